@@ -1,4 +1,4 @@
-#include "mmc/840/SheetCells.h"
+#include "mmc/840/CellSteps.h"
 
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
@@ -9,6 +9,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 namespace mmc840 {
 namespace {
@@ -36,250 +37,336 @@ QString EnglishProblemText(qint16 number)
 
 QString ProblemText(qint16 number) { return GetLangTextOr(number, EnglishProblemText(number)); }
 
-} // namespace
-
-SheetCells::SheetCells(grid::FlexGrid &grid, dao::Recordset &items, bool captionsInRows)
-    : g_(grid), items_(items), captionsInRows_(captionsInRows)
+QString FillText840(dao::Recordset &items, const Fill &fill)
 {
+    switch (fill.how) {
+    case Fill::Literal: return fill.value.toString();
+    case Fill::Item: return GetItemText(items, qint16(fill.value.toInt()));
+    default: return QString();
+    }
 }
 
-QString SheetCells::Text(int row, int col) const
+// A text the cell shows for a field that is not set, and that is no value of its own: it stands for
+// the cell's `empty`.
+bool ShowsNotSet(const Cell &cell, const QString &text)
+{
+    return cell.shown.how == Fill::Literal && cell.kind != Kind::Number && cell.kind != Kind::Counted &&
+           !text.isEmpty() && text == cell.shown.value.toString();
+}
+
+void SaveCode(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs, const QString &text)
+{
+    if (text.isEmpty() || !portsheet::IsItemText(cx.items, text)) {
+        Refuse(cx, NotAChoiceText, row, col, text);
+        return;
+    }
+    const qint16 item = GetItemCode(cx.items, text);
+    const int code = item - cell.base;
+    const std::optional<portsheet::CodeRange> codes = cell.listed ? cx.codes.value(cell.at) : std::nullopt;
+    const bool outside = cell.kind == Kind::Choice && (code < cell.low || code > cell.high);
+    if (code < 0 || code > 254 || outside || (codes && !codes->Contains(item))) {
+        Refuse(cx, NotAChoiceText, row, col, text);
+        return;
+    }
+    SetField(rs, cell.field, code);
+}
+
+// A whole number from low to high, stored as (number - subtract) / divide.
+void SaveNumber840(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs, const QString &text)
+{
+    const qint64 subtract = cell.kind == Kind::Counted ? 1 : 0;
+    const qint64 divide = cell.scale;
+    const qint64 low = cell.low + subtract, high = cell.high + subtract;
+    bool ok = !text.isEmpty();
+    for (const QChar ch : text)
+        ok = ok && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+    const qint64 v = ok && text.size() <= 12 ? text.toLongLong(&ok) : 0;
+    if (!ok || v < low || v > high || (v - subtract) % divide != 0) {
+        Refuse(cx, NumberRangeText, row, col, QString::number(low), QString::number(high));
+        return;
+    }
+    SetField(rs, cell.field, (v - subtract) / divide);
+}
+
+// Each byte of a parsed text to the fields from the cell's first on.
+template <std::size_t N>
+void SetBytes(dao::Recordset &rs, int first, const std::array<quint8, N> &bytes)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        SetField(rs, first + int(i), int(bytes[i]));
+}
+
+} // namespace
+
+bool LongLayout() { return ActiveVersion >= 206; }
+
+Cell CodedCell(int at, int field, qint16 base, qint16 notSetCode, int empty, bool listed)
+{
+    Cell cell = fieldcells::CodeCell(at, field, base, 0, NotSet::Byte, Fill::Value(empty));
+    cell.shown = Fill::ItemOf(notSetCode);
+    cell.listed = listed;
+    return cell;
+}
+
+Cell ChoiceCell(int at, int field, qint16 base, NotSet notSet, Fill shown, int empty, bool listed)
+{
+    Cell cell = CodedCell(at, field, base, base, empty, listed);
+    cell.kind = Kind::Choice;
+    cell.notSet = notSet;
+    cell.shown = std::move(shown);
+    return cell;
+}
+
+Cell RunCell(int at, int field, Kind kind, int size)
+{
+    Cell cell = fieldcells::AddressCell(at, field);
+    cell.kind = kind;
+    cell.size = size;
+    if (kind == Kind::Hardware)
+        cell.empty = Fill::Value(255);
+    else if (kind == Kind::Word || kind == Kind::Long)
+        cell.empty = Fill::Value(0);
+    return cell;
+}
+
+std::optional<portsheet::CodeRange> CodesOf(qint16 mmc, const Cell &cell)
+{
+    return cell.listed ? portsheet::ColumnCodes(mmc, cell.at) : std::nullopt;
+}
+
+QString TextOf(dao::Recordset &items, const Cell &cell, const QVariantList &stored,
+               const std::optional<portsheet::CodeRange> &codes)
+{
+    const QVariant v = stored.value(0);
+    switch (cell.kind) {
+    case Kind::Number:
+        if (fieldcells::IsNotSet(cell, stored))
+            return FillText840(items, cell.shown);
+        return QString::number(runtime::CLng(v) * cell.scale);
+    case Kind::Counted:
+        if (fieldcells::IsNotSet(cell, stored))
+            return FillText840(items, cell.shown);
+        return QString::number(runtime::CLng(v) + 1);
+    case Kind::Code: return portsheet::CodedText(items, v, fieldcells::NotSetCode(cell), cell.base, codes);
+    case Kind::Choice:
+        if (fieldcells::IsNotSet(cell, stored))
+            return FillText840(items, cell.shown);
+        return GetItemText(items, qint16(cell.base + (runtime::CLng(v) != 0 ? 1 : 0)));
+    case Kind::Address: return netcells::AddressText(stored);
+    case Kind::Hardware: return netcells::HardwareText(stored);
+    case Kind::Text: return StoredText(v);
+    case Kind::Characters: return netcells::EscapeControls(netcells::CharacterText(stored));
+    case Kind::Word: return QString::number(netcells::WordValue(stored.value(0), stored.value(1)));
+    case Kind::Long: return QString::number(netcells::LongValue(stored));
+    case Kind::Bits: return netcells::BitText(v, cell.size, true);
+    case Kind::WordVersion:
+        if (fieldcells::IsNotSet(cell, stored))
+            return FillText840(items, cell.shown);
+        if (cell.size == 2)
+            return netcells::HexVersionText(int(netcells::WordValue(stored.value(0), stored.value(1))));
+        return LongLayout() ? netcells::HexVersionText(runtime::CLng(v) & 0xFFFF)
+                            : netcells::DecimalVersionText(runtime::CLng(v));
+    case Kind::Version: // forms of other groups' sheets: none of this group shows them
+    case Kind::Port: break;
+    }
+    return QString();
+}
+
+QString FreshText(dao::Recordset &items, const Cell &cell)
+{
+    return FillText840(items, cell.fresh.how == Fill::Refuse ? cell.shown : cell.fresh);
+}
+
+QString TextOfRecord(dao::Recordset &items, const Cell &cell, dao::Recordset &rs,
+                     const std::optional<portsheet::CodeRange> &codes)
+{
+    return TextOf(items, cell, FieldsOf(rs, cell.field, cell.FieldCount()), codes);
+}
+
+CellContext ContextOf(grid::FlexGrid &grid, dao::Recordset &items, const SheetMap &map, bool captionsInRows)
+{
+    CellContext cx{grid, items, captionsInRows, {}};
+    for (const Cell &cell : map.cells)
+        if (cell.listed && !cx.codes.contains(cell.at))
+            cx.codes.insert(cell.at, CodesOf(map.mmc, cell));
+    return cx;
+}
+
+QString CellText(const CellContext &cx, int row, int col)
 {
     QString text;
-    runtime::SkipOnError([&] { text = runtime::Trim(g_.TextMatrix(row, col)); });
+    runtime::SkipOnError([&] { text = runtime::Trim(cx.grid.TextMatrix(row, col)); });
     return text;
 }
 
-QString SheetCells::Caption(int row, int col) const
+QString Caption(const CellContext &cx, int row, int col)
 {
     QString caption;
-    runtime::SkipOnError([&] { caption = captionsInRows_ ? g_.TextMatrix(row, 0) : g_.TextMatrix(0, col); });
+    runtime::SkipOnError([&] { caption = cx.captionsInRows ? cx.grid.TextMatrix(row, 0) : cx.grid.TextMatrix(0, col); });
     caption.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return runtime::Trim(caption);
 }
 
-void SheetCells::Show(int row, int col, const QString &text, dao::Recordset &rs, int first, int count)
+void LoadCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs)
 {
-    const QVariant stored = count == 1 ? FieldOf(rs, first) : QVariant(FieldsOf(rs, first, count));
-    ShowStored(g_, row, col, text, stored);
+    const QVariantList stored = FieldsOf(rs, cell.field, cell.FieldCount());
+    const QString text = TextOf(cx.items, cell, stored, cell.listed ? cx.codes.value(cell.at) : std::nullopt);
+    ShowStored(cx.grid, row, col, text, stored.size() == 1 ? stored[0] : QVariant(stored));
 }
 
-void SheetCells::ShowCoded(int row, int col, dao::Recordset &rs, int field, qint16 offset, qint16 defaultCode,
-                           const std::optional<portsheet::CodeRange> &codes)
+void LoadMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Recordset *record)
 {
-    Show(row, col, portsheet::CodedText(items_, FieldOf(rs, field), defaultCode, offset, codes), rs, field);
+    for (const Cell &cell : map.cells) {
+        if (!fieldcells::Applies(cell))
+            continue;
+        if (record)
+            LoadCell(cx, cell, row, cell.at, *record);
+        else
+            cx.grid.SetTextMatrix(row, cell.at, FreshText(cx.items, cell));
+    }
 }
 
-void SheetCells::ShowAddress(int row, int col, dao::Recordset &rs, int first)
-{
-    Show(row, col, netcells::AddressText(FieldsOf(rs, first, 4)), rs, first, 4);
-}
-
-void SheetCells::ShowHardware(int row, int col, dao::Recordset &rs, int first)
-{
-    Show(row, col, netcells::HardwareText(FieldsOf(rs, first, 6)), rs, first, 6);
-}
-
-void SheetCells::ShowTextField(int row, int col, dao::Recordset &rs, int field)
-{
-    Show(row, col, StoredText(FieldOf(rs, field)), rs, field);
-}
-
-void SheetCells::SaveChanged(dao::Recordset &rs, int first, int count, int row, int col, const std::function<void()> &write)
+void SaveChanged(const CellContext &cx, dao::Recordset &rs, const Cell &cell, int row, int col,
+                 const std::function<void()> &write)
 {
     std::optional<QVariant> stored;
-    SaveStep([&] { stored = StoredValue(g_, row, col); });
+    SaveStep([&] { stored = StoredValue(cx.grid, row, col); });
     if (!stored) {
         write();
         return;
     }
     if (rs.EditMode() != EditModeAdding)
         return; // the record keeps what it holds
+    const int count = cell.FieldCount();
     if (count == 1) {
-        SetField(rs, first, *stored);
+        SetField(rs, cell.field, *stored);
         return;
     }
     const QVariantList values = stored->toList();
     for (int i = 0; i < count && i < values.size(); ++i)
-        SetField(rs, first + i, values[i]);
+        SetField(rs, cell.field + i, values[i]);
 }
 
-void SheetCells::Refuse(qint16 textNumber, int row, int col, const QString &a, const QString &b)
+void WriteCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs)
+{
+    const QString text = CellText(cx, row, col);
+    const int first = cell.field;
+    const bool takesEmpty = cell.kind != Kind::Bits && cell.kind != Kind::Characters;
+    if (takesEmpty && (text.isEmpty() || ShowsNotSet(cell, text)) && cell.empty.how != Fill::Refuse) {
+        const QVariant empty = cell.empty.how == Fill::Literal ? cell.empty.value : QVariant();
+        for (int i = 0; i < cell.FieldCount(); ++i)
+            SetField(rs, first + i, empty);
+        return;
+    }
+    switch (cell.kind) {
+    case Kind::Code:
+    case Kind::Choice: SaveCode(cx, cell, row, col, rs, text); return;
+    case Kind::Number:
+    case Kind::Counted: SaveNumber840(cx, cell, row, col, rs, text); return;
+    case Kind::Address:
+        if (const auto parts = netcells::ParseAddress(text))
+            SetBytes(rs, first, *parts);
+        else
+            Refuse(cx, AddressFormText, row, col);
+        return;
+    case Kind::Hardware:
+        if (const auto parsed = netcells::ParseHardware(text))
+            SetBytes(rs, first, *parsed);
+        else
+            Refuse(cx, HardwareFormText, row, col);
+        return;
+    case Kind::Bits:
+        if (const auto value = netcells::ParseBits(text, cell.size, true))
+            SetField(rs, first, *value);
+        else
+            Refuse(cx, BitsFormText, row, col, QString::number(cell.size));
+        return;
+    case Kind::Text:
+        if (text.size() > cell.size || runtime::LenB(text) > cell.size)
+            Refuse(cx, TextLengthText, row, col, QString::number(cell.size));
+        else if (runtime::FromAnsi(runtime::ToAnsi(text)) != text)
+            Refuse(cx, CharactersText, row, col);
+        else
+            SetField(rs, first, text);
+        return;
+    case Kind::Word:
+        if (const auto parsed = netcells::SplitWord(text))
+            SetBytes(rs, first, *parsed);
+        else
+            Refuse(cx, NumberRangeText, row, col, QStringLiteral("0"), QStringLiteral("65535"));
+        return;
+    case Kind::Long:
+        if (const auto parsed = netcells::SplitLong(text))
+            SetBytes(rs, first, *parsed);
+        else
+            Refuse(cx, NumberRangeText, row, col, QStringLiteral("0"), QStringLiteral("4294967295"));
+        return;
+    case Kind::Characters: {
+        const auto codes = netcells::CharacterCodes(netcells::UnescapeControls(text), cell.size);
+        if (!codes) {
+            Refuse(cx, CharactersText, row, col);
+            return;
+        }
+        for (int i = 0; i < cell.size; ++i)
+            SetField(rs, first + i, int(quint8(codes->at(i))));
+        return;
+    }
+    case Kind::WordVersion: {
+        if (cell.size == 2) {
+            const auto v = netcells::ParseHexVersion(text);
+            if (!v) {
+                Refuse(cx, VersionFormText, row, col);
+                return;
+            }
+            SetField(rs, first, *v >> 8);
+            SetField(rs, first + 1, *v & 0xFF);
+            return;
+        }
+        const auto v = LongLayout() ? netcells::ParseHexVersion(text) : netcells::ParseDecimalVersion(text);
+        if (!v || *v >= 32767) {
+            Refuse(cx, VersionFormText, row, col);
+            return;
+        }
+        SetField(rs, first, *v);
+        return;
+    }
+    case Kind::Version: // forms of other groups' sheets: none of this group shows them
+    case Kind::Port: return;
+    }
+}
+
+void SaveCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs)
+{
+    SaveChanged(cx, rs, cell, row, col, [&] { WriteCell(cx, cell, row, col, rs); });
+}
+
+void SaveMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Recordset &rs)
+{
+    for (const Cell &cell : map.cells)
+        if (fieldcells::Applies(cell))
+            SaveCell(cx, cell, row, cell.at, rs);
+}
+
+void Refuse(const CellContext &cx, qint16 textNumber, int row, int col, const QString &a, const QString &b)
 {
     QString text = ProblemText(textNumber);
     if (textNumber == NotAChoiceText)
-        text = text.arg(a, Caption(row, col));
+        text = text.arg(a, Caption(cx, row, col));
     else if (text.contains(QStringLiteral("%3")))
-        text = text.arg(Caption(row, col), a, b);
+        text = text.arg(Caption(cx, row, col), a, b);
     else if (text.contains(QStringLiteral("%2")))
-        text = text.arg(Caption(row, col), a);
+        text = text.arg(Caption(cx, row, col), a);
     else if (text.contains(QStringLiteral("%1")))
-        text = text.arg(Caption(row, col));
+        text = text.arg(Caption(cx, row, col));
     SaveFailure(text);
 }
 
-void SheetCells::SaveCoded(dao::Recordset &rs, int field, int row, int col, qint16 offset, const QVariant &emptyValue,
-                           const std::optional<portsheet::CodeRange> &codes)
+bool RefuseRowWithoutPort(const CellContext &cx, int row)
 {
-    SaveChanged(rs, field, 1, row, col, [&] {
-        const QString text = Text(row, col);
-        if (text.isEmpty() && emptyValue.isValid()) {
-            SetField(rs, field, emptyValue);
-            return;
-        }
-        if (text.isEmpty() || !portsheet::IsItemText(items_, text)) {
-            Refuse(NotAChoiceText, row, col, text);
-            return;
-        }
-        const qint16 item = GetItemCode(items_, text);
-        const int code = item - offset;
-        if (code < 0 || code > 254 || (codes && !codes->Contains(item))) {
-            Refuse(NotAChoiceText, row, col, text);
-            return;
-        }
-        SetField(rs, field, code);
-    });
+    if (netcells::SplitWord(CellText(cx, row, 0)))
+        return false;
+    Refuse(cx, NumberRangeText, row, 0, QStringLiteral("0"), QStringLiteral("65535"));
+    return true;
 }
-
-void SheetCells::SaveAddress(dao::Recordset &rs, int first, int row, int col, const QVariant &emptyValue)
-{
-    SaveChanged(rs, first, 4, row, col, [&] {
-        const QString text = Text(row, col);
-        if (text.isEmpty()) {
-            for (int i = 0; i < 4; ++i)
-                SetField(rs, first + i, emptyValue);
-            return;
-        }
-        const auto parts = netcells::ParseAddress(text);
-        if (!parts) {
-            Refuse(AddressFormText, row, col);
-            return;
-        }
-        for (int i = 0; i < 4; ++i)
-            SetField(rs, first + i, int((*parts)[i]));
-    });
-}
-
-void SheetCells::SaveHardware(dao::Recordset &rs, int first, int row, int col)
-{
-    SaveChanged(rs, first, 6, row, col, [&] {
-        const QString text = Text(row, col);
-        std::array<quint8, 6> bytes{255, 255, 255, 255, 255, 255};
-        if (!text.isEmpty()) {
-            const auto parsed = netcells::ParseHardware(text);
-            if (!parsed) {
-                Refuse(HardwareFormText, row, col);
-                return;
-            }
-            bytes = *parsed;
-        }
-        for (int i = 0; i < 6; ++i)
-            SetField(rs, first + i, int(bytes[i]));
-    });
-}
-
-void SheetCells::SaveBits(dao::Recordset &rs, int field, int row, int col, int bits, bool highFirst)
-{
-    SaveChanged(rs, field, 1, row, col, [&] {
-        const auto value = netcells::ParseBits(Text(row, col), bits, highFirst);
-        if (!value) {
-            Refuse(BitsFormText, row, col, QString::number(bits));
-            return;
-        }
-        SetField(rs, field, *value);
-    });
-}
-
-void SheetCells::SaveNumber(dao::Recordset &rs, int field, int row, int col, qint64 low, qint64 high,
-                            const QVariant &emptyValue, qint64 subtract, qint64 divide)
-{
-    SaveChanged(rs, field, 1, row, col, [&] {
-        const QString text = Text(row, col);
-        if (text.isEmpty() && emptyValue.isValid()) {
-            SetField(rs, field, emptyValue);
-            return;
-        }
-        bool ok = !text.isEmpty();
-        for (const QChar ch : text)
-            ok = ok && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-        const qint64 v = ok && text.size() <= 12 ? text.toLongLong(&ok) : 0;
-        if (!ok || v < low || v > high || (v - subtract) % divide != 0) {
-            Refuse(NumberRangeText, row, col, QString::number(low), QString::number(high));
-            return;
-        }
-        SetField(rs, field, (v - subtract) / divide);
-    });
-}
-
-void SheetCells::SaveText(dao::Recordset &rs, int field, int row, int col, int maxChars)
-{
-    SaveChanged(rs, field, 1, row, col, [&] {
-        const QString text = Text(row, col);
-        if (text.isEmpty()) {
-            SetField(rs, field, QVariant());
-            return;
-        }
-        if (text.size() > maxChars || runtime::LenB(text) > maxChars) {
-            Refuse(TextLengthText, row, col, QString::number(maxChars));
-            return;
-        }
-        if (runtime::FromAnsi(runtime::ToAnsi(text)) != text) {
-            Refuse(CharactersText, row, col);
-            return;
-        }
-        SetField(rs, field, text);
-    });
-}
-
-void SheetCells::SaveWord(dao::Recordset &rs, int first, int row, int col)
-{
-    SaveChanged(rs, first, 2, row, col, [&] {
-        const QString text = Text(row, col);
-        std::array<quint8, 2> bytes{0, 0};
-        if (!text.isEmpty()) {
-            const auto parsed = netcells::SplitWord(text);
-            if (!parsed) {
-                Refuse(NumberRangeText, row, col, QStringLiteral("0"), QStringLiteral("65535"));
-                return;
-            }
-            bytes = *parsed;
-        }
-        SetField(rs, first, int(bytes[0]));
-        SetField(rs, first + 1, int(bytes[1]));
-    });
-}
-
-void SheetCells::SaveLong(dao::Recordset &rs, int first, int row, int col)
-{
-    SaveChanged(rs, first, 4, row, col, [&] {
-        const QString text = Text(row, col);
-        std::array<quint8, 4> bytes{0, 0, 0, 0};
-        if (!text.isEmpty()) {
-            const auto parsed = netcells::SplitLong(text);
-            if (!parsed) {
-                Refuse(NumberRangeText, row, col, QStringLiteral("0"), QStringLiteral("4294967295"));
-                return;
-            }
-            bytes = *parsed;
-        }
-        for (int i = 0; i < 4; ++i)
-            SetField(rs, first + i, int(bytes[i]));
-    });
-}
-
-void SheetCells::SaveCharacters(dao::Recordset &rs, int first, int width, int row, int col)
-{
-    SaveChanged(rs, first, width, row, col, [&] {
-        const auto codes = netcells::CharacterCodes(netcells::UnescapeControls(Text(row, col)), width);
-        if (!codes) {
-            Refuse(CharactersText, row, col);
-            return;
-        }
-        for (int i = 0; i < width; ++i)
-            SetField(rs, first + i, int(quint8(codes->at(i))));
-    });
-}
-
-bool LongLayout() { return ActiveVersion >= 206; }
 
 } // namespace mmc840

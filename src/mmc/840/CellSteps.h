@@ -1,19 +1,25 @@
 #pragma once
-// The cell steps the sheets of this group share. Loading shows a cell from one or more fields of a
-// record and remembers what they held (sheet/dispatch/StoredCells.h); saving writes a cell only when
-// the user changed it, and a text that its fields cannot hold fails the save with a numbered message
-// naming the setting, instead of storing something else.
-#include "mmc/common/GroupCells.h"
+// The cells of the sheets of this group. Each sheet lists its cells once (sheet/dispatch/FieldCells.h):
+// which field or run of fields a cell shows, in which form, what a field that holds nothing and a row
+// without a record show, and what an emptied cell stores. The loader, the saver and the print section
+// of a sheet walk the same list, so that what one shows is what the others write back or print.
+//
+// Loading a cell shows its text and remembers what its fields held (sheet/dispatch/StoredCells.h);
+// saving writes a cell only when the user changed it, and a text that its fields cannot hold fails the
+// save with a numbered message naming the setting, instead of storing something else.
 #include "mmc/common/NetworkCells.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
+#include "sheet/dispatch/FieldCells.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace mmc840 {
 
@@ -29,75 +35,82 @@ constexpr qint16 PasscodeSettingText = 11657; // the default system passcode of 
 constexpr qint16 ListNotSavedText = 11658;    // the hardware address list is only shown
 constexpr qint16 TextLengthText = 11659;      // %1: at most %2 characters
 
+using fieldcells::Cell;
+using fieldcells::Fill;
+using fieldcells::Kind;
+using fieldcells::NotSet;
+using fieldcells::SheetMap;
 using portsheet::FieldOf;
 using portsheet::FieldsOf;
-
-// A record set of SystemDb on `sql` (written to SqlText first); a closed one when it cannot be opened.
+using records::DeleteOthers;
 using records::HasRecord;
+using records::NewRecordMark;
+using records::SetField;
+
 // True for the files of version 2.06 on, whose 840 and 841 records are laid out longer.
 bool LongLayout();
 
-class SheetCells {
-public:
-    // captionsInRows: the setting a cell belongs to is named in column 0 of its row (vertical
-    // sheets), else in the caption row above its column.
-    SheetCells(grid::FlexGrid &grid, dao::Recordset &items, bool captionsInRows);
+// The codes a listed cell of sheet `mmc` offers (portsheet::ColumnCodes of its `at`); nothing for a
+// cell that is not listed.
+std::optional<portsheet::CodeRange> CodesOf(qint16 mmc, const Cell &cell);
 
-    grid::FlexGrid &Grid() { return g_; }
-    QString Text(int row, int col) const; // trimmed
-    QString Caption(int row, int col) const;
+// ---- this group's forms (`at` and the first field first; the rest as in Cell)
+// The item text of stored + base; Null or 255 show the text of `notSetCode`; an emptied cell stores
+// `empty`. `listed`: a changed cell stores only the codes the sheet's list offers.
+Cell CodedCell(int at, int field, qint16 base, qint16 notSetCode, int empty, bool listed = false);
+// The item text of base, or of base + 1 for a value other than 0; a field that is not set (`notSet`)
+// shows `shown`; an emptied cell (or one showing a `shown` text) stores `empty`.
+Cell ChoiceCell(int at, int field, qint16 base, NotSet notSet, Fill shown, int empty, bool listed = false);
+// A run of fields of the forms Address (emptied: Null), Hardware (255), Word and Long (0) and
+// Characters (`size` fields).
+Cell RunCell(int at, int field, Kind kind, int size = 0);
 
-    // ---- loading
-    // Shows `text` and remembers fields first .. first + count - 1 of the record behind it.
-    void Show(int row, int col, const QString &text, dao::Recordset &rs, int first, int count = 1);
-    // The item text of field + offset (the text of defaultCode for Null or 255; a code without an item
-    // text, or outside `codes` when given, shows its number).
-    void ShowCoded(int row, int col, dao::Recordset &rs, int field, qint16 offset, qint16 defaultCode,
-                   const std::optional<portsheet::CodeRange> &codes = std::nullopt);
-    void ShowAddress(int row, int col, dao::Recordset &rs, int first);
-    void ShowHardware(int row, int col, dao::Recordset &rs, int first);
-    void ShowTextField(int row, int col, dao::Recordset &rs, int field);
+// ---- what a cell shows (the print file shows the same)
+// The text of the fields `stored` of the cell; item texts from `items`, `codes` those of CodesOf.
+QString TextOf(dao::Recordset &items, const Cell &cell, const QVariantList &stored,
+               const std::optional<portsheet::CodeRange> &codes = std::nullopt);
+// The text of the cell when the row has no record (`fresh`, else what a not-set field shows).
+QString FreshText(dao::Recordset &items, const Cell &cell);
+// The text of the cell for the current record of `rs`.
+QString TextOfRecord(dao::Recordset &items, const Cell &cell, dao::Recordset &rs,
+                     const std::optional<portsheet::CodeRange> &codes = std::nullopt);
 
-    // ---- saving (between Edit / AddNew and Update). An unchanged cell keeps its fields (a record
-    // being added gets the remembered values); a changed one runs `write`.
-    void SaveChanged(dao::Recordset &rs, int first, int count, int row, int col, const std::function<void()> &write);
-
-    // Code of the item text less offset; emptyValue (when given) for an empty cell, which is otherwise
-    // refused like any text that is no item text.
-    // `codes`, when given, are the item codes the cell offers (portsheet::ColumnCodes).
-    void SaveCoded(dao::Recordset &rs, int field, int row, int col, qint16 offset, const QVariant &emptyValue,
-                   const std::optional<portsheet::CodeRange> &codes = std::nullopt);
-    // Four fields of a dotted address; emptyValue in all four for an empty cell.
-    void SaveAddress(dao::Recordset &rs, int first, int row, int col, const QVariant &emptyValue);
-    // Six fields of a hardware address; 255 in all six for an empty cell.
-    void SaveHardware(dao::Recordset &rs, int first, int row, int col);
-    // One field of `bits` characters 0 / 1; 0 for an empty cell.
-    void SaveBits(dao::Recordset &rs, int field, int row, int col, int bits, bool highFirst);
-    // A whole number from low to high, stored as (number - subtract) / divide; emptyValue for an empty
-    // cell (refused when emptyValue is invalid and refuseEmpty).
-    void SaveNumber(dao::Recordset &rs, int field, int row, int col, qint64 low, qint64 high, const QVariant &emptyValue,
-                    qint64 subtract = 0, qint64 divide = 1);
-    // A text of at most maxChars characters of the code page; Null for an empty cell.
-    void SaveText(dao::Recordset &rs, int field, int row, int col, int maxChars);
-    // Two fields (high, low) of a number from 0 to 65535; 0 and 0 for an empty cell.
-    void SaveWord(dao::Recordset &rs, int first, int row, int col);
-    // Four fields of a number from 0 to 4294967295; 0 in all four for an empty cell.
-    void SaveLong(dao::Recordset &rs, int first, int row, int col);
-    // A run of `width` character fields; blanks (32) for an empty cell.
-    void SaveCharacters(dao::Recordset &rs, int first, int width, int row, int col);
-
-    // The save problems, named by the cell's setting.
-    void Refuse(qint16 textNumber, int row, int col, const QString &a = QString(), const QString &b = QString());
-
-private:
-    grid::FlexGrid &g_;
-    dao::Recordset &items_;
-    bool captionsInRows_;
+// Where a sheet's loader and saver stand: its grid, its item texts and the codes its listed cells offer.
+struct CellContext {
+    grid::FlexGrid &grid;
+    dao::Recordset &items;
+    bool captionsInRows = false; // the setting of a cell is named in column 0 of its row, else in row 0
+    QHash<int, std::optional<portsheet::CodeRange>> codes; // by `at`, of the listed cells
 };
+// The context of the sheet of `map` (the codes of its listed cells looked up once).
+CellContext ContextOf(grid::FlexGrid &grid, dao::Recordset &items, const SheetMap &map, bool captionsInRows);
 
-using records::DeleteOthers;
-using records::NewRecordMark;
+QString CellText(const CellContext &cx, int row, int col); // trimmed
+QString Caption(const CellContext &cx, int row, int col);
 
-using records::SetField;
+// ---- loading
+// Shows cell (row, col) from the current record of `rs` and remembers its fields.
+void LoadCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs);
+// Shows grid row `row` of a sheet with one record per row: each applicable cell of the map in column
+// `at`, from the current record of `record`; without one (nullptr), each cell's FreshText.
+void LoadMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Recordset *record);
+
+// ---- saving (between Edit / AddNew and Update). An unchanged cell keeps its fields (a record being
+// added gets the remembered values); a changed one runs `write`.
+void SaveChanged(const CellContext &cx, dao::Recordset &rs, const Cell &cell, int row, int col,
+                 const std::function<void()> &write);
+// Writes a changed cell by its kind (SaveCell: when the user changed it); an emptied cell stores `empty` (a Number or Code whose `empty` is
+// no value refuses it), and a text the cell shows for a field that is not set (a literal that is no
+// number) also stores `empty`.
+void WriteCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs);
+void SaveCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs);
+// Gives the record every applicable cell of the map on grid row `row`, in column `at`.
+void SaveMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Recordset &rs);
+
+// The save problems, named by the cell's setting.
+void Refuse(const CellContext &cx, qint16 textNumber, int row, int col, const QString &a = QString(),
+            const QString &b = QString());
+// Refuses a row whose port cell (column 0) holds no port number, so that it is never saved over port 0.
+bool RefuseRowWithoutPort(const CellContext &cx, int row);
 
 } // namespace mmc840
