@@ -96,6 +96,18 @@ void SetBytes(dao::Recordset &rs, int first, const std::array<quint8, N> &bytes)
         SetField(rs, first + int(i), int(bytes[i]));
 }
 
+// The bytes of a text that parsed, from the cell's first field on; else the refusal `problem`.
+template <std::size_t N>
+void StoreBytes(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs,
+                const std::optional<std::array<quint8, N>> &bytes, qint16 problem, const QString &a = QString(),
+                const QString &b = QString())
+{
+    if (bytes)
+        SetBytes(rs, cell.field, *bytes);
+    else
+        Refuse(cx, problem, row, col, a, b);
+}
+
 } // namespace
 
 bool LongLayout() { return ActiveVersion >= 206; }
@@ -263,18 +275,8 @@ void WriteCell(const CellContext &cx, const Cell &cell, int row, int col, dao::R
     case Kind::Choice: SaveCode(cx, cell, row, col, rs, text); return;
     case Kind::Number:
     case Kind::Counted: SaveNumber840(cx, cell, row, col, rs, text); return;
-    case Kind::Address:
-        if (const auto parts = netcells::ParseAddress(text))
-            SetBytes(rs, first, *parts);
-        else
-            Refuse(cx, AddressFormText, row, col);
-        return;
-    case Kind::Hardware:
-        if (const auto parsed = netcells::ParseHardware(text))
-            SetBytes(rs, first, *parsed);
-        else
-            Refuse(cx, HardwareFormText, row, col);
-        return;
+    case Kind::Address: StoreBytes(cx, cell, row, col, rs, netcells::ParseAddress(text), AddressFormText); return;
+    case Kind::Hardware: StoreBytes(cx, cell, row, col, rs, netcells::ParseHardware(text), HardwareFormText); return;
     case Kind::Bits:
         if (const auto value = netcells::ParseBits(text, cell.size, true))
             SetField(rs, first, *value);
@@ -290,16 +292,12 @@ void WriteCell(const CellContext &cx, const Cell &cell, int row, int col, dao::R
             SetField(rs, first, text);
         return;
     case Kind::Word:
-        if (const auto parsed = netcells::SplitWord(text))
-            SetBytes(rs, first, *parsed);
-        else
-            Refuse(cx, NumberRangeText, row, col, QStringLiteral("0"), QStringLiteral("65535"));
+        StoreBytes(cx, cell, row, col, rs, netcells::SplitWord(text), NumberRangeText, QStringLiteral("0"),
+                   QStringLiteral("65535"));
         return;
     case Kind::Long:
-        if (const auto parsed = netcells::SplitLong(text))
-            SetBytes(rs, first, *parsed);
-        else
-            Refuse(cx, NumberRangeText, row, col, QStringLiteral("0"), QStringLiteral("4294967295"));
+        StoreBytes(cx, cell, row, col, rs, netcells::SplitLong(text), NumberRangeText, QStringLiteral("0"),
+                   QStringLiteral("4294967295"));
         return;
     case Kind::Characters: {
         const auto codes = netcells::CharacterCodes(netcells::UnescapeControls(text), cell.size);

@@ -98,7 +98,7 @@ struct Cell {
     qint16 toVersion = 32767;    // ... up to this one
     Models models = AllModels;
     bool listed = false;         // Code / Choice: a changed cell may store only the codes the sheet's list
-                                 // for `at` offers, and a code outside them shows its number
+                                 // for `at` offers (a Code cell shows a code outside them as its number)
 
     int FieldCount() const;      // fields the cell covers
 };
