@@ -102,7 +102,9 @@ QString TextOf(const CellContext &cx, const Cell &cell, const QVariantList &stor
     case Kind::Port: return portsheet::StationOfPort(v, cx.tenantIndex);
     case Kind::Characters: break;
     case Kind::WordVersion: // forms of other groups' sheets: none of this group shows them
-    case Kind::Bits: break;
+    case Kind::Bits:
+    case Kind::Hardware:
+    case Kind::Long: break;
     }
     return {};
 }
@@ -244,7 +246,9 @@ std::optional<QVariantList> ValueOf(const CellContext &cx, const Cell &cell, int
         return QVariantList{int(*port)};
     }
     case Kind::WordVersion: // forms of other groups' sheets: none of this group shows them
-    case Kind::Bits: break;
+    case Kind::Bits:
+    case Kind::Hardware:
+    case Kind::Long: break;
     }
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 //   849  the ZUB card and the ports: two choices each                find-and-update by port
 //   8480 two lists: "IP Address" (item 0, saved) and "Mac Address" (item 1, a view)
 #include "platform/dao/Dao.h"
+#include "sheet/dispatch/FieldCells.h"
 
 #include <QList>
 #include <QStringList>
@@ -22,6 +23,8 @@
 void RegisterMmc840Group();
 
 namespace mmc840 {
+// The cells of the 840 sheet, one per grid column (`at`) of a port's row.
+fieldcells::SheetMap Cells840();
 void Load840(qint16 mmc, qint16 index1);
 void Save840();
 void Load841();
@@ -37,23 +40,26 @@ struct Shown841 {
 // The values the sheet shows for the current record of `record` (table 841), or for a table without a
 // record (nullptr: each row's value of a new record), item texts from `items`.
 QList<Shown841> ShownRows841(dao::Recordset *record, dao::Recordset &items);
+// The cells of the ZUB card sheet (unit 0, 8450) or of a base station sheet (8451), one per grid row
+// (`at`) of column 1.
+fieldcells::SheetMap Cells845(qint16 unit);
 void Load845(qint16 unit);
-// What a base station group row (9 to 12) of the ZUB card sheet shows for its stored code, with the
-// 8450 item texts: the item text of code + 20, the code itself without one, "Group off" (item 40)
-// when it is not set. The print file shows it alike.
-QString GroupText845(dao::Recordset &items, const QVariant &stored);
-// What the radio channel row of a base station sheet shows: 0 to 14, else nothing.
-QString ChannelText845(const QVariant &stored);
 void Save845(qint16 unit);
-// What columns 2 to 14 of the 846 sheet show for the current record of `rs` (table 846), item texts
-// from `items`; the print file shows the same.
-QStringList ShownColumns846(dao::Recordset &items, dao::Recordset &rs);
+// The cells of the 846 sheet, one per grid column (`at`) of a port's row.
+fieldcells::SheetMap Cells846();
 void Load846(qint16 mmc, qint16 index1);
 void Save846();
+// The cells of entry `entry` (value column 1 to 8) of the 847 sheet, one per grid row (`at`).
+fieldcells::SheetMap Cells847(int entry);
 void Load847();
 void Save847();
+// The cells of the 848 sheet and of list `list` of 8480, one per grid column (`at`) of an entry's row.
+fieldcells::SheetMap Cells848();
+fieldcells::SheetMap Cells8480(int list);
 void Load848();
 void Save848();
+// The cells of the 849 sheet, one per grid column (`at`) of a port's row.
+fieldcells::SheetMap Cells849();
 void Load849(qint16 mmc, qint16 index1);
 void Save849();
 // The entries a list of 8480 shows (its rows 1 to n stand for the records of index 0 to n - 1): 100 of

@@ -15,7 +15,7 @@
 // show, keep their values. The passcodes are masked on the sheet; an unedited passcode keeps its
 // stored text. A new record's passcodes are the OPTION setting NET_PASSCODE ("6039" when not set).
 #include "mmc/840/Mmc840Group.h"
-#include "mmc/840/SheetCells.h"
+#include "mmc/840/CellSteps.h"
 
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
@@ -38,11 +38,6 @@
 namespace mmc840 {
 namespace {
 
-using fieldcells::Cell;
-using fieldcells::Fill;
-using fieldcells::Kind;
-using fieldcells::NotSet;
-
 const QString PasscodeValue = QStringLiteral("NET_PASSCODE");
 const QString BuiltInPasscode = QStringLiteral("6039");
 constexpr int PasscodeLength = 8;
@@ -57,6 +52,7 @@ Cell Version841(int row, int field)
 {
     Cell cell = fieldcells::NumberCell(row, field, NotSet::Word);
     cell.kind = Kind::WordVersion;
+    cell.empty = Fill::Value(32767);
     cell.fresh = Fill::Text(QString());
     return cell;
 }
@@ -82,8 +78,7 @@ Cell Default841(int row, int field, int fresh, qint16 fromVersion)
 // `empty`.
 Cell Coded841(int row, int field, qint16 base, qint16 notSetCode, qint16 fresh, int empty)
 {
-    Cell cell = fieldcells::CodeCell(row, field, base, 0, NotSet::Byte, Fill::Value(empty));
-    cell.shown = Fill::ItemOf(notSetCode);
+    Cell cell = CodedCell(row, field, base, notSetCode, empty);
     cell.fresh = Fill::ItemOf(fresh);
     return cell;
 }
@@ -145,8 +140,8 @@ QList<Cell> LayoutB()
     for (int r = 71; r <= 78; ++r)
         rows << Number841(r, r - 41, QStringLiteral("0"), 27 + 2 * (r - 71));
     rows << Coded841(84, 42, 60, 61, 61, 0);
-    rows << Number841(85, 44, QString(), QString());
-    rows << Number841(86, 45, QString(), QString());
+    rows << Number841(85, 44, QString(), QString(), 254); // a pair: both set, or 0 in both
+    rows << Number841(86, 45, QString(), QString(), 254);
     rows << Number841(87, 43, QString(), QStringLiteral("99"));
     rows << Number841(88, 46, QString(), QStringLiteral("5"), 254, 209);
     for (int r = 89; r <= 96; ++r)
@@ -181,36 +176,11 @@ std::optional<QString> DefaultPasscode()
 }
 
 
-QString FieldText(const Cell &cell, dao::Recordset &rs, dao::Recordset &items)
-{
-    const QVariant v = FieldOf(rs, cell.field);
-    switch (cell.kind) {
-    case Kind::WordVersion:
-        if (fieldcells::IsNotSet(cell, {v}))
-            return QString();
-        return LongLayout() ? netcells::HexVersionText(runtime::CLng(v) & 0xFFFF)
-                            : netcells::DecimalVersionText(runtime::CLng(v));
-    case Kind::Number:
-        if (fieldcells::IsNotSet(cell, {v}))
-            return cell.shown.value.toString();
-        return QString::number(runtime::CLng(v) * cell.scale);
-    case Kind::Address: return netcells::AddressText(FieldsOf(rs, cell.field, cell.FieldCount()));
-    case Kind::Code: return portsheet::CodedText(items, v, fieldcells::NotSetCode(cell), cell.base);
-    case Kind::Text: return StoredText(v);
-    case Kind::Bits: return netcells::BitText(v, cell.size, true);
-    default: return QString();
-    }
-}
-
 // The text of a cell when the table has no record; the sheet's only texts are its passcodes, which
 // show the one a new record gets.
-QString FreshText(const Cell &cell, const std::optional<QString> &passcode, dao::Recordset &items)
+QString FreshText841(const Cell &cell, const std::optional<QString> &passcode, dao::Recordset &items)
 {
-    switch (cell.kind) {
-    case Kind::Code: return GetItemText(items, qint16(cell.fresh.value.toInt()));
-    case Kind::Text: return passcode.value_or(QString());
-    default: return cell.fresh.value.toString();
-    }
+    return cell.kind == Kind::Text ? passcode.value_or(QString()) : FreshText(items, cell);
 }
 
 void HideRows(grid::FlexGrid &g)
@@ -239,9 +209,9 @@ QList<Shown841> ShownRows841(dao::Recordset *record, dao::Recordset &items)
         const bool passcodeField = IsPasscodeField(841, cell.field);
         QString text;
         if (!record)
-            text = passcodeField ? PasscodeCellText(FreshText(cell, passcode, items)) : FreshText(cell, passcode, items);
+            text = passcodeField ? PasscodeCellText(FreshText841(cell, passcode, items)) : FreshText841(cell, passcode, items);
         else
-            text = passcodeField ? PasscodeCellText(FieldOf(*record, cell.field)) : FieldText(cell, *record, items);
+            text = passcodeField ? PasscodeCellText(FieldOf(*record, cell.field)) : TextOfRecord(items, cell, *record);
         shown << Shown841{cell.field, cell.at + ValueColumn(), text};
     }
     return shown;
@@ -254,7 +224,7 @@ void Load841()
         return;
     dao::Recordset table = OpenSheetRows(841);
     const int col = ValueColumn();
-    SheetCells cells(*g, SetSheetItemRs, true);
+    const CellContext cx{*g, SetSheetItemRs, true, {}};
     LoadStep([&] {
         g->Select(g->FixedRows(), 0, g->Rows() - 1, 1);
         g->SetFillStyle(1);
@@ -277,10 +247,10 @@ void Load841()
             if (IsPasscodeField(841, cell.field))
                 g->SetRowMasked(cell.at, true);
             if (!record) {
-                g->SetTextMatrix(cell.at, col, FreshText(cell, passcode, SetSheetItemRs));
+                g->SetTextMatrix(cell.at, col, FreshText841(cell, passcode, SetSheetItemRs));
                 return;
             }
-            cells.Show(cell.at, col, FieldText(cell, table, SetSheetItemRs), table, cell.field, cell.FieldCount());
+            LoadCell(cx, cell, cell.at, col, table);
         });
     }
     LoadStep([&] { HideRows(*g); });
@@ -296,7 +266,7 @@ void Save841()
     if (!table.IsOpen())
         return;
     const int col = ValueColumn();
-    SheetCells cells(*g, SaveSheetItemRs, true);
+    const CellContext cx{*g, SaveSheetItemRs, true, {}};
     // The sheet shows the first record, edited in place; any further ones are kept as they are.
     // Without one, a record is added only when the user changed something of the sheet.
     writes::WriteRecord(table, QString(), {}, [&](dao::Recordset &, bool) {
@@ -304,48 +274,20 @@ void Save841()
             const int row = cell.at;
             if (row >= g->Rows())
                 continue;
-            const int field = cell.field;
-            switch (cell.kind) {
-            case Kind::WordVersion:
-                cells.SaveChanged(table, field, 1, row, col, [&] {
-                    const QString text = cells.Text(row, col);
-                    if (text.isEmpty()) {
-                        SetField(table, field, 32767);
-                        return;
-                    }
-                    const auto v = LongLayout() ? netcells::ParseHexVersion(text) : netcells::ParseDecimalVersion(text);
-                    if (!v || *v >= 32767) {
-                        cells.Refuse(VersionFormText, row, col);
-                        return;
-                    }
-                    SetField(table, field, *v);
-                });
-                break;
-            case Kind::Number:
-                if (cell.scale != 1)
-                    cells.SaveNumber(table, field, row, col, 0, cell.high, 0, 0, cell.scale);
-                else if (field <= 9) // the plain number of field 5 (16-bit)
-                    cells.SaveNumber(table, field, row, col, 0, cell.high, 0);
-                else if (field == 44 || field == 45)
-                    cells.SaveChanged(table, field, 1, row, col, [&] {
-                        // The pair is set together: both filled, or 0 in both.
-                        const int other = row == 85 ? 86 : 85;
-                        if (cells.Text(row, col).isEmpty() || cells.Text(other, col).isEmpty()) {
-                            SetField(table, 44, 0);
-                            SetField(table, 45, 0);
-                            return;
-                        }
-                        cells.SaveNumber(table, field, row, col, 0, 254, 0);
-                    });
-                else
-                    cells.SaveNumber(table, field, row, col, 0, cell.high, 0);
-                break;
-            case Kind::Address: cells.SaveAddress(table, field, row, col, QVariant()); break;
-            case Kind::Code: cells.SaveCoded(table, field, row, col, cell.base, cell.empty.value); break;
-            case Kind::Text: cells.SaveText(table, field, row, col, cell.size); break;
-            case Kind::Bits: cells.SaveBits(table, field, row, col, cell.size, true); break;
-            default: break;
+            if (cell.field != 44 && cell.field != 45) {
+                SaveCell(cx, cell, row, col, table);
+                continue;
             }
+            SaveChanged(cx, table, cell, row, col, [&] {
+                // The pair is set together: both filled, or 0 in both.
+                const int other = row == 85 ? 86 : 85;
+                if (CellText(cx, row, col).isEmpty() || CellText(cx, other, col).isEmpty()) {
+                    SetField(table, 44, 0);
+                    SetField(table, 45, 0);
+                    return;
+                }
+                WriteCell(cx, cell, row, col, table);
+            });
         }
     }, SheetChangedSinceLoad());
     SaveStep([&] { table.Close(); });

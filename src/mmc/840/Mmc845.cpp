@@ -19,26 +19,16 @@
 // an edited text turns such escapes back into the character. Saving writes the chosen unit's record only, and only what the
 // user changed; field 1, and fields 46 and 47 of the ZUB card, are never written from the sheet.
 #include "mmc/840/Mmc840Group.h"
-#include "mmc/840/SheetCells.h"
+#include "mmc/840/CellSteps.h"
 
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/WriteStyles.h"
-#include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
 namespace mmc840 {
 namespace {
-
-struct Run {
-    int row;
-    int first;
-    int width;
-};
-
-const QList<Run> CardTexts = {{1, 2, 6}, {2, 8, 5}, {4, 14, 16}, {8, 38, 8}};
-const QList<std::pair<int, int>> CardAddresses = {{5, 30}, {6, 34}, {7, 52}};
 
 dao::Recordset OpenUnit(qint16 unit)
 {
@@ -47,15 +37,22 @@ dao::Recordset OpenUnit(qint16 unit)
 
 } // namespace
 
-QString GroupText845(dao::Recordset &items, const QVariant &stored)
+SheetMap Cells845(qint16 unit)
 {
-    return portsheet::CodedText(items, stored, 40, 20);
-}
-
-QString ChannelText845(const QVariant &stored)
-{
-    const bool none = dao::IsNull(stored) || runtime::CLng(stored) >= 15;
-    return none ? QString() : QString::number(runtime::CLng(stored));
+    if (unit != 0) {
+        // The radio channel: 0 to 14; 15 or more shows nothing, and an emptied cell stores 15.
+        Cell channel = fieldcells::NumberCell(6, 40, NotSet::AboveHigh, Fill::None(), Fill::Value(15), 0, 14);
+        return SheetMap{8451,
+                        {RunCell(1, 2, Kind::Address), RunCell(2, 6, Kind::Address), RunCell(3, 10, Kind::Address),
+                         RunCell(4, 14, Kind::Hardware), RunCell(5, 20, Kind::Characters, 20), channel}};
+    }
+    SheetMap map{8450,
+                 {RunCell(1, 2, Kind::Characters, 6), RunCell(2, 8, Kind::Characters, 5),
+                  RunCell(4, 14, Kind::Characters, 16), RunCell(8, 38, Kind::Characters, 8), CodedCell(3, 13, 0, 1, 1),
+                  RunCell(5, 30, Kind::Address), RunCell(6, 34, Kind::Address), RunCell(7, 52, Kind::Address)}};
+    for (int r = 9; r <= 12; ++r)
+        map.cells << CodedCell(r, r + 39, 20, 40, 255); // a base station group: "Group off" while not set
+    return map;
 }
 
 void Load845(qint16 unit)
@@ -64,7 +61,8 @@ void Load845(qint16 unit)
     if (!g)
         return;
     dao::Recordset rs = OpenUnit(unit);
-    SheetCells cells(*g, SetSheetItemRs, true);
+    const SheetMap map = Cells845(unit);
+    const CellContext cx = ContextOf(*g, SetSheetItemRs, map, true);
     LoadStep([&] {
         g->Select(g->FixedRows(), 0, g->Rows() - 1, 0);
         g->SetFillStyle(1);
@@ -76,35 +74,24 @@ void Load845(qint16 unit)
         g->Clear(1);
     });
     const bool record = HasRecord(rs);
+    for (const Cell &cell : map.cells)
+        LoadStep([&] {
+            if (record)
+                LoadCell(cx, cell, cell.at, 1, rs);
+            else
+                g->SetTextMatrix(cell.at, 1, FreshText(SetSheetItemRs, cell));
+        });
     if (unit == 0) {
-        if (!record) {
-            LoadStep([&] { g->SetTextMatrix(3, 1, GetItemText(SetSheetItemRs, 1)); });
-            for (int r = 9; r <= 12; ++r)
-                LoadStep([&] { g->SetTextMatrix(r, 1, GetItemText(SetSheetItemRs, 40)); });
-            LoadStep([&] { g->SetTextMatrix(13, 1, QString(15, QLatin1Char('0'))); });
-        } else {
-            for (const Run &run : CardTexts)
-                LoadStep([&] { cells.Show(run.row, 1, netcells::EscapeControls(netcells::CharacterText(FieldsOf(rs, run.first, run.width))), rs, run.first, run.width); });
-            LoadStep([&] { cells.ShowCoded(3, 1, rs, 13, 0, 1); });
-            for (const auto &[row, first] : CardAddresses)
-                LoadStep([&] { cells.ShowAddress(row, 1, rs, first); });
-            for (int r = 9; r <= 12; ++r)
-                LoadStep([&] { cells.Show(r, 1, GroupText845(SetSheetItemRs, FieldOf(rs, r + 39)), rs, r + 39); });
-            LoadStep([&] {
-                g->SetTextMatrix(13, 1, netcells::BitText(FieldOf(rs, 47), 8, false) + netcells::BitText(FieldOf(rs, 46), 7, false));
-            });
-        }
+        // Row 13: the flag bits of fields 47 and 46, bit 0 first, only shown.
+        LoadStep([&] {
+            g->SetTextMatrix(13, 1, record ? netcells::BitText(FieldOf(rs, 47), 8, false) + netcells::BitText(FieldOf(rs, 46), 7, false)
+                                           : QString(15, QLatin1Char('0')));
+        });
         LoadStep([&] {
             g->SetRowHeightMin(0);
             for (int r : {3, 4, 8, 13})
                 g->SetRowHeight(r, 0);
         });
-    } else if (record) {
-        for (int r = 1; r <= 3; ++r)
-            LoadStep([&] { cells.ShowAddress(r, 1, rs, 2 + 4 * (r - 1)); });
-        LoadStep([&] { cells.ShowHardware(4, 1, rs, 14); });
-        LoadStep([&] { cells.Show(5, 1, netcells::EscapeControls(netcells::CharacterText(FieldsOf(rs, 20, 20))), rs, 20, 20); });
-        LoadStep([&] { cells.Show(6, 1, ChannelText845(FieldOf(rs, 40)), rs, 40); });
     }
     LoadStep([&] { rs.Close(); });
 }
@@ -117,27 +104,15 @@ void Save845(qint16 unit)
     dao::Recordset rs = OpenUnit(unit);
     if (!rs.IsOpen())
         return;
-    SheetCells cells(*g, SaveSheetItemRs, true);
+    const SheetMap map = Cells845(unit);
+    const CellContext cx = ContextOf(*g, SaveSheetItemRs, map, true);
     // A unit without a record gets none while the sheet is as loaded.
     writes::KeyValues added{{0, unit}};
     if (unit == 0)
         added << qMakePair(46, QVariant(0)) << qMakePair(47, QVariant(0));
     writes::WriteRecord(rs, QString(), added, [&](dao::Recordset &record, bool) {
-        if (unit == 0) {
-            for (const Run &run : CardTexts)
-                cells.SaveCharacters(record, run.first, run.width, run.row, 1);
-            cells.SaveCoded(record, 13, 3, 1, 0, 1);
-            for (const auto &[row, first] : CardAddresses)
-                cells.SaveAddress(record, first, row, 1, QVariant());
-            for (int r = 9; r <= 12; ++r)
-                cells.SaveCoded(record, r + 39, r, 1, 20, 255);
-        } else {
-            for (int r = 1; r <= 3; ++r)
-                cells.SaveAddress(record, 2 + 4 * (r - 1), r, 1, QVariant()); // empty: Null, as it loads
-            cells.SaveHardware(record, 14, 4, 1);
-            cells.SaveCharacters(record, 20, 20, 5, 1);
-            cells.SaveNumber(record, 40, 6, 1, 0, 14, 15);
-        }
+        for (const Cell &cell : map.cells)
+            SaveCell(cx, cell, cell.at, 1, record);
     }, SheetChangedSinceLoad());
     SaveStep([&] { rs.Close(); });
 }

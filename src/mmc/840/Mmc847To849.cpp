@@ -12,7 +12,7 @@
 //   code, 4-7 an IP address; saved like 848) and "Mac Address" (item 1: fields 4-9, only shown; Save
 //   is off while it shows). Field 3 is not the sheet's.
 #include "mmc/840/Mmc840Group.h"
-#include "mmc/840/SheetCells.h"
+#include "mmc/840/CellSteps.h"
 
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
@@ -38,8 +38,6 @@ QComboBox *GroupSelector()
     frmChild *sheet = ActiveSheet();
     return sheet ? sheet->cboGroup : nullptr;
 }
-
-bool IsSetState(const QVariant &v) { return !IsNotSetOrNoNumber(v) && runtime::CLng(v) != 0; }
 
 // One record per grid row (index = row - 1; field `indexField`), found by its index and written by
 // `write`; records of other indexes, and a second record of an index, are kept as they are, since the
@@ -75,24 +73,30 @@ void SaveIndexedRows(grid::FlexGrid &g, dao::Recordset &rs, int indexField, cons
 
 // ---------------------------------------------------------------- 847
 
+SheetMap Cells847(int entry)
+{
+    // Row 1: the entry's state, item text 1 when set, language text 10000 when 0, Null or 255.
+    Cell state = ChoiceCell(1, entry + 9, 0, NotSet::NoNumberOrZero, Fill::Text(GetLangText(10000)), 0);
+    state.low = state.high = 1;
+    return SheetMap{847, {state, CodedCell(2, entry + 1, 0, 0, 0, true)}};
+}
+
 void Load847()
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
     dao::Recordset rs = OpenSheetRows(847);
-    SheetCells cells(*g, SetSheetItemRs, false);
     const bool record = HasRecord(rs);
+    const CellContext cx = ContextOf(*g, SetSheetItemRs, Cells847(1), false);
     for (int c = 1; c <= 8 && c < g->Cols(); ++c) {
         LoadStep([&] {
-            if (!record) {
-                g->SetTextMatrix(1, c, GetLangText(10000));
-                g->SetTextMatrix(2, c, GetItemText(SetSheetItemRs, 0));
-                return;
+            for (const Cell &cell : Cells847(c).cells) {
+                if (record)
+                    LoadCell(cx, cell, cell.at, c, rs);
+                else
+                    g->SetTextMatrix(cell.at, c, FreshText(SetSheetItemRs, cell));
             }
-            const QVariant state = FieldOf(rs, c + 9);
-            cells.Show(1, c, IsSetState(state) ? GetItemText(SetSheetItemRs, 1) : GetLangText(10000), rs, c + 9);
-            cells.ShowCoded(2, c, rs, c + 1, 0, 0, portsheet::ColumnCodes(847, 2));
         });
     }
     LoadStep([&] {
@@ -126,33 +130,23 @@ void Save847()
     dao::Recordset rs = OpenSheetRows(847);
     if (!rs.IsOpen())
         return;
-    SheetCells cells(*g, SaveSheetItemRs, false);
+    const CellContext cx = ContextOf(*g, SaveSheetItemRs, Cells847(1), false);
     // The sheet shows the first record; any further ones are kept as they are. Without one, a record
     // is added only when the user changed something of the sheet.
     writes::WriteRecord(rs, QString(), {}, [&](dao::Recordset &record, bool added) {
         // Field 0: the selector's entry; kept as stored while it shows what was loaded or last saved.
         if (QComboBox *box = GroupSelector(); box && (added || !KeepsStoredValue(*box)))
             SetField(record, 0, box->currentIndex());
-        const QString notSet = GetLangText(10000);
-        const QString set = GetItemText(SaveSheetItemRs, 1);
-        const auto rowCodes = portsheet::ColumnCodes(847, 2);
-        for (int c = 1; c <= 8 && c < g->Cols(); ++c) {
-            cells.SaveChanged(record, c + 9, 1, 1, c, [&] {
-                const QString text = cells.Text(1, c);
-                if (text.isEmpty() || text == notSet)
-                    SetField(record, c + 9, 0);
-                else if (text == set)
-                    SetField(record, c + 9, 1);
-                else
-                    cells.Refuse(NotAChoiceText, 1, c, text);
-            });
-            cells.SaveCoded(record, c + 1, 2, c, 0, 0, rowCodes);
-        }
+        for (int c = 1; c <= 8 && c < g->Cols(); ++c)
+            for (const Cell &cell : Cells847(c).cells)
+                SaveCell(cx, cell, cell.at, c, record);
     }, SheetChangedSinceLoad());
     SaveStep([&] { rs.Close(); });
 }
 
 // ---------------------------------------------------------------- 848
+
+SheetMap Cells848() { return SheetMap{848, {CodedCell(1, 1, 0, 0, 0, true), RunCell(2, 2, Kind::Address)}}; }
 
 void Load848()
 {
@@ -160,8 +154,8 @@ void Load848()
     if (!g)
         return;
     dao::Recordset rs = OpenSheetRows(848);
-    SheetCells cells(*g, SetSheetItemRs, false);
-    const auto codes = portsheet::ColumnCodes(848, 1);
+    const SheetMap map = Cells848();
+    const CellContext cx = ContextOf(*g, SetSheetItemRs, map, false);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int row = SetSheetRow;
         LoadStep([&] {
@@ -171,13 +165,7 @@ void Load848()
                 rs.FindFirst(QStringLiteral("index = ") + QString::number(row - 1));
                 found = !rs.NoMatch();
             });
-            if (!found) {
-                g->SetTextMatrix(row, 1, GetItemText(SetSheetItemRs, 0));
-                g->SetTextMatrix(row, 2, QString());
-                return;
-            }
-            cells.ShowCoded(row, 1, rs, 1, 0, 0, codes);
-            cells.ShowAddress(row, 2, rs, 2);
+            LoadMappedRow(cx, map, row, found ? &rs : nullptr);
         });
     }
     LoadStep([&] { rs.Close(); });
@@ -191,35 +179,28 @@ void Save848()
     dao::Recordset rs = OpenSheetRows(848);
     if (!rs.IsOpen())
         return;
-    SheetCells cells(*g, SaveSheetItemRs, false);
-    const auto codes = portsheet::ColumnCodes(848, 1);
-    SaveIndexedRows(
-        *g, rs, 0, {},
-        [&](dao::Recordset &record, int row) {
-            cells.SaveCoded(record, 1, row, 1, 0, 0, codes);
-            cells.SaveAddress(record, 2, row, 2, QVariant());
-        });
+    const SheetMap map = Cells848();
+    const CellContext cx = ContextOf(*g, SaveSheetItemRs, map, false);
+    SaveIndexedRows(*g, rs, 0, {}, [&](dao::Recordset &record, int row) { SaveMappedRow(cx, map, row, record); });
     SaveStep([&] { rs.Close(); });
 }
 
 // ---------------------------------------------------------------- 849
+
+SheetMap Cells849()
+{
+    return SheetMap{849, {ChoiceCell(2, 2, 10, NotSet::NoNumber, Fill::ItemOf(10), 0, true), CodedCell(3, 1, 0, 0, 0, true)}};
+}
 
 void Load849(qint16 mmc, qint16 index1)
 {
     grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
     if (!sheetGrid)
         return;
-    SheetCells cells(*sheetGrid, SetSheetItemRs, false);
-    const auto codes = portsheet::ColumnCodes(849, 3);
-    portsheet::LoadSheetRows(mmc, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
-        if (!record) {
-            g.SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 10));
-            g.SetTextMatrix(row, 3, GetItemText(SetSheetItemRs, 0));
-            return;
-        }
-        const QVariant state = FieldOf(*record, 2);
-        cells.Show(row, 2, GetItemText(SetSheetItemRs, IsSetState(state) ? 11 : 10), *record, 2);
-        cells.ShowCoded(row, 3, *record, 1, 0, 0, codes);
+    const SheetMap map = Cells849();
+    const CellContext cx = ContextOf(*sheetGrid, SetSheetItemRs, map, false);
+    portsheet::LoadSheetRows(mmc, index1, [&](grid::FlexGrid &, dao::Recordset *record, int row) {
+        LoadMappedRow(cx, map, row, record);
     });
 }
 
@@ -228,22 +209,11 @@ void Save849()
     grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
     if (!sheetGrid)
         return;
-    SheetCells cells(*sheetGrid, SaveSheetItemRs, false);
-    const auto stateCodes = portsheet::ColumnCodes(849, 2);
-    const auto codes = portsheet::ColumnCodes(849, 3);
-    const auto notAPort = [&](int row) {
-        if (netcells::SplitWord(cells.Text(row, 0)))
-            return false;
-        cells.Refuse(NumberRangeText, row, 0, QStringLiteral("0"), QStringLiteral("65535"));
-        return true;
-    };
+    const SheetMap map = Cells849();
+    const CellContext cx = ContextOf(*sheetGrid, SaveSheetItemRs, map, false);
     portsheet::SaveSheetRows(
-        849,
-        [&](grid::FlexGrid &, dao::Recordset &rs, int row) {
-            cells.SaveCoded(rs, 2, row, 2, 10, 0, stateCodes);
-            cells.SaveCoded(rs, 1, row, 3, 0, 0, codes);
-        },
-        {.skip = notAPort, .blankAfterEquals = true});
+        849, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
+        {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }, .blankAfterEquals = true});
 }
 
 // ---------------------------------------------------------------- 8480
@@ -253,14 +223,19 @@ int Entries8480(int list)
     return list == 1 ? 40 : 100;
 }
 
+SheetMap Cells8480(int list)
+{
+    return SheetMap{8480, {CodedCell(1, 2, 0, 0, 0, true), list == 1 ? RunCell(3, 4, Kind::Hardware) : RunCell(2, 4, Kind::Address)}};
+}
+
 void Load8480(qint16 list)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8480 WHERE item = ") + QString::number(list));
-    SheetCells cells(*g, SetSheetItemRs, false);
-    const auto codes = portsheet::ColumnCodes(8480, 1);
+    const SheetMap map = Cells8480(list);
+    const CellContext cx = ContextOf(*g, SetSheetItemRs, map, false);
     const bool hardware = list == 1;
     LoadStep([&] {
         g->SetRows(Entries8480(list) + 1);
@@ -278,16 +253,7 @@ void Load8480(qint16 list)
                 found = !rs.NoMatch();
             });
             g->SetTextMatrix(row, hardware ? 2 : 3, QString());
-            if (!found) {
-                g->SetTextMatrix(row, 1, GetItemText(SetSheetItemRs, 0));
-                g->SetTextMatrix(row, hardware ? 3 : 2, QString());
-                return;
-            }
-            cells.ShowCoded(row, 1, rs, 2, 0, 0, codes);
-            if (hardware)
-                cells.ShowHardware(row, 3, rs, 4);
-            else
-                cells.ShowAddress(row, 2, rs, 4);
+            LoadMappedRow(cx, map, row, found ? &rs : nullptr);
         });
     }
     // The hardware address list is only shown: Save stays off while it is on the sheet.
@@ -310,14 +276,9 @@ void Save8480(qint16 list)
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8480 WHERE item = 0"));
     if (!rs.IsOpen())
         return;
-    SheetCells cells(*g, SaveSheetItemRs, false);
-    const auto codes = portsheet::ColumnCodes(8480, 1);
-    SaveIndexedRows(
-        *g, rs, 1, {{0, 0}},
-        [&](dao::Recordset &record, int row) {
-            cells.SaveCoded(record, 2, row, 1, 0, 0, codes);
-            cells.SaveAddress(record, 4, row, 2, QVariant());
-        });
+    const SheetMap map = Cells8480(0);
+    const CellContext cx = ContextOf(*g, SaveSheetItemRs, map, false);
+    SaveIndexedRows(*g, rs, 1, {{0, 0}}, [&](dao::Recordset &record, int row) { SaveMappedRow(cx, map, row, record); });
     SaveStep([&] { rs.Close(); });
 }
 

@@ -10,6 +10,7 @@
 #include "print/file/Writers840.h"
 #include "print/file/WriterFrame.h"
 
+#include "mmc/840/CellSteps.h"
 #include "mmc/840/Mmc840Group.h"
 #include "mmc/common/NetworkCells.h"
 #include "mmc/common/PortSheet.h"
@@ -64,19 +65,17 @@ void ForEachPort840(WriterFrame &w, const QString &sql, const std::function<void
 // Captions 2 to 8 beside what the sheet's columns 2 to 8 show, two a line.
 void Ports840(WriterFrame &w)
 {
-    std::optional<portsheet::CodeRange> codes[3];
-    for (int c = 0; c < 3; ++c)
-        codes[c] = portsheet::ColumnCodes(840, c + 6);
+    const fieldcells::SheetMap map = mmc840::Cells840();
+    QList<const fieldcells::Cell *> cells;
+    QList<std::optional<portsheet::CodeRange>> codes;
+    for (int col = 2; col <= 8; ++col) {
+        cells << map.At(col);
+        codes << mmc840::CodesOf(840, *cells.last());
+    }
     ForEachPort840(w, QStringLiteral("SELECT * FROM 840 ORDER BY port_no"), [&](dao::Recordset &rs) {
-        const QString values[7] = {
-            netcells::AddressText(portsheet::FieldsOf(rs, 1, 4)),
-            netcells::HardwareText(portsheet::FieldsOf(rs, 5, 6)),
-            StoredText(portsheet::FieldOf(rs, 11)),
-            StoredText(portsheet::FieldOf(rs, 12)),
-            portsheet::CodedText(w.Items(), portsheet::FieldOf(rs, 13), 0, 0, codes[0]),
-            portsheet::CodedText(w.Items(), portsheet::FieldOf(rs, 14), 10, 10, codes[1]),
-            portsheet::CodedText(w.Items(), portsheet::FieldOf(rs, 15), 21, 20, codes[2]),
-        };
+        QStringList values;
+        for (int i = 0; i < cells.size(); ++i)
+            values << mmc840::TextOfRecord(w.Items(), *cells[i], rs, codes[i]);
         QString line = Indent7;
         for (int i = 0; i < 7; ++i) {
             const int caption = i + 2;
@@ -127,10 +126,15 @@ void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
         item(zub, 6, shown([&] { return DottedAddress(mmc, 30); }));
         item(zub, 7, shown([&] { return DottedAddress(mmc, 34); }));
         item(zub, 8, shown([&] { return DottedAddress(mmc, 52); }));
-        for (int f = 48; f <= 51; ++f)
-            item(zub, f - 38, mmc840::GroupText845(zub.Items(), found ? mmc.Value(f) : QVariant()));
+        const fieldcells::SheetMap cells = mmc840::Cells845(0);
+        for (int r = 9; r <= 12; ++r) {
+            const fieldcells::Cell &group = *cells.At(r);
+            item(zub, r + 1, mmc840::TextOf(zub.Items(), group, {found ? mmc.Value(group.field) : QVariant()}));
+        }
     }
     WriterFrame qof(mmc, 8451, body, false);
+    const fieldcells::SheetMap cells = mmc840::Cells845(1);
+    const fieldcells::Cell &channel = *cells.At(6);
     for (int n = 1; n <= 8; ++n) {
         const QString heading = QStringLiteral("( QOF") + QString::number(n) + QStringLiteral(" ) ");
         const bool found = w.FindRow(QStringLiteral("qof_no = ") + QString::number(n));
@@ -141,19 +145,19 @@ void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
         item(qof, 4, shown([&] { return DottedAddress(mmc, 10); }));
         item(qof, 5, shown([&] { return HexBytes(mmc, 14, 6); }));
         item(qof, 6, shown([&] { return Characters840(mmc, 20, 20); }));
-        item(qof, 7, shown([&] { return mmc840::ChannelText845(mmc.Value(40)); }));
+        item(qof, 7, shown([&] { return mmc840::TextOf(qof.Items(), channel, {mmc.Value(channel.field)}); }));
     }
 }
 
 // The eleven captions beside what the sheet's column of the same number shows, two a line.
 void Ports846(WriterFrame &w)
 {
+    const fieldcells::SheetMap map = mmc840::Cells846();
     ForEachPort840(w, QStringLiteral("SELECT * FROM 846 ORDER BY port_no"), [&](dao::Recordset &rs) {
-        const QStringList shown = mmc840::ShownColumns846(w.Items(), rs);
         w.PrintItemCount = 1;
         QString line = Indent7;
         for (int caption : {2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14}) {
-            line += PadTo(w.Caption(caption), 11) + QStringLiteral(": ") + PadTo(shown[caption - 2], 20);
+            line += PadTo(w.Caption(caption), 11) + QStringLiteral(": ") + PadTo(mmc840::TextOfRecord(w.Items(), *map.At(caption), rs), 20);
             if (w.PrintItemCount % 2 == 0) {
                 w.WriteLine(line);
                 line = Indent7;
@@ -164,17 +168,34 @@ void Ports846(WriterFrame &w)
     });
 }
 
-// The fields `first`.. of the first record of each entry (field `indexField`) from 0 to count - 1 of a
-// query, by entry; an entry without a record has none (the sheet shows it not set).
-QHash<int, QVariantList> EntryFields840(const QString &sql, int indexField, int count, int first, int fields)
+// The first record of each entry (field `indexField`) from 0 to count - 1 of a query, by entry: the
+// text each cell of `map` shows for it (its column by `at`), keyed by column. An entry without a record
+// shows each cell's text of a row without one.
+QList<QHash<int, QString>> EntryTexts840(WriterFrame &w, const QString &sql, int indexField, int count,
+                                         const fieldcells::SheetMap &map)
 {
     QHash<int, QVariantList> entries;
+    int last = 0;
+    for (const fieldcells::Cell &cell : map.cells)
+        last = std::max(last, cell.field + cell.FieldCount());
     ForEachQueryRow(sql, [&](dao::Recordset &rs) {
         const QVariant index = rs.Value(indexField);
         if (!dao::IsNull(index) && index.toInt() >= 0 && index.toInt() < count && !entries.contains(index.toInt()))
-            entries.insert(index.toInt(), portsheet::FieldsOf(rs, first, fields));
+            entries.insert(index.toInt(), portsheet::FieldsOf(rs, 0, last));
     });
-    return entries;
+    QList<QHash<int, QString>> texts;
+    for (int e = 0; e < count; ++e) {
+        QHash<int, QString> row;
+        for (const fieldcells::Cell &cell : map.cells) {
+            const auto found = entries.constFind(e);
+            row.insert(cell.at, found == entries.cend()
+                                    ? mmc840::FreshText(w.Items(), cell)
+                                    : mmc840::TextOf(w.Items(), cell, found->mid(cell.field, cell.FieldCount()),
+                                                     mmc840::CodesOf(map.mmc, cell)));
+        }
+        texts << row;
+    }
+    return texts;
 }
 
 // Every entry the sheet lists (its rows, index 0 to the row count of its layout less 1), by its first
@@ -182,14 +203,11 @@ QHash<int, QVariantList> EntryFields840(const QString &sql, int indexField, int 
 void Entries848(WriterFrame &w)
 {
     const int count = SheetEntries(848).Count();
-    const auto codes = portsheet::ColumnCodes(848, 1);
-    const QHash<int, QVariantList> entries = EntryFields840(QStringLiteral("SELECT * FROM 848 ORDER BY index"), 0, count, 1, 5);
-    for (int e = 0; e < count; ++e) {
-        const QVariantList fields = entries.value(e, QVariantList(5));
-        w.WriteLine(EntryNumber840(e) + w.Caption(1) + QStringLiteral(": ") +
-                    PadTo(portsheet::CodedText(w.Items(), fields[0], 0, 0, codes), 7) + w.Caption(2) + QStringLiteral(": ") +
-                    (entries.contains(e) ? netcells::AddressText(fields.mid(1, 4)) : QString()));
-    }
+    const QList<QHash<int, QString>> entries =
+        EntryTexts840(w, QStringLiteral("SELECT * FROM 848 ORDER BY index"), 0, count, mmc840::Cells848());
+    for (int e = 0; e < count; ++e)
+        w.WriteLine(EntryNumber840(e) + w.Caption(1) + QStringLiteral(": ") + PadTo(entries[e].value(1), 7) + w.Caption(2) +
+                    QStringLiteral(": ") + entries[e].value(2));
 }
 
 // List 0 (two entries a line) and list 1 (three a line), each under its heading, an empty line
@@ -198,23 +216,21 @@ void Entries848(WriterFrame &w)
 // one of list 1 no hardware address.
 void Lists8480(WriterFrame &w)
 {
-    const auto codes = portsheet::ColumnCodes(8480, 1);
     for (int list = 0; list < 2; ++list) {
         const int count = mmc840::Entries8480(list);
-        const QHash<int, QVariantList> entries = EntryFields840(
-            QStringLiteral("SELECT * FROM 8480 WHERE item = ") + QString::number(list) + QStringLiteral(" ORDER BY index"), 1, count, 2, 8);
+        const QList<QHash<int, QString>> entries = EntryTexts840(
+            w, QStringLiteral("SELECT * FROM 8480 WHERE item = ") + QString::number(list) + QStringLiteral(" ORDER BY index"), 1,
+            count, mmc840::Cells8480(list));
         w.WriteLine(QStringLiteral("( ") + w.Caption(list + 2) + QStringLiteral(" )"));
         w.Line.clear();
         w.PrintItemCount = 1;
         for (int e = 0; e < count; ++e) {
-            const QVariantList fields = entries.value(e, QVariantList(8));
-            const bool found = entries.contains(e);
             if (list == 0)
-                w.AddItem(EntryNumber840(e) + w.Caption(1) + QStringLiteral(": ") + PadTo(portsheet::CodedText(w.Items(), fields[0], 0, 0, codes), 5) +
-                              PadTo(found ? netcells::AddressText(fields.mid(2, 4)) : QString(), 20),
+                w.AddItem(EntryNumber840(e) + w.Caption(1) + QStringLiteral(": ") + PadTo(entries[e].value(1), 5) +
+                              PadTo(entries[e].value(2), 20),
                           2);
             else
-                w.AddItem(EntryNumber840(e) + PadTo(found ? netcells::HardwareText(fields.mid(2, 6)) : QString(), 20), 3);
+                w.AddItem(EntryNumber840(e) + PadTo(entries[e].value(3), 20), 3);
         }
         w.FlushLine();
         if (list == 0)

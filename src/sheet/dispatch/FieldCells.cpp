@@ -1,6 +1,7 @@
 #include "sheet/dispatch/FieldCells.h"
 
 #include "platform/dao/Dao.h"
+#include "platform/runtime/Convert.h"
 #include "shell/common/Globals.h"
 #include "shell/common/NotSet.h"
 
@@ -11,6 +12,9 @@ int Cell::FieldCount() const
     switch (kind) {
     case Kind::Address: return 4;
     case Kind::Word: return 2;
+    case Kind::WordVersion: return size == 2 ? 2 : 1;
+    case Kind::Hardware: return 6;
+    case Kind::Long: return 4;
     case Kind::Characters: return size;
     default: return 1;
     }
@@ -91,7 +95,14 @@ bool IsNotSet(const Cell &cell, const QVariantList &stored)
     case NotSet::Null: return false;
     case NotSet::Byte: return IsNotSetByte(stored[0]);
     case NotSet::Word: return IsNotSetWord(stored[0]);
-    case NotSet::NoNumber: return IsNotSetOrNoNumber(stored[0]);
+    case NotSet::NoNumber:
+        for (const QVariant &v : stored)
+            if (IsNotSetOrNoNumber(v))
+                return true;
+        return false;
+    case NotSet::NoNumberOrZero: return IsNotSetOrNoNumber(stored[0]) || runtime::CLng(stored[0]) == 0;
+    case NotSet::OutsideSpan: return runtime::CLng(stored[0]) < 0 || runtime::CLng(stored[0]) >= cell.span;
+    case NotSet::AboveHigh: return runtime::CLng(stored[0]) > cell.high;
     case NotSet::WordPair: {
         for (const QVariant &v : stored)
             if (!IsNotSetByte(v))

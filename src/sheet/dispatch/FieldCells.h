@@ -30,8 +30,11 @@ enum class Kind : quint8 {
     Word,       // two byte fields, high byte first: 0 to 65535
     Version,    // one byte: "V" major "." minor, major x 16 + minor
     Port,       // one 16-bit field: a port, shown as its station number of the sheet's tenant
-    WordVersion, // one 16-bit field: a version in the form the sheet's layout gives (decimal or hex digits)
+    WordVersion, // one 16-bit field: a version in the form the sheet's layout gives (decimal or hex digits);
+                 // `size` 2: two byte fields, high byte first, hex digits
     Bits,       // one field shown as `size` characters 0 or 1, the highest bit first
+    Hardware,   // six byte fields, one hardware address of twelve hexadecimal digits
+    Long,       // four byte fields, most significant first: 0 to 4294967295
 };
 
 // Which stored values count as not set (the cell then shows `shown`).
@@ -40,7 +43,11 @@ enum class NotSet : quint8 {
     Byte,      // Null or 255
     Word,      // Null or 32767
     WordPair,  // Kind::Word: both bytes 255 (or Null)
-    NoNumber,  // Null, a value that is no number, or one whose whole part is 255 (IsNotSetOrNoNumber)
+    NoNumber,  // Null, a value that is no number, or one whose whole part is 255 (IsNotSetOrNoNumber), in
+               // any field of the cell
+    NoNumberOrZero, // NoNumber, or 0
+    OutsideSpan,    // Null or a value outside 0 .. span - 1
+    AboveHigh,      // Null or a value above `high`
 };
 
 // A text a cell shows, or a value an empty cell stores.
@@ -90,6 +97,8 @@ struct Cell {
     qint16 fromVersion = 0;      // the cell is loaded and saved from this ActiveVersion ...
     qint16 toVersion = 32767;    // ... up to this one
     Models models = AllModels;
+    bool listed = false;         // Code / Choice: a changed cell may store only the codes the sheet's list
+                                 // for `at` offers (a Code cell shows a code outside them as its number)
 
     int FieldCount() const;      // fields the cell covers
 };
