@@ -111,8 +111,8 @@ void Save112(qint16, qint16)
     if (!grid)
         return;
     dao::Recordset table = OpenSheetRows(112);
-    if (!TableReadable(table, 112))
-        return;
+    if (!table.IsOpen())
+        return; // the open failed the save
     SaveProblems problems;
     for (SaveSheetRow = qint16(grid->FixedRows()); SaveSheetRow < grid->Rows(); ++SaveSheetRow) {
         const int row = SaveSheetRow;

@@ -217,8 +217,8 @@ void Save115(qint16 mmc, qint16)
     if (!grid)
         return;
     dao::Recordset table = OpenSheetRows(mmc);
-    if (!TableReadable(table, mmc))
-        return;
+    if (!table.IsOpen())
+        return; // the open failed the save
     SaveProblems problems;
     const int shown = ShownEntries(mmc);
     portsheet::SavePortRows(*grid, table, grid->FixedRows(), [&](dao::Recordset &record, int row) {

@@ -19,7 +19,6 @@ namespace {
 
 constexpr qint16 TextNotAChoice = 11170;
 constexpr qint16 TextNotANumber = 11171;
-constexpr qint16 TextTableUnreadable = 11172;
 constexpr qint16 TextEmpty = 11174;
 
 } // namespace
@@ -177,19 +176,11 @@ ValueColumn CodedColumn(qint16 mmc, int col, int field, qint16 offset)
     return column;
 }
 
-bool TableReadable(dao::Recordset &table, qint16 tableNo)
-{
-    if (table.IsOpen())
-        return true;
-    SaveFailure(GetLangText(TextTableUnreadable).arg(tableNo));
-    return false;
-}
-
-void SaveColumns(qint16 mmc, grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items,
+void SaveColumns(qint16, grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items,
                  const std::vector<ValueColumn> &columns)
 {
-    if (!TableReadable(table, mmc))
-        return;
+    if (!table.IsOpen())
+        return; // the open failed the save
     SaveProblems problems;
     portsheet::SavePortRows(g, table, g.FixedRows(), [&](dao::Recordset &record, int row) {
         for (const ValueColumn &column : columns) {

@@ -83,7 +83,8 @@ ValueColumn CodedColumn(qint16 mmc, int col, int field, qint16 offset);
 // stored value), or the missing texts.
 void LoadColumns(grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items, const std::vector<ValueColumn> &columns);
 // Saving: upserts the record of every data row's port and writes the cells the user changed (every
-// cell of a port that had no record). A table that cannot be read is reported; problems fail the save.
+// cell of a port that had no record). Nothing is written when the table could not be opened (the
+// open failed the save); problems fail the save.
 void SaveColumns(qint16 mmc, grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items,
                  const std::vector<ValueColumn> &columns);
 
@@ -98,8 +99,5 @@ std::vector<ValueColumn> ValueColumnsOf(qint16 mmc, int firstCol, int lastCol, d
 // column, as the sheet shows nothing of it.
 std::optional<int> OptionColumnWidth(qint16 mmc, int col);
 bool OptionColumnHidden(qint16 mmc, int col);
-
-// Reports a table of the sheet that cannot be opened: the save then writes nothing.
-bool TableReadable(dao::Recordset &table, qint16 tableNo);
 
 } // namespace mmc110
