@@ -156,7 +156,7 @@ QList<Cell> LayoutB()
     return rows;
 }
 
-int ValueColumn() { return LongLayout() ? 2 : 1; }
+int SettingColumn() { return LongLayout() ? 2 : 1; }
 
 QList<Cell> RowsOfVersion()
 {
@@ -242,7 +242,7 @@ QList<Shown841> ShownRows841(dao::Recordset *record, dao::Recordset &items)
             text = passcodeField ? PasscodeCellText(FreshText(cell, passcode, items)) : FreshText(cell, passcode, items);
         else
             text = passcodeField ? PasscodeCellText(FieldOf(*record, cell.field)) : FieldText(cell, *record, items);
-        shown << Shown841{cell.field, cell.at + ValueColumn(), text};
+        shown << Shown841{cell.field, cell.at + SettingColumn(), text};
     }
     return shown;
 }
@@ -253,7 +253,7 @@ void Load841()
     if (!g)
         return;
     dao::Recordset table = OpenSheetRows(841);
-    const int col = ValueColumn();
+    const int col = SettingColumn();
     SheetCells cells(*g, SetSheetItemRs, true);
     LoadStep([&] {
         g->Select(g->FixedRows(), 0, g->Rows() - 1, 1);
@@ -295,7 +295,7 @@ void Save841()
     dao::Recordset table = OpenSheetRows(841);
     if (!table.IsOpen())
         return;
-    const int col = ValueColumn();
+    const int col = SettingColumn();
     SheetCells cells(*g, SaveSheetItemRs, true);
     // The sheet shows the first record, edited in place; any further ones are kept as they are.
     // Without one, a record is added only when the user changed something of the sheet.
