@@ -1,6 +1,5 @@
 -- Messages of the MMC 110 to 125 sheets when a save cannot store what a sheet shows.
 INSERT INTO lang_table (lang_id, english) VALUES (11170, '%1: "%2" is not one of the choices (station %3). Pick an entry of the list.');
 INSERT INTO lang_table (lang_id, english) VALUES (11171, '%1: "%2" is not a whole number from %3 to %4 (station %5).');
-INSERT INTO lang_table (lang_id, english) VALUES (11172, 'Table %1 cannot be read in this file, so nothing of this sheet was saved.');
 INSERT INTO lang_table (lang_id, english) VALUES (11173, 'Station %1 has no port in the numbering plan (MMC 724), so nothing was saved for it.');
 INSERT INTO lang_table (lang_id, english) VALUES (11174, '%1 cannot be left empty (station %2). Pick an entry of the list.');

@@ -64,18 +64,17 @@ bool OptionColumnHidden(qint16 mmc, int col)
     return width && *width == 0;
 }
 
-std::vector<ValueColumn> OptionColumns(qint16 mmc, int firstCol, int lastCol, dao::Recordset *defaults)
+SheetMap OptionColumns(qint16 mmc, int firstCol, int lastCol, dao::Recordset *defaults)
 {
-    std::vector<ValueColumn> columns;
+    SheetMap columns{mmc, {}};
     for (int c = firstCol; c <= lastCol; ++c) {
-        ValueColumn column = CodedColumn(mmc, c, c - 1, c == OffsetColumn ? ColumnFourOffset : 0);
+        Cell column = CodedColumn(mmc, c, c - 1, c == OffsetColumn ? ColumnFourOffset : 0);
         if (defaults)
-            column.missingText = GetDefaultText(*defaults, qint16(c), 1, 1, 0);
-        column.unsetText = column.missingText;
+            column.shown = fieldcells::Fill::Text(GetDefaultText(*defaults, qint16(c), 1, 1, 0));
         // An emptied option stores code 0; column 4 has no code 0 and refuses an empty cell.
         if (c != OffsetColumn)
-            column.emptyValue = QVariant(0);
-        columns.push_back(column);
+            column.empty = fieldcells::Fill::Value(0);
+        columns.cells << column;
     }
     return columns;
 }
@@ -98,7 +97,7 @@ void Save110(qint16 mmc, qint16)
     if (!grid)
         return;
     dao::Recordset table = OpenSheetRows(mmc);
-    SaveColumns(mmc, *grid, table, SaveSheetItemRs, OptionColumns(mmc, grid->FixedCols(), grid->Cols() - 1, &SaveSheetDefaultRs));
+    SaveColumns(*grid, table, SaveSheetItemRs, OptionColumns(mmc, grid->FixedCols(), grid->Cols() - 1, &SaveSheetDefaultRs));
     SaveStep([&] { if (table.IsOpen()) table.Close(); });
 }
 

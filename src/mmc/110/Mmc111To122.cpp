@@ -21,63 +21,58 @@
 namespace mmc110 {
 namespace {
 
-ValueColumn Number(int col, qint16 offset, const QString &unset, int empty, int low, int high)
+using fieldcells::Fill;
+
+// A number in column `col`, field col - 1: shown as stored, or counted from 1 (stored + 1); `low` to
+// `high` are the stored values a changed cell may hold.
+Cell Number(int col, bool counted, const QString &unset, int empty, int low, int high)
 {
-    ValueColumn c;
-    c.col = col;
-    c.field = col - 1;
-    c.kind = ColumnKind::Number;
-    c.offset = offset;
-    c.missingText = unset;
-    c.unsetText = unset;
-    c.emptyValue = QVariant(empty);
-    c.minShown = low;
-    c.maxShown = high;
+    Cell c = fieldcells::NumberCell(col, col - 1, fieldcells::NotSet::Byte, Fill::Text(unset), Fill::Value(empty), low, high);
+    if (counted)
+        c.kind = fieldcells::Kind::Counted;
     return c;
 }
 
-ValueColumn Coded(qint16 mmc, dao::Recordset &items, int col, qint16 offset, qint16 unsetCode, int empty)
+Cell Coded(qint16 mmc, dao::Recordset &items, int col, qint16 base, qint16 unsetCode, int empty)
 {
-    ValueColumn c = CodedColumn(mmc, col, col - 1, offset);
-    c.unsetText = GetItemText(items, unsetCode);
-    c.missingText = c.unsetText;
-    c.emptyValue = QVariant(empty);
+    Cell c = CodedColumn(mmc, col, col - 1, base);
+    c.shown = Fill::Text(GetItemText(items, unsetCode));
+    c.empty = Fill::Value(empty);
     return c;
 }
 
 } // namespace
 
-std::vector<ValueColumn> ValueColumnsOf(qint16 mmc, int firstCol, int lastCol, dao::Recordset &items,
-                                        dao::Recordset &defaults)
+SheetMap ValueSheetMap(qint16 mmc, int firstCol, int lastCol, dao::Recordset &items, dao::Recordset &defaults)
 {
-    std::vector<ValueColumn> columns;
+    SheetMap columns{mmc, {}};
     switch (mmc) {
     case 111:
-        columns.push_back(Number(2, 1, QStringLiteral("5"), 4, 1, 8)); // the ring tones 1 to 8 of the cell's rule
+        columns.cells << Number(2, true, QStringLiteral("5"), 4, 0, 7); // the ring tones 1 to 8 of the cell's rule
         break;
     case 114:
         for (int col = 2; col <= 7; ++col) {
             const QString text = GetDefaultText(defaults, qint16(col), 1, 1, 0);
-            columns.push_back(Number(col, 1, text, col <= 4 ? 4 : 13, 1, 255));
+            columns.cells << Number(col, true, text, col <= 4 ? 4 : 13, 0, 254);
         }
         break;
     case 119:
         for (int col = firstCol; col <= lastCol; ++col)
-            columns.push_back(Coded(mmc, items, col, 0, 0, 0));
+            columns.cells << Coded(mmc, items, col, 0, 0, 0);
         break;
     case 120:
         for (int k = 0; k <= 4; ++k)
-            columns.push_back(Coded(mmc, items, 2 + k, qint16(10 * k), qint16(k == 3 ? 31 : 10 * k), k == 3 ? 1 : 0));
-        columns.push_back(Number(7, 0, QStringLiteral("1"), 1, 0, 254));
+            columns.cells << Coded(mmc, items, 2 + k, qint16(10 * k), qint16(k == 3 ? 31 : 10 * k), k == 3 ? 1 : 0);
+        columns.cells << Number(7, false, QStringLiteral("1"), 1, 0, 254);
         break;
     case 121: {
-        ValueColumn c = Coded(mmc, items, 2, 0, 1, 0);
-        c.missingText = GetItemText(items, CountryCode == 18 ? 8 : 1);
-        columns.push_back(c);
+        Cell c = Coded(mmc, items, 2, 0, 1, 0);
+        c.fresh = Fill::Text(GetItemText(items, CountryCode == 18 ? 8 : 1));
+        columns.cells << c;
         break;
     }
     case 122:
-        columns.push_back(Number(2, 0, QStringLiteral("3"), 3, 0, 254));
+        columns.cells << Number(2, false, QStringLiteral("3"), 3, 0, 254);
         break;
     default:
         break;
@@ -92,7 +87,7 @@ void LoadValues(qint16 mmc, qint16 index1)
         return;
     dao::Recordset table = OpenSheetRows(mmc);
     SetPortRows(mmc, index1);
-    LoadColumns(*grid, table, SetSheetItemRs, ValueColumnsOf(mmc, grid->FixedCols(), grid->Cols() - 1, SetSheetItemRs, SetSheetDefaultRs));
+    LoadColumns(*grid, table, SetSheetItemRs, ValueSheetMap(mmc, grid->FixedCols(), grid->Cols() - 1, SetSheetItemRs, SetSheetDefaultRs));
     LoadStep([&] { table.Close(); });
 }
 
@@ -102,7 +97,7 @@ void SaveValues(qint16 mmc, qint16)
     if (!grid)
         return;
     dao::Recordset table = OpenSheetRows(mmc);
-    SaveColumns(mmc, *grid, table, SaveSheetItemRs, ValueColumnsOf(mmc, grid->FixedCols(), grid->Cols() - 1, SaveSheetItemRs, SaveSheetDefaultRs));
+    SaveColumns(*grid, table, SaveSheetItemRs, ValueSheetMap(mmc, grid->FixedCols(), grid->Cols() - 1, SaveSheetItemRs, SaveSheetDefaultRs));
     SaveStep([&] { if (table.IsOpen()) table.Close(); });
 }
 

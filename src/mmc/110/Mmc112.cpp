@@ -25,36 +25,21 @@ namespace mmc110 {
 namespace {
 
 constexpr qint16 NoAlarm = 0;
-constexpr quint8 AlarmTextBytes = 16;
+constexpr int AlarmTextBytes = 16;
 
 int LastAlarm() { return SystemModel >= 17 && SystemModel <= 29 ? 1 : 2; }
 
 // The four columns of alarm a, fields 2 to 5 of its record.
-std::vector<ValueColumn> AlarmColumns(dao::Recordset &items, int a)
+QList<Cell> AlarmColumns(dao::Recordset &items, int a)
 {
+    using fieldcells::Fill;
     const int first = 2 + 4 * a;
-    ValueColumn kind = CodedColumn(112, first, 2, 0);
-    kind.unsetText = GetItemText(items, NoAlarm);
-    kind.missingText = kind.unsetText;
-    kind.emptyValue = QVariant(0);
-    ValueColumn hour;
-    hour.col = first + 1;
-    hour.field = 3;
-    hour.kind = ColumnKind::Number;
-    hour.emptyValue = QVariant();
-    hour.minShown = 0;
-    hour.maxShown = 23;
-    ValueColumn minute = hour;
-    minute.col = first + 2;
-    minute.field = 4;
-    minute.maxShown = 59;
-    ValueColumn text;
-    text.col = first + 3;
-    text.field = 5;
-    text.kind = ColumnKind::Text;
-    text.emptyValue = QVariant();
-    text.textBytes = AlarmTextBytes;
-    return {kind, hour, minute, text};
+    Cell kind = CodedColumn(112, first, 2, 0);
+    kind.shown = Fill::Text(GetItemText(items, NoAlarm));
+    kind.empty = Fill::Value(0);
+    const Cell hour = fieldcells::NumberCell(first + 1, 3, fieldcells::NotSet::Byte, Fill::None(), Fill::None(), 0, 23);
+    const Cell minute = fieldcells::NumberCell(first + 2, 4, fieldcells::NotSet::Byte, Fill::None(), Fill::None(), 0, 59);
+    return {kind, hour, minute, fieldcells::TextCell(first + 3, 5, AlarmTextBytes)};
 }
 
 QString AlarmCriterion(const QString &portText, int a)
@@ -85,16 +70,16 @@ void Load112(qint16 mmc, qint16 index1)
                 table.FindFirst(AlarmCriterion(port, a));
                 found = !table.NoMatch();
             });
-            for (const ValueColumn &column : AlarmColumns(SetSheetItemRs, a)) {
-                if (column.col >= grid->Cols())
+            for (const Cell &column : AlarmColumns(SetSheetItemRs, a)) {
+                if (column.at >= grid->Cols())
                     continue;
                 LoadStep([&] {
                     if (!found) {
-                        grid->SetTextMatrix(row, column.col, column.missingText);
+                        grid->SetTextMatrix(row, column.at, FreshText(column));
                         return;
                     }
                     const QVariant stored = table.Value(column.field);
-                    portsheet::ShowStored(*grid, row, column.col, ShownText(SetSheetItemRs, column, stored), stored);
+                    portsheet::ShowStored(*grid, row, column.at, ShownText(SetSheetItemRs, column, stored), stored);
                 });
             }
         }
@@ -111,24 +96,24 @@ void Save112(qint16, qint16)
     if (!grid)
         return;
     dao::Recordset table = OpenSheetRows(112);
-    if (!TableReadable(table, 112))
-        return;
+    if (!table.IsOpen())
+        return; // the open failed the save
     SaveProblems problems;
     for (SaveSheetRow = qint16(grid->FixedRows()); SaveSheetRow < grid->Rows(); ++SaveSheetRow) {
         const int row = SaveSheetRow;
         const QString port = grid->TextMatrix(row, 0);
         for (int a = 0; a <= LastAlarm(); ++a) {
-            const std::vector<ValueColumn> columns = AlarmColumns(SaveSheetItemRs, a);
-            if (columns.back().col >= grid->Cols())
+            const QList<Cell> columns = AlarmColumns(SaveSheetItemRs, a);
+            if (columns.back().at >= grid->Cols())
                 break;
             // An alarm whose cells the user left as loaded gets no record.
             if (!writes::EditOrAdd(table, AlarmCriterion(port, a), {{0, runtime::Val(port)}, {1, a}},
-                                   CellsChangedSinceLoad(row, columns.front().col, columns.back().col)))
+                                   CellsChangedSinceLoad(row, columns.front().at, columns.back().at)))
                 continue;
-            for (const ValueColumn &column : columns) {
-                portsheet::SaveCell(table, column.field, *grid, row, column.col, [&] {
+            for (const Cell &column : columns) {
+                portsheet::SaveCell(table, column.field, *grid, row, column.at, [&] {
                     if (const std::optional<QVariant> value =
-                            ValueToStore(SaveSheetItemRs, column, grid->TextMatrix(row, column.col), *grid, row, problems))
+                            ValueToStore(SaveSheetItemRs, column, grid->TextMatrix(row, column.at), *grid, row, problems))
                         records::SetField(table, column.field, *value);
                 });
             }

@@ -217,8 +217,8 @@ void Save115(qint16 mmc, qint16)
     if (!grid)
         return;
     dao::Recordset table = OpenSheetRows(mmc);
-    if (!TableReadable(table, mmc))
-        return;
+    if (!table.IsOpen())
+        return; // the open failed the save
     SaveProblems problems;
     const int shown = ShownEntries(mmc);
     portsheet::SavePortRows(*grid, table, grid->FixedRows(), [&](dao::Recordset &record, int row) {
@@ -226,13 +226,8 @@ void Save115(qint16 mmc, qint16)
         // The message number.
         const QString number = cell(ColNumber);
         portsheet::SaveCell(record, 1, *grid, row, ColNumber, [&] {
-            ValueColumn column;
-            column.col = ColNumber;
-            column.field = 1;
-            column.kind = ColumnKind::Number;
-            column.emptyValue = QVariant(0);
-            column.minShown = 0;
-            column.maxShown = 254;
+            const Cell column = fieldcells::NumberCell(ColNumber, 1, fieldcells::NotSet::Byte, fieldcells::Fill::None(),
+                                                       fieldcells::Fill::Value(0), 0, 254);
             if (const std::optional<QVariant> value = ValueToStore(SaveSheetItemRs, column, number, *grid, row, problems))
                 records::SetField(record, 1, *value);
         });

@@ -133,8 +133,8 @@ void Save117(qint16 mmc, qint16 index1, qint16 index2)
         return;
     }
     dao::Recordset records = OpenPortRecords(mmc, *port);
-    if (!TableReadable(records, mmc))
-        return;
+    if (!records.IsOpen())
+        return; // the open failed the save
     const Layout layout = LayoutOf(mmc);
     for (SaveSheetRow = qint16(grid->FixedRows()); SaveSheetRow < grid->Rows(); ++SaveSheetRow) {
         const int row = SaveSheetRow;

@@ -21,27 +21,19 @@
 namespace mmc110 {
 namespace {
 
-constexpr quint8 TextBytes = 16;
+constexpr int TextBytes = 16;
 
-std::vector<ValueColumn> Columns(dao::Recordset &items)
+SheetMap Columns(dao::Recordset &items)
 {
-    std::vector<ValueColumn> columns;
+    SheetMap columns{125, {}};
     for (int k = 0; k <= 1; ++k) {
-        ValueColumn c = CodedColumn(125, 2 + k, 1 + k, qint16(20 * k));
-        c.unsetText = GetItemText(items, c.offset);
-        c.missingText = c.unsetText;
-        c.emptyValue = QVariant(0);
-        columns.push_back(c);
+        Cell c = CodedColumn(125, 2 + k, 1 + k, qint16(20 * k));
+        c.shown = fieldcells::Fill::Text(GetItemText(items, c.base));
+        c.empty = fieldcells::Fill::Value(0);
+        columns.cells << c;
     }
-    for (int k = 0; k <= 1; ++k) {
-        ValueColumn c;
-        c.col = 4 + k;
-        c.field = 3 + k;
-        c.kind = ColumnKind::Text;
-        c.emptyValue = QVariant();
-        c.textBytes = TextBytes;
-        columns.push_back(c);
-    }
+    for (int k = 0; k <= 1; ++k)
+        columns.cells << fieldcells::TextCell(4 + k, 3 + k, TextBytes);
     return columns;
 }
 
@@ -98,13 +90,13 @@ void Load125(qint16, qint16 index1)
     LoadStep([&] { table.Close(); });
 }
 
-void Save125(qint16 mmc, qint16)
+void Save125(qint16, qint16)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
     dao::Recordset table = OpenSheetRows(125);
-    SaveColumns(mmc, *grid, table, SaveSheetItemRs, Columns(SaveSheetItemRs));
+    SaveColumns(*grid, table, SaveSheetItemRs, Columns(SaveSheetItemRs));
     SaveStep([&] { if (table.IsOpen()) table.Close(); });
 }
 

@@ -19,7 +19,6 @@ namespace {
 
 constexpr qint16 TextNotAChoice = 11170;
 constexpr qint16 TextNotANumber = 11171;
-constexpr qint16 TextTableUnreadable = 11172;
 constexpr qint16 TextEmpty = 11174;
 
 } // namespace
@@ -90,57 +89,63 @@ int ItemCodeIn(dao::Recordset &items, const QString &text, const std::optional<p
     return -1;
 }
 
-QString ShownText(dao::Recordset &items, const ValueColumn &column, const QVariant &stored)
+QString ShownText(dao::Recordset &items, const Cell &column, const QVariant &stored)
 {
+    if (column.kind == fieldcells::Kind::Text)
+        return StoredText(stored);
+    if (fieldcells::IsNotSet(column, {stored}))
+        return column.shown.value.toString();
+    const qint32 value = runtime::CLng(stored);
     switch (column.kind) {
-    case ColumnKind::Text: {
-        const QString text = StoredText(stored);
-        return text;
-    }
-    case ColumnKind::Number:
-        if (IsNotSetByte(stored))
-            return column.unsetText;
-        return QString::number(runtime::CLng(stored) + column.offset);
-    case ColumnKind::Coded:
+    case fieldcells::Kind::Number: return QString::number(value);
+    case fieldcells::Kind::Counted: return QString::number(value + 1);
     default: {
-        if (IsNotSetByte(stored))
-            return column.unsetText;
-        const qint32 code = runtime::CLng(stored) + column.offset;
+        const qint32 code = value + column.base;
         const bool offered = !column.codes || column.codes->Contains(qint16(code));
         const QString text = offered ? GetItemText(items, qint16(code)) : QString();
         // A code without an item text shows as its number and is kept as it is until edited.
-        return text.isEmpty() ? QString::number(runtime::CLng(stored)) : text;
+        return text.isEmpty() ? QString::number(value) : text;
     }
     }
 }
 
-std::optional<QVariant> ValueToStore(dao::Recordset &items, const ValueColumn &column, const QString &cellText,
+QString FreshText(const Cell &column)
+{
+    return (column.fresh.how == fieldcells::Fill::Refuse ? column.shown : column.fresh).value.toString();
+}
+
+std::optional<QVariant> ValueToStore(dao::Recordset &items, const Cell &column, const QString &cellText,
                                      grid::FlexGrid &g, int row, SaveProblems &problems)
 {
     const QString text = runtime::Trim(cellText);
     if (text.isEmpty()) {
-        if (!column.emptyValue)
-            problems.Empty(ColumnCaption(g, column.col), RowStation(g, row));
-        return column.emptyValue;
-    }
-    switch (column.kind) {
-    case ColumnKind::Text:
-        return QVariant(LeftBytes(text, column.textBytes));
-    case ColumnKind::Number: {
-        const double n = runtime::Val(text);
-        const bool whole = runtime::IsNumeric(text) && std::floor(n) == n;
-        if (!whole || n < column.minShown || n > column.maxShown) {
-            problems.NotANumber(ColumnCaption(g, column.col), text, column.minShown, column.maxShown, RowStation(g, row));
+        if (column.empty.how == fieldcells::Fill::Refuse) {
+            problems.Empty(ColumnCaption(g, column.at), RowStation(g, row));
             return std::nullopt;
         }
-        return QVariant(int(n) - column.offset);
+        return column.empty.value;
     }
-    case ColumnKind::Coded:
+    switch (column.kind) {
+    case fieldcells::Kind::Text:
+        return QVariant(LeftBytes(text, column.size));
+    case fieldcells::Kind::Number:
+    case fieldcells::Kind::Counted: {
+        // A counted column shows and takes the stored number + 1.
+        const int shift = column.kind == fieldcells::Kind::Counted ? 1 : 0;
+        const double n = runtime::Val(text);
+        const bool whole = runtime::IsNumeric(text) && std::floor(n) == n;
+        if (!whole || n < column.low + shift || n > column.high + shift) {
+            problems.NotANumber(ColumnCaption(g, column.at), text, column.low + shift, column.high + shift,
+                                RowStation(g, row));
+            return std::nullopt;
+        }
+        return QVariant(int(n) - shift);
+    }
     default: {
         const int code = ItemCodeIn(items, text, column.codes);
-        const int value = code - column.offset;
+        const int value = code - column.base;
         if (code < 0 || value < 0 || value > 254) {
-            problems.NotAChoice(ColumnCaption(g, column.col), text, RowStation(g, row));
+            problems.NotAChoice(ColumnCaption(g, column.at), text, RowStation(g, row));
             return std::nullopt;
         }
         return QVariant(value);
@@ -148,56 +153,44 @@ std::optional<QVariant> ValueToStore(dao::Recordset &items, const ValueColumn &c
     }
 }
 
-void LoadColumns(grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items, const std::vector<ValueColumn> &columns)
+void LoadColumns(grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items, const SheetMap &columns)
 {
     portsheet::LoadPortRows(g, table, [&](dao::Recordset *record, int row) {
-        for (const ValueColumn &column : columns) {
-            if (column.col >= g.Cols())
+        for (const Cell &column : columns.cells) {
+            if (column.at >= g.Cols())
                 continue;
             if (!record) {
-                g.SetTextMatrix(row, column.col, column.missingText);
+                g.SetTextMatrix(row, column.at, FreshText(column));
                 continue;
             }
             LoadStep([&] {
                 const QVariant stored = record->Value(column.field);
-                portsheet::ShowStored(g, row, column.col, ShownText(items, column, stored), stored);
+                portsheet::ShowStored(g, row, column.at, ShownText(items, column, stored), stored);
             });
         }
     });
 }
 
-ValueColumn CodedColumn(qint16 mmc, int col, int field, qint16 offset)
+Cell CodedColumn(qint16 mmc, int col, int field, qint16 base)
 {
-    ValueColumn column;
-    column.col = col;
-    column.field = field;
-    column.kind = ColumnKind::Coded;
-    column.offset = offset;
+    Cell column = fieldcells::CodeCell(col, field, base, 0);
     column.codes = portsheet::ColumnCodes(mmc, col);
+    column.shown = {}; // the text an unset field shows is the sheet's to give
     return column;
 }
 
-bool TableReadable(dao::Recordset &table, qint16 tableNo)
+void SaveColumns(grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items, const SheetMap &columns)
 {
-    if (table.IsOpen())
-        return true;
-    SaveFailure(GetLangText(TextTableUnreadable).arg(tableNo));
-    return false;
-}
-
-void SaveColumns(qint16 mmc, grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items,
-                 const std::vector<ValueColumn> &columns)
-{
-    if (!TableReadable(table, mmc))
-        return;
+    if (!table.IsOpen())
+        return; // the open failed the save
     SaveProblems problems;
     portsheet::SavePortRows(g, table, g.FixedRows(), [&](dao::Recordset &record, int row) {
-        for (const ValueColumn &column : columns) {
-            if (column.col >= g.Cols())
+        for (const Cell &column : columns.cells) {
+            if (column.at >= g.Cols())
                 continue;
-            portsheet::SaveCell(record, column.field, g, row, column.col, [&] {
+            portsheet::SaveCell(record, column.field, g, row, column.at, [&] {
                 if (const std::optional<QVariant> value =
-                        ValueToStore(items, column, g.TextMatrix(row, column.col), g, row, problems))
+                        ValueToStore(items, column, g.TextMatrix(row, column.at), g, row, problems))
                     records::SetField(record, column.field, *value);
             });
         }

@@ -1,8 +1,11 @@
 #pragma once
 // What the sheets of MMC 110 to 199 share beyond the port-sheet steps of mmc/common/PortSheet.h:
-//   - a value column: one cell per port row that shows one field of the port's record, as an item
-//     text (coded), a number (counted from 0 or 1) or a text, with what a missing record or an unset
-//     field (Null, 255, blank) shows and what an emptied cell stores;
+//   - a value column: one cell per port row that shows one field of the port's record, described as a
+//     cell of sheet/dispatch/FieldCells.h (`at` is its grid column): an item text (Kind::Code, the code
+//     stored + base, the offered codes as the MMC's BeforeEdit row lists them), a number (Kind::Number,
+//     or Kind::Counted for one counted from 1) or a text (Kind::Text); `shown` is what an unset field
+//     (Null, 255) shows, `fresh` what a port without a record shows and `empty` what an emptied cell
+//     stores. The column lists fill `shown` and `fresh` with the texts the MMC's reference rows give;
 //   - a cell of a stored record remembers its stored value (sheet/dispatch/StoredCells.h), so a save
 //     writes only the cells the user changed and an untouched cell keeps Null, 255 or a code without
 //     an item text exactly as stored;
@@ -11,6 +14,7 @@
 #include "mmc/common/PortSheet.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
+#include "sheet/dispatch/FieldCells.h"
 
 #include <QMap>
 #include <QString>
@@ -18,29 +22,11 @@
 #include <QVariant>
 
 #include <optional>
-#include <vector>
 
 namespace mmc110 {
 
-enum class ColumnKind {
-    Coded,  // item text of code stored + offset
-    Number, // decimal text of stored + offset
-    Text,   // the stored text, trimmed
-};
-
-struct ValueColumn {
-    int col = 0;
-    int field = 0;
-    ColumnKind kind = ColumnKind::Coded;
-    qint16 offset = 0;                  // see ColumnKind
-    QString missingText;                // shown when the port has no record
-    QString unsetText;                  // shown for Null or 255 (Text: Null or blank shows "")
-    std::optional<QVariant> emptyValue; // stored for an emptied cell (QVariant(): Null); none: refused
-    int minShown = 0;                   // Number: the numbers a cell may show
-    int maxShown = 254;
-    quint8 textBytes = 0;               // Text: the field's size in bytes; longer texts are cut
-    std::optional<portsheet::CodeRange> codes; // Coded: the item codes the column offers (all: none)
-};
+using fieldcells::Cell;
+using fieldcells::SheetMap;
 
 // The problems of one save, one line per distinct problem with the stations it concerns. Report()
 // hands them to the save dispatcher (nothing is then written).
@@ -70,36 +56,35 @@ QString RowStation(grid::FlexGrid &g, int row);
 // code without one); -1 when there is none. Blocks of codes may share a text ("Off" at 20 and 40).
 int ItemCodeIn(dao::Recordset &items, const QString &text, const std::optional<portsheet::CodeRange> &range);
 
-// What the cell of `column` shows for a stored field. A code without an item text among the column's
-// codes shows as its number.
-QString ShownText(dao::Recordset &items, const ValueColumn &column, const QVariant &stored);
+// What a value column shows for a stored field. A code without an item text among the column's codes
+// shows as its number.
+QString ShownText(dao::Recordset &items, const Cell &column, const QVariant &stored);
+// What a value column shows for a port without a record.
+QString FreshText(const Cell &column);
 // The value to store for a cell text; nothing when the text cannot be stored (the problem is added).
-std::optional<QVariant> ValueToStore(dao::Recordset &items, const ValueColumn &column, const QString &cellText,
+std::optional<QVariant> ValueToStore(dao::Recordset &items, const Cell &column, const QString &cellText,
                                      grid::FlexGrid &g, int row, SaveProblems &problems);
-// The column of a coded field: codes from `offset`, the offered codes from the MMC's BeforeEdit row.
-ValueColumn CodedColumn(qint16 mmc, int col, int field, qint16 offset);
+// The column of a coded field: codes from `base`, the offered codes from the MMC's BeforeEdit row;
+// an emptied cell is refused.
+Cell CodedColumn(qint16 mmc, int col, int field, qint16 base);
 
 // Loading: the columns of every data row from the record of its port (each cell remembering its
-// stored value), or the missing texts.
-void LoadColumns(grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items, const std::vector<ValueColumn> &columns);
+// stored value), or the texts of a port without a record.
+void LoadColumns(grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items, const SheetMap &columns);
 // Saving: upserts the record of every data row's port and writes the cells the user changed (every
-// cell of a port that had no record). A table that cannot be read is reported; problems fail the save.
-void SaveColumns(qint16 mmc, grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items,
-                 const std::vector<ValueColumn> &columns);
+// cell of a port that had no record). Nothing is written when the table could not be opened (the
+// open failed the save); problems fail the save.
+void SaveColumns(grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items, const SheetMap &columns);
 
 // The value columns of a sheet's data columns firstCol to lastCol, with the MMC's item texts and
-// default rows: OptionColumns for 110 and 1101 (field c - 1 in column c), ValueColumnsOf for 111, 114
+// default rows: OptionColumns for 110 and 1101 (field c - 1 in column c), ValueSheetMap for 111, 114
 // and 119 to 122. The print file shows each stored field through them, as the sheet does (ShownText).
-std::vector<ValueColumn> OptionColumns(qint16 mmc, int firstCol, int lastCol, dao::Recordset *defaults);
-std::vector<ValueColumn> ValueColumnsOf(qint16 mmc, int firstCol, int lastCol, dao::Recordset &items,
-                                        dao::Recordset &defaults);
+SheetMap OptionColumns(qint16 mmc, int firstCol, int lastCol, dao::Recordset *defaults);
+SheetMap ValueSheetMap(qint16 mmc, int firstCol, int lastCol, dao::Recordset &items, dao::Recordset &defaults);
 // The width the 110 or 1101 sheet gives column `col` by country, model and version (0: hidden, though
 // still loaded and saved); none: the width of the sheet's layout. The print file leaves out a hidden
 // column, as the sheet shows nothing of it.
 std::optional<int> OptionColumnWidth(qint16 mmc, int col);
 bool OptionColumnHidden(qint16 mmc, int col);
-
-// Reports a table of the sheet that cannot be opened: the save then writes nothing.
-bool TableReadable(dao::Recordset &table, qint16 tableNo);
 
 } // namespace mmc110

@@ -151,7 +151,7 @@ QList<Cell> LayoutB()
     return rows;
 }
 
-int ValueColumn() { return LongLayout() ? 2 : 1; }
+int SettingColumn() { return LongLayout() ? 2 : 1; }
 
 QList<Cell> RowsOfVersion()
 {
@@ -212,7 +212,7 @@ QList<Shown841> ShownRows841(dao::Recordset *record, dao::Recordset &items)
             text = passcodeField ? PasscodeCellText(FreshText841(cell, passcode, items)) : FreshText841(cell, passcode, items);
         else
             text = passcodeField ? PasscodeCellText(FieldOf(*record, cell.field)) : TextOfRecord(items, cell, *record);
-        shown << Shown841{cell.field, cell.at + ValueColumn(), text};
+        shown << Shown841{cell.field, cell.at + SettingColumn(), text};
     }
     return shown;
 }
@@ -223,7 +223,7 @@ void Load841()
     if (!g)
         return;
     dao::Recordset table = OpenSheetRows(841);
-    const int col = ValueColumn();
+    const int col = SettingColumn();
     const CellContext cx{*g, SetSheetItemRs, true, {}};
     LoadStep([&] {
         g->Select(g->FixedRows(), 0, g->Rows() - 1, 1);
@@ -265,7 +265,7 @@ void Save841()
     dao::Recordset table = OpenSheetRows(841);
     if (!table.IsOpen())
         return;
-    const int col = ValueColumn();
+    const int col = SettingColumn();
     const CellContext cx{*g, SaveSheetItemRs, true, {}};
     // The sheet shows the first record, edited in place; any further ones are kept as they are.
     // Without one, a record is added only when the user changed something of the sheet.

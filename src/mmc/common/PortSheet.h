@@ -27,6 +27,7 @@
 #include "platform/dao/Dao.h"
 #include "shell/common/NotSet.h"
 #include "platform/grid/FlexGrid.h"
+#include "sheet/dispatch/FieldCells.h"
 #include "sheet/dispatch/StoredCells.h"
 
 #include <QHash>
@@ -68,12 +69,8 @@ QString PortCriterion(const QString &portText, bool blankAfterEquals = false);
 // FindFirst on the criterion; true when a record matched (false too when the recordset is closed).
 bool FindPort(dao::Recordset &table, const QString &portText, bool blankAfterEquals = false);
 
-// The item codes a coded column offers: first to last, both included.
-struct CodeRange {
-    qint16 first = 0;
-    qint16 last = 0;
-    bool Contains(qint16 code) const { return first <= code && code <= last; }
-};
+// The item codes a coded column offers (sheet/dispatch/FieldCells.h).
+using CodeRange = fieldcells::CodeRange;
 // The codes of column `col` of the MMC's sheet as its BeforeEdit reference row lists them (a list of
 // item texts, parameter "AAABBB": codes AAA to BBB); nothing when no applicable row gives the column
 // such a list.

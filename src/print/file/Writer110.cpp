@@ -38,9 +38,9 @@ constexpr int Column114 = 10;
 constexpr int Column119 = 20;
 
 // Field k of a row as column k + 1 of the sheet shows it.
-QString Shown110(WriterFrame &w, const std::vector<mmc110::ValueColumn> &columns, int field)
+QString Shown110(WriterFrame &w, const fieldcells::SheetMap &columns, int field)
 {
-    for (const mmc110::ValueColumn &column : columns)
+    for (const fieldcells::Cell &column : columns.cells)
         if (column.field == field)
             return mmc110::ShownText(w.Items(), column, w.Field(field));
     return QString();
@@ -48,7 +48,7 @@ QString Shown110(WriterFrame &w, const std::vector<mmc110::ValueColumn> &columns
 
 void CodeFields110(WriterFrame &w)
 {
-    const std::vector<mmc110::ValueColumn> columns = mmc110::OptionColumns(w.MmcNo, 2, w.Mmc.FieldCount(), &w.Defaults());
+    const fieldcells::SheetMap columns = mmc110::OptionColumns(w.MmcNo, 2, w.Mmc.FieldCount(), &w.Defaults());
     w.ForEachStation([&](const QString &label) {
         w.WriteLine(label);
         w.Line.clear();
@@ -109,7 +109,7 @@ void Alarms112(WriterFrame &w)
 // An item is a cell of its own, so that a number never touches the next station's label.
 void Numbers111(WriterFrame &w)
 {
-    const std::vector<mmc110::ValueColumn> columns = mmc110::ValueColumnsOf(111, 2, 2, w.Items(), w.Defaults());
+    const fieldcells::SheetMap columns = mmc110::ValueSheetMap(111, 2, 2, w.Items(), w.Defaults());
     w.ForEachStation([&](const QString &label) { w.AddItem(PadTo(label + RightAlign(Shown110(w, columns, 1), 4), 11), 7); });
     w.FlushLine();
 }
@@ -119,7 +119,7 @@ void Numbers111(WriterFrame &w)
 // of its own, so that they line up from station to station.
 void Numbers114(WriterFrame &w)
 {
-    const std::vector<mmc110::ValueColumn> columns = mmc110::ValueColumnsOf(114, 2, 7, w.Items(), w.Defaults());
+    const fieldcells::SheetMap columns = mmc110::ValueSheetMap(114, 2, 7, w.Items(), w.Defaults());
     w.ForEachStation([&](const QString &label) {
         for (int first : {1, 4}) {
             QString line = (first == 1 ? label : Indent7) + PadTo(w.Caption(2 * first + 2), 6, Column114);
@@ -280,7 +280,7 @@ void Codes119(WriterFrame &w)
 {
     // Every model of country 1 gets three items.
     const int items = CountryCode == 1 ? 3 : 1;
-    const std::vector<mmc110::ValueColumn> columns = mmc110::ValueColumnsOf(119, 2, items + 1, w.Items(), w.Defaults());
+    const fieldcells::SheetMap columns = mmc110::ValueSheetMap(119, 2, items + 1, w.Items(), w.Defaults());
     w.ForEachStation([&](const QString &label) {
         QString line = label;
         for (int k = 1; k <= items; ++k)

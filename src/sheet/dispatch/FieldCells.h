@@ -16,6 +16,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace fieldcells {
 
 // The form of a cell.
@@ -70,6 +72,13 @@ struct Fill {
     static Fill Refused() { return {Refuse, {}}; }
 };
 
+// The item codes a coded cell offers: first to last, both included.
+struct CodeRange {
+    qint16 first = 0;
+    qint16 last = 0;
+    bool Contains(qint16 code) const { return first <= code && code <= last; }
+};
+
 // The models a cell applies to (bit n = model n).
 using Models = quint64;
 constexpr Models AllModels = ~Models(0);
@@ -87,8 +96,10 @@ struct Cell {
     Kind kind = Kind::Number;
     qint16 base = 0;             // Code / Choice: item text of stored value 0
     int span = 0;                // Code: the list's codes are base .. base + span - 1 (0: any from base up)
+    std::optional<CodeRange> codes; // Code: the codes the sheet's editing rules list for the cell, when
+                                    // they are not base .. base + span - 1 (a code outside shows as its number)
     int size = 0;                // Text: bytes; Characters: fields
-    int low = 0, high = 255;     // Number: the values a changed cell may store
+    int low = 0, high = 255;     // Number, Counted: the stored values a changed cell may hold
     int scale = 1;               // Number: shown = stored x scale (a changed cell stores shown / scale)
     NotSet notSet = NotSet::Null;
     Fill shown;                  // what a not-set field shows (and a cell without a record, unless `fresh`)

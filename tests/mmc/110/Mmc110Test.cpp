@@ -36,6 +36,25 @@ TEST_F(Mmc110Test, ATableTheFileLacksIsNamedWhenTheSheetOpensAndItsSaveIsRefused
     EXPECT_EQ(SheetModified, vbTrue);
 }
 
+// A table that can no longer be read when the user saves: the save report tells it once, as it does
+// for every sheet, and the sheet adds no second line of its own.
+TEST_F(Mmc110Test, ATableLostBeforeTheSaveIsToldOnce)
+{
+    CreateOtherTables();
+    Insert("611", {4, 1});
+    Insert("303", {4, 0});
+    for (qint16 mmc : {110, 112, 115, 117, 125}) {
+        SCOPED_TRACE(mmc);
+        ASSERT_NE(Open(mmc), nullptr);
+        ASSERT_GT(Grid().Rows(), Grid().FixedRows());
+        SystemDb.DropTable(QString::number(mmc));
+        SheetModified = vbTrue;
+        const SaveOutcome outcome = Save(mmc);
+        EXPECT_FALSE(outcome.Done);
+        EXPECT_EQ(outcome.Problems.join(QLatin1Char('\n')).toStdString(), GetLangText(2485).toStdString());
+    }
+}
+
 TEST_F(Mmc110Test, OptionCodesDefaultsAndTheOffsetOfColumnFour)
 {
     Insert("110", {4, 1, 0, 0, 255});     // column 4 shows code 0 + 5, column 5 is unset
