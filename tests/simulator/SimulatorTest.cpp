@@ -275,6 +275,37 @@ TEST(SimulatorUpload, ValuesTheUploadCarriesUnchangedStayAsHeld)
     EXPECT_EQ(rows(), (QStringList{"[1],Null,Null", "[1],[6],[abc]", "[1],[255],[ x ]", "[2],[3],[keep]"}));
 }
 
+// An upload packed by another layout than the system's (10-byte records here) is refused with status
+// 2 / 226 at its last message, and the table stays as the system held it: nothing is stored.
+TEST(SimulatorUpload, AnUploadThatIsNotWholeRecordsIsRefusedAndStoresNothing)
+{
+    struct Case {
+        const char *what;
+        int bytes;
+    } cases[] = {{"shorter than one record", 8}, {"a piece of a record left over", 18}};
+    for (const Case &c : cases) {
+        for (bool old : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (old ? " (old variant)" : " (new variant)"));
+            Pbx pbx(3, old);
+            TcpClient client(pbx.sim->TcpPort());
+            const auto held = [&] {
+                client.Send(Request(1, old));
+                const QList<QByteArray> reply = client.Take(1);
+                return reply.isEmpty() ? QByteArray() : reply[0].mid(8, B(reply[0], 6));
+            };
+            ASSERT_EQ(held(), Records(3));
+
+            client.Send(Msg(1, 255, 241, old ? 0 : 1, old ? 255 : 239, QByteArray(c.bytes, 'x')));
+            const QList<QByteArray> got = client.Take(1);
+            ASSERT_EQ(got.size(), 1);
+            EXPECT_EQ(B(got[0], 3), 241);
+            EXPECT_EQ(B(got[0], 7), old ? 2 : 226);
+            EXPECT_TRUE(pbx.sim->Stored().isEmpty());
+            EXPECT_EQ(held(), Records(3));
+        }
+    }
+}
+
 TEST(SimulatorUpload, HandWrittenLayoutsAreKeptAsRawBytes)
 {
     Pbx pbx(0);

@@ -802,7 +802,9 @@ bool SimTables::Store(const TransferLayout &layout, const QByteArray &data)
         SetRawTable(layout.mmcNo, MergeKeptRows(layout, data));
         return true;
     }
-    if (layout.recordSize <= 0)
+    // An upload that is not whole records of the layout (shorter than one, or with a piece of one left
+    // over) was packed by another layout: the system refuses it and keeps the table as it was.
+    if (layout.recordSize <= 0 || data.isEmpty() || data.size() % layout.recordSize != 0)
         return false;
     const int records = int(data.size() / layout.recordSize);
     const QString table = TableName(layout.mmcNo);

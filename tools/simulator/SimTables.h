@@ -57,7 +57,8 @@ public:
     QByteArray Encode(const TransferLayout &layout) const;
     // Replaces the table's contents with the records in data (the port-list tables 304, 314 and 433
     // keep the records of ports the upload does not carry, record 2000 among them); false when
-    // nothing could be stored.
+    // nothing could be stored, among them a table kept as rows whose upload is not whole records of
+    // its layout (the table stays as it was).
     bool Store(const TransferLayout &layout, const QByteArray &data);
     // The bytes a port-list table holds after an upload of data: data, then the stored records of
     // the ports data does not carry. Any other table: data.

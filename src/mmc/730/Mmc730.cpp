@@ -131,12 +131,13 @@ void Load730(qint16 index1)
         return;
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 730 WHERE tenant_no =") + N(index1));
+    LoadStep([&] { g->Clear(1); });
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         LoadStep([&] { g->SetTextMatrix(r, 0, N(r)); });
-        // An entry that is not stored shows, and remembers, empty cells: left so, it writes nothing.
-        ShowStored(*g, r, 1, QString(), QVariant());
-        ShowStored(*g, r, 2, QString(), QVariant());
+        // An entry that is not stored shows empty cells: left so, it writes nothing.
+        g->SetTextMatrix(r, 1, QString());
+        g->SetTextMatrix(r, 2, QString());
         if (!Find(rs, QStringLiteral("entry_no =") + N(r - 1)))
             continue;
         LoadStep([&] {
@@ -190,7 +191,7 @@ void Load731()
                 continue;
             ShowStored(*g, next, 0, PlusOne(cabinet), cabinet);
             ShowStored(*g, next, 1, PlusOne(slot), slot);
-            ShowStored(*g, next, 2, QStringLiteral("AA"), QVariant());
+            g->SetTextMatrix(next, 2, QStringLiteral("AA"));
             // A stored position is one that is in use: it shows (and keeps) the text of code 1.
             ShowStored(*g, next, 3, GetItemText(SetSheetItemRs, 1), 1);
             ++next;
@@ -233,7 +234,7 @@ void Load732(qint16 index1, qint16 index2)
         const int r = SetSheetRow;
         LoadStep([&] { g->SetTextMatrix(r, 0, N(r)); });
         for (int c = 1; c <= 3; ++c)
-            ShowStored(*g, r, c, QString(), QVariant());
+            g->SetTextMatrix(r, c, QString());
         if (!Find(rs, QStringLiteral("entry_no =") + N(r - 1)))
             continue;
         LoadStep([&] {

@@ -431,9 +431,9 @@ void Load760(qint16 index1)
         const int r = SetSheetRow;
         const int entry = r - g->FixedRows();
         LoadStep([&] { g->SetTextMatrix(r, 0, N(entry)); });
-        // An entry without a name shows, and remembers, empty cells: left so, it writes nothing.
+        // An entry without a name shows empty cells: left so, it writes nothing.
         for (int c = g->FixedCols(); c < g->Cols(); ++c)
-            ShowStored(*g, r, c, QString(), QVariant());
+            g->SetTextMatrix(r, c, QString());
         if (!Find(rs, QStringLiteral("entry_no =") + N(entry)))
             continue;
         LoadStep([&] {
@@ -573,7 +573,7 @@ void Load765()
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         LoadStep([&] { g->SetTextMatrix(r, 0, N(r)); });
-        ShowStored(*g, r, 1, QString(), QVariant());
+        g->SetTextMatrix(r, 1, QString());
         if (Find(rs, QStringLiteral("entry_no =") + N(r - 1)))
             LoadStep([&] { ShowStored(*g, r, 1, StoredText(rs.Value(1)), rs.Value(1)); });
     }

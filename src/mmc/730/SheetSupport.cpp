@@ -214,7 +214,7 @@ void SaveRows(const QString &sql, const QList<int> &key, int firstCol, int lastC
               const Wanted &empty, KeepUnlisted keep)
 {
     grid::FlexGrid *g = Grid();
-    if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, firstCol, lastCol < 0 ? g->Cols() - 1 : lastCol}))
+    if (!g || !AnyCellChanged(*g, {g->FixedRows(), g->Rows() - 1, firstCol, lastCol < 0 ? g->Cols() - 1 : lastCol}))
         return;
     QList<Wanted> wanted;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {

@@ -213,8 +213,8 @@ void Load802(qint16 tenant, qint16 group)
             const qint16 byDefault = Default802(entry);
             if (found)
                 ShowCode(*g, row, 1, stored, byDefault);
-            else // an MMC without a record keeps none until its row is changed
-                ShowStored(*g, row, 1, GetItemText(SetSheetItemRs, byDefault), QVariant());
+            else // an MMC without a record gets one when its row is changed
+                g->SetTextMatrix(row, 1, GetItemText(SetSheetItemRs, byDefault));
         });
         ++row;
     }
@@ -240,7 +240,7 @@ void Save802(qint16 tenant)
         // Only the rows the user changed are written: an MMC can be shown in several rows (its
         // sheets share the first three digits), and a row left as it was must not undo the edit of
         // another.
-        if (KeepsStoredValue(*g, r, 1))
+        if (!CellChanged(*g, r, 1))
             continue;
         const std::optional<QVariant> code =
             CodeOf(CellText(*g, r, 1), ColumnCaption(*g, 1), 0, portsheet::CodeRange{0, 1});
@@ -257,7 +257,7 @@ void Save802(qint16 tenant)
     // The other rows of a changed MMC show what is saved for it.
     for (int r = g->FixedRows(); r < g->Rows(); ++r)
         for (const Change &c : changes)
-            if (c.mmc == CellText(*g, r, 0) && KeepsStoredValue(*g, r, 1))
+            if (c.mmc == CellText(*g, r, 0) && !CellChanged(*g, r, 1))
                 SaveStep([&] { g->SetTextMatrix(r, 1, GetItemText(SaveSheetItemRs, qint16(runtime::CInt(c.code)))); });
     // Every value was checked; the first record of each MMC takes the change, the other tenant's
     // field and any further record of the MMC stay as they are.

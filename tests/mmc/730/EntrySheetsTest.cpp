@@ -47,6 +47,36 @@ TEST_F(EntrySheetsTest, Mmc730PacksNamedEntriesPerTenantAndReportsANumberWithout
     EXPECT_EQ(Rows("SELECT * FROM 730 WHERE tenant_no = 0"), (QStringList{"0/0/Null/255"}));
 }
 
+// An entry without a record shows empty cells; a name typed there gets a record whose other fields are
+// what those empty cells stand for, whatever the tenant shown before held in that row (tenant 1 has a
+// record without a name at entry 0).
+TEST_F(EntrySheetsTest, AnEntryTypedIntoARowWithoutARecordStoresWhatItsEmptyCellsShow)
+{
+    Add("730", {0, 0, QVariant(), 6});
+    Add("732", {0, 0, 0, QVariant(), 3, 64});
+    Add("760", {0, 5, 0, QVariant(), 1, 1, 1, 1, 1, 1, 1, 1});
+    const struct {
+        qint16 mmc;
+        QString query;  // the tenant 2 records after the save
+        QStringList stored;
+    } cases[] = {
+        {730, "SELECT * FROM 730 WHERE tenant_no = 1", {"0/1/42/255"}},
+        {732, "SELECT * FROM 732 WHERE tenant_no = 1", {"1/0/0/42/0/32767"}},
+        {760, "SELECT * FROM 760 WHERE tenant_no = 1", {"1/Null/0/42/0/0/0/0/0/0/0/0"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mmc);
+        ASSERT_NE(OpenSheet(c.mmc), nullptr);
+        Reload(c.mmc, 1);
+        const int row = Grid().FixedRows();
+        ASSERT_EQ(Row(row, 1).join(QString()), QString());
+        Grid().SetTextMatrix(row, 1, QStringLiteral("42"));
+        const SaveOutcome outcome = Save(c.mmc, 1);
+        ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+        EXPECT_EQ(Rows(c.query), c.stored);
+    }
+}
+
 TEST_F(EntrySheetsTest, Mmc731ShowsStoredPositionsInUseAndKeepsThemUnlessChanged)
 {
     Add("731", {0, 2});

@@ -134,4 +134,32 @@ TEST_F(Mmc801To812Test, Mmc802ShowsOneHundredForOneTenantAndKeepsTheOtherTenant)
     EXPECT_FALSE(SaveAs(802, 1, 7).Done) << "a number is bound, never spliced";
 }
 
+// Two sheets of one MMC (8051 and 805) show as two rows of 805. A row saved once is what the file
+// holds: a later edit of the other row is the only change, not a second value beside it.
+TEST_F(Mmc801To812Test, Mmc802AnMmcOfTwoRowsTakesEachLaterEdit)
+{
+    Clear(QStringLiteral("802"));
+    Open(802);
+    MmcList.clear();
+    for (const char *name : {"805 : name", "8051 : name"}) {
+        MmcEntry e;
+        e.EntryName = QString::fromLatin1(name);
+        e.Flag16Set = 0;
+        MmcList.append(e);
+    }
+    Show(802, 0, 7); // tenant 1, hundred 800
+    ASSERT_EQ(Column(Grid(), 0), (QStringList{"805", "805"}));
+    const struct {
+        int row;
+        qint16 code;
+    } edits[] = {{1, 1}, {2, 0}, {1, 1}};
+    for (const auto &edit : edits) {
+        SCOPED_TRACE(edit.row);
+        Grid().SetTextMatrix(edit.row, 1, Item(802, edit.code));
+        ASSERT_TRUE(SaveAs(802, 0, 7).Done);
+        EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 802")), (QStringList{QStringLiteral("805/%1/Null").arg(edit.code)}));
+        EXPECT_EQ(Column(Grid(), 1), (QStringList{Item(802, edit.code), Item(802, edit.code)}));
+    }
+}
+
 } // namespace
