@@ -23,16 +23,24 @@ constexpr int MaxMark = 0x17FF;
 
 bool IsOpen(QChar c) { return c.unicode() == OpenLeft || c.unicode() == OpenRight; }
 
-QString Cell(char16_t open, const QString &text, int width, int tag)
+// Appends the cell to `to`, written in place: a writer makes a cell of nearly every value it prints.
+void AppendCell(QString &to, char16_t open, QStringView text, int width, int tag)
 {
-    // Written in place: a writer makes a cell of nearly every value it prints.
-    QString cell(text.size() + 4, Qt::Uninitialized);
-    QChar *at = cell.data();
+    const qsizetype start = to.size();
+    to.resize(start + text.size() + 4);
+    QChar *at = to.data() + start;
     *at++ = QChar(open);
     *at++ = QChar(char16_t(MarkBase + std::clamp(width, 0, MaxMark)));
     *at++ = QChar(char16_t(MarkBase + std::clamp(tag, 0, MaxMark)));
     at = std::copy(text.cbegin(), text.cend(), at);
     *at = QChar(Close);
+}
+
+QString Cell(char16_t open, const QString &text, int width, int tag)
+{
+    QString cell;
+    cell.reserve(text.size() + 4);
+    AppendCell(cell, open, text, width, tag);
     return cell;
 }
 
@@ -229,6 +237,8 @@ int Gap(QChar last, QChar next) { return last.isLetterOrNumber() && next.isLette
 QString LeftCell(const QString &text, int width, int tag) { return Cell(OpenLeft, text, width, tag); }
 
 QString RightCell(const QString &text, int width, int tag) { return Cell(OpenRight, text, width, tag); }
+
+void AppendLeftCell(QString &to, QStringView text, int width, int tag) { AppendCell(to, OpenLeft, text, width, tag); }
 
 bool HasCells(const QString &text)
 {
