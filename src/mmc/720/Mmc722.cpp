@@ -131,6 +131,30 @@ QString ExtraText(KeyDataLookup &lookup, const QVariant &code, const QVariant &v
     return lookup.Text(quint8(runtime::CInt(code)), runtime::CInt(value));
 }
 
+// True the first time an owner's key number is seen; remembers it.
+bool Remembered(QSet<quint64> &seen, int owner, int keyNo)
+{
+    const quint64 key = quint64(quint32(owner)) << 32 | quint32(keyNo);
+    const qsizetype before = seen.size();
+    seen.insert(key);
+    return seen.size() != before;
+}
+
+// ExtraText, made once for each code and value (a text that could not be made is tried again).
+QString ExtraTextOnce(QHash<quint32, QString> &made, KeyDataLookup &lookup, const QVariant &code, const QVariant &value)
+{
+    if (!FitsWord(value))
+        return QString();
+    const quint8 keyCode = quint8(runtime::CInt(code));
+    const qint16 number = runtime::CInt(value);
+    const quint32 key = quint32(keyCode) << 16 | quint16(number);
+    if (const auto found = made.constFind(key); found != made.constEnd())
+        return *found;
+    const QString text = lookup.Text(keyCode, number);
+    made.insert(key, text);
+    return text;
+}
+
 } // namespace
 
 bool KeyShown(const KeyListEntry &entry, int key)
@@ -262,25 +286,43 @@ void Save722(qint16 mmc, qint16 index2)
 
 QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc, QSet<int> *owners)
 {
+    // In the table's order, as the sheet finds a key's record.
+    SqlText = QStringLiteral("SELECT * FROM ") + KeySheetOf(mmc).table;
+    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    QMap<int, QList<ShownKey>> shown = ShownKeys(mmc, rs, owners);
+    rs.Close();
+    return shown;
+}
+
+QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc, dao::Recordset &rs, QSet<int> *owners)
+{
     QMap<int, QList<ShownKey>> shown;
     const KeySheet s = KeySheetOf(mmc);
     dao::Recordset names = OpenFeatureNames();
     KeyDataLookup lookup;
     QHash<int, QString> featureOf;
-    QHash<int, QSet<int>> seen; // the key numbers of each owner read so far
-    // In the table's order, as the sheet finds a key's record.
-    SqlText = QStringLiteral("SELECT * FROM ") + s.table;
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    // The extra-value cells made so far, by code and value: most values recur on many keys.
+    QHash<quint32, QString> extraOf;
+    QSet<quint64> seen; // the owners and key numbers read so far
+    int lastOwner = 0;
+    bool anyOwner = false;
+    if (rs.RecordCount() > 0)
+        rs.MoveFirst();
     for (; !rs.EOF(); rs.MoveNext()) {
         const QVariant owner = rs.Value(0);
-        if (owners && !dao::IsNull(owner))
-            owners->insert(owner.toInt());
+        if (owners && !dao::IsNull(owner)) {
+            // The records of one owner mostly come together.
+            const int o = owner.toInt();
+            if (!anyOwner || o != lastOwner)
+                owners->insert(o);
+            anyOwner = true;
+            lastOwner = o;
+        }
         const QVariant keyNo = rs.Value(1);
         if (IsNotSetNumber(owner) || IsNotSetNumber(keyNo) || keyNo.toInt() < 0)
             continue;
-        if (seen[owner.toInt()].contains(keyNo.toInt()))
+        if (!Remembered(seen, owner.toInt(), keyNo.toInt()))
             continue; // a later record of a key the sheet has found
-        seen[owner.toInt()].insert(keyNo.toInt());
         const QVariant code = rs.Value(s.codeField);
         if (IsNotSetByte(code))
             continue;
@@ -292,11 +334,10 @@ QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc, QSet<int> *owners)
             key.feature = known != featureOf.constEnd() ? *known : FeatureText(names, code);
             featureOf.insert(code.toInt(), key.feature);
             if (!IsNotSetWord(value))
-                runtime::SkipOnError([&] { key.extra = ExtraText(lookup, code, value); });
+                runtime::SkipOnError([&] { key.extra = ExtraTextOnce(extraOf, lookup, code, value); });
         });
         shown[owner.toInt()].append(key);
     }
-    rs.Close();
     names.Close();
     for (QList<ShownKey> &keys : shown)
         std::sort(keys.begin(), keys.end(), [](const ShownKey &a, const ShownKey &b) { return a.key < b.key; });

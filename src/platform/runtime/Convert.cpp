@@ -194,6 +194,7 @@ double ToNumber(const QVariant &value)
     case QMetaType::Bool:
         return value.toBool() ? -1.0 : 0.0;
     case QMetaType::Int:
+        return double(*static_cast<const int *>(value.constData())); // the common case, without a conversion
     case QMetaType::UInt:
     case QMetaType::Short:
     case QMetaType::UShort:

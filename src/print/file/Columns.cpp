@@ -23,16 +23,24 @@ constexpr int MaxMark = 0x17FF;
 
 bool IsOpen(QChar c) { return c.unicode() == OpenLeft || c.unicode() == OpenRight; }
 
-QString Cell(char16_t open, const QString &text, int width, int tag)
+// Appends the cell to `to`, written in place: a writer makes a cell of nearly every value it prints.
+void AppendCell(QString &to, char16_t open, QStringView text, int width, int tag)
 {
-    // Written in place: a writer makes a cell of nearly every value it prints.
-    QString cell(text.size() + 4, Qt::Uninitialized);
-    QChar *at = cell.data();
+    const qsizetype start = to.size();
+    to.resize(start + text.size() + 4);
+    QChar *at = to.data() + start;
     *at++ = QChar(open);
     *at++ = QChar(char16_t(MarkBase + std::clamp(width, 0, MaxMark)));
     *at++ = QChar(char16_t(MarkBase + std::clamp(tag, 0, MaxMark)));
     at = std::copy(text.cbegin(), text.cend(), at);
     *at = QChar(Close);
+}
+
+QString Cell(char16_t open, const QString &text, int width, int tag)
+{
+    QString cell;
+    cell.reserve(text.size() + 4);
+    AppendCell(cell, open, text, width, tag);
     return cell;
 }
 
@@ -42,6 +50,7 @@ struct Found {
     qsizetype close; // index of its close mark
     quint32 key;     // alignment, width and tag
     bool holdsCells = false;
+    int column = -1; // a ready cell's place in the pass's list of column widths
 };
 
 quint32 KeyAt(const QString &text, qsizetype open)
@@ -128,6 +137,7 @@ int NeededWidth(const QString &text, qsizetype from, qsizetype to, bool right)
 QString ResolvePass(const QString &text)
 {
     std::vector<Found> found;
+    found.reserve(size_t(text.size() / 16));
     std::vector<size_t> stack;
     QList<qsizetype> stray;
     const QChar *chars = text.constData();
@@ -169,19 +179,35 @@ QString ResolvePass(const QString &text)
         return !f.holdsCells && f.close >= 0 && (!anyReady || !waiting.contains(f.key));
     };
 
-    QHash<quint32, int> widths; // each column's width: the layout's, or the widest cell's need
-    for (const Found &f : found) {
+    // Each column's width: the layout's, or the widest cell's need. The cells of a line mostly follow
+    // the columns of the line before, so the column of the cell before is tried first.
+    QHash<quint32, int> columnOf;
+    std::vector<int> widths;
+    quint32 lastKey = 0;
+    int lastColumn = -1;
+    for (Found &f : found) {
         if (!ready(f))
             continue;
-        auto width = widths.find(f.key);
-        if (width == widths.end())
-            width = widths.insert(f.key, WidthOf(f.key));
-        *width = std::max(*width, NeededWidth(text, f.open + 3, f.close, IsRight(f.key)));
+        if (lastColumn < 0 || f.key != lastKey) {
+            auto column = columnOf.find(f.key);
+            if (column == columnOf.end()) {
+                column = columnOf.insert(f.key, int(widths.size()));
+                widths.push_back(WidthOf(f.key));
+            }
+            lastKey = f.key;
+            lastColumn = *column;
+        }
+        f.column = lastColumn;
+        widths[size_t(lastColumn)] = std::max(widths[size_t(lastColumn)], NeededWidth(text, f.open + 3, f.close, IsRight(f.key)));
     }
 
     // Rebuild: every ready cell as its text and blanks, an unclosed cell's marks left out.
     QString out;
-    out.reserve(text.size());
+    qsizetype outSize = text.size();
+    for (const Found &f : found)
+        if (f.column >= 0)
+            outSize += std::max(qsizetype(0), qsizetype(widths[size_t(f.column)]) - (f.close - f.open - 3));
+    out.reserve(outSize);
     qsizetype copied = 0;
     size_t strayAt = 0;
     const auto copyTo = [&](qsizetype until) {
@@ -201,12 +227,12 @@ QString ResolvePass(const QString &text)
             copied = f.open + 3;
             continue;
         }
-        if (!ready(f))
+        if (f.column < 0)
             continue;
         copyTo(f.open);
         const qsizetype from = f.open + 3;
         const int length = int(f.close - from);
-        const int blanks = widths.value(f.key) - length;
+        const int blanks = widths[size_t(f.column)] - length;
         const auto pad = [&out, blanks] {
             if (blanks > 0)
                 out.resize(out.size() + blanks, QLatin1Char(' '));
@@ -229,6 +255,8 @@ int Gap(QChar last, QChar next) { return last.isLetterOrNumber() && next.isLette
 QString LeftCell(const QString &text, int width, int tag) { return Cell(OpenLeft, text, width, tag); }
 
 QString RightCell(const QString &text, int width, int tag) { return Cell(OpenRight, text, width, tag); }
+
+void AppendLeftCell(QString &to, QStringView text, int width, int tag) { AppendCell(to, OpenLeft, text, width, tag); }
 
 bool HasCells(const QString &text)
 {

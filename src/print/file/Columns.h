@@ -41,6 +41,8 @@ int Gap(QChar last, QChar next);
 QString LeftCell(const QString &text, int width, int tag = 0);
 // `text` right-aligned in a column of at least `width` characters.
 QString RightCell(const QString &text, int width, int tag = 0);
+// Appends LeftCell(text, width, tag) to `to` without making it apart first (a line built cell by cell).
+void AppendLeftCell(QString &to, QStringView text, int width, int tag = 0);
 // A text with every cell written out: one output, its columns as wide as their longest cells.
 QString ResolveColumns(const QString &text);
 // The lines of one output with every cell written out (the columns measured over all the lines).

@@ -9,15 +9,25 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
+#include <charconv>
+
 namespace printfile {
 
 namespace {
 
-// "09(" + the feature in 11 + the extra value in `width` + ")" + five blanks: a key as its sheet shows it.
-QString KeyItem720(const mmc720::ShownKey &key, int width)
+// Appends "09(" + the feature in 11 + the extra value in `width` + ")" + five blanks: a key as its sheet
+// shows it (written into the line: a station prints a dozen of them).
+void AppendKeyItem720(QString &line, const mmc720::ShownKey &key, int width)
 {
-    const QString label = key.key < 10 ? QStringLiteral("0") + QString::number(key.key) : QString::number(key.key);
-    return label + QStringLiteral("(") + PadTo(key.feature, 11) + PadTo(key.extra, width) + QStringLiteral(")     ");
+    char digits[16];
+    const char *end = std::to_chars(digits, digits + sizeof digits, key.key).ptr;
+    if (key.key < 10)
+        line += QLatin1Char('0');
+    line += QLatin1StringView(digits, end - digits);
+    line += QLatin1Char('(');
+    columns::AppendLeftCell(line, key.feature, 11);
+    columns::AppendLeftCell(line, key.extra, width);
+    line += QLatin1StringView(")     ");
 }
 
 // Three key items a line, each line starting with one blank; the last line is always written.
@@ -26,7 +36,7 @@ void KeyList720(WriterFrame &w, const QList<mmc720::ShownKey> &keys, int width)
     w.Line = QStringLiteral(" ");
     w.PrintItemCount = 1;
     for (const mmc720::ShownKey &key : keys) {
-        w.Line += KeyItem720(key, width);
+        AppendKeyItem720(w.Line, key, width);
         if (w.PrintItemCount % 3 == 0) {
             w.WriteLine(w.Line);
             w.Line = QStringLiteral(" ");
@@ -254,7 +264,10 @@ void Rates729(WriterFrame &w)
 
 } // namespace
 
-void StationKeys722(WriterFrame &w)
+namespace {
+
+// `rows`: every row of table 722 in its order, when the caller has them open.
+void StationKeysOf722(WriterFrame &w, dao::Recordset *rows)
 {
     // The stations the sheet lists in tenant 1 (a number's first port), in port order.
     QMap<int, KeyListEntry> listed;
@@ -262,7 +275,7 @@ void StationKeys722(WriterFrame &w)
         if (!listed.contains(entry.owner_no))
             listed.insert(entry.owner_no, entry);
     QSet<int> ports; // the stations with a record in the table
-    const QMap<int, QList<mmc720::ShownKey>> keys = mmc720::ShownKeys(722, &ports);
+    const QMap<int, QList<mmc720::ShownKey>> keys = rows ? mmc720::ShownKeys(722, *rows, &ports) : mmc720::ShownKeys(722, &ports);
     for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
         const NumberingRow *row = w.RowOf(it.key());
         if (!ports.contains(it.key()) || !row || row->trimmed[0].isEmpty())
@@ -272,11 +285,18 @@ void StationKeys722(WriterFrame &w)
     }
 }
 
+} // namespace
+
+void StationKeys722(WriterFrame &w)
+{
+    StationKeysOf722(w, nullptr);
+}
+
 void PrintFileDataOfMmc_720(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     WriterFrame w(mmc, mmcNo, body);
     switch (mmcNo) {
-    case 722: StationKeys722(w); break;
+    case 722: StationKeysOf722(w, &mmc); break;
     case 723: KeysetKeys723(w); break;
     case 724: Numbering724(w); break;
     case 725: Settings725(w); break;

@@ -6,6 +6,7 @@
 #include "mmc/800/Sheets800.h"
 #include "mmc/common/NetworkCells.h"
 #include "mmc/common/PortSheet.h"
+#include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "shell/common/CardPlaces.h"
 #include "shell/common/Globals.h"
@@ -15,6 +16,7 @@
 #include <QSet>
 
 #include <charconv>
+#include <string_view>
 
 namespace printfile {
 
@@ -281,10 +283,47 @@ void AppendKeyText(QString &text, const QVariant &v)
     text += QLatin1Char('\x1f');
 }
 
+// The number of a key of one value that is a whole number's text as AppendKeyText writes an int
+// ("=-12" and the separator); nothing for any other key.
+std::optional<int> WholeNumberKey(const QString &key)
+{
+    if (key.size() < 3 || key.size() > 14 || key.front() != QLatin1Char('=') || key.back() != QLatin1Char('\x1f'))
+        return std::nullopt;
+    char digits[12];
+    const qsizetype length = key.size() - 2;
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = key.at(i + 1).unicode();
+        if (c != u'-' && (c < u'0' || c > u'9'))
+            return std::nullopt;
+        digits[i] = char(c);
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits, digits + length, value);
+    if (error != std::errc() || end != digits + length)
+        return std::nullopt;
+    char written[12];
+    const char *writtenEnd = std::to_chars(written, written + sizeof written, value).ptr;
+    if (std::string_view(written, size_t(writtenEnd - written)) != std::string_view(digits, size_t(length)))
+        return std::nullopt; // "007", "-0": another key than the number's
+    return value;
+}
+
 } // namespace
 
 bool FirstRecords::First(const dao::Recordset &rs, const QList<int> &keyFields)
 {
+    if (keyFields.size() == 1) {
+        // A key of one whole number (a port, an entry) is remembered as that number.
+        const QVariant v = rs.Value(keyFields.front());
+        if (v.typeId() == QMetaType::Int) {
+            const qsizetype before = seenNumbers_.size();
+            seenNumbers_.insert(*static_cast<const int *>(v.constData()));
+            return seenNumbers_.size() != before;
+        }
+        key_.clear();
+        AppendKeyText(key_, v);
+        return Remember();
+    }
     key_.clear();
     for (int field : keyFields)
         AppendKeyText(key_, rs.Value(field));
@@ -301,6 +340,12 @@ bool FirstRecords::First(const QVariantList &key)
 
 bool FirstRecords::Remember()
 {
+    // The key of one whole number written otherwise (a text, a double) is the same key as the number.
+    if (const std::optional<int> whole = WholeNumberKey(key_)) {
+        const qsizetype before = seenNumbers_.size();
+        seenNumbers_.insert(*whole);
+        return seenNumbers_.size() != before;
+    }
     if (seen_.contains(key_))
         return false;
     seen_.insert(QString(key_.constData(), key_.size())); // a copy of its own: key_ keeps its buffer
@@ -495,7 +540,13 @@ QString WriterFrame::ShownCode(const QVariant &stored, int fallback, int offset)
     if (IsNotSetByte(stored) || IsNotSetWord(stored))
         return ItemText(fallback);
     const QString text = ItemText(stored.toInt() + offset);
-    return text.isEmpty() ? portsheet::CodedText(items_, stored, qint16(fallback), qint16(offset)) : text;
+    if (!text.isEmpty())
+        return text;
+    // A whole number without an item text shows as its number: CodedText would look the same code up
+    // again (ItemText keeps what it found) and find none.
+    if (stored.typeId() == QMetaType::Int)
+        return runtime::CStr(stored);
+    return portsheet::CodedText(items_, stored, qint16(fallback), qint16(offset));
 }
 
 QString WriterFrame::CodeText(int field, int fallback, int offset)

@@ -98,6 +98,7 @@ private:
     // Whether key_ is a key not seen before; remembers it.
     bool Remember();
     QSet<QString> seen_;
+    QSet<int> seenNumbers_; // the keys of one whole number (kept apart from seen_: read without a text)
     QString key_; // the key being read, its buffer kept from one record to the next
 };
 

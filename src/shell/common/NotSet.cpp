@@ -5,12 +5,29 @@
 
 #include <QString>
 
+namespace {
+
+// The value as a number, as QVariant::toDouble reads it; the numbers the tables hold (whole numbers,
+// doubles) are read without a conversion through QVariant, which every printed cell would pay for.
+double StoredNumber(const QVariant &value, bool *ok)
+{
+    *ok = true;
+    switch (value.typeId()) {
+    case QMetaType::Int: return *static_cast<const int *>(value.constData());
+    case QMetaType::LongLong: return double(*static_cast<const qlonglong *>(value.constData()));
+    case QMetaType::Double: return *static_cast<const double *>(value.constData());
+    default: return value.toDouble(ok);
+    }
+}
+
+} // namespace
+
 bool IsNullOrNumber(const QVariant &value, double mark)
 {
     if (dao::IsNull(value))
         return true;
     bool ok = false;
-    const double v = value.toDouble(&ok);
+    const double v = StoredNumber(value, &ok);
     return ok && v == mark;
 }
 
@@ -46,7 +63,11 @@ QString StoredTextAsIs(const QVariant &value)
 
 bool IsNotSetNumber(const QVariant &value)
 {
-    return IsNotSetByte(value) || IsNotSetWord(value);
+    if (dao::IsNull(value))
+        return true;
+    bool ok = false;
+    const double v = StoredNumber(value, &ok);
+    return ok && (v == 255 || v == 32767);
 }
 
 bool IsNotSetOrZero(const QVariant &value)
@@ -59,7 +80,7 @@ bool IsNotSetOrNoNumber(const QVariant &value)
     if (dao::IsNull(value))
         return true;
     bool ok = false;
-    const double v = value.toDouble(&ok);
+    const double v = StoredNumber(value, &ok);
     return !ok || qint64(v) == 255;
 }
 
@@ -73,6 +94,6 @@ bool FitsWord(const QVariant &value)
     if (dao::IsNull(value))
         return true;
     bool ok = false;
-    const double v = value.toDouble(&ok);
+    const double v = StoredNumber(value, &ok);
     return !ok || (v >= -32768 && v <= 32767);
 }
