@@ -260,7 +260,7 @@ void Save722(qint16 mmc, qint16 index2)
             save->AlsoSend(722);
 }
 
-QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc, QSet<int> *owners)
+std::optional<QMap<int, QList<ShownKey>>> ShownKeys(qint16 mmc, QSet<int> *owners)
 {
     QMap<int, QList<ShownKey>> shown;
     const KeySheet s = KeySheetOf(mmc);
@@ -269,8 +269,11 @@ QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc, QSet<int> *owners)
     QHash<int, QString> featureOf;
     QHash<int, QSet<int>> seen; // the key numbers of each owner read so far
     // In the table's order, as the sheet finds a key's record.
-    SqlText = QStringLiteral("SELECT * FROM ") + s.table;
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + s.table);
+    if (!rs.IsOpen()) {
+        names.Close();
+        return std::nullopt;
+    }
     for (; !rs.EOF(); rs.MoveNext()) {
         const QVariant owner = rs.Value(0);
         if (owners && !dao::IsNull(owner))
