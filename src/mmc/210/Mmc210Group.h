@@ -38,14 +38,16 @@ struct Row218 {
     QString device;
     QVariant storedDevice;
 };
-// The rows of the sheet, with the MMC's item texts; the print file prints them.
-QList<Row218> Rows218(dao::Recordset &items);
+// The rows of the sheet, with the MMC's item texts; the print file prints them. Nothing when a table
+// they are read from cannot be read.
+std::optional<QList<Row218>> Rows218(dao::Recordset &items);
 void Save218();
 // Whether the system has the 219 setting: models 9 to 12 have none, and the sheet shows no row.
 bool Has219Setting();
 // Whether the 219 sheet offers its row to a tenant without a record (showing the first mode and no
 // times): on the models of the card table with any card (models 1 to 8: a card 41), never elsewhere.
-bool Offers219Row(qint16 index1);
+// Nothing when the table it asks cannot be read.
+std::optional<bool> Offers219Row(qint16 index1);
 // The hour and minute cells of a stored 219 time: four characters give hours and minutes of two
 // digits each; three (or more than four) one digit of hours and two of minutes; less than three, or
 // a time not set, nothing. The print file prints them.
@@ -54,7 +56,8 @@ void Load219(qint16 index1);
 void Save219(qint16 index1);
 // The ports the 222 sheet lists in tenant index1, in order, each with its number there as the sheet
 // shows it: off line those table 221 marks as message stations (type 1 or 2), on line those of 222.
-QList<QPair<int, QString>> Listed222(qint16 index1);
+// Nothing when that table cannot be read.
+std::optional<QList<QPair<int, QString>>> Listed222(qint16 index1);
 void LoadPairs(qint16 mmc, qint16 index1);  // 217, 221, 222, 223
 void SavePairs(qint16 mmc, qint16 index1);
 void Load224(qint16 index1);

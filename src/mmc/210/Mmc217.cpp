@@ -37,7 +37,10 @@ bool IsCoded(qint16 mmc) { return mmc == 221 || mmc == 223; }
 // The rows of sheet 222: each listed port with its number in the tenant.
 void Rows222(grid::FlexGrid &g, qint16 index1)
 {
-    const QList<QPair<int, QString>> rows = Listed222(index1);
+    const std::optional<QList<QPair<int, QString>>> listed = Listed222(index1);
+    if (!listed)
+        return; // counted in the load
+    const QList<QPair<int, QString>> &rows = *listed;
     g.Clear(1);
     g.SetRows(g.FixedRows() + int(rows.size()));
     SetSheetIndex2 = qint16(g.FixedRows());
@@ -64,13 +67,14 @@ QString Shown224Number(const QVariant &stored)
 
 } // namespace
 
-QList<QPair<int, QString>> Listed222(qint16 index1)
+std::optional<QList<QPair<int, QString>>> Listed222(qint16 index1)
 {
     // The source's ports (ascending) that have a number in the tenant.
     QList<QPair<int, QString>> rows;
-    SqlText = OnlineFlag == vbTrue ? QStringLiteral("SELECT * FROM 222 ORDER BY port_no")
-                                   : QStringLiteral("SELECT * FROM 221 WHERE type = 1 or type = 2 ORDER BY port_no");
-    dao::Recordset source = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset source = OpenSheetRows(OnlineFlag == vbTrue ? QStringLiteral("SELECT * FROM 222 ORDER BY port_no")
+                                                               : QStringLiteral("SELECT * FROM 221 WHERE type = 1 or type = 2 ORDER BY port_no"));
+    if (!source.IsOpen())
+        return std::nullopt;
     for (; !source.EOF(); source.MoveNext()) {
         const QVariant port = source.Value(0);
         const QString number = PortShown(port, index1);

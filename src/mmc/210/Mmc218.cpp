@@ -52,19 +52,23 @@ bool OneFixedPort() { return Between(SystemModel, 17, 29); }
 // code 3; Null and 255 show code 3.
 qint16 Default218(bool hasRecord) { return (!hasRecord && OneFixedPort()) ? 0 : 3; }
 
-QString Number724(int port)
+// Nothing when table 724 cannot be read.
+std::optional<QString> Number724(int port)
 {
-    SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = %1").arg(port);
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = OpenSheetRows(724, QStringLiteral("port_no = %1").arg(port));
+    if (!rs.IsOpen())
+        return std::nullopt;
     const QString number = rs.EOF() ? QString() : StoredText(rs.Value(2));
     rs.Close();
     return number;
 }
 
-bool CardFitted()
+// Nothing when table 999 cannot be read.
+std::optional<bool> CardFitted()
 {
-    SqlText = QStringLiteral("SELECT * FROM 999 WHERE card_id = 3");
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = OpenSheetRows(999, QStringLiteral("card_id = 3"));
+    if (!rs.IsOpen())
+        return std::nullopt;
     const bool fitted = !rs.EOF();
     rs.Close();
     return fitted;
@@ -103,10 +107,12 @@ constexpr qint16 TextNumberTaken = 12611;
 constexpr qint16 TextNoNumberingRow = 12612;
 
 // The port other than `ownPort` that has `number` in the numbering (either tenant); none when free.
+// When table 724 cannot be read, the save has failed already: no port is named.
 std::optional<int> OtherPortWith(const QString &number, int ownPort)
 {
-    SqlText = QStringLiteral("SELECT * FROM 724 WHERE tenant1_no = %1 OR tenant2_no = %1").arg(dao::SqlString(number));
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = OpenSheetRows(724, QStringLiteral("tenant1_no = %1 OR tenant2_no = %1").arg(dao::SqlString(number)));
+    if (!rs.IsOpen())
+        return std::nullopt;
     std::optional<int> other;
     for (; !rs.EOF() && !other; rs.MoveNext()) {
         const int port = runtime::CInt(rs.Value(0));
@@ -117,10 +123,12 @@ std::optional<int> OtherPortWith(const QString &number, int ownPort)
     return other;
 }
 
-bool HasNumberingRow(int port)
+// Nothing when table 724 cannot be read.
+std::optional<bool> HasNumberingRow(int port)
 {
-    SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = %1").arg(port);
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = OpenSheetRows(724, QStringLiteral("port_no = %1").arg(port));
+    if (!rs.IsOpen())
+        return std::nullopt;
     const bool found = !rs.EOF();
     rs.Close();
     return found;
@@ -172,13 +180,16 @@ QString Caption219(grid::FlexGrid &g, int col)
 
 namespace {
 
-QList<Row218> Rows218(dao::Recordset &items, dao::Recordset &table, bool cardFitted)
+std::optional<QList<Row218>> Rows218(dao::Recordset &items, dao::Recordset &table, bool cardFitted)
 {
     QList<Row218> rows;
     for (const Port218 &p : PortsOf218(cardFitted)) {
         Row218 row;
         row.port = p.port;
-        row.storedNumber = Number724(p.port);
+        const std::optional<QString> number = Number724(p.port);
+        if (!number)
+            return std::nullopt;
+        row.storedNumber = *number;
         row.number = row.storedNumber.isEmpty() ? p.fixedNumber : row.storedNumber;
         // A port without a record shows a default that is saved as its code.
         const bool found = portsheet::FindPort(table, QString::number(p.port), true);
@@ -192,12 +203,17 @@ QList<Row218> Rows218(dao::Recordset &items, dao::Recordset &table, bool cardFit
 
 } // namespace
 
-QList<Row218> Rows218(dao::Recordset &items)
+std::optional<QList<Row218>> Rows218(dao::Recordset &items)
 {
     dao::Recordset table = OpenSheetRows(218);
     if (!table.IsOpen())
-        return {};
-    const QList<Row218> rows = Rows218(items, table, !OneFixedPort() && CardFitted());
+        return std::nullopt;
+    std::optional<bool> fitted = false;
+    if (!OneFixedPort())
+        fitted = CardFitted();
+    if (!fitted)
+        return std::nullopt;
+    const std::optional<QList<Row218>> rows = Rows218(items, table, *fitted);
     table.Close();
     return rows;
 }
@@ -208,14 +224,14 @@ void Load218()
     if (!g)
         return;
     dao::Recordset table = OpenSheetRows(218);
-    bool fitted = false;
+    std::optional<bool> fitted = false;
     if (!table.IsOpen())
         return;
-    if (!OneFixedPort() && !LoadStep([&] { fitted = CardFitted(); }))
+    if (!OneFixedPort() && !(LoadStep([&] { fitted = CardFitted(); }) && fitted))
         return;
     LoadStep([&] { g->Clear(1); });
     QList<Row218> rows;
-    LoadStep([&] { rows = Rows218(SetSheetItemRs, table, fitted); });
+    LoadStep([&] { rows = Rows218(SetSheetItemRs, table, *fitted).value_or(QList<Row218>()); });
     LoadStep([&] { g->SetRows(g->FixedRows() + rows.size()); });
     for (int i = 0; i < rows.size(); ++i) {
         const int r = g->FixedRows() + i;
@@ -267,7 +283,10 @@ void Save218()
                     SaveFailure(GetLangText(TextNumberTaken).arg(column, typed, QString::number(*other)));
                     return;
                 }
-            if (!HasNumberingRow(port)) {
+            const std::optional<bool> hasRow = HasNumberingRow(port);
+            if (!hasRow)
+                return; // counted in the save already
+            if (!*hasRow) {
                 SaveFailure(GetLangText(TextNoNumberingRow).arg(column, typed, QString::number(port)));
                 return;
             }
@@ -299,15 +318,17 @@ QPair<QString, QString> TimeCells(const QVariant &stored)
     return {t.left(1), t.mid(1, 2)};
 }
 
-bool Offers219Row(qint16 index1)
+std::optional<bool> Offers219Row(qint16 index1)
 {
+    dao::Recordset rs;
     if (Between(SystemModel, 13, 16) || Between(SystemModel, 30, 37))
-        SqlText = QStringLiteral("SELECT * FROM 999 ");
+        rs = OpenSheetRows(QStringLiteral("SELECT * FROM 999 "));
     else if (Between(SystemModel, 1, 8))
-        SqlText = QStringLiteral("SELECT * FROM 999 WHERE card_id = 41");
+        rs = OpenSheetRows(999, QStringLiteral("card_id = 41"));
     else
-        SqlText = QStringLiteral("SELECT * FROM 219 WHERE tenant_no = %1").arg(index1);
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        rs = OpenSheetRows(219, QStringLiteral("tenant_no = %1").arg(index1));
+    if (!rs.IsOpen())
+        return std::nullopt;
     const bool offered = !rs.EOF();
     rs.Close();
     return offered;
@@ -333,7 +354,7 @@ void Load219(qint16 index1)
     LoadStep([&] { g->Clear(1); });
     if (rs.EOF()) {
         bool offered = false;
-        LoadStep([&] { offered = Offers219Row(index1); });
+        LoadStep([&] { offered = Offers219Row(index1).value_or(false); });
         if (!offered) {
             LoadStep([&] { g->SetRows(row); });
         } else {

@@ -5,6 +5,7 @@
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/RuleSupport.h"
 #include "shell/common/Globals.h"
@@ -20,8 +21,9 @@ bool IsMessageStation(const QString &station, qint16 tenantIndex)
 {
     bool found = false;
     runtime::SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM 221 WHERE type = %1").arg(MessageStationType);
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = OpenSheetRows(221, QStringLiteral("type = %1").arg(MessageStationType));
+        if (!rs.IsOpen())
+            return; // not found: the edit is refused
         for (; !rs.EOF() && !found; rs.MoveNext())
             found = runtime::Trim(tenantcells::PortShown(rs.Value(0), tenantIndex)) == station;
         rs.Close();

@@ -51,12 +51,14 @@ int BitIn(const QVariant &byte, int port)
     return (value >> (port % 8)) & 1;
 }
 
-// The row of a station port as its fields; empty when the table has none.
+// The row of a station port as its fields; empty when the table has none (or cannot be read: the
+// load counts that).
 QVariantList StoredRow(qint16 mmc, qint16 port)
 {
     QVariantList fields;
-    SqlText = QStringLiteral("SELECT * FROM %1 WHERE port_no = %2").arg(mmc).arg(port);
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = OpenSheetRows(mmc, QStringLiteral("port_no = %1").arg(port));
+    if (!rs.IsOpen())
+        return fields;
     if (!rs.EOF())
         fields = portsheet::FieldsOf(rs, 0, rs.FieldCount());
     rs.Close();

@@ -139,8 +139,9 @@ QList<qint16> LinePorts()
 {
     QList<qint16> ports;
     runtime::SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM 411 WHERE line = 2 or line = 3");
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = OpenSheetRows(411, QStringLiteral("line = 2 or line = 3"));
+        if (!rs.IsOpen())
+            return; // counted in the load
         for (; !rs.EOF(); rs.MoveNext())
             if (!dao::IsNull(rs.Value(0)))
                 ports << runtime::CInt(rs.Value(0));

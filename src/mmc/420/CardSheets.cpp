@@ -88,8 +88,9 @@ QList<CardSlot> ListedCardSlots(qint16 mmc)
     if (condition.isEmpty())
         return listed;
     runtime::SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM 999 WHERE ") + condition + QStringLiteral(" ORDER BY cabinet_no,slot_no");
-        dao::Recordset cards = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset cards = OpenSheetRows(QStringLiteral("SELECT * FROM 999 WHERE ") + condition + QStringLiteral(" ORDER BY cabinet_no,slot_no"));
+        if (!cards.IsOpen())
+            return; // counted in the load
         for (; !cards.EOF(); cards.MoveNext())
             if (!IsNotSetByte(cards.Value(2)))
                 listed.append({cards.Value(0), cards.Value(1), cards.Value(2)});

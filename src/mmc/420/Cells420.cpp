@@ -146,9 +146,10 @@ QList<qint16> PortsOfDevices(const QList<int> &devices)
         QStringList terms;
         for (int d : devices)
             terms << QStringLiteral("device = ") + QString::number(d);
-        SqlText = QStringLiteral("SELECT * FROM 724 WHERE ") + terms.join(QStringLiteral(" or ")) +
-                  QStringLiteral(" ORDER BY port_no");
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 724 WHERE ") + terms.join(QStringLiteral(" or ")) +
+                                          QStringLiteral(" ORDER BY port_no"));
+        if (!rs.IsOpen())
+            return;
         for (; !rs.EOF(); rs.MoveNext())
             if (!dao::IsNull(rs.Value(0)))
                 ports << qint16(runtime::CLng(rs.Value(0)));

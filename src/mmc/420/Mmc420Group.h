@@ -74,7 +74,8 @@ struct SettingsRow {
     int port;
     QString station;
 };
-QList<SettingsRow> SettingsRows(qint16 mmc, qint16 index1);
+// Nothing when table 724 cannot be read.
+std::optional<QList<SettingsRow>> SettingsRows(qint16 mmc, qint16 index1);
 bool FindSettingsRecord(qint16 mmc, dao::Recordset &table, int port);
 QString SettingsText(qint16 mmc, int col, dao::Recordset &items, dao::Recordset &defaults, dao::Recordset *record);
 QList<int> HiddenSettingsColumns(qint16 mmc, int last);

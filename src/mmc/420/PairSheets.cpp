@@ -160,14 +160,15 @@ QList<int> HiddenSettingsColumns(qint16 mmc, int last)
     return hidden;
 }
 
-QList<SettingsRow> SettingsRows(qint16 mmc, qint16 index1)
+std::optional<QList<SettingsRow>> SettingsRows(qint16 mmc, qint16 index1)
 {
     const SettingsLayout &l = LayoutOf(mmc);
     QList<SettingsRow> rows;
-    SqlText = QStringLiteral("SELECT * FROM 724 WHERE device = %1 and %2 <> Null and %2 <> ''")
-                  .arg(l.device)
-                  .arg(QStringLiteral("tenant") + QString::number(index1 + 1) + QStringLiteral("_no"));
-    dao::Recordset stations = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset stations = OpenSheetRows(724, QStringLiteral("device = %1 and %2 <> Null and %2 <> ''")
+                                                     .arg(l.device)
+                                                     .arg(QStringLiteral("tenant") + QString::number(index1 + 1) + QStringLiteral("_no")));
+    if (!stations.IsOpen())
+        return std::nullopt;
     for (; !stations.EOF(); stations.MoveNext()) {
         const int port = int(runtime::CLng(stations.Value(0)));
         if (l.pairs && port % 2 != 0)
@@ -221,7 +222,8 @@ void LoadPairSettings(qint16 mmc, qint16 index1)
         g->SetRows(g->FixedRows());
     });
     LoadStep([&] {
-        for (const SettingsRow &listed : SettingsRows(mmc, index1)) {
+        const QList<SettingsRow> rows = SettingsRows(mmc, index1).value_or(QList<SettingsRow>()); // counted in the load
+        for (const SettingsRow &listed : rows) {
             const int row = g->Rows();
             g->SetRows(row + 1);
             SetSheetRow = qint16(row);

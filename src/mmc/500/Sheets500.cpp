@@ -207,8 +207,9 @@ std::optional<int> DeviceOf(const QString &portText)
 {
     std::optional<int> device;
     runtime::SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + QString::number(qint64(runtime::Val(portText)));
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = OpenSheetRows(724, QStringLiteral("port_no = ") + QString::number(qint64(runtime::Val(portText))));
+        if (!rs.IsOpen())
+            return; // counted in the load or save that runs
         if (!rs.EOF())
             device = dao::IsNull(rs.Value(1)) ? -1 : int(runtime::CLng(rs.Value(1)));
         rs.Close();

@@ -51,8 +51,9 @@ std::optional<NumberedPort> PortOfNumber(const QString &number, qint16 tenantInd
     std::optional<NumberedPort> found;
     runtime::SkipOnError([&] {
         dao::Recordset rs =
-            groupsheet::OpenLookUp(QStringLiteral("SELECT * FROM 724 WHERE tenant") + QString::number(tenantIndex + 1) +
-                                   QStringLiteral("_no = ") + dao::SqlString(number));
+            OpenSheetRows(724, QStringLiteral("tenant") + QString::number(tenantIndex + 1) + QStringLiteral("_no = ") + dao::SqlString(number));
+        if (!rs.IsOpen())
+            return;
         if (!rs.EOF())
             found = NumberedPort{int(runtime::CLng(rs.Value(0))), dao::IsNull(rs.Value(1)) ? -1 : int(runtime::CLng(rs.Value(1)))};
         rs.Close();

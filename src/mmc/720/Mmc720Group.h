@@ -59,8 +59,8 @@ struct ShownKey {
 // sheet shows them: a key from the first record of its number in the table, once; a record whose
 // owner or key number is not set, or whose feature is not set (an empty row of the sheet), is none.
 // The print file and the Key Programming report print them so. `owners`, when given, receives every
-// owner that has a record in the table, shown keys or not.
-QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc, QSet<int> *owners = nullptr);
+// owner that has a record in the table, shown keys or not. Nothing when the table cannot be read.
+std::optional<QMap<int, QList<ShownKey>>> ShownKeys(qint16 mmc, QSet<int> *owners = nullptr);
 // The same of the table's rows in `rows` (every row of the table, in its order), read from the first.
 QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc, dao::Recordset &rows, QSet<int> *owners = nullptr);
 // Whether the key sheet shows key `key` (from 1) of a station or key set: one of its keys that its

@@ -284,11 +284,12 @@ void Save722(qint16 mmc, qint16 index2)
             save->AlsoSend(722);
 }
 
-QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc, QSet<int> *owners)
+std::optional<QMap<int, QList<ShownKey>>> ShownKeys(qint16 mmc, QSet<int> *owners)
 {
     // In the table's order, as the sheet finds a key's record.
-    SqlText = QStringLiteral("SELECT * FROM ") + KeySheetOf(mmc).table;
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + KeySheetOf(mmc).table);
+    if (!rs.IsOpen())
+        return std::nullopt;
     QMap<int, QList<ShownKey>> shown = ShownKeys(mmc, rs, owners);
     rs.Close();
     return shown;

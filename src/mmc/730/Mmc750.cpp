@@ -46,7 +46,9 @@ int FieldWidth(const QString &table, int field)
 {
     int width = 0;
     runtime::SkipOnError([&] {
-        dao::Recordset rs = groupsheet::OpenLookUp(QStringLiteral("SELECT * FROM ") + table);
+        dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + table);
+        if (!rs.IsOpen())
+            return; // counted in the save
         width = rs.Fields(field).Size();
         rs.Close();
     });

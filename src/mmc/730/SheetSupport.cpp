@@ -247,10 +247,9 @@ void SaveConverted(dao::Recordset &record, int field, const grid::FlexGrid &g, i
 std::optional<PortRow> PortOfNumber(const QString &number, qint16 tenantIndex)
 {
     try {
-        dao::Recordset rs =
-            groupsheet::OpenLookUp(QStringLiteral("SELECT * FROM 724 WHERE tenant") + QString::number(tenantIndex + 1) +
-                                   QStringLiteral("_no = ") + dao::SqlString(runtime::Trim(number)));
-        if (rs.EOF())
+        dao::Recordset rs = OpenSheetRows(724, QStringLiteral("tenant") + QString::number(tenantIndex + 1) + QStringLiteral("_no = ") +
+                                                   dao::SqlString(runtime::Trim(number)));
+        if (!rs.IsOpen() || rs.EOF())
             return std::nullopt;
         PortRow row;
         row.port = runtime::CInt(rs.Value(0));

@@ -30,7 +30,8 @@ struct Card803 {
     int ports = 0;
     QString name;
 };
-Card803 CardOf803(qint16 cabinet, qint16 slot);
+// Nothing when table 999 cannot be read.
+std::optional<Card803> CardOf803(qint16 cabinet, qint16 slot);
 void Load803(qint16 cabinet, qint16 slot);
 void Save803(qint16 cabinet, qint16 slot);
 void Load804();

@@ -36,12 +36,13 @@ QString CardCriterion(const QVariant &card) { return QStringLiteral("card_id =")
 
 // ---------------------------------------------------------------- 803
 
-Card803 CardOf803(qint16 cabinet, qint16 slot)
+std::optional<Card803> CardOf803(qint16 cabinet, qint16 slot)
 {
     Card803 card;
     dao::Recordset slotRow =
-        groupsheet::OpenLookUp(QStringLiteral("SELECT * FROM 999 WHERE cabinet_no =") + QString::number(cabinet) +
-                               QStringLiteral(" and slot_no =") + QString::number(slot));
+        OpenSheetRows(999, QStringLiteral("cabinet_no =") + QString::number(cabinet) + QStringLiteral(" and slot_no =") + QString::number(slot));
+    if (!slotRow.IsOpen())
+        return std::nullopt;
     const QVariant id = slotRow.EOF() ? QVariant() : slotRow.Value(2);
     slotRow.Close();
     if (IsNotSetByte(id))
@@ -66,7 +67,7 @@ void Load803(qint16 cabinet, qint16 slot)
     dao::Recordset ports;
     ports = OpenSheetRows(QStringLiteral("SELECT * FROM 803") + where);
     Card803 card;
-    LoadStep([&] { card = CardOf803(cabinet, slot); });
+    LoadStep([&] { card = CardOf803(cabinet, slot).value_or(Card803()); }); // an unreadable 999 is counted
     const int count = card.ports;
     const QString name = card.name;
     LoadStep([&] { g->SetRows(g->FixedRows() + count); });

@@ -6,6 +6,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/window/SheetWindow.h"
@@ -208,8 +209,9 @@ void ApplyPendingStationClears(frmChild &sheet)
     const QList<int> ports = PendingStationClears(sheet);
     if (ports.isEmpty())
         return;
-    SqlText = QStringLiteral("SELECT * FROM 724");
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = OpenSheetRows(724);
+    if (!rs.IsOpen())
+        return; // counted in the save
     for (int port : ports) {
         rs.FindFirst(QStringLiteral("port_no =") + dao::SqlNumber(port));
         if (rs.NoMatch())

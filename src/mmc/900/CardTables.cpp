@@ -5,10 +5,12 @@
 #include "platform/dao/Dao.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
 
 #include <QHash>
 
@@ -105,10 +107,12 @@ void LoadSlotPortTables(int family)
 
     SystemDb.BeginTrans();
     try {
-        SqlText = QStringLiteral("SELECT * FROM 999 ORDER BY cabinet_no,slot_no");
-        dao::Recordset slotRows = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        SqlText = QStringLiteral("SELECT * FROM 9991 ORDER BY port_no");
-        dao::Recordset ports = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset slotRows = OpenSheetRows(QStringLiteral("SELECT * FROM 999 ORDER BY cabinet_no,slot_no"));
+        dao::Recordset ports = OpenSheetRows(QStringLiteral("SELECT * FROM 9991 ORDER BY port_no"));
+        // The lists are made outside a load: the failure is kept for the sheet's load, naming the table.
+        if (!slotRows.IsOpen() || !ports.IsOpen())
+            throw dao::DaoError(runtime::ErrTableNotFound, GetLangText(2473),
+                                dao::TableConcerned{SystemDb.Path(), slotRows.IsOpen() ? QStringLiteral("9991") : QStringLiteral("999")});
 
         // The rows present, first row of a key only (as a find would take it).
         QHash<int, QVariant> storedCards;    // cabinet * 100 + slot -> card_id

@@ -7,6 +7,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Ui.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -29,10 +30,12 @@ constexpr int CardFormIndex = 1;
 
 bool BigModel() { return Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37); }
 
+[[noreturn]] void NoCardTables() { throw runtime::RuntimeError(3078, GetLangText(2473)); }
+
 void RequireCardTables()
 {
     if (!SystemDb.TableExists(QStringLiteral("999")) || !SystemDb.TableExists(QStringLiteral("9991")))
-        throw runtime::RuntimeError(3078, GetLangText(2473));
+        NoCardTables();
 }
 
 dao::Recordset OpenCards()
@@ -45,8 +48,9 @@ dao::Recordset OpenCards()
 QHash<int, QVariant> StoredCards()
 {
     QHash<int, QVariant> cards;
-    SqlText = QStringLiteral("SELECT * FROM 999");
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = OpenSheetRows(999);
+    if (!rs.IsOpen())
+        NoCardTables();
     for (; !rs.EOF(); rs.MoveNext()) {
         if (dao::IsNull(rs.Value(0)) || dao::IsNull(rs.Value(1)))
             continue;
@@ -122,8 +126,9 @@ QStringList ReadCardViewPorts(int button)
     // The ports of table 9991, first row of a key, by position and by port number.
     QHash<QString, QVariant> byPosition;
     QHash<int, QVariant> byPort;
-    SqlText = QStringLiteral("SELECT * FROM 9991 ORDER BY port_no");
-    dao::Recordset ports = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset ports = OpenSheetRows(QStringLiteral("SELECT * FROM 9991 ORDER BY port_no"));
+    if (!ports.IsOpen())
+        NoCardTables();
     for (; !ports.EOF(); ports.MoveNext()) {
         if (!dao::IsNull(ports.Value(0)) && !byPort.contains(runtime::CInt(ports.Value(0))))
             byPort.insert(runtime::CInt(ports.Value(0)), ports.Value(1));

@@ -7,12 +7,6 @@ namespace groupsheet {
 
 grid::FlexGrid *Grid() { return portsheet::SheetGrid(); }
 
-dao::Recordset OpenLookUp(const QString &sql)
-{
-    SqlText = sql;
-    return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-}
-
 dao::Recordset OpenCardRows()
 {
     SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));

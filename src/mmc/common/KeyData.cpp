@@ -3,6 +3,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
 #include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/NotSet.h"
@@ -110,8 +111,7 @@ dao::Recordset &KeyDataLookup::Ports()
 {
     if (!portsTried_) {
         portsTried_ = true;
-        SqlText = QStringLiteral("SELECT * FROM 724 ");
-        ports_ = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        ports_ = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
     }
     return ports_;
 }

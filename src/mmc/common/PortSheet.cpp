@@ -181,8 +181,9 @@ const LoadNumbering *NumberingOfLoad()
         numbering = LoadNumbering();
         numbering.load = load->Serial();
         try {
-            SqlText = QStringLiteral("SELECT * FROM 724");
-            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset rs = OpenSheetRows(724);
+            if (!rs.IsOpen())
+                return nullptr; // counted in the load; each look-up queries the table
             for (; !rs.EOF(); rs.MoveNext()) {
                 const QVariant key = rs.Value(0);
                 // A port the query by number could find: a whole number (rows come by port and row id).
@@ -224,9 +225,8 @@ QString StationOfPort(const QVariant &port, qint16 tenantIndex)
         }
     }
     try {
-        SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + dao::SqlNumber(runtime::CLng(port));
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        if (rs.EOF())
+        dao::Recordset rs = OpenSheetRows(724, QStringLiteral("port_no = ") + dao::SqlNumber(runtime::CLng(port)));
+        if (!rs.IsOpen() || rs.EOF())
             return QString();
         const QVariant number = rs.Value(tenantIndex + 2);
         return StoredTextAsIs(number);
@@ -238,10 +238,9 @@ QString StationOfPort(const QVariant &port, qint16 tenantIndex)
 std::optional<qint16> PortOfStation(const QString &station, qint16 tenantIndex)
 {
     try {
-        SqlText = QStringLiteral("SELECT * FROM 724 WHERE tenant") + QString::number(tenantIndex + 1)
-                  + QStringLiteral("_no = ") + dao::SqlString(runtime::Trim(station));
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        if (rs.EOF())
+        dao::Recordset rs = OpenSheetRows(724, QStringLiteral("tenant") + QString::number(tenantIndex + 1) +
+                                                   QStringLiteral("_no = ") + dao::SqlString(runtime::Trim(station)));
+        if (!rs.IsOpen() || rs.EOF())
             return std::nullopt;
         return runtime::CInt(rs.Value(0));
     } catch (const runtime::RuntimeError &) {
@@ -349,8 +348,9 @@ bool IsPortWithoutNumberIn(const QVariant &stored, qint16 tenantIndex)
 {
     if (IsNotSetWord(stored))
         return false;
-    SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + dao::SqlNumber(runtime::CLng(stored));
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = OpenSheetRows(724, QStringLiteral("port_no = ") + dao::SqlNumber(runtime::CLng(stored)));
+    if (!rs.IsOpen())
+        return false; // the save has failed already
     const bool found = !rs.EOF();
     const bool numbered = found && !StoredText(rs.Value(tenantIndex + 2)).isEmpty();
     rs.Close();

@@ -133,7 +133,8 @@ void Settings219(WriterFrame &w)
     };
     for (int t = 0; t < 2; ++t) {
         const bool found = w.FindRow(QStringLiteral("tenant_no =") + QString::number(t));
-        if (!found && !mmc210::Offers219Row(qint16(t)))
+        // value(): a table that cannot be read fails the section.
+        if (!found && !mmc210::Offers219Row(qint16(t)).value())
             continue; // the sheet shows the tenant no row
         QString line = w.TenantHeading(t) + w.LangText(9320);
         if (found) {
@@ -232,15 +233,18 @@ void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         Codes2101(w);
         return;
     case 218:
+    {
         // The door-phone ports the sheet lists, as it shows them.
-        for (const mmc210::Row218 &row : mmc210::Rows218(w.Items()))
+        const QList<mmc210::Row218> rows = mmc210::Rows218(w.Items()).value();
+        for (const mmc210::Row218 &row : rows)
             if (!row.number.isEmpty())
                 w.WriteLine(WriterFrame::LabelOf(row.number) + w.Caption(2) + Colon210 + row.device);
         return;
+    }
     case 222:
     {
         // The ports the sheet lists (by their tenant 1 numbers), each with the first record of its port.
-        const QList<QPair<int, QString>> listed = mmc210::Listed222(0);
+        const QList<QPair<int, QString>> listed = mmc210::Listed222(0).value();
         if (listed.isEmpty())
             w.WriteLine(w.LangText(2247));
         for (const auto &[port, number] : listed) {

@@ -205,7 +205,8 @@ void DetailBlocks420(WriterFrame &w, const DetailScheme420 &scheme)
     const QList<int> hidden = mmc420::HiddenSettingsColumns(w.MmcNo, scheme.last);
     const int last = (SystemModel == 17 || SystemModel == 18) ? scheme.lastOnModels17And18 : scheme.last;
     const QString indent(scheme.indent, QLatin1Char(' '));
-    for (const mmc420::SettingsRow &row : mmc420::SettingsRows(w.MmcNo, 0)) {
+    const QList<mmc420::SettingsRow> rows = mmc420::SettingsRows(w.MmcNo, 0).value(); // an unreadable 724 fails the section
+    for (const mmc420::SettingsRow &row : rows) {
         const QString label = scheme.pairs ? w.PairLabel(row.port, row.port + 1) : w.StationLabel(row.port);
         if (label.isEmpty())
             continue;

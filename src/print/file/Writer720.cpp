@@ -59,7 +59,7 @@ QList<mmc720::ShownKey> KeysShown720(const QList<mmc720::ShownKey> &keys, const 
 // The keys of each key set the 723 sheet lists, as it shows them.
 void KeysetKeys723(WriterFrame &w)
 {
-    const QMap<int, QList<mmc720::ShownKey>> keys = mmc720::ShownKeys(723);
+    const QMap<int, QList<mmc720::ShownKey>> keys = mmc720::ShownKeys(723).value(); // an unreadable table fails the section
     for (const auto &[name, entry] : KeysetsOfModel()) {
         const QString heading = QStringLiteral("(") + name + QStringLiteral(") ");
         bool any = false;
@@ -275,7 +275,8 @@ void StationKeysOf722(WriterFrame &w, dao::Recordset *rows)
         if (!listed.contains(entry.owner_no))
             listed.insert(entry.owner_no, entry);
     QSet<int> ports; // the stations with a record in the table
-    const QMap<int, QList<mmc720::ShownKey>> keys = rows ? mmc720::ShownKeys(722, *rows, &ports) : mmc720::ShownKeys(722, &ports);
+    // An unreadable table fails the section.
+    const QMap<int, QList<mmc720::ShownKey>> keys = rows ? mmc720::ShownKeys(722, *rows, &ports) : mmc720::ShownKeys(722, &ports).value();
     for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
         const NumberingRow *row = w.RowOf(it.key());
         if (!ports.contains(it.key()) || !row || row->trimmed[0].isEmpty())

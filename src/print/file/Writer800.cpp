@@ -56,7 +56,7 @@ void Ports803(WriterFrame &w)
             // each that hold a card.
             const bool eightSlots = (SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37);
             const int cabinets = !tenants || (SystemModel >= 17 && SystemModel <= 29) ? 1 : eightSlots ? 3 : 2;
-            const int ports = c < cabinets && !(eightSlots && c == 0 && s == 8) ? mmc800::CardOf803(qint16(c), qint16(s)).ports : 0;
+            const int ports = c < cabinets && !(eightSlots && c == 0 && s == 8) ? mmc800::CardOf803(qint16(c), qint16(s)).value().ports : 0; // value(): an unreadable 999 fails the section
             if (ports == 0)
                 continue;
             QHash<int, QVariant> numbers;

@@ -1,5 +1,6 @@
 #include "sheet/dispatch/PortBits.h"
 
+#include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 
 #include "platform/runtime/Convert.h"
@@ -56,9 +57,9 @@ void LoadBitmaskRow(qint16 table, qint16 portNo)
     const int n = BitmaskFieldCount(table);
     if (n == 0)
         return;
-    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(table) + QStringLiteral(" WHERE port_no = ") +
-              QString::number(portNo);
-    dao::Recordset row = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset row = OpenSheetRows(table, QStringLiteral("port_no = ") + QString::number(portNo));
+    if (!row.IsOpen())
+        return; // no port listed
     if (row.EOF()) {
         row.Close();
         return;

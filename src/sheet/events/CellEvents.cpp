@@ -3,6 +3,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/events/EditRules.h"
 #include "sheet/events/RowRules.h"
 #include "sheet/window/CellRule.h"
@@ -38,8 +39,9 @@ int BytesWithKey(const grid::FlexGrid &g, int keyAscii)
 bool Mmc112KeyPasses(const frmChild &sheet, int row, int n)
 {
     const qint32 port = qint32(runtime::RoundHalfEven(runtime::Val(sheet.grdForm->TextMatrix(row, 0))));
-    SqlText = QStringLiteral("SELECT * FROM 724 WHERE port_no =") + dao::SqlNumber(port);
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = OpenSheetRows(724, QStringLiteral("port_no =") + dao::SqlNumber(port));
+    if (!rs.IsOpen())
+        return false; // a type that cannot be read takes no key
     int device = -1;
     if (!rs.EOF() && !rs.Fields(1).IsNull())
         device = runtime::CInt(rs.Value(1));

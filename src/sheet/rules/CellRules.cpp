@@ -5,6 +5,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/window/CellRule.h"
 #include "sheet/window/SheetWindow.h"
@@ -83,9 +84,10 @@ std::optional<int> KeyFeatureRule(CellView &v)
 
 std::optional<int> Mmc306Rule(CellView &v, qint16 tenant)
 {
-    SqlText = QStringLiteral("SELECT * FROM 724 WHERE tenant") + QString::number(tenant + 1) + QStringLiteral("_no = ") +
-              dao::SqlString(v.Text(2));
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = OpenSheetRows(724, QStringLiteral("tenant") + QString::number(tenant + 1) + QStringLiteral("_no = ") +
+                                               dao::SqlString(v.Text(2)));
+    if (!rs.IsOpen())
+        return 0; // a device that cannot be read leaves the cell locked
     bool editable = false;
     if (!rs.EOF() && !dao::IsNull(rs.Value(QStringLiteral("device")))) {
         const int d = runtime::CInt(rs.Value(QStringLiteral("device")));
@@ -308,8 +310,9 @@ QString StationList(CellView &v, const QString &param, qint16 tenant)
         for (ChildCol = 1; ChildCol <= count && ChildCol + 1 < types.FieldCount(); ++ChildCol) {
             if (dao::IsNull(types.Value(ChildCol + 1)))
                 continue;
-            SqlText = QStringLiteral("SELECT * FROM 724 WHERE device = ") + QString::number(runtime::CInt(types.Value(ChildCol + 1)));
-            dao::Recordset ports = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset ports = OpenSheetRows(724, QStringLiteral("device = ") + QString::number(runtime::CInt(types.Value(ChildCol + 1))));
+            if (!ports.IsOpen())
+                break; // the numbering cannot be read: nothing more to offer
             for (; !ports.EOF(); ports.MoveNext()) {
                 const QVariant number = ports.Value(field);
                 const QString text = StoredText(number);

@@ -5,6 +5,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -91,8 +92,9 @@ private:
 
     bool OfferPorts(const QString &sql)
     {
-        SqlText = sql;
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = OpenSheetRows(sql);
+        if (!rs.IsOpen())
+            return false; // nothing to offer
         for (; !rs.EOF(); rs.MoveNext())
             if (Offer(StoredText(rs.Value(TenantField()))))
                 return true;
@@ -107,9 +109,10 @@ private:
     bool OfferGroups(const QString &typeCondition)
     {
         const QString table = (SystemModel == 17 || SystemModel == 18) ? QStringLiteral("6011") : QStringLiteral("601");
-        SqlText = QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE (tenant_no = ") + QString::number(tenant_) +
-                  QStringLiteral(" and ") + typeCondition + QLatin1Char(')');
-        dao::Recordset groups = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset groups = OpenSheetRows(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE (tenant_no = ") +
+                                              QString::number(tenant_) + QStringLiteral(" and ") + typeCondition + QLatin1Char(')'));
+        if (!groups.IsOpen())
+            return false;
         for (; !groups.EOF(); groups.MoveNext()) {
             if (ports_.base < 0 || dao::IsNull(groups.Value(1)))
                 continue;
@@ -137,8 +140,9 @@ private:
         case 74: return OfferGroups(QStringLiteral("type = 2"));
         case 224: return OfferGroups(QStringLiteral("type = 3"));
         case 6011: {
-            SqlText = QStringLiteral("SELECT * FROM 207 ORDER BY port_no");
-            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 207 ORDER BY port_no"));
+            if (!rs.IsOpen())
+                return false;
             for (; !rs.EOF(); rs.MoveNext())
                 if (!dao::IsNull(rs.Value(1)) && runtime::Val(rs.Value(1).toString()) == 1 && !dao::IsNull(rs.Value(0)) &&
                     OfferPort(runtime::CInt(rs.Value(0))))

@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/SaveSheet.h"
 #include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/events/EditRules.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetHooks.h"
@@ -209,13 +210,13 @@ void SwitchSubSheet(frmChild &sheet, qint16 tenantIndex)
 // MMC 803: the slots of cabinet t that hold a card; the selector shows the first without a click.
 qint16 CabinetSlots(frmChild &sheet, qint16 cabinet)
 {
-    SqlText = QStringLiteral("SELECT * FROM 999");
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = OpenSheetRows(999);
     QComboBox *box = sheet.cboGroup;
     const QSignalBlocker quiet(box);
     box->clear();
     const bool eightSlots = (SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37);
-    for (int s = 0; s <= 8; ++s) {
+    // A table 999 that cannot be read offers no slot (the sheet's load then tells why).
+    for (int s = 0; s <= 8 && rs.IsOpen(); ++s) {
         if (eightSlots && cabinet == 0 && s == 8)
             break;
         rs.FindFirst(QStringLiteral("cabinet_no =") + QString::number(cabinet) + QStringLiteral(" and slot_no = ") +
@@ -236,7 +237,8 @@ qint16 CabinetSlots(frmChild &sheet, qint16 cabinet)
     box->setEditText(box->itemText(0));
     const qint16 g = qint16(Val(box->currentText()) - 1);
     SetIndex(sheet.lblIndex2, g);
-    rs.Close();
+    if (rs.IsOpen())
+        rs.Close();
     return g;
 }
 

@@ -203,6 +203,23 @@ TEST_F(Mmc500Test, PortTimersListPortsWithDefaultsByModelCountryAndVersion)
     EXPECT_EQ(Rows("503")[0], "64,1,2,45,4,5,6,7,8,9,10,111,12,13");
 }
 
+// Column 4 of 503 stores, for an emptied cell, the default of the port's device read from table 724.
+// A 724 that cannot be read when the Save runs is no "port without a device": the Save fails, names
+// the missing table and writes nothing.
+TEST_F(Mmc500Test, AnEmptiedDeviceDefaultIsNotGuessedWhenTheNumberingCannotBeRead)
+{
+    Insert("503", {64, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    ASSERT_NE(OpenFor(503), nullptr);
+    const QStringList before = Rows("503");
+    SetCell(RowOf("64"), 4, "");
+    SystemDb.RenameTable(QStringLiteral("724"), QStringLiteral("724_away"));
+    const SaveOutcome outcome = Save(503);
+    EXPECT_FALSE(outcome.Done);
+    const QString problems = outcome.Problems.join(QLatin1Char('\n'));
+    EXPECT_TRUE(problems.contains(SaveErrorText(3078))) << problems.toStdString();
+    EXPECT_EQ(Rows("503"), before);
+}
+
 TEST_F(Mmc500Test, DialPulseShowsItemTextsOfCodesWhateverTheLanguage)
 {
     ASSERT_NE(OpenFor(504), nullptr);

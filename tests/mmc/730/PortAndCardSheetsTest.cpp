@@ -189,6 +189,22 @@ TEST_F(PortAndCardSheetsTest, SlotListsShowStoredEntriesAsListedAndKeepThem)
     EXPECT_EQ(Table("753"), QStringList{"2/2"});
 }
 
+// A station cell shows its port's number from table 724. A 724 that cannot be read is no "port without
+// a number" shown empty: the load names the table, and the Save writes nothing.
+TEST_F(PortAndCardSheetsTest, AStationCellWhoseNumberingCannotBeReadFailsTheLoad)
+{
+    SystemDb.Execute(QStringLiteral("DELETE FROM 745"));
+    Add("745", {2});
+    SystemDb.RenameTable(QStringLiteral("724"), QStringLiteral("724_away"));
+    ASSERT_NE(OpenSheet(745), nullptr);
+    const std::optional<QString> failure = ActiveSheet()->LoadFailure;
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->contains(QStringLiteral("724"))) << failure->toStdString();
+    Grid().SetTextMatrix(1, 0, QStringLiteral("202"));
+    EXPECT_FALSE(Save(745).Done);
+    EXPECT_EQ(Table("745"), QStringList{"2"});
+}
+
 TEST_F(PortAndCardSheetsTest, OneValueSheets)
 {
     struct Case {

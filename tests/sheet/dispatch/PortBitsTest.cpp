@@ -137,8 +137,11 @@ TEST_F(LoadBitmaskRowTest, StopsAtTheEndOfTheListAndReadsFiveFieldsOnModel19)
     EXPECT_EQ(PortBits[0].mask_bit2, 0);
     PortBits.clear();
 
-    // A missing table reaches the caller.
-    EXPECT_THROW(LoadBitmaskRow(433, 1), runtime::RuntimeError);
+    // A missing table lists no port, and nothing escapes to the selector that asks.
+    PortBits = QList<PortBitEntry>(4);
+    EXPECT_NO_THROW(LoadBitmaskRow(433, 2000));
+    for (const PortBitEntry &entry : PortBits)
+        EXPECT_EQ(entry.listed, 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/after/AfterSupport.h"
 #include "sheet/rules/after/PortRules.h"
 #include "sheet/window/SheetWindow.h"
@@ -37,11 +38,10 @@ void MessageText(AfterEditContext &c)
     if (!Range(c, c.mmc == 1151 ? 0 : -32768, c.mmc == 1151 ? 255 : 32767, n))
         return;
     const qint16 number = qint16(n);
-    SqlText = QStringLiteral("SELECT * FROM 715 WHERE msg_no =") + QString::number(number - 1);
     // A file without table 715 (the message texts) has no row of it: the default text shows.
     dao::Recordset stored;
     if (SystemDb.TableExists(QStringLiteral("715")))
-        stored = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        stored = OpenSheetRows(715, QStringLiteral("msg_no =") + QString::number(number - 1));
     const bool hasRow = stored.IsOpen() && !stored.EOF();
     if (number == 0) {
         SetCell(c, c.row, 3, QStringLiteral("Cancel PGM MSG"));
@@ -71,13 +71,13 @@ void MessageText(AfterEditContext &c)
             field = number - 18;
         const double port = runtime::Val(Grid(c).TextMatrix(c.row, 0));
         if (field >= 0 && std::isfinite(port)) {
-            SqlText = QStringLiteral("SELECT * FROM 1151 WHERE port_no = ") + dao::SqlNumber(port);
-            dao::Recordset perPort = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset perPort = OpenSheetRows(1151, QStringLiteral("port_no = ") + dao::SqlNumber(port));
             QString text;
-            if (!perPort.EOF() && field < perPort.FieldCount() && !dao::IsNull(perPort.Value(field)))
+            if (perPort.IsOpen() && !perPort.EOF() && field < perPort.FieldCount() && !dao::IsNull(perPort.Value(field)))
                 text = runtime::Trim(perPort.Value(field).toString());
             SetCell(c, c.row, 3, text);
-            perPort.Close();
+            if (perPort.IsOpen())
+                perPort.Close();
         }
     }
     if (stored.IsOpen())

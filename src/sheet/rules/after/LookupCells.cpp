@@ -3,6 +3,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/CellSelection.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
@@ -38,8 +39,9 @@ bool RangeByColumn(AfterEditContext &c, std::initializer_list<ColumnRange> table
 // The type text of a station by the device of its port in table 724; "" when no port has the number.
 QString StationType(AfterEditContext &c, const QString &number)
 {
-    SqlText = QStringLiteral("SELECT * FROM 724");
-    dao::Recordset ports = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset ports = OpenSheetRows(724);
+    if (!ports.IsOpen())
+        return QString(); // no type to show
     ports.FindFirst(QStringLiteral("tenant") + QString::number(c.tenantIndex + 1) + QStringLiteral("_no = ") +
                     dao::SqlString(number));
     if (ports.NoMatch()) {

@@ -4,6 +4,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/CellSelection.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
@@ -87,8 +88,8 @@ bool Mmc102(AfterEditContext &c, const QString &param, qint16 code)
 
 void AfterEditPortChecks(AfterEditContext &c, const QString &param, qint16 code)
 {
-    SqlText = QStringLiteral("SELECT * FROM 217");
-    dao::Recordset pairs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    // Without table 217 there is no partner to copy to; the checks still run.
+    dao::Recordset pairs = OpenSheetRows(217);
     bool goOn = true;
     switch (c.mmc) {
     case 100:
@@ -107,7 +108,7 @@ void AfterEditPortChecks(AfterEditContext &c, const QString &param, qint16 code)
     default: break;
     }
     const QString criterion = PortCriterion(c);
-    if (goOn && Accepted() && !pairs.EOF() && !criterion.isEmpty()) {
+    if (goOn && Accepted() && pairs.IsOpen() && !pairs.EOF() && !criterion.isEmpty()) {
         pairs.FindFirst(criterion);
         if (!pairs.NoMatch()) {
             const QVariant partner = pairs.Value(1);
@@ -115,7 +116,8 @@ void AfterEditPortChecks(AfterEditContext &c, const QString &param, qint16 code)
                 CopyToPartner(c, partner.toDouble(), true);
         }
     }
-    pairs.Close();
+    if (pairs.IsOpen())
+        pairs.Close();
 }
 
 void PartnerCopyRule(AfterEditContext &c)
@@ -123,8 +125,9 @@ void PartnerCopyRule(AfterEditContext &c)
     const QString criterion = PortCriterion(c);
     if (criterion.isEmpty())
         return;
-    SqlText = QStringLiteral("SELECT * FROM 217 WHERE ") + criterion;
-    dao::Recordset pair = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset pair = OpenSheetRows(217, criterion);
+    if (!pair.IsOpen())
+        return;
     if (!pair.EOF() && !dao::IsNull(pair.Value(1)))
         CopyToPartner(c, pair.Value(1).toDouble(), false);
     pair.Close();

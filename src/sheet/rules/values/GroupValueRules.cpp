@@ -5,6 +5,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/CellSelection.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/values/ValueRuleSupport.h"
@@ -27,10 +28,13 @@ void Mmc222(AfterEditContext &c)
 {
     if (c.col != 2)
         return;
-    SqlText = QStringLiteral("SELECT * FROM 724");
-    dao::Recordset ports = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-    SqlText = QStringLiteral("SELECT * FROM 221 WHERE type = 5 ");
-    dao::Recordset trunks = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset ports = OpenSheetRows(724);
+    dao::Recordset trunks = OpenSheetRows(QStringLiteral("SELECT * FROM 221 WHERE type = 5 "));
+    if (!ports.IsOpen() || !trunks.IsOpen()) {
+        // The stations cannot be checked: the cell keeps its old text.
+        rules::RefuseEdit(c.sheet, c.row, c.col);
+        return;
+    }
     if (trunks.EOF()) {
         ui::MsgBox(GetLangText(2023), ui::vbCritical, GetLangText(2024));
         rules::RefuseEdit(c.sheet, c.row, c.col);

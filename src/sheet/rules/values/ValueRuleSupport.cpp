@@ -3,6 +3,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -85,8 +86,9 @@ void AddressRule(AfterEditContext &c)
 
 QString StationTypeText(AfterEditContext &c, const QString &station)
 {
-    SqlText = QStringLiteral("SELECT * FROM 724");
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = OpenSheetRows(724);
+    if (!rs.IsOpen())
+        return QString(); // no type to show
     rs.FindFirst(QStringLiteral("tenant") + QString::number(c.tenantIndex + 1) + QStringLiteral("_no = ") + dao::SqlString(station));
     if (rs.NoMatch()) {
         rs.Close();
