@@ -270,6 +270,15 @@ void SaveMappedCell(const CellContext &cx, const Cell &cell, int row, int col, d
         return;
     for (int i = 0; i < values->size(); ++i)
         records::SetField(rs, cell.field + i, values->at(i));
+    // An emptied cell stores its fill (a 0, an item's code), which the sheet shows once loaded again:
+    // after the Save it shows that at once, and so does its preview.
+    if (cell.kind == Kind::Characters || !CellText(cx.grid, row, col).isEmpty())
+        return;
+    const QString shown = TextOf(cx, cell, *values);
+    if (SaveContext *save = SaveContext::Current(); save && !shown.isEmpty())
+        save->WhenSaved([&g = cx.grid, row, col, shown, stored = values->size() == 1 ? values->at(0) : QVariant(*values)] {
+            ShowStored(g, row, col, shown, stored);
+        });
 }
 
 void SaveMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Recordset &rs)

@@ -149,15 +149,10 @@ QString DeviceNameOf(quint8 device)
     return name;
 }
 
-void ListSlotPorts(frmChild &sheet, int cabinet, int slot, int fallbackFirst)
+QList<int> ListedSlotPorts(int cabinet, int slot, quint8 card, int fallbackFirst)
 {
-    grid::FlexGrid &g = *sheet.grdToll;
-    g.SetRows(1);
-    if (cabinet < 0 || cabinet > 2 || slot < 0 || slot > 11)
-        return;
-    const quint8 card = SlotCards[size_t(cabinet)][size_t(slot)];
-    if (card == 255)
-        return;
+    if (cabinet < 0 || cabinet > 2 || slot < 0 || slot > 11 || card == 255)
+        return {};
     int first = fallbackFirst;
     SqlText = QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(SystemKindOf(SystemModel));
     dao::Recordset ranges = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
@@ -166,7 +161,7 @@ void ListSlotPorts(frmChild &sheet, int cabinet, int slot, int fallbackFirst)
         first = runtime::CInt(ranges.Value(4));
     ranges.Close();
     if (first < 0)
-        return;
+        return {};
 
     SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));
     dao::Recordset cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
@@ -179,12 +174,28 @@ void ListSlotPorts(frmChild &sheet, int cabinet, int slot, int fallbackFirst)
     if ((card == 13 || card == 15) && (row == 7 || row == 8) && ActiveVersion >= 301 && count > 0)
         --count;
     count = std::min(count, 32);
+    QList<int> ports;
+    for (int i = 0; i < count; ++i)
+        ports << first + i;
+    return ports;
+}
+
+void ListSlotPorts(frmChild &sheet, int cabinet, int slot, int fallbackFirst)
+{
+    grid::FlexGrid &g = *sheet.grdToll;
+    g.SetRows(1);
+    if (cabinet < 0 || cabinet > 2 || slot < 0 || slot > 11)
+        return;
+    const quint8 card = SlotCards[size_t(cabinet)][size_t(slot)];
+    const QList<int> ports = ListedSlotPorts(cabinet, slot, card, fallbackFirst);
+    if (ports.isEmpty())
+        return;
     SqlText = QStringLiteral("SELECT * FROM device_define");
     dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     const QString noneName = SystemModel == 21 && card == 47 ? DeviceName(devices, 255) : QString();
-    g.SetRows(count + 1);
-    for (int i = 1; i <= count; ++i) {
-        const int port = first + i - 1;
+    g.SetRows(int(ports.size()) + 1);
+    for (int i = 1; i <= ports.size(); ++i) {
+        const int port = ports[i - 1];
         g.SetTextMatrix(i, 0, QString::number(port));
         g.SetTextMatrix(i, 1, QString::number(i));
         QString name;

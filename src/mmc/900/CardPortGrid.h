@@ -1,6 +1,7 @@
 #pragma once
 // The port grid grdToll of the card configuration sheet (MMC 999): the ports of the selected slot,
 // each with its device chosen from a list. It shows and edits the working copies of CardTables.h.
+#include <QList>
 #include <QString>
 
 class frmChild;
@@ -30,6 +31,13 @@ QString DeviceListText();
 // The name of a device as the card sheet shows it: the name of the first applicable device_define row
 // of the device; "" for 255 (none) or a device without an applicable row.
 QString DeviceNameOf(quint8 device);
+
+// The ports the port grid lists for slot `slot` of `cabinet` (the slot as SlotCards holds it) when
+// the slot holds card `card`: their indexes into PortDevices (port_no of table 9991) in the grid's
+// order, the first being the card's port 1. None for no card (255), and where port_info has no range
+// for the slot and `fallbackFirst` is -1; else the card's ports (card_define port_cnt; one fewer for
+// cards 13 and 15 in slots 6 and 7 from version 3.01) from the range's first port.
+QList<int> ListedSlotPorts(int cabinet, int slot, quint8 card, int fallbackFirst = -1);
 
 // Fills grdToll with the ports of slot `slot` of `cabinet` (the slot as SlotCards holds it): only the
 // header row when the slot has no card or port_info has no range for it; else one row per port of

@@ -7,6 +7,7 @@
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
+#include "mmc/900/CardPortGrid.h"
 #include "mmc/900/Mmc900Group.h"
 #include "mmc/common/ReferenceNames.h"
 #include "shell/common/CardPlaces.h"
@@ -81,9 +82,9 @@ void Logs997(WriterFrame &w)
     }
 }
 
-// The slots of the card configuration with their cards, and under each card the devices of its
-// ports, three to a line; slots and ports named as the card sheet names them (CardPlaces.h). A card
-// or device type without a reference row prints an empty name.
+// The slots of the card configuration with their cards, and under each card the devices of the ports
+// the card sheet lists for it, three to a line; slots and ports named as the card sheet names them
+// (CardPlaces.h). A card or device type without a reference row prints an empty name.
 void Cards999(WriterFrame &w)
 {
     SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));
@@ -103,27 +104,29 @@ void Cards999(WriterFrame &w)
                     (IsNotSetByte(card) ? w.LangText(10000) : name) + QStringLiteral(" )"));
         if (IsNotSetByte(card))
             return;
-        int portField = 4;
+        // The ports the card sheet lists for the slot, numbered on the card as it numbers them.
+        QList<int> listed;
         if (fourPorts) {
-            SqlText = QStringLiteral("SELECT * FROM 9991 WHERE port_no >= %1 and port_no <= %2 ORDER BY port_no").arg(4 * s).arg(4 * s + 3);
-            portField = 0;
-        } else if (s <= 8) {
-            SqlText = QStringLiteral("SELECT * FROM 9991 WHERE cabinet = %1 and slot = %2 ORDER BY port").arg(cabinet).arg(s);
-        } else if (name == QLatin1String("MISC")) {
-            // A MISC module lists the ports of slot 9, whichever of the three option slots holds it.
-            SqlText = QStringLiteral("SELECT * FROM 9991 WHERE cabinet = %1 and slot = 9 ORDER BY port").arg(cabinet);
+            for (int p = 4 * s; p <= 4 * s + 3; ++p)
+                listed << p;
         } else {
-            return;
+            const int held = HeldSlotOf(SystemModel, cabinetNo, slotNo);
+            listed = cards::ListedSlotPorts(cabinetNo, held, quint8(card.toInt()), held == 0 ? cabinetNo * 200 : -1);
         }
+        if (listed.isEmpty())
+            return;
+        SqlText = QStringLiteral("SELECT * FROM 9991 WHERE port_no >= %1 and port_no <= %2 ORDER BY port_no").arg(listed.first()).arg(listed.last());
         dao::Recordset ports = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         QString line;
         int items = 0;
-        for (; !ports.EOF(); ports.MoveNext()) {
+        for (int position = 0; position < listed.size(); ++position) {
+            ports.FindFirst(QStringLiteral("port_no = %1").arg(listed[position]));
+            if (ports.NoMatch())
+                continue; // a port the file holds no row of
             const QVariant device = ports.Value(1);
             const QString text = IsNotSetByte(device) ? w.LangText(10000) : ReferenceName(devices, "device_id", device);
             if (line.isEmpty())
                 line = items == 0 ? QStringLiteral(" ") + w.LangText(9012) + QStringLiteral(": ") : Indent7;
-            const int position = ports.Value(portField).toInt() - (fourPorts ? 4 * s : 0);
             line += PadTo(QStringLiteral("(") + PadTo(CardPortName(position), 2) + QStringLiteral(") ") + text, 22);
             if (++items % 3 == 0) {
                 w.WriteLine(line);

@@ -87,8 +87,9 @@ struct PreviewInput {
     // The port type (field 3) of the first port_info row of the current system kind with cabinet 200 or
     // more whose system text is `group`; 0 when there is no such row.
     std::function<int(const QString &group)> portType;
-    // The 9991 rows of one slot: those of cabinet `cabinet` and slot `slot` by port, or, when
-    // `firstPortNo` is 0 or more, those whose port_no lies in firstPortNo .. firstPortNo + 3, by port_no.
+    // The 9991 rows of one slot: those of the ports the card sheet lists for slot `slot` of cabinet
+    // `cabinet`, in its order, each with its place in that list as `port`; or, when `firstPortNo` is 0
+    // or more, those whose port_no lies in firstPortNo .. firstPortNo + 3, by port_no.
     std::function<QList<SlotPort>(int cabinet, int slot, int firstPortNo)> slotPorts;
     // The name (field 1) of the first device_define row of a device type; "" when there is none.
     std::function<QString(int device)> deviceName;

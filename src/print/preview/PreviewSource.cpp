@@ -1,5 +1,7 @@
 #include "print/preview/PreviewSource.h"
 
+#include "mmc/900/CardPortGrid.h"
+#include "mmc/900/CardTables.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -53,17 +55,28 @@ void SetReferenceLookups(PreviewInput &input)
         rs.Close();
         return type;
     };
-    // The numbers in the port query are the cabinet, slot and port counters of the print, never a text.
+    // The ports the card sheet lists for a slot (as SlotCards holds it), each numbered by its place in
+    // that list; on models 17 and 18 the four ports from `firstPortNo`. The numbers in the port query
+    // are port numbers, never a text.
     input.slotPorts = [](int cabinet, int slot, int firstPortNo) {
-        SqlText = firstPortNo >= 0
-            ? QStringLiteral("SELECT * FROM 9991 WHERE port_no >= ") + QString::number(firstPortNo) + QStringLiteral(" and port_no <= ")
-                + QString::number(firstPortNo + 3) + QStringLiteral(" ORDER BY port_no")
-            : QStringLiteral("SELECT * FROM 9991 WHERE cabinet = ") + QString::number(cabinet) + QStringLiteral(" and slot = ")
-                + QString::number(slot) + QStringLiteral(" ORDER BY port");
+        QList<int> listed;
+        if (firstPortNo >= 0) {
+            for (int p = firstPortNo; p <= firstPortNo + 3; ++p)
+                listed << p;
+        } else if (cabinet >= 0 && cabinet <= 2 && slot >= 0 && slot <= 11) {
+            listed = cards::ListedSlotPorts(cabinet, slot, SlotCards[size_t(cabinet)][size_t(slot)], slot == 0 ? cabinet * 200 : -1);
+        }
         QList<SlotPort> ports;
+        if (listed.isEmpty())
+            return ports;
+        SqlText = QStringLiteral("SELECT * FROM 9991 WHERE port_no >= ") + QString::number(listed.first()) + QStringLiteral(" and port_no <= ")
+            + QString::number(listed.last()) + QStringLiteral(" ORDER BY port_no");
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        for (; !rs.EOF(); rs.MoveNext())
-            ports.append({rs.Value(0), rs.Value(1), rs.Value(4)});
+        for (int position = 0; position < listed.size(); ++position) {
+            rs.FindFirst(QStringLiteral("port_no = ") + QString::number(listed[position]));
+            if (!rs.NoMatch())
+                ports.append({rs.Value(0), rs.Value(1), firstPortNo >= 0 ? rs.Value(4) : QVariant(position)});
+        }
         rs.Close();
         return ports;
     };

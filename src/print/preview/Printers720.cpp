@@ -1,6 +1,7 @@
 // Preview lines of MMC 720-739 and 7261: key programming, the numbering table (its widths follow the
 // port type of the shown group), and the station settings sheets. MMC 733 captions its columns from the
 // mmc_text rows of the printed MMC.
+#include "print/file/Columns.h"
 #include "print/preview/PreviewLines.h"
 
 namespace preview {
@@ -79,12 +80,14 @@ void PrintDataOfMmc_720(const PreviewInput &in, QStringList &out)
 {
     const PreviewRows p(in);
     const int fixedCols = p.g.FixedCols(), cols = p.g.Cols();
-    // One line per visible data row: header c + ": " + column c [width(c)] for the columns from `from` on.
-    const auto fieldLines = [&](int from, const QString &separator, const std::function<int(int c)> &width) {
+    // One line per visible data row: header c + ": " + column c [width(c)] for the columns from `from` on;
+    // cells of one width widen together (Columns.h) unless `tag` keeps them apart.
+    const auto fieldLines = [&](int from, const QString &separator, const std::function<int(int c)> &width,
+                                const std::function<int(int c)> &tag = [](int) { return 0; }) {
         for (int r : p.VisibleRows()) {
             QString line;
             for (int c = from; c < cols; ++c)
-                line += MarkEntry(p.Header(c) + separator + Pad(p.Cell(r, c), width(c)));
+                line += MarkEntry(p.Header(c) + separator + columns::LeftCell(p.Cell(r, c), width(c), tag(c)));
             out.append(line);
         }
     };
@@ -162,7 +165,9 @@ void PrintDataOfMmc_720(const PreviewInput &in, QStringList &out)
         PrintEntryRows(p, out, 8, [&](int r) { return QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QLatin1Char(')') + Pad(p.Cell(r, 2), 4); });
         break;
     case 736: case 737:
-        fieldLines(0, QStringLiteral(": "), [](int) { return 8; });
+        // The cabinet, the slot's name ("Uni-Slot2") and each value are columns of their own: a long
+        // slot name widens its column alone.
+        fieldLines(0, QStringLiteral(": "), [](int) { return 8; }, [](int c) { return c + 1; });
         break;
     default: // 720, 721, 731, 738, 739: header and footer only
         break;

@@ -2,8 +2,8 @@
 // other ranges. Layouts exist for 850, 851, 852, 853, 854, 856, 859, 860, 8511, 902, 990, 997 and 999;
 // any other number prints header and footer only. All but 999 print from the grid copy alone (853, 997
 // and 999 also print the group selector); the card configuration (999) lists under each slot that holds a
-// card the ports of table 9991 that have a device, with the device's name, each port numbered as the
-// sheet's port list numbers it (CardPlaces.h).
+// card the ports the sheet's port list shows for it that have a device in table 9991, with the device's
+// name, each port numbered as that list numbers it (CardPlaces.h).
 #include "print/preview/PreviewLines.h"
 
 #include "shell/common/CardPlaces.h"

@@ -64,6 +64,7 @@ TEST_F(CardSheets, Mmc831ShowsEachFieldAndStoresTheVersionItShows)
     Grid().SetTextMatrix(1, 3, QStringLiteral("169"));
     Grid().SetTextMatrix(2, 2, QStringLiteral("10"));
     ASSERT_TRUE(Save(831).Done) << Problems();
+    const QStringList savedRow = Row(Grid(), 2);
     QStringList expected = {"0", "2", "192", "169", "0", "10", "255", "255", "255", "0", "192", "168", "0", "Null", "255", "7", "9", "60"};
     for (int f = 18; f <= 30; ++f)
         expected << QString::number(f);
@@ -76,6 +77,7 @@ TEST_F(CardSheets, Mmc831ShowsEachFieldAndStoresTheVersionItShows)
     EXPECT_EQ(Count("831"), 3) << "the card left as loaded gets no record";
     ASSERT_NE(Open(831), nullptr);
     EXPECT_EQ(Grid().TextMatrix(1, 18), QStringLiteral("V3.12"));
+    EXPECT_EQ(savedRow, Row(Grid(), 2)) << "after the Save the new card's row shows what was stored, as it does loaded again";
 }
 
 TEST_F(CardSheets, Mmc8311RoundTripsItsVersionAndHidesTheCodecFromVersion200)

@@ -23,7 +23,8 @@ protected:
         const QList<dao::FieldDef> applies = {dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64),
                                               dao::FieldDef("Version", dao::Text, 10)};
         SheetInfoDb.CreateTable(QStringLiteral("card_define"), QList<dao::FieldDef>{dao::FieldDef("card_id", dao::Byte),
-                                                                                    dao::FieldDef("name", dao::Text, 50)} + applies +
+                                                                                    dao::FieldDef("name", dao::Text, 50),
+                                                                                    dao::FieldDef("port_cnt", dao::Byte)} + applies +
                                                                    QList<dao::FieldDef>{dao::FieldDef("syskind", dao::Byte)});
         SheetInfoDb.CreateTable(QStringLiteral("device_define"),
                                 QList<dao::FieldDef>{dao::FieldDef("device_id", dao::Byte), dao::FieldDef("name", dao::Text, 50)} + applies);
@@ -35,13 +36,18 @@ protected:
             int id;
             const char *name;
             int kind;
-        } cards[] = {{4, "DLI8", 2},    {23, "MOLDU8", 2}, {29, "MOLDU4", 2}, {41, "YEGCARD", 2}, {34, "MASK1", 2},
+            int ports = 4;
+        } cards[] = {{4, "DLI8", 2, 8},    {23, "MOLDU8", 2}, {29, "MOLDU4", 2}, {41, "YEGCARD", 2}, {34, "MASK1", 2},
                      {35, "LONGMASKNAME", 2}, {3, "MISC", 2}, {0, "TRK4", 3}, {1, "KEY4", 3}, {4, "OTHER", 3}};
         for (const auto &c : cards)
-            Insert(SheetInfoDb, QStringLiteral("card_define"), {c.id, QString::fromLatin1(c.name), PrintAll47, PrintAll37, PrintAllVersions, c.kind});
+            Insert(SheetInfoDb, QStringLiteral("card_define"),
+                   {c.id, QString::fromLatin1(c.name), c.ports, PrintAll47, PrintAll37, PrintAllVersions, c.kind});
         for (const auto &[id, name] : std::initializer_list<std::pair<int, const char *>>{{0, "Keyset"}, {5, "SLT"}, {7, "Trunk"}})
             Insert(SheetInfoDb, QStringLiteral("device_define"), {id, QString::fromLatin1(name), PrintAll47, PrintAll37, PrintAllVersions});
         Insert(SheetInfoDb, QStringLiteral("port_info"), {4, 0, 0, 255, 0, 15});
+        // Models 9 to 16: the ports the card sheet lists for slots 0 and 3.
+        Insert(SheetInfoDb, QStringLiteral("port_info"), {3, 0, 0, 255, 0, 17});
+        Insert(SheetInfoDb, QStringLiteral("port_info"), {3, 0, 3, 255, 32, 39});
         Insert(SheetInfoDb, QStringLiteral("port_info"), {4, 200, 255, 255, 200, 214});
         SheetInfoDb.CommitTrans();
         Rows(QStringLiteral("724"), {{380, 0, "580", Null}, {381, 0, "581", Null}, {214, 0, "714", Null}, {215, 0, "715", Null}});
@@ -279,7 +285,7 @@ TEST_F(HighWritersTest, WriterOfTheOtherNumbers)
 
     Table(QStringLiteral("999"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"card_id", 'B'}});
     Table(QStringLiteral("9991"), {{"port_no", 'I'}, {"device_id", 'B'}, {"cabinet", 'B'}, {"slot", 'B'}, {"port", 'B'}});
-    Rows("9991", {{3, 99, 0, 0, 3},  {1, 255, 0, 0, 1}, {0, 7, 0, 0, 0},   {2, 5, 0, 0, 2},    {4, 0, 0, 0, 4},   {5, 0, 0, 0, 5},
+    Rows("9991", {{3, 99, 0, 0, 3},  {1, 255, 0, 0, 1}, {0, 7, 0, 0, 0},   {2, 5, 0, 0, 2},    {4, 0, 0, 0, 9},   {5, 0, 0, 0, 5},
                   {9, 0, 0, 2, 1},   {8, 0, 0, 2, 0},   {10, 7, 0, 2, 2},  {11, Null, 0, 2, 3}, {21, 5, 1, 9, 1},  {20, 7, 1, 9, 0},
                   {12, 5, 0, 3, 0}});
     Texts(999);

@@ -21,9 +21,11 @@
 #include "print/preview/PreviewDispatch.h"
 #include "print/preview/PreviewSource.h"
 #include "report/ReportFrame.h"
+#include "sheet/dispatch/PortGrid.h"
 #include "sheet/dispatch/SaveSheet.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/window/SheetHooks.h"
+#include "sheet/window/SheetWindow.h"
 #include "shell/common/FailureText.h"
 #include "shell/common/ModelKeys.h"
 #include "shell/common/Passcodes.h"
@@ -102,8 +104,6 @@ const QList<Disagreement> MayDisagree = {
      Fault::LeftOut, "its layout prints fields 0 to 4 and 10 to 19 of the record (the versions, the address, the passcodes and the first settings)"},
     {FormKind::PrintFile, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
     {FormKind::PrintFile, 990, 990, "", Fault::LeftOut, "its layout prints nothing below the title (a memory dump)"},
-    {FormKind::Preview, 999, 9991, "", Fault::Value, "its layout prints the devices of every slot's ports, which the sheet lists in its port list, not in the grid of cards"},
-    {FormKind::PrintFile, 999, 9991, "", Fault::Value, "its layout prints the devices of every slot's ports, which the sheet lists in its port list, not in the grid of cards"},
     {FormKind::Preview, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
     {FormKind::PrintFile, 732, 732, "target_kind", Fault::LeftOut, "its layout prints an entry's code and target, not the kind"},
     {FormKind::Preview, 732, 732, "target_kind", Fault::LeftOut, "its layout prints an entry's code and target, not the kind"},
@@ -186,10 +186,12 @@ bool Allowed(FormKind form, qint16 mmc, qint16 table, const QString &field, Faul
 // few at a time.
 constexpr int LoadsPerTable = 120;
 
-// An entry of a sheet's selectors: tenant and group.
+// An entry of a sheet's selectors: tenant and group; or, on a sheet whose second grid lists what
+// belongs to a row of its first (the ports of a card's slot), that entry with the row entered.
 struct View {
     int tenant = 0, group = 0;
     bool printed = false; // the user can choose it and print its preview
+    int entered = -1;     // the row of the first grid entered: the view is the second grid
 };
 
 // A sheet that shows the table, open through the shell.
@@ -204,10 +206,12 @@ QString ViewWords(const QList<ShownBy> &sheets, int s, int v)
 {
     if (sheets.size() == 1 && sheets[s].views.size() == 1)
         return QString();
-    return QStringLiteral(" of MMC %1 (tenant entry %2, group entry %3)")
+    const View &view = sheets[s].views[v];
+    return QStringLiteral(" of MMC %1 (tenant entry %2, group entry %3%4)")
         .arg(sheets[s].mmc)
-        .arg(sheets[s].views[v].tenant + 1)
-        .arg(sheets[s].views[v].group + 1);
+        .arg(view.tenant + 1)
+        .arg(view.group + 1)
+        .arg(view.entered < 0 ? QString() : QStringLiteral(", second grid of row %1").arg(view.entered));
 }
 
 // A printed form of the table's records.
@@ -675,6 +679,72 @@ QStringList CompleteRowsListed(const QStringList &lines, const QList<SheetEntry>
     return faults;
 }
 
+// 999: a line for each slot the card sheet lists, naming the slot and its card as the slot's row shows
+// them, and under it the ports the sheet's port list shows when that row is entered (the second grid),
+// each "(n) device" numbered and named as the list shows it. The print file lists every port, the
+// preview those with a device; an empty cell (no card, no device, or one without a name) prints as the
+// word for none or as nothing.
+QStringList SlotPortsListed(const QStringList &lines, const QList<SheetEntry> &entries, bool everyPort)
+{
+    const QString none = Compared(GetLangText(10000));
+    static const QRegularExpression port(QStringLiteral("\\((\\d+) ?\\)(?: |$)"));
+    const auto reads = [&](const QString &printed, const QString &shown) {
+        return printed == shown || (shown.isEmpty() && printed == none);
+    };
+    QStringList faults;
+    for (const SheetEntry &slotRows : entries) {
+        if (slotRows.view.entered >= 0)
+            continue;
+        const preview::GridCopy &g = slotRows.grid;
+        // The print file heads a slot "( slot : card )", the preview "Slot : slot Card : card".
+        const QRegularExpression heading(everyPort ? QStringLiteral("^\\( (.*?) :(?: (.*?))? ?\\)$")
+                                                   : QStringLiteral("^%1 : (.*?) %2 :(?: (.*))?$")
+                                                         .arg(QRegularExpression::escape(HeaderOf(g, 0).join(QLatin1Char(' '))),
+                                                              QRegularExpression::escape(HeaderOf(g, 1).join(QLatin1Char(' ')))));
+        QHash<QString, QString> cardOf;
+        for (const QString &line : lines)
+            if (const QRegularExpressionMatch m = heading.match(Flatten(line).text); m.hasMatch())
+                cardOf.insert(m.captured(1).trimmed(), m.captured(2).trimmed());
+        QHash<QString, QStringList> portsOf;
+        for (const auto &[slot, block] : BlocksOf(lines, heading))
+            portsOf[slot] << block.mid(1);
+        for (const SheetEntry &ports : entries) {
+            if (ports.view.entered < 0 || ports.view.tenant != slotRows.view.tenant || ports.view.group != slotRows.view.group)
+                continue;
+            const int r = ports.view.entered;
+            if (g.RowHeight(r) == 0)
+                continue;
+            const QString slot = Compared(g.TextMatrix(r, 0)), card = Compared(g.TextMatrix(r, 1));
+            if (!cardOf.contains(slot) || !reads(cardOf.value(slot), card))
+                faults << QStringLiteral("names the card of slot \"%1\" \"%2\" where the sheet shows \"%3\"")
+                              .arg(slot, cardOf.value(slot, QStringLiteral("(no line)")), card);
+            QMap<int, QString> shown;
+            const preview::GridCopy &list = ports.grid;
+            for (int p = list.FixedRows(); p < list.Rows(); ++p)
+                shown.insert(Compared(list.TextMatrix(p, 1)).toInt(), Compared(list.TextMatrix(p, 2)));
+            const QMap<int, QString> printed = ItemsOf(portsOf.value(slot), port);
+            bool alike = std::all_of(printed.keyBegin(), printed.keyEnd(), [&](int n) { return shown.contains(n); });
+            for (auto it = shown.cbegin(); it != shown.cend() && alike; ++it)
+                alike = printed.contains(it.key()) ? reads(printed.value(it.key()), it.value())
+                                                   : !everyPort && it.value().isEmpty();
+            if (!alike)
+                faults << QStringLiteral("lists the ports %1 of slot \"%2\" where the sheet's port list shows %3")
+                              .arg(ItemsText(printed), slot, ItemsText(shown));
+        }
+    }
+    return faults;
+}
+
+QStringList EveryPortOfEachSlot(const QStringList &lines, const QList<SheetEntry> &entries)
+{
+    return SlotPortsListed(lines, entries, true);
+}
+
+QStringList PortsWithADeviceOfEachSlot(const QStringList &lines, const QList<SheetEntry> &entries)
+{
+    return SlotPortsListed(lines, entries, false);
+}
+
 // A layout that prints fields otherwise than a cell in its place on a line: a list that leaves out the
 // entries without a value (so that the items after one that gains a value move), values joined as one.
 // The net holds such a form to the layout's rule in place of the cells' places: `check` gives the
@@ -696,6 +766,10 @@ const QList<LayoutRule> LayoutRules = {
     {FormKind::Preview, 115, 115, "entry1,entry2,entry3,entry4,entry5", "its layout prints an entry only when its three cells all hold a text, joined as one", WholeEntriesPrinted},
     {FormKind::Preview, 728, 728, "", "its layout prints the rows with a number or a name only", NumberedRowsWithText},
     {FormKind::Preview, 515, 515, "", "its layout prints the rows that hold all five numbers only, numbered in order", CompleteRowsListed},
+    {FormKind::PrintFile, 999, 999, "", "its layout lists under each slot the ports of its port list", EveryPortOfEachSlot},
+    {FormKind::PrintFile, 999, 9991, "", "its layout lists under each slot the ports of its port list", EveryPortOfEachSlot},
+    {FormKind::Preview, 999, 999, "", "its layout lists under each slot the ports of its port list that have a device", PortsWithADeviceOfEachSlot},
+    {FormKind::Preview, 999, 9991, "", "its layout lists under each slot the ports of its port list that have a device", PortsWithADeviceOfEachSlot},
 };
 
 // Whether a layout rule of the form holds the field (any field of the table for an empty `field`).
@@ -741,6 +815,10 @@ protected:
     // Shows an entry of a sheet's selectors, loading the sheet again when it shows it already.
     static void ShowView(frmChild &sheet, const View &v)
     {
+        // The card sheet loads into the active window, as the user sees it: with other sheets open, it
+        // is made the active one.
+        if (SecondGridRulesOf(sheet.MmcNumber()).rowEntered)
+            ActivateSheet(&sheet);
         bool loaded = false;
         if (sheet.cboTenant->count() > v.tenant && sheet.cboTenant->currentIndex() != v.tenant) {
             sheet.cboTenant->setCurrentIndex(v.tenant);
@@ -754,6 +832,9 @@ protected:
             qint16 mmc = sheet.MmcNumber(), tenant = sheet.TenantIndex(), group = sheet.GroupIndex();
             LoadSheet(sheet, mmc, tenant, group);
         }
+        // The row entered, as a click on it enters it: the second grid lists what belongs to it.
+        if (v.entered >= 0)
+            SecondGridRulesOf(sheet.MmcNumber()).rowEntered(sheet, std::max(0, int(sheet.cboGroup->currentIndex())), v.entered);
     }
 
     // Every entry of the sheet's selectors: each tenant (those the model hides too, whose values the
@@ -773,14 +854,26 @@ protected:
                 if (groups <= ManyGroups || group < 2 || group == groups - 1)
                     views.append({tenant, group, offered || tenant == 0});
         }
+        // A second grid that lists what belongs to a row of the first (the ports of a card's slot)
+        // shows each row's in turn: a view of its own for every row of every entry.
+        if (SecondGridRulesOf(sheet.MmcNumber()).rowEntered) {
+            const QList<View> entries = views;
+            for (const View &entry : entries) {
+                if (entry.group > 0 && !sheet.cboGroup->isEnabled())
+                    continue; // an entry the user cannot choose is never entered
+                ShowView(sheet, entry);
+                for (int row = sheet.grdForm->FixedRows(); row < sheet.grdForm->Rows(); ++row)
+                    views.append({entry.tenant, entry.group, false, row});
+            }
+        }
         return views;
     }
 
     Shown Take(const QList<ShownBy> &sheets, const QList<Form> &forms)
     {
-        // The card sheet shows the copies of the cards the program keeps of table 999: read them again
-        // from the file, as opening it does.
-        if (table_ == 999)
+        // The card sheet shows the copies of the cards and ports the program keeps of tables 999 and
+        // 9991: read them again from the file, as opening it does.
+        if (table_ == 999 || table_ == 9991)
             cards::LoadSlotPortTables(SlotPortFamilyOf(SystemModel));
         Shown shown;
         shown.lines.resize(forms.size());
@@ -791,7 +884,7 @@ protected:
             for (int v = 0; v < sheets[s].views.size(); ++v) {
                 frmChild &window = *sheets[s].window;
                 ShowView(window, sheets[s].views[v]);
-                grids << preview::PreviewInputOf(window).grid;
+                grids << (sheets[s].views[v].entered >= 0 ? preview::GridCopy::Of(*window.grdToll) : preview::PreviewInputOf(window).grid);
                 boxes.append({window.cboGroup->isHidden() ? QString() : Compared(window.lblGroup->text()),
                               window.cboGroup->isHidden() ? QString() : Compared(window.cboGroup->currentText())});
                 for (int f = 0; f < forms.size(); ++f)
@@ -1128,10 +1221,15 @@ QStringList PrintedValuesTest::RuleFaults(const QList<ShownBy> &sheets, const QL
     for (const LayoutRule &rule : LayoutRules) {
         if (rule.form != form.kind || rule.mmc != form.mmc || rule.table != table_)
             continue;
+        // A preview's own entry, with the views of its second grid; a section's every entry of its sheet.
+        const auto ofPreview = [&](int s, int v) {
+            const View &own = sheets[s].views[form.view], &view = sheets[s].views[v];
+            return form.sheet == s && (form.view == v || (view.entered >= 0 && view.tenant == own.tenant && view.group == own.group));
+        };
         QList<SheetEntry> entries;
         for (int s = 0; s < sheets.size(); ++s)
             for (int v = 0; v < sheets[s].views.size(); ++v)
-                if (form.kind == FormKind::Preview ? form.sheet == s && form.view == v : sheets[s].mmc == rule.mmc)
+                if (form.kind == FormKind::Preview ? ofPreview(s, v) : sheets[s].mmc == rule.mmc)
                     entries.append({sheets[s].views[v], shown.boxes[s][v].second, shown.grids[s][v]});
         for (const QString &fault : rule.check(shown.lines[f], entries))
             faults << QStringLiteral("%1, table %2 (%3): %4").arg(FormWhere(form)).arg(table_).arg(QLatin1String(rule.rule), fault);

@@ -537,6 +537,13 @@ const std::vector<GroupCase> &GroupCases()
          },
          {QStringLiteral("( 701) Line: ") + W("Enabled", 10) + "Priority: " + W("Normal", 10),
           QStringLiteral("( 702) Line: ") + W("Disabled", 10) + "Priority: " + W("High", 10)}},
+        {"Mmc736ACabinetASlotsNameAndAValueEachInAColumnOfItsOwn",
+         [] {
+             return MakeInput(736, MakeGrid(1, 1, {{"Cabinet", "Slot", "Level"}, {"1", "Uni-Slot2", "3"}, {"1", "BASE", "12"}}));
+         },
+         // Only the slot's column widens for its long name.
+         {QStringLiteral("Cabinet: ") + W("1", 8) + "Slot: " + W("Uni-Slot2", 11) + "Level: " + W("3", 8),
+          QStringLiteral("Cabinet: ") + W("1", 8) + "Slot: " + W("BASE", 11) + "Level: " + W("12", 8)}},
         {"Mmc7531APositionThenItsFlagsFourToALine",
          [] {
              return MakeInput(7531, MakeGrid(1, 0, {{"Cabinet", "Slot", "Summary", "Flag 1", "Flag 2", "Flag 3", "Flag 4", "Flag 5"},
