@@ -180,33 +180,13 @@ void EntryNames708(WriterFrame &w)
 
 void PrintFileDataOfMmc_700(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {701, ClassesOfService701}, {702, NamedEntries702}, {703, NamedEntries702}, {704, CharacterRows704},
+        {705, SpeedDial705},        {707, Entries707},      {708, EntryNames708},   {709, EntryNames708},
+        {7091, EntryNames708},      {7092, EntryNames708},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 701:
-        ClassesOfService701(w);
-        break;
-    case 702:
-    case 703:
-        NamedEntries702(w);
-        break;
-    case 704:
-        CharacterRows704(w);
-        break;
-    case 705:
-        SpeedDial705(w);
-        break;
-    case 707:
-        Entries707(w);
-        break;
-    case 708:
-    case 709:
-    case 7091:
-    case 7092:
-        EntryNames708(w);
-        break;
-    default:
-        break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

@@ -354,22 +354,13 @@ void Texts719(WriterFrame &w)
 
 void PrintFileDataOfMmc_710(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {710, Entries710},  {711, WeeklySlots711}, {712, Routes712},    {713, Entries713},
+        {7131, Entries713}, {714, Entries714},     {7141, Entries7141}, {715, Messages715},
+        {716, Parts716},    {717, SystemTexts717}, {718, Entries718},   {719, Texts719},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 710: Entries710(w); break;
-    case 711: WeeklySlots711(w); break;
-    case 712: Routes712(w); break;
-    case 713:
-    case 7131: Entries713(w); break;
-    case 714: Entries714(w); break;
-    case 7141: Entries7141(w); break;
-    case 715: Messages715(w); break;
-    case 716: Parts716(w); break;
-    case 717: SystemTexts717(w); break;
-    case 718: Entries718(w); break;
-    case 719: Texts719(w); break;
-    default: break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

@@ -274,19 +274,12 @@ void StationKeys722(WriterFrame &w)
 
 void PrintFileDataOfMmc_720(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {722, StationKeys722}, {723, KeysetKeys723}, {724, Numbering724}, {725, Settings725}, {726, Settings726},
+        {7261, Settings726},   {727, BoardSlots727}, {728, Entries728},   {729, Rates729},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 722: StationKeys722(w); break;
-    case 723: KeysetKeys723(w); break;
-    case 724: Numbering724(w); break;
-    case 725: Settings725(w); break;
-    case 726:
-    case 7261: Settings726(w); break;
-    case 727: BoardSlots727(w); break;
-    case 728: Entries728(w); break;
-    case 729: Rates729(w); break;
-    default: break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

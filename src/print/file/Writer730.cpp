@@ -198,17 +198,12 @@ void Slots736(WriterFrame &w)
 
 void PrintFileDataOfMmc_730(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {730, Entries730},  {732, Tables732}, {733, Plans733}, {734, Members734},
+        {735, Stations735}, {736, Slots736},  {737, Slots736},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 730: Entries730(w); break;
-    case 732: Tables732(w); break;
-    case 733: Plans733(w); break;
-    case 734: Members734(w); break;
-    case 735: Stations735(w); break;
-    case 736:
-    case 737: Slots736(w); break;
-    default: break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

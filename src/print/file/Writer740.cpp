@@ -235,35 +235,30 @@ void Values762(WriterFrame &w)
 
 void PrintFileDataOfMmc_740(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {741, Codes741},  {743, Stations743}, {744, Codes744},    {745, Station745},
+        {747, Values747}, {748, Stations748}, {749, Stations748},
+    };
     WriterFrame w(mmc, mmcNo, body);
     mmc.MoveFirst();
-    switch (mmcNo) {
-    case 741: Codes741(w); break;
-    case 743: Stations743(w); break;
-    case 744: Codes744(w); break;
-    case 745: Station745(w); break;
-    case 747: Values747(w); break;
-    case 748:
-    case 749: Stations748(w); break;
-    default: break;
-    }
+    WriteSection(w, sections);
 }
 
 void PrintFileDataOfMmc_750(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {750, Names750},
+        {755, Flags755},
+        {756, [](WriterFrame &w) { w.WriteLine(w.Caption(0) + QStringLiteral(" : ") + Code740(w, w.Field(0))); }},
+        {757, Codes757},
+        {760, Tenants760},
+        {761, Tenants760},
+        {762, Values762},
+    };
     WriterFrame w(mmc, mmcNo, body);
     if (mmc.RecordCount() > 0) // 762 is written for an empty table too
         mmc.MoveFirst();
-    switch (mmcNo) {
-    case 750: Names750(w); break;
-    case 755: Flags755(w); break;
-    case 756: w.WriteLine(w.Caption(0) + QStringLiteral(" : ") + Code740(w, w.Field(0))); break;
-    case 757: Codes757(w); break;
-    case 760:
-    case 761: Tenants760(w); break;
-    case 762: Values762(w); break;
-    default: break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

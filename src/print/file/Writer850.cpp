@@ -191,20 +191,14 @@ void Settings860(WriterFrame &w)
 
 void PrintFileDataOfMmc_850(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {850, Cards850}, {851, Entries851}, {852, Entries852},  {853, Types853},
+        {854, Times854}, {856, Entries856}, {859, Versions859}, {860, Settings860},
+    };
     WriterFrame w(mmc, mmcNo, body);
     mmc.MoveLast();
     mmc.MoveFirst();
-    switch (mmcNo) {
-    case 850: Cards850(w); break;
-    case 851: Entries851(w); break;
-    case 852: Entries852(w); break;
-    case 853: Types853(w); break;
-    case 854: Times854(w); break;
-    case 856: Entries856(w); break;
-    case 859: Versions859(w); break;
-    case 860: Settings860(w); break;
-    default: break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

@@ -356,6 +356,12 @@ void WriterFrame::ForEachStation(const std::function<void(const QString &label)>
     });
 }
 
+void WriterFrame::StationItems(int width, int perLine, const std::function<QString()> &value)
+{
+    ForEachStation([&](const QString &label) { AddItem(label + PadTo(value(), width), perLine); });
+    FlushLine();
+}
+
 bool WriterFrame::FindRow(const QString &criteria)
 {
     if (Mmc.RecordCount() == 0)
@@ -574,6 +580,13 @@ void WriterFrame::FlushLine()
     if (!Line.isEmpty())
         WriteLine(Line);
     Line.clear();
+}
+
+void WriteSection(WriterFrame &w, const SectionWriters &sections)
+{
+    const auto section = sections.constFind(w.MmcNo);
+    if (section != sections.constEnd())
+        (*section)(w);
 }
 
 } // namespace printfile

@@ -165,6 +165,9 @@ public:
     // Whether the MMC's sheet lists a port in tenant `tenant`: on a port sheet the ports of PortRows,
     // else every port. A record of another port is not printed.
     bool Lists(const QVariant &port, int tenant = 0);
+    // Each row of ForEachStation as an item: its label and `value` of the row padded to `width`,
+    // `perLine` items a line; then the line begun is written.
+    void StationItems(int width, int perLine, const std::function<QString()> &value);
     // Searches the MMC recordset for its first row matching the criteria; false when none.
     bool FindRow(const QString &criteria);
     // For n = first to last, the first row matching prefix + n ("entry_no = 7"), current while `row`
@@ -252,5 +255,10 @@ private:
     QHash<int, QString> captionCache_;
     QHash<int, QString> langCache_;
 };
+
+// The writers of a group's sections by MMC number (numbers that print alike share one).
+using SectionWriters = QHash<int, std::function<void(WriterFrame &w)>>;
+// Runs the section writer of the frame's MMC; a number without one prints nothing.
+void WriteSection(WriterFrame &w, const SectionWriters &sections);
 
 } // namespace printfile
