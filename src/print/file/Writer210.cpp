@@ -26,31 +26,30 @@ bool ModelOf17Or18()
     return SystemModel == 17 || SystemModel == 18;
 }
 
+// Members 1 to 6 (fields 1 to 6), each "(p)" and its station number right-aligned in 4, or language
+// text 10000 for none (not set, or a port without a station number, as the sheet shows it empty),
+// followed by `gap`.
+QString Members210(WriterFrame &w, const QString &gap)
+{
+    QString members;
+    for (int p = 1; p <= 6; ++p) {
+        const QString number = w.StationNumber(w.Field(p));
+        members += QStringLiteral("(") + QString::number(p) + QStringLiteral(")") +
+                   (number.isEmpty() ? w.LangText(10000) : RightAlign(number, 4)) + gap;
+    }
+    return members;
+}
+
 void Destinations211(WriterFrame &w)
 {
-    w.ForEachStation([&](const QString &label) {
-        QString line = label;
-        for (int p = 1; p <= 6; ++p) {
-            const QString number = w.StationNumber(w.Field(p));
-            line += QStringLiteral("(") + QString::number(p) + QStringLiteral(")") +
-                    (number.isEmpty() ? w.LangText(10000) : RightAlign(number, 4)) + QStringLiteral("   ");
-        }
-        w.WriteLine(line);
-    });
+    w.ForEachStation([&](const QString &label) { w.WriteLine(label + Members210(w, QStringLiteral("   "))); });
 }
 
 void Destinations212(WriterFrame &w)
 {
     w.ForEachStation([&](const QString &label) {
         w.WriteLine(label + w.Caption(2) + Colon210 + (IsNotSetText(w.Field(7)) ? w.LangText(10000) : w.TextOf(7)));
-        QString line = Indent7 + w.Caption(3) + QStringLiteral("  : ");
-        for (int p = 1; p <= 6; ++p) {
-            // A member the sheet shows empty (not set, or a port without a station number) prints as none.
-            const QString number = w.StationNumber(w.Field(p));
-            line += QStringLiteral("(") + QString::number(p) + QStringLiteral(")") +
-                    (number.isEmpty() ? w.LangText(10000) : RightAlign(number, 4)) + QStringLiteral("  ");
-        }
-        w.WriteLine(line);
+        w.WriteLine(Indent7 + w.Caption(3) + QStringLiteral("  : ") + Members210(w, QStringLiteral("  ")));
     });
 }
 
@@ -192,11 +191,8 @@ void Codes2101(WriterFrame &w)
 {
     for (int t = 0; t < 2; ++t) {
         const QString heading = w.TenantHeading(t);
-        if (!w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, !w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))))
             continue;
-        }
-        w.WriteLine(heading);
         w.Line.clear();
         int pairs = 1;
         const int fields = w.Mmc.FieldCount();

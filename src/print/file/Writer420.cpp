@@ -111,14 +111,11 @@ void Tenants428(WriterFrame &w)
     for (int t = 1; t <= 2; ++t) {
         dao::Recordset rs = OpenQuery420(QStringLiteral("SELECT * FROM 428 WHERE tenant_no =") + QString::number(t - 1));
         const QString heading = QStringLiteral("(Tenant") + QString::number(t) + QStringLiteral(")");
-        if (rs.RecordCount() == 0) {
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, rs.RecordCount() == 0)) {
             rs.Close();
             continue;
         }
-        w.WriteLine(heading);
-        w.Line.clear();
-        w.PrintItemCount = 1;
+        w.StartItems();
         for (; !rs.EOF(); rs.MoveNext()) {
             const QString trunk = w.StationNumber(rs.Value(0), t + 1);
             if (trunk.isEmpty())

@@ -62,11 +62,8 @@ void Values500(WriterFrame &w)
     const int n = TwoOnly500() ? 5 : 9;
     for (int t = 0; t <= 1; ++t) {
         const QString heading = TenantHeading500(w, t);
-        if (!w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, !w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))))
             continue;
-        }
-        w.WriteLine(heading);
         // The set entries in the sheet's rows, from the first: an entry not set leaves no gap.
         const QStringList entries = mmc500::ListedEntries500(w.Mmc, n);
         for (int k = 1; k <= n; ++k)

@@ -384,12 +384,10 @@ void GroupList600(WriterFrame &w)
             listed.append({*group, station, found});
         }
         const QString heading = w.TenantHeading(t).chopped(1);
-        if (listed.isEmpty()) {
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, listed.isEmpty())) {
             g.Close();
             continue;
         }
-        w.WriteLine(heading);
         for (const Listed &l : listed) {
             GroupFields600 fields;
             if (l.found) {

@@ -131,12 +131,10 @@ void Entries707(WriterFrame &w)
     for (int t = 0; t < 2; ++t) {
         SqlText = QStringLiteral("SELECT * FROM 707 WHERE tenant_no =%1 ORDER BY entry_no").arg(t);
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        if (rs.RecordCount() == 0) {
-            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
+        if (!w.WriteHeading(w.TenantHeading(t), rs.RecordCount() == 0)) {
             rs.Close();
             continue;
         }
-        w.WriteLine(w.TenantHeading(t));
         for (; !rs.EOF(); rs.MoveNext()) {
             const QVariant entry = rs.Value(0);
             // An entry without a code shows nothing on the sheet.
@@ -158,12 +156,10 @@ void EntryNames708(WriterFrame &w)
     for (int t = 0; t < 2; ++t) {
         SqlText = QStringLiteral("SELECT * FROM %1 WHERE tenant_no =%2 ORDER BY entry_no").arg(w.MmcNo).arg(t);
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        if (rs.RecordCount() == 0) {
-            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
+        if (!w.WriteHeading(w.TenantHeading(t), rs.RecordCount() == 0)) {
             rs.Close();
             continue;
         }
-        w.WriteLine(w.TenantHeading(t));
         w.Line.clear();
         for (; !rs.EOF(); rs.MoveNext()) {
             const QVariant entry = rs.Value(entryField);

@@ -30,16 +30,12 @@ void TenantList710(WriterFrame &w, const QString &sqlOfTenant, bool withBlank, b
         SqlText = sqlOfTenant.arg(t);
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         const QString heading = withBlank ? w.TenantHeading(t) : w.TenantHeading(t).chopped(1);
-        if (rs.RecordCount() == 0) {
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, rs.RecordCount() == 0)) {
             rs.Close();
             continue;
         }
-        w.WriteLine(heading);
-        if (items) {
-            w.Line.clear();
-            w.PrintItemCount = 1;
-        }
+        if (items)
+            w.StartItems();
         for (; !rs.EOF(); rs.MoveNext())
             row(rs);
         if (items)
@@ -101,12 +97,10 @@ void Routes712(WriterFrame &w)
             const QString heading = w.TenantHeading(t) + w.Caption(301) + QStringLiteral(" : ") + TwoDigits(r + 1) + QString(4, QLatin1Char(' '));
             SqlText = QStringLiteral("SELECT * FROM 712 WHERE tenant_no = %1 and route_no = %2").arg(t).arg(r);
             dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-            if (rs.RecordCount() == 0) {
-                w.WriteLine(heading + w.LangText(2247));
+            if (!w.WriteHeading(heading, rs.RecordCount() == 0)) {
                 rs.Close();
                 continue;
             }
-            w.WriteLine(heading);
             for (int z = 0; z <= 3; ++z) {
                 QString line = w.LangText(8558) + QString::number(z + 1) + QStringLiteral(": ");
                 for (int c = 1; c <= classes; ++c) {
@@ -225,8 +219,7 @@ void Messages715(WriterFrame &w)
                 texts.insert(message.toInt(), TrimmedText(rs.Value(2)));
         });
         w.WriteLine(w.TenantHeading(t).chopped(1));
-        w.Line.clear();
-        w.PrintItemCount = 1;
+        w.StartItems();
         for (int m = 0; m < messages; ++m) {
             const QString text = texts.contains(m) ? texts.value(m) : GetDefaultText(w.Defaults(), qint16(m + 1), 1, 0, 0);
             w.AddItem(QStringLiteral("(") + PadTo(QString::number(m + 1), 2) + QStringLiteral(") ") + PadTo(text, 20), 3);
@@ -255,14 +248,11 @@ void Parts716(WriterFrame &w)
                 continue;
             }
             // The codes views show their entries without records too; the station view lists PINs.
-            if (v == 3 && rs.RecordCount() == 0) {
-                w.WriteLine(heading + w.LangText(2247));
+            if (!w.WriteHeading(heading, v == 3 && rs.RecordCount() == 0)) {
                 rs.Close();
                 continue;
             }
-            w.WriteLine(heading);
-            w.Line.clear();
-            w.PrintItemCount = 1;
+            w.StartItems();
             if (v == 3) {
                 // Each station the tenant's sheet lists, by the record the sheet finds (the first of its
                 // port: the query keeps the table's order within a port), in port order; a PIN number not

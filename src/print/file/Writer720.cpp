@@ -54,11 +54,8 @@ void KeysetKeys723(WriterFrame &w)
         const QString heading = QStringLiteral("(") + name + QStringLiteral(") ");
         bool any = false;
         ForEachQueryRow(QStringLiteral("SELECT * FROM 723 WHERE keyset = %1").arg(entry.owner_no), [&](dao::Recordset &) { any = true; });
-        if (!any) {
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, !any))
             continue;
-        }
-        w.WriteLine(heading);
         KeyList720(w, KeysShown720(keys.value(entry.owner_no), entry), 5);
     }
 }
@@ -114,11 +111,8 @@ void Numbering724(WriterFrame &w)
                                          PadTo(w.LangText(8000) + QStringLiteral("1 : ") + numberOrNone(rs.Value(2)), 20) +
                                          w.LangText(8000) + QStringLiteral("2 : ") + numberOrNone(rs.Value(3)));
                         });
-        if (!any) {
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, !any))
             continue;
-        }
-        w.WriteLine(heading);
         for (const QString &line : lines)
             w.WriteLine(line);
     }

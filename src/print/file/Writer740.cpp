@@ -38,13 +38,9 @@ void Codes741(WriterFrame &w)
         QList<int> ports = rows ? *rows : codeOf.keys();
         std::sort(ports.begin(), ports.end());
         ports.erase(std::unique(ports.begin(), ports.end()), ports.end());
-        if (codeOf.isEmpty() && ports.isEmpty()) {
-            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
+        if (!w.WriteHeading(w.TenantHeading(t), codeOf.isEmpty() && ports.isEmpty()))
             continue;
-        }
-        w.WriteLine(w.TenantHeading(t));
-        w.Line.clear();
-        w.PrintItemCount = 1;
+        w.StartItems();
         for (int port : ports) {
             const QString number = w.StationNumber(port, 2 + t);
             if (!number.isEmpty())
@@ -70,11 +66,8 @@ void Stations743(WriterFrame &w)
 void Codes744(WriterFrame &w)
 {
     for (int t = 0; t < 2; ++t) {
-        if (!w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
-            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
+        if (!w.WriteHeading(w.TenantHeading(t), !w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))))
             continue;
-        }
-        w.WriteLine(w.TenantHeading(t));
         QString line;
         for (int j = 1; j <= 6; ++j)
             line += QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + PadTo(mmc730::CodeText740(744, w.Items(), w.Field(j)), 8);

@@ -19,8 +19,7 @@ namespace {
 // shows it: a value not set as the MMC's catalogue default, a code without an item text as its number.
 void Tenants802(WriterFrame &w)
 {
-    w.Line.clear();
-    w.PrintItemCount = 1;
+    w.StartItems();
     FirstRecords first;
     ForEachQueryRow(QStringLiteral("SELECT * FROM 802 ORDER BY mmc_no"), [&](dao::Recordset &rs) {
         if (IsNotSetText(rs.Value(0)))

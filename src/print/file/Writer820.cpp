@@ -76,11 +76,8 @@ void Classes823(WriterFrame &w)
     rows.Close();
     for (int c = 0; c <= 29; ++c) {
         const QString heading = QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + TwoDigits(c + 1) + QStringLiteral(") ");
-        if (!w.FindRow(QStringLiteral("cos_no = ") + QString::number(c))) {
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, !w.FindRow(QStringLiteral("cos_no = ") + QString::number(c))))
             continue;
-        }
-        w.WriteLine(heading);
         QString line = QStringLiteral(" ");
         for (int k = 0; k < items.size(); ++k) {
             // As the sheet shows the feature (mmc800::Text823).

@@ -102,14 +102,11 @@ void Types853(WriterFrame &w)
         SqlText = QStringLiteral("SELECT * FROM 853 WHERE type = ") + QString::number(t) + QStringLiteral(" ORDER BY port_no");
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         const QList<mmc850::Shown853> records = mmc850::ShownRecords853(rs, qint16(t));
-        if (records.isEmpty()) { // none the sheet shows
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, records.isEmpty())) { // none the sheet shows
             rs.Close();
             continue;
         }
-        w.WriteLine(heading);
-        w.Line.clear();
-        w.PrintItemCount = 1;
+        w.StartItems();
         for (const mmc850::Shown853 &shown : records) {
             rs.SetBookmark(shown.bookmark);
             w.AddItem(QStringLiteral("(") + RightAlign(shown.column1, 4) + QStringLiteral(") ") + PadTo(w.ItemText(10 + rs.Value(2).toInt()), 8), 5);

@@ -565,6 +565,22 @@ void WriterFrame::WriteLine(const QString &line)
     out_ += LineEnd;
 }
 
+bool WriterFrame::WriteHeading(const QString &heading, bool none)
+{
+    if (none) {
+        WriteLine(heading + LangText(2247));
+        return false;
+    }
+    WriteLine(heading);
+    return true;
+}
+
+void WriterFrame::StartItems()
+{
+    Line.clear();
+    PrintItemCount = 1;
+}
+
 void WriterFrame::AddItem(const QString &item, int perLine)
 {
     Line += item;

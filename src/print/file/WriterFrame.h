@@ -222,6 +222,11 @@ public:
     void WriteLine(const QString &line);
     // Writes text with no line end of its own, its control characters as WriteLine writes them.
     void Write(const QString &text);
+    // Writes the heading of a block: with language text 2247 after it when the block shows nothing
+    // (`none`), then false; else alone, then true.
+    bool WriteHeading(const QString &heading, bool none);
+    // Begins a line of items: the line buffer emptied, the items counted from 1.
+    void StartItems();
     // Appends an item to the line buffer; writes the line after every K-th item.
     void AddItem(const QString &item, int perLine);
     // Writes a line buffer that is not empty (blank counts as empty when trimmed is set).
