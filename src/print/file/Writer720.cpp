@@ -8,6 +8,7 @@
 #include "sheet/selectors/GroupLists.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+#include "shell/file/NewFilePlan.h"
 
 namespace printfile {
 
@@ -60,27 +61,6 @@ void KeysetKeys723(WriterFrame &w)
     }
 }
 
-// The port at which the names of the ports of device 104 begin (item id = port - base).
-int NamedPortBase724()
-{
-    const int m = SystemModel;
-    if (m >= 1 && m <= 4)
-        return 337;
-    if (m >= 5 && m <= 8)
-        return 1028;
-    if (m >= 9 && m <= 16)
-        return 221;
-    if (m == 17 || m == 18)
-        return 64;
-    if (m >= 19 && m <= 21)
-        return 53;
-    if (m >= 30 && m <= 33)
-        return 742;
-    if (m >= 34 && m <= 37)
-        return 1622;
-    return 0;
-}
-
 void Numbering724(WriterFrame &w)
 {
     SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724");
@@ -89,7 +69,9 @@ void Numbering724(WriterFrame &w)
     dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     SqlText = QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200) ORDER BY cabinet").arg(int(SystemKind()));
     dao::Recordset ranges = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    const int base = NamedPortBase724();
+    // The names of the ports of device 104 are the item texts whose id is the port less the model's
+    // item base (the port itself on a model without items).
+    const int base = qMax(0, int(ItemPortBase(SystemModel)));
     const auto numberOrNone = [&](const QVariant &v) { return IsNotSetText(v) ? w.LangText(10000) : v.toString().trimmed(); };
     for (; !ranges.EOF(); ranges.MoveNext()) {
         const QString heading = QStringLiteral("(") + TrimmedText(ranges.Value(7)) + QStringLiteral(")");
