@@ -22,6 +22,7 @@
 #include "shell/common/NotSet.h"
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -171,80 +172,96 @@ QString ShownSetting725(qint16 mmc, int field, const dao::Recordset *record, dao
     return ShownSetting725(mmc, field, record->Value(field), items, defaults);
 }
 
-void Load725(qint16 index1)
-{
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset rs;
-    rs = OpenTenantRecord(725, index1);
-    g->Clear(1);
-    if (g->Rows() > 1) {
-        g->Select(1, 0, g->Rows() - 1, 0);
-        g->SetFillStyle(1);
-        g->SetCellAlignment(grid::AlignLeftCenter);
-    }
-    const dao::Recordset *record = rs.IsOpen() && !rs.EOF() ? &rs : nullptr;
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
-        LoadStep([&] {
-            const QString shown = ShownSetting725(725, r, record, SetSheetItemRs, SetSheetDefaultRs);
-            if (!record || r >= rs.FieldCount())
-                g->SetTextMatrix(r, 1, shown);
-            else
-                ShowStored(*g, r, 1, shown, rs.Value(r));
-        });
-    }
-    g->SetRowHeightMin(0);
-    for (int r = g->FixedRows(); r < g->Rows(); ++r)
-        if (!SettingShown725(r))
-            g->SetRowHeight(r, 0);
-    LoadStep([&] { rs.Close(); });
-}
+namespace {
 
-void Save725(qint16 index1)
+// The load of a tenant's settings record (725, 726, 7261): `lay` lays the cleared grid out, then grid
+// row r shows field r in column `col` as the sheet shows the setting. Gives the grid, nullptr without
+// a sheet window.
+grid::FlexGrid *LoadTenantRecord(qint16 mmc, qint16 index1, int col, const std::function<void(grid::FlexGrid &g)> &lay)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
-        return;
-    dao::Recordset rs;
-    rs = OpenTenantRecord(725, index1);
-    if (!rs.IsOpen())
-        return;
-    // A tenant without a record gets none while the sheet is as loaded.
-    writes::WriteRecord(rs, QString(), {{0, index1}}, [&](dao::Recordset &record, bool) {
-        for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-            const int r = SaveSheetRow;
-            SaveCell(record, r, *g, r, 1, [&] { Write725(record, *g, r); });
-        }
-    }, SheetChangedSinceLoad());
-    SaveStep([&] { rs.Close(); });
-}
-
-void Load726(qint16 mmc, qint16 index1)
-{
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
+        return nullptr;
     dao::Recordset rs;
     rs = OpenTenantRecord(mmc, index1);
     g->Clear(1);
-    if (g->Rows() > g->FixedRows()) {
-        g->Select(g->FixedRows(), 0, g->Rows() - 1, 1);
-        g->SetFillStyle(1);
-        g->SetCellAlignment(grid::AlignLeftCenter);
-    }
+    lay(*g);
     const dao::Recordset *record = rs.IsOpen() && !rs.EOF() ? &rs : nullptr;
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         LoadStep([&] {
             const QString shown = ShownSetting725(mmc, r, record, SetSheetItemRs, SetSheetDefaultRs);
             if (!record || r >= rs.FieldCount())
-                g->SetTextMatrix(r, 2, shown);
+                g->SetTextMatrix(r, col, shown);
             else
-                ShowStored(*g, r, 2, shown, rs.Value(r));
+                ShowStored(*g, r, col, shown, rs.Value(r));
         });
     }
+    LoadStep([&] { rs.Close(); });
+    return g;
+}
+
+} // namespace
+
+void Load725(qint16 index1)
+{
+    grid::FlexGrid *g = LoadTenantRecord(725, index1, 1, [](grid::FlexGrid &sheet) {
+        if (sheet.Rows() > 1) {
+            sheet.Select(1, 0, sheet.Rows() - 1, 0);
+            sheet.SetFillStyle(1);
+            sheet.SetCellAlignment(grid::AlignLeftCenter);
+        }
+    });
+    if (!g)
+        return;
+    g->SetRowHeightMin(0);
+    for (int r = g->FixedRows(); r < g->Rows(); ++r)
+        if (!SettingShown725(r))
+            g->SetRowHeight(r, 0);
+}
+
+namespace {
+
+// The save of a tenant's settings record (725, 726, 7261): grid row r stands for field r, which
+// `write` stores from the row's cell in column `col`. A tenant without a record gets none while the
+// sheet is as loaded.
+void SaveTenantRecord(qint16 mmc, qint16 index1, int col,
+                      const std::function<void(dao::Recordset &record, grid::FlexGrid &g, int r)> &write)
+{
+    grid::FlexGrid *g = portsheet::SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset rs;
+    rs = OpenTenantRecord(mmc, index1);
+    if (!rs.IsOpen())
+        return;
+    writes::WriteRecord(rs, QString(), {{0, index1}}, [&](dao::Recordset &record, bool) {
+        for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+            const int r = SaveSheetRow;
+            SaveCell(record, r, *g, r, col, [&] { write(record, *g, r); });
+        }
+    }, SheetChangedSinceLoad());
+    SaveStep([&] { rs.Close(); });
+}
+
+} // namespace
+
+void Save725(qint16 index1)
+{
+    SaveTenantRecord(725, index1, 1, Write725);
+}
+
+void Load726(qint16 mmc, qint16 index1)
+{
+    grid::FlexGrid *g = LoadTenantRecord(mmc, index1, 2, [](grid::FlexGrid &sheet) {
+        if (sheet.Rows() > sheet.FixedRows()) {
+            sheet.Select(sheet.FixedRows(), 0, sheet.Rows() - 1, 1);
+            sheet.SetFillStyle(1);
+            sheet.SetCellAlignment(grid::AlignLeftCenter);
+        }
+    });
+    if (!g)
+        return;
     if (ModelIn(17, 29)) {
         g->SetRowHeightMin(0);
         if (SystemModel != 17 && SystemModel != 18)
@@ -252,26 +269,12 @@ void Load726(qint16 mmc, qint16 index1)
                 if (r < g->Rows())
                     g->SetRowHeight(r, 0);
     }
-    LoadStep([&] { rs.Close(); });
 }
 
 void Save726(qint16 mmc, qint16 index1)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset rs;
-    rs = OpenTenantRecord(mmc, index1);
-    if (!rs.IsOpen())
-        return;
     const int limit = CodeLimit(mmc);
-    writes::WriteRecord(rs, QString(), {{0, index1}}, [&](dao::Recordset &record, bool) {
-        for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-            const int r = SaveSheetRow;
-            SaveCell(record, r, *g, r, 2, [&] { Write726(record, *g, r, limit); });
-        }
-    }, SheetChangedSinceLoad());
-    SaveStep([&] { rs.Close(); });
+    SaveTenantRecord(mmc, index1, 2, [&](dao::Recordset &record, grid::FlexGrid &g, int r) { Write726(record, g, r, limit); });
 }
 
 } // namespace mmc720

@@ -43,33 +43,44 @@ std::optional<Cell> Cell830(int row, int col)
     return c;
 }
 
-void Load830(const SheetArgs &call)
+// The load of an address sheet (830, 8301) from its one record: nothing where the model has no such
+// settings (ModelGate), no data rows with neither a record nor a card that uses them; else `cells`
+// shows the data rows from the record (nullptr: there is none).
+void LoadAddressSheet(const SheetArgs &call, qint16 mmc,
+                      const std::function<void(const CellContext &cx, dao::Recordset *record)> &cells)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
-    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 830"));
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + QString::number(mmc));
     if (ModelGate(g))
         return;
-    const bool cards = HasCardsFor(830);
+    const bool cards = HasCardsFor(mmc);
     AlignCaptions(g, g.FixedRows());
     const bool hasRecord = HasRecord(rs);
     if (!hasRecord && !cards) {
         LoadStep([&] { g.SetRows(g.FixedRows()); });
         return;
     }
-    const CellContext cx = sx.Cells();
-    for (int r = g.FixedRows(); r < g.Rows(); ++r)
-        for (int c = g.FixedCols(); c < g.Cols(); ++c) {
-            const auto cell = Cell830(r, c);
-            if (!cell) {
-                // Beyond the record's four addresses: nothing to show.
-                ShowFresh(g, r, c, QStringLiteral("0"));
-                continue;
+    cells(sx.Cells(), hasRecord ? &rs : nullptr);
+}
+
+void Load830(const SheetArgs &call)
+{
+    LoadAddressSheet(call, 830, [](const CellContext &cx, dao::Recordset *record) {
+        grid::FlexGrid &g = cx.grid;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+                const auto cell = Cell830(r, c);
+                if (!cell) {
+                    // Beyond the record's four addresses: nothing to show.
+                    ShowFresh(g, r, c, QStringLiteral("0"));
+                    continue;
+                }
+                LoadCell(cx, *cell, r, c, record);
             }
-            LoadCell(cx, *cell, r, c, hasRecord ? &rs : nullptr);
-        }
+    });
 }
 
 // True when every cell of the sheet that stores a field still shows what was loaded from the record.
@@ -84,21 +95,42 @@ bool KeepsEveryStoredField(const grid::FlexGrid &g, const std::function<bool(int
     return true;
 }
 
-void Save830(const SheetArgs &call)
+// Saves the record of an address sheet (830, 8301): nothing, and no question asked, when every cell
+// that stores a field (`stores`) shows what was loaded; else asks whether the link is closed after
+// the upload, then `row` saves each data row into the record (SaveSheetRow naming it), and the
+// answer goes into the flag field.
+void SaveAddressSheet(const SheetArgs &call, qint16 mmc, const std::function<bool(int row, int col)> &stores,
+                      const std::function<void(const CellContext &cx, int r, dao::Recordset &rs)> &row)
 {
     SheetContext sx = SaveContextOf(call);
     if (!sx.Ok())
         return;
-    grid::FlexGrid &g = *sx.grid;
-    if (KeepsEveryStoredField(g, [](int r, int c) { return Cell830(r, c).has_value(); })) {
+    const grid::FlexGrid &g = *sx.grid;
+    if (KeepsEveryStoredField(g, stores)) {
         DisconnectAfterUpload = vbFalse;
         return;
     }
     const CellContext cx = sx.Cells();
     const int flag = AskDisconnect();
-    writes::UpdateInPlace(830, QString(), {}, {}, [&](dao::Recordset &rs, bool) {
-        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-            SaveSheetRow = qint16(r);
+    writes::UpdateInPlace(
+        mmc, QString(), {}, {},
+        [&](dao::Recordset &rs, bool) {
+            for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+                SaveSheetRow = qint16(r);
+                row(cx, r, rs);
+            }
+            SaveSheetRow = -1;
+            records::SetField(rs, FlagField, flag);
+        },
+        SheetChangedSinceLoad());
+}
+
+void Save830(const SheetArgs &call)
+{
+    SaveAddressSheet(
+        call, 830, [](int r, int c) { return Cell830(r, c).has_value(); },
+        [](const CellContext &cx, int r, dao::Recordset &rs) {
+            const grid::FlexGrid &g = cx.grid;
             // An address is all four parts or none.
             int filled = 0;
             for (int c = 1; c <= 4; ++c)
@@ -113,10 +145,7 @@ void Save830(const SheetArgs &call)
                 }
                 SaveMappedCell(cx, *cell, r, c, rs);
             }
-        }
-        SaveSheetRow = -1;
-        records::SetField(rs, FlagField, flag);
-    }, SheetChangedSinceLoad());
+        });
 }
 
 // ---------------------------------------------------------------- 8301
@@ -131,50 +160,39 @@ const SheetMap &Map8301()
 
 void Load8301(const SheetArgs &call)
 {
-    SheetContext sx = LoadContextOf(call);
-    if (!sx.Ok())
-        return;
-    grid::FlexGrid &g = *sx.grid;
-    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8301"));
-    if (ModelGate(g))
-        return;
-    const bool cards = HasCardsFor(8301);
-    AlignCaptions(g, g.FixedRows());
-    const bool hasRecord = HasRecord(rs);
-    if (!hasRecord && !cards) {
-        LoadStep([&] { g.SetRows(g.FixedRows()); });
-        return;
-    }
-    const CellContext cx = sx.Cells();
-    for (int r = g.FixedRows(); r < g.Rows(); ++r)
-        if (const Cell *cell = Map8301().At(r))
-            LoadCell(cx, *cell, r, 1, hasRecord ? &rs : nullptr);
+    LoadAddressSheet(call, 8301, [](const CellContext &cx, dao::Recordset *record) {
+        for (int r = cx.grid.FixedRows(); r < cx.grid.Rows(); ++r)
+            if (const Cell *cell = Map8301().At(r))
+                LoadCell(cx, *cell, r, 1, record);
+    });
 }
 
 void Save8301(const SheetArgs &call)
 {
-    SheetContext sx = SaveContextOf(call);
-    if (!sx.Ok())
-        return;
-    grid::FlexGrid &g = *sx.grid;
-    if (KeepsEveryStoredField(g, [](int r, int c) { return c == 1 && Map8301().At(r) != nullptr; })) {
-        DisconnectAfterUpload = vbFalse;
-        return;
-    }
-    const CellContext cx = sx.Cells();
-    const int flag = AskDisconnect();
-    writes::UpdateInPlace(8301, QString(), {}, {}, [&](dao::Recordset &rs, bool) {
-        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-            SaveSheetRow = qint16(r);
+    SaveAddressSheet(
+        call, 8301, [](int r, int c) { return c == 1 && Map8301().At(r) != nullptr; },
+        [](const CellContext &cx, int r, dao::Recordset &rs) {
             if (const Cell *cell = Map8301().At(r))
                 SaveMappedCell(cx, *cell, r, 1, rs);
-        }
-        SaveSheetRow = -1;
-        records::SetField(rs, FlagField, flag);
-    }, SheetChangedSinceLoad());
+        });
 }
 
 } // namespace
+
+void SaveRowRecords(const SheetArgs &call, qint16 table, const QString &where, const QList<int> &keyFields,
+                    const std::function<QVariantList(const grid::FlexGrid &g, int r)> &keyOf,
+                    const std::function<void(const CellContext &cx, int r, dao::Recordset &rs)> &row)
+{
+    SheetContext sx = SaveContextOf(call);
+    if (!sx.Ok())
+        return;
+    const grid::FlexGrid &g = *sx.grid;
+    const CellContext cx = sx.Cells(false);
+    const int first = g.FixedRows();
+    writes::Rewrite(
+        table, where, keyFields, g.Rows() - first, [&](int i) { return keyOf(g, first + i); },
+        [&](dao::Recordset &rs, int i, bool) { row(cx, first + i, rs); }, writes::KeepUnmatched, writes::ChangedRowsFrom(first));
+}
 
 QString Text830(int n, int part, dao::Recordset *record)
 {

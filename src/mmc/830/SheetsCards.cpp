@@ -39,44 +39,59 @@ const SheetMap &Map831()
     return map;
 }
 
-void Load831(const SheetArgs &call)
+// The cards the sheet of `mmc` lists, in its order (its card query closed again).
+QList<Card> ListedCards(qint16 mmc)
+{
+    dao::Recordset cardRs = OpenCards(mmc);
+    const QList<Card> cards = CardsOf(cardRs);
+    runtime::SkipOnError([&] { cardRs.Close(); });
+    return cards;
+}
+
+// The load of a card list (831, 8311): a data row a listed card, the card's place in columns 0 and 1;
+// `cells` shows the other columns of row r from the card's record (nullptr: the card has none). Gives
+// the sheet's grid, nullptr without a sheet window.
+grid::FlexGrid *
+LoadCardRows(const SheetArgs &call, qint16 mmc,
+             const std::function<void(const CellContext &cx, int r, const Card &card, dao::Recordset *record)> &cells)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
-        return;
+        return nullptr;
     grid::FlexGrid &g = *sx.grid;
-    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 831"));
-    dao::Recordset cardRs = OpenCards(831);
-    const QList<Card> cards = CardsOf(cardRs);
-    runtime::SkipOnError([&] { cardRs.Close(); });
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + QString::number(mmc));
+    const QList<Card> cards = ListedCards(mmc);
     if (cards.isEmpty())
-        return;
+        return &g;
     LoadStep([&] { g.SetRows(g.FixedRows() + int(cards.size())); });
     const CellContext cx = sx.Cells(false);
     for (int i = 0; i < cards.size(); ++i) {
         const int r = g.FixedRows() + i;
         const Card &card = cards[i];
         LoadStep([&] { cardplace::ShowCardPlace(g, {r, 0}, {r, 1}, card.cabinet, card.slot); });
-        const bool found = FindRecord(rs, CardCriterion(card));
-        for (int c = g.FixedCols(); c < g.Cols(); ++c)
-            if (const Cell *cell = Map831().At(c))
-                LoadCell(cx, *cell, r, c, found ? &rs : nullptr);
+        cells(cx, r, card, FindRecord(rs, CardCriterion(card)) ? &rs : nullptr);
     }
+    return &g;
 }
 
+void Load831(const SheetArgs &call)
+{
+    LoadCardRows(call, 831, [](const CellContext &cx, int r, const Card &, dao::Recordset *record) {
+        for (int c = cx.grid.FixedCols(); c < cx.grid.Cols(); ++c)
+            if (const Cell *cell = Map831().At(c))
+                LoadCell(cx, *cell, r, c, record);
+    });
+}
+
+// A card's row for its record: the card's place is its key.
 void SaveCardRows(qint16 table, const SheetMap &map, const SheetArgs &call)
 {
-    SheetContext sx = SaveContextOf(call);
-    if (!sx.Ok())
-        return;
-    grid::FlexGrid &g = *sx.grid;
-    const CellContext cx = sx.Cells(false);
-    const int first = g.FixedRows();
-    writes::Rewrite(
-        table, QString(), {0, 1}, g.Rows() - first,
-        [&](int i) { return cardplace::CardPlaceKey(g, {first + i, 0}, {first + i, 1}); },
-        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, map, first + i, rs); }, writes::KeepUnmatched,
-        writes::ChangedRowsFrom(first));
+    SaveRowRecords(
+        call, table, QString(), {0, 1},
+        [](const grid::FlexGrid &g, int r) {
+            return cardplace::CardPlaceKey(g, {r, 0}, {r, 1});
+        },
+        [&](const CellContext &cx, int r, dao::Recordset &rs) { SaveMappedRow(cx, map, r, rs); });
 }
 
 void Save831(const SheetArgs &call) { SaveCardRows(831, Map831(), call); }
@@ -104,41 +119,25 @@ const SheetMap &Map8311()
 
 void Load8311(const SheetArgs &call)
 {
-    SheetContext sx = LoadContextOf(call);
-    if (!sx.Ok())
-        return;
-    grid::FlexGrid &g = *sx.grid;
-    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8311"));
-    dao::Recordset cardRs = OpenCards(8311);
-    const QList<Card> cards = CardsOf(cardRs);
-    runtime::SkipOnError([&] { cardRs.Close(); });
-    if (!cards.isEmpty()) {
-        LoadStep([&] { g.SetRows(g.FixedRows() + int(cards.size())); });
-        const CellContext cx = sx.Cells(false);
-        for (int i = 0; i < cards.size(); ++i) {
-            const int r = g.FixedRows() + i;
-            const Card &card = cards[i];
-            LoadStep([&] { cardplace::ShowCardPlace(g, {r, 0}, {r, 1}, card.cabinet, card.slot); });
-            const bool found = FindRecord(rs, CardCriterion(card));
-            for (int c = g.FixedCols(); c < g.Cols(); ++c) {
-                const Cell *cell = Map8311().At(c);
-                if (!cell) {
-                    if (!found)
-                        ShowFresh(g, r, c, QString());
-                    continue;
-                }
-                if (found && cell->kind == Kind::Version && card.cardId != 56 && card.cardId != 57) {
-                    // Only these cards report a version; the stored byte stays as it is.
-                    const QVariant stored = FieldOf(rs, cell->field);
-                    LoadStep([&] { ShowStored(g, r, c, QString(), stored); });
-                    continue;
-                }
-                LoadCell(cx, *cell, r, c, found ? &rs : nullptr);
+    grid::FlexGrid *g = LoadCardRows(call, 8311, [](const CellContext &cx, int r, const Card &card, dao::Recordset *record) {
+        for (int c = cx.grid.FixedCols(); c < cx.grid.Cols(); ++c) {
+            const Cell *cell = Map8311().At(c);
+            if (!cell) {
+                if (!record)
+                    ShowFresh(cx.grid, r, c, QString());
+                continue;
             }
+            if (record && cell->kind == Kind::Version && card.cardId != 56 && card.cardId != 57) {
+                // Only these cards report a version; the stored byte stays as it is.
+                const QVariant stored = FieldOf(*record, cell->field);
+                LoadStep([&] { ShowStored(cx.grid, r, c, QString(), stored); });
+                continue;
+            }
+            LoadCell(cx, *cell, r, c, record);
         }
-    }
-    if (ActiveVersion >= 200)
-        HideCol(g, 7);
+    });
+    if (g && ActiveVersion >= 200)
+        HideCol(*g, 7);
 }
 
 void Save8311(const SheetArgs &call) { SaveCardRows(8311, Map8311(), call); }
@@ -170,9 +169,7 @@ void Load836(const SheetArgs &call)
         return;
     grid::FlexGrid &g = *sx.grid;
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 836"));
-    dao::Recordset cardRs = OpenCards(836);
-    const QList<Card> cards = CardsOf(cardRs);
-    runtime::SkipOnError([&] { cardRs.Close(); });
+    const QList<Card> cards = ListedCards(836);
     AlignCaptions(g, g.FixedRows());
     if (!cards.isEmpty()) {
         LoadStep([&] { g.SetCols(g.FixedCols() + int(cards.size())); });

@@ -64,42 +64,47 @@ std::optional<Cell> Cell832(int row, int col)
     return c;
 }
 
-void Load832(const SheetArgs &call)
+// The load of a list: grid row r stands for number r - 1 (`key`, "table_no =" or "entry_no ="), which
+// column 0 shows; `cells` shows the row's other columns from the record of that number among the rows
+// of `sql` (nullptr: the number has none). Gives the sheet's grid, nullptr without a sheet window.
+grid::FlexGrid *LoadNumberedRows(const SheetArgs &call, const QString &sql, const QString &key,
+                                 const std::function<void(const CellContext &cx, int r, dao::Recordset *record)> &cells)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
-        return;
+        return nullptr;
     grid::FlexGrid &g = *sx.grid;
-    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 832"));
+    dao::Recordset rs = OpenSheetRows(sql);
     const CellContext cx = sx.Cells(false);
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(r - 1)); });
-        const bool found = FindRecord(rs, QStringLiteral("table_no =") + QString::number(r - 1));
-        for (int c = 2; c < g.Cols(); ++c)
-            if (const auto cell = Cell832(r, c))
-                LoadCell(cx, *cell, r, c, found ? &rs : nullptr);
+        const bool found = FindRecord(rs, key + QString::number(r - 1));
+        cells(cx, r, found ? &rs : nullptr);
     }
+    return &g;
+}
+
+void Load832(const SheetArgs &call)
+{
+    LoadNumberedRows(call, QStringLiteral("SELECT * FROM 832"), QStringLiteral("table_no ="),
+                     [](const CellContext &cx, int r, dao::Recordset *record) {
+                         for (int c = 2; c < cx.grid.Cols(); ++c)
+                             if (const auto cell = Cell832(r, c))
+                                 LoadCell(cx, *cell, r, c, record);
+                     });
 }
 
 void Save832(const SheetArgs &call)
 {
-    SheetContext sx = SaveContextOf(call);
-    if (!sx.Ok())
-        return;
-    grid::FlexGrid &g = *sx.grid;
-    const CellContext cx = sx.Cells(false);
-    const int first = g.FixedRows();
-    writes::Rewrite(
-        832, QString(), {0}, g.Rows() - first, [&](int i) { return QVariantList{first + i - 1}; },
-        [&](dao::Recordset &rs, int i, bool) {
-            const int r = first + i;
+    SaveRowRecords(
+        call, 832, QString(), {0}, [](const grid::FlexGrid &, int r) { return QVariantList{r - 1}; },
+        [](const CellContext &cx, int r, dao::Recordset &rs) {
             SaveSheetRow = qint16(r);
-            for (int c = 2; c < g.Cols(); ++c)
+            for (int c = 2; c < cx.grid.Cols(); ++c)
                 if (const auto cell = Cell832(r, c))
                     SaveMappedCell(cx, *cell, r, c, rs);
             SaveSheetRow = -1;
-        },
-        writes::KeepUnmatched, writes::ChangedRowsFrom(first)); // a table the sheet has no row for stays
+        });
 }
 
 // ---------------------------------------------------------------- 8321
@@ -121,36 +126,25 @@ QString Direction(qint16 index2) { return QStringLiteral("in_out = ") + QString:
 
 void Load8321(const SheetArgs &call)
 {
-    SheetContext sx = LoadContextOf(call);
-    if (!sx.Ok())
+    grid::FlexGrid *g =
+        LoadNumberedRows(call, QStringLiteral("SELECT * FROM 8321 WHERE ") + Direction(call.index2), QStringLiteral("table_no ="),
+                         [](const CellContext &cx, int r, dao::Recordset *record) { LoadMappedRow(cx, Map8321(), r, record); });
+    if (!g)
         return;
-    grid::FlexGrid &g = *sx.grid;
-    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8321 WHERE ") + Direction(call.index2));
-    const CellContext cx = sx.Cells(false);
-    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(r - 1)); });
-        const bool found = FindRecord(rs, QStringLiteral("table_no =") + QString::number(r - 1));
-        LoadMappedRow(cx, Map8321(), r, found ? &rs : nullptr);
-    }
     for (int c = 5; c <= 8; ++c)
-        LoadStep([&] { g.SetColWidth(c, ColumnShown8321(call.index2, c) ? 1100 : 0); });
+        LoadStep([&] { g->SetColWidth(c, ColumnShown8321(call.index2, c) ? 1100 : 0); });
     if (!ColumnShown8321(call.index2, 6))
-        HideCol(g, 6);
+        HideCol(*g, 6);
 }
 
 void Save8321(const SheetArgs &call)
 {
-    SheetContext sx = SaveContextOf(call);
-    if (!sx.Ok())
-        return;
-    grid::FlexGrid &g = *sx.grid;
-    const CellContext cx = sx.Cells(false);
-    const int first = g.FixedRows();
-    writes::Rewrite(
-        8321, Direction(call.index2), {0, 1}, g.Rows() - first,
-        [&](int i) { return QVariantList{first + i - 1, int(call.index2)}; },
-        [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, Map8321(), first + i, rs); }, writes::KeepUnmatched,
-        writes::ChangedRowsFrom(first));
+    SaveRowRecords(
+        call, 8321, Direction(call.index2), {0, 1},
+        [&](const grid::FlexGrid &, int r) {
+            return QVariantList{r - 1, int(call.index2)};
+        },
+        [](const CellContext &cx, int r, dao::Recordset &rs) { SaveMappedRow(cx, Map8321(), r, rs); });
 }
 
 // ---------------------------------------------------------------- 833
@@ -171,17 +165,8 @@ QString List(qint16 index2) { return QStringLiteral("table_no =") + QString::num
 
 void Load833(const SheetArgs &call)
 {
-    SheetContext sx = LoadContextOf(call);
-    if (!sx.Ok())
-        return;
-    grid::FlexGrid &g = *sx.grid;
-    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 833 WHERE ") + List(call.index2));
-    const CellContext cx = sx.Cells(false);
-    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(r - 1)); });
-        const bool found = FindRecord(rs, QStringLiteral("entry_no =") + QString::number(r - 1));
-        LoadMappedRow(cx, Map833(), r, found ? &rs : nullptr);
-    }
+    LoadNumberedRows(call, QStringLiteral("SELECT * FROM 833 WHERE ") + List(call.index2), QStringLiteral("entry_no ="),
+                     [](const CellContext &cx, int r, dao::Recordset *record) { LoadMappedRow(cx, Map833(), r, record); });
 }
 
 // A cell the user filled or changed (a cell left as loaded, or empty without a record, is not).

@@ -91,26 +91,25 @@ QString ScriptedService::InputBox(const QString &prompt, const QString &title, c
     return Expect(asked, inputAnswers_.empty()) ? Take(inputAnswers_) : defaultText;
 }
 
-QString ScriptedService::GetOpenFileName(const FileDialogOptions &options)
+QString ScriptedService::AskFile(QuestionKind kind, const FileDialogOptions &options, std::deque<QString> &answers)
 {
     Question q;
-    q.kind = QuestionKind::OpenFile;
+    q.kind = kind;
     q.text = options.title;
     q.title = options.title;
     q.file = options;
     const Question &asked = Record(q);
-    return Expect(asked, openAnswers_.empty()) ? Take(openAnswers_) : QString();
+    return Expect(asked, answers.empty()) ? Take(answers) : QString();
+}
+
+QString ScriptedService::GetOpenFileName(const FileDialogOptions &options)
+{
+    return AskFile(QuestionKind::OpenFile, options, openAnswers_);
 }
 
 QString ScriptedService::GetSaveFileName(const FileDialogOptions &options)
 {
-    Question q;
-    q.kind = QuestionKind::SaveFile;
-    q.text = options.title;
-    q.title = options.title;
-    q.file = options;
-    const Question &asked = Record(q);
-    return Expect(asked, saveAnswers_.empty()) ? Take(saveAnswers_) : QString();
+    return AskFile(QuestionKind::SaveFile, options, saveAnswers_);
 }
 
 bool ScriptedService::ChooseColor(quint32 &colour)

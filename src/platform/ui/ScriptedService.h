@@ -74,6 +74,8 @@ public:
 private:
     Question &Record(Question q);
     bool Expect(const Question &q, bool queueEmpty);
+    // A file dialog of `kind`: the next of `answers`, or "" (cancelled) when none is queued.
+    QString AskFile(QuestionKind kind, const FileDialogOptions &options, std::deque<QString> &answers);
 
     QList<Question> questions_;
     std::deque<int> msgBoxAnswers_;

@@ -68,53 +68,40 @@ void TenantValues(WriterFrame &w)
     w.WriteLine(line);
 }
 
+// A code as the port sheet shows it.
+QString PortCode200(WriterFrame &w, int field)
+{
+    return mmc200::PortSheetCode(w.Items(), w.MmcNo, w.Field(field));
+}
+
+// 209: the destination and the captioned code of each station, two a line.
+void Destinations209(WriterFrame &w)
+{
+    w.ForEachStation([&](const QString &label) {
+        w.AddItem(label + PadTo(w.ReferencedStation(w.Field(1)), 8) +
+                      PadTo(w.Caption(3) + QStringLiteral(" : ") + PortCode200(w, 2), 18),
+                  2);
+    });
+    w.FlushLine();
+}
+
 } // namespace
 
 void PrintFileDataOfMmc_200(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {202, TenantTexts202},
+        {2021, TenantTexts202},
+        {203, TenantValues},
+        {206, TenantValues},
+        {204, [](WriterFrame &w) { w.StationItems(18, 3, [&] { return PortCode200(w, 1); }); }},
+        {205, [](WriterFrame &w) { w.StationItems(8, 5, [&] { return w.ReferencedStation(w.Field(1)); }); }},
+        {207, [](WriterFrame &w) { w.StationItems(10, 4, [&] { return PortCode200(w, 1); }); }},
+        {208, [](WriterFrame &w) { w.StationItems(10, 4, [&] { return PortCode200(w, 2); }); }},
+        {209, Destinations209},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 202:
-    case 2021:
-        TenantTexts202(w);
-        return;
-    case 203:
-    case 206:
-        TenantValues(w);
-        return;
-    case 204:
-    case 205:
-    case 207:
-    case 208:
-    case 209:
-        break;
-    default:
-        return;
-    }
-    // A code as the port sheet shows it.
-    const auto code = [&](int field) { return mmc200::PortSheetCode(w.Items(), mmcNo, w.Field(field)); };
-    w.ForEachStation([&](const QString &label) {
-        switch (mmcNo) {
-        case 204:
-            w.AddItem(label + PadTo(code(1), 18), 3);
-            break;
-        case 205:
-            w.AddItem(label + PadTo(w.ReferencedStation(w.Field(1)), 8), 5);
-            break;
-        case 207:
-            w.AddItem(label + PadTo(code(1), 10), 4);
-            break;
-        case 208:
-            w.AddItem(label + PadTo(code(2), 10), 4);
-            break;
-        default: // 209
-            w.AddItem(label + PadTo(w.ReferencedStation(w.Field(1)), 8) +
-                          PadTo(w.Caption(3) + QStringLiteral(" : ") + code(2), 18),
-                      2);
-            break;
-        }
-    });
-    w.FlushLine();
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

@@ -26,28 +26,31 @@ bool ModelOf17Or18()
     return SystemModel == 17 || SystemModel == 18;
 }
 
-void Destinations211(WriterFrame &w, const QString &label)
+// Members 1 to 6 (fields 1 to 6), each "(p)" and its station number right-aligned in 4, or language
+// text 10000 for none (not set, or a port without a station number, as the sheet shows it empty),
+// followed by `gap`.
+QString Members210(WriterFrame &w, const QString &gap)
 {
-    QString line = label;
+    QString members;
     for (int p = 1; p <= 6; ++p) {
         const QString number = w.StationNumber(w.Field(p));
-        line += QStringLiteral("(") + QString::number(p) + QStringLiteral(")") +
-                (number.isEmpty() ? w.LangText(10000) : RightAlign(number, 4)) + QStringLiteral("   ");
+        members += QStringLiteral("(") + QString::number(p) + QStringLiteral(")") +
+                   (number.isEmpty() ? w.LangText(10000) : RightAlign(number, 4)) + gap;
     }
-    w.WriteLine(line);
+    return members;
 }
 
-void Destinations212(WriterFrame &w, const QString &label)
+void Destinations211(WriterFrame &w)
 {
-    w.WriteLine(label + w.Caption(2) + Colon210 + (IsNotSetText(w.Field(7)) ? w.LangText(10000) : w.TextOf(7)));
-    QString line = Indent7 + w.Caption(3) + QStringLiteral("  : ");
-    for (int p = 1; p <= 6; ++p) {
-        // A member the sheet shows empty (not set, or a port without a station number) prints as none.
-        const QString number = w.StationNumber(w.Field(p));
-        line += QStringLiteral("(") + QString::number(p) + QStringLiteral(")") +
-                (number.isEmpty() ? w.LangText(10000) : RightAlign(number, 4)) + QStringLiteral("  ");
-    }
-    w.WriteLine(line);
+    w.ForEachStation([&](const QString &label) { w.WriteLine(label + Members210(w, QStringLiteral("   "))); });
+}
+
+void Destinations212(WriterFrame &w)
+{
+    w.ForEachStation([&](const QString &label) {
+        w.WriteLine(label + w.Caption(2) + Colon210 + (IsNotSetText(w.Field(7)) ? w.LangText(10000) : w.TextOf(7)));
+        w.WriteLine(Indent7 + w.Caption(3) + QStringLiteral("  : ") + Members210(w, QStringLiteral("  ")));
+    });
 }
 
 void Items210(WriterFrame &w)
@@ -189,11 +192,8 @@ void Codes2101(WriterFrame &w)
 {
     for (int t = 0; t < 2; ++t) {
         const QString heading = w.TenantHeading(t);
-        if (!w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, !w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))))
             continue;
-        }
-        w.WriteLine(heading);
         w.Line.clear();
         int pairs = 1;
         const int fields = w.Mmc.FieldCount();
@@ -211,80 +211,61 @@ void Codes2101(WriterFrame &w)
     }
 }
 
+void Stations217(WriterFrame &w)
+{
+    w.StationItems(8, 5, [&] {
+        const QString number = w.StationNumber(w.Field(1));
+        return number.isEmpty() ? w.LangText(10000) : number;
+    });
+}
+
+// The door-phone ports the sheet lists, as it shows them.
+void DoorPhones218(WriterFrame &w)
+{
+    const QList<mmc210::Row218> rows = mmc210::Rows218(w.Items()).value(); // an unreadable table fails the section
+    for (const mmc210::Row218 &row : rows)
+        if (!row.number.isEmpty())
+            w.WriteLine(WriterFrame::LabelOf(row.number) + w.Caption(2) + Colon210 + row.device);
+}
+
+// The ports the sheet lists (by their tenant 1 numbers), each with the first record of its port.
+void Ports222(WriterFrame &w)
+{
+    const QList<QPair<int, QString>> listed = mmc210::Listed222(0).value();
+    if (listed.isEmpty())
+        w.WriteLine(w.LangText(2247));
+    for (const auto &[port, number] : listed) {
+        const QString shown =
+            w.FindRow(QStringLiteral("port_no = ") + QString::number(port)) ? w.StationNumber(w.Field(1)) : QString();
+        w.AddItem(PadTo(WriterFrame::LabelOf(number.trimmed()) + (shown.isEmpty() ? w.LangText(10000) : shown), 14), 5);
+    }
+    w.FlushLine();
+}
+
 } // namespace
 
 void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {210, Items210},
+        {211, Destinations211},
+        {212, Destinations212},
+        {214, Destinations214},
+        {217, Stations217},
+        {218, DoorPhones218},
+        {219, Settings219},
+        {221,
+         [](WriterFrame &w) {
+             w.ForEachStation([&](const QString &label) { w.AddItem(PadTo(label + w.CodeText(1, 0), 25), 3); });
+             w.FlushLine();
+         }},
+        {222, Ports222},
+        {223, [](WriterFrame &w) { w.StationItems(12, 4, [&] { return w.CodeText(1, 0); }); }},
+        {224, Pairs224},
+        {2101, Codes2101},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 210:
-        Items210(w);
-        return;
-    case 214:
-        Destinations214(w);
-        return;
-    case 219:
-        Settings219(w);
-        return;
-    case 224:
-        Pairs224(w);
-        return;
-    case 2101:
-        Codes2101(w);
-        return;
-    case 218:
-    {
-        // The door-phone ports the sheet lists, as it shows them.
-        const QList<mmc210::Row218> rows = mmc210::Rows218(w.Items()).value();
-        for (const mmc210::Row218 &row : rows)
-            if (!row.number.isEmpty())
-                w.WriteLine(WriterFrame::LabelOf(row.number) + w.Caption(2) + Colon210 + row.device);
-        return;
-    }
-    case 222:
-    {
-        // The ports the sheet lists (by their tenant 1 numbers), each with the first record of its port.
-        const QList<QPair<int, QString>> listed = mmc210::Listed222(0).value();
-        if (listed.isEmpty())
-            w.WriteLine(w.LangText(2247));
-        for (const auto &[port, number] : listed) {
-            const QString shown = w.FindRow(QStringLiteral("port_no = ") + QString::number(port)) ? w.StationNumber(w.Field(1)) : QString();
-            w.AddItem(PadTo(WriterFrame::LabelOf(number.trimmed()) + (shown.isEmpty() ? w.LangText(10000) : shown), 14), 5);
-        }
-        w.FlushLine();
-        return;
-    }
-    case 211:
-    case 212:
-    case 217:
-    case 221:
-    case 223:
-        break;
-    default:
-        return;
-    }
-    w.ForEachStation([&](const QString &label) {
-        switch (mmcNo) {
-        case 211:
-            Destinations211(w, label);
-            break;
-        case 212:
-            Destinations212(w, label);
-            break;
-        case 217: {
-            const QString number = w.StationNumber(w.Field(1));
-            w.AddItem(label + PadTo(number.isEmpty() ? w.LangText(10000) : number, 8), 5);
-            break;
-        }
-        case 221:
-            w.AddItem(PadTo(label + w.CodeText(1, 0), 25), 3);
-            break;
-        default: // 223
-            w.AddItem(label + PadTo(w.CodeText(1, 0), 12), 4);
-            break;
-        }
-    });
-    w.FlushLine();
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

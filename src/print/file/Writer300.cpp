@@ -62,48 +62,34 @@ QString Destinations303(WriterFrame &w)
     return parts;
 }
 
+// A number in the sheet's range.
+void Numbers302(WriterFrame &w)
+{
+    w.StationItems(8, 5, [&] { return mmc300::PlusOne(w.Field(1), w.LangText(10000), 32767, 98); });
+}
+
+// 308, 309: a destination port or the special destination.
+void Destinations308(WriterFrame &w)
+{
+    w.StationItems(8, 5, [&] { return w.StationOrSpecial(w.Field(1)); });
+}
+
 } // namespace
 
 void PrintFileDataOfMmc_300(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {300, CaptionedPairs300},
+        {301, [](WriterFrame &w) { w.ForEachStation([&](const QString &label) { w.WriteLine(label + Numbers301(w)); }); }},
+        {303, [](WriterFrame &w) { w.ForEachStation([&](const QString &label) { w.WriteLine(label + Destinations303(w)); }); }},
+        {302, Numbers302},
+        {305, [](WriterFrame &w) { w.StationItems(18, 3, [&] { return w.CodeText(1, 0); }); }},
+        {306, [](WriterFrame &w) { w.StationItems(35, 2, [&] { return w.DestinationWithDigits(1, 2); }); }},
+        {308, Destinations308},
+        {309, Destinations308},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 300:
-        CaptionedPairs300(w);
-        return;
-    case 301:
-        w.ForEachStation([&](const QString &label) { w.WriteLine(label + Numbers301(w)); });
-        return;
-    case 303:
-        w.ForEachStation([&](const QString &label) { w.WriteLine(label + Destinations303(w)); });
-        return;
-    case 302:
-    case 305:
-    case 306:
-    case 308:
-    case 309:
-        break;
-    default:
-        return;
-    }
-    w.ForEachStation([&](const QString &label) {
-        const QVariant v = w.Field(1);
-        switch (mmcNo) {
-        case 302:
-            w.AddItem(label + PadTo(mmc300::PlusOne(v, w.LangText(10000), 32767, 98), 8), 5); // the sheet's range
-            break;
-        case 305:
-            w.AddItem(label + PadTo(w.CodeText(1, 0), 18), 3);
-            break;
-        case 306:
-            w.AddItem(label + PadTo(w.DestinationWithDigits(1, 2), 35), 2);
-            break;
-        default: // 308, 309
-            w.AddItem(label + PadTo(w.StationOrSpecial(v), 8), 5);
-            break;
-        }
-    });
-    w.FlushLine();
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

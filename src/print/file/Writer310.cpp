@@ -61,55 +61,47 @@ void Tables321(WriterFrame &w)
     }
 }
 
+void Destinations316(WriterFrame &w)
+{
+    w.ForEachStation([&](const QString &label) {
+        w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + w.ReferencedStation(w.Field(1)), 25) + w.Caption(3) +
+                    QStringLiteral(" : ") + w.CodeText(2, 2));
+    });
+}
+
+void Codes318(WriterFrame &w)
+{
+    w.StationItems(16, 3, [&] { return w.CodeText(1, 0); });
+}
+
+// A number from 1 to 255 as the sheet shows it; a value that is not set names none.
+void Numbers320(WriterFrame &w)
+{
+    w.StationItems(8, 5, [&] {
+        const QString shown = mmc300::PlusOne(w.Field(1), QString(), 255, 254);
+        return shown.isEmpty() ? w.LangText(10000) : TwoDigits(shown.toInt());
+    });
+}
+
 } // namespace
 
 void PrintFileDataOfMmc_310(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {310,
+         [](WriterFrame &w) {
+             w.StationItems(4, 7, [&] { return mmc300::PlusOne(w.Field(1), QStringLiteral("1"), 255, 254); });
+         }},
+        {312, Codes312},
+        {316, Destinations316},
+        {317, [](WriterFrame &w) { w.StationItems(8, 5, [&] { return w.CodeText(1, 0); }); }},
+        {318, Codes318},
+        {319, Codes318},
+        {320, Numbers320},
+        {321, Tables321},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 312:
-        Codes312(w);
-        return;
-    case 316:
-        w.ForEachStation([&](const QString &label) {
-            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + w.ReferencedStation(w.Field(1)), 25) + w.Caption(3) +
-                        QStringLiteral(" : ") + w.CodeText(2, 2));
-        });
-        return;
-    case 321:
-        Tables321(w);
-        return;
-    case 310:
-    case 317:
-    case 318:
-    case 319:
-    case 320:
-        break;
-    default:
-        return;
-    }
-    w.ForEachStation([&](const QString &label) {
-        const QVariant v = w.Field(1);
-        switch (mmcNo) {
-        case 310:
-            w.AddItem(label + PadTo(mmc300::PlusOne(v, QStringLiteral("1"), 255, 254), 4), 7); // as the sheet shows it
-            break;
-        case 317:
-            w.AddItem(label + PadTo(w.CodeText(1, 0), 8), 5);
-            break;
-        case 320:
-        {
-            // A number from 1 to 255 as the sheet shows it; a value that is not set names none.
-            const QString shown = mmc300::PlusOne(v, QString(), 255, 254);
-            w.AddItem(label + PadTo(shown.isEmpty() ? w.LangText(10000) : TwoDigits(shown.toInt()), 8), 5);
-        }
-            break;
-        default: // 318, 319
-            w.AddItem(label + PadTo(w.CodeText(1, 0), 16), 3);
-            break;
-        }
-    });
-    w.FlushLine();
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

@@ -64,48 +64,28 @@ QString Destinations406(WriterFrame &w)
     return parts;
 }
 
+void Texts404(WriterFrame &w)
+{
+    w.StationItems(16, 3, [&] { return w.TextOf(1); });
+}
+
 } // namespace
 
 void PrintFileDataOfMmc_400(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {400, CaptionedCodes400},
+        {401, [](WriterFrame &w) { w.StationItems(12, 4, [&] { return Shown400(w, 1); }); }},
+        {402, [](WriterFrame &w) { w.StationItems(7, 5, [&] { return Shown400(w, 1); }); }},
+        {403,
+         [](WriterFrame &w) { w.ForEachStation([&](const QString &label) { w.WriteLine(label.chopped(1) + Codes403(w)); }); }},
+        {404, Texts404},
+        {405, Texts404},
+        {406, [](WriterFrame &w) { w.ForEachStation([&](const QString &label) { w.WriteLine(label + Destinations406(w)); }); }},
+        {408, [](WriterFrame &w) { w.StationItems(8, 5, [&] { return w.StationOrSpecial(w.Field(1)); }); }},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 400:
-        CaptionedCodes400(w);
-        return;
-    case 403:
-        w.ForEachStation([&](const QString &label) { w.WriteLine(label.chopped(1) + Codes403(w)); });
-        return;
-    case 406:
-        w.ForEachStation([&](const QString &label) { w.WriteLine(label + Destinations406(w)); });
-        return;
-    case 401:
-    case 402:
-    case 404:
-    case 405:
-    case 408:
-        break;
-    default:
-        return;
-    }
-    w.ForEachStation([&](const QString &label) {
-        const QVariant v = w.Field(1);
-        switch (mmcNo) {
-        case 401:
-            w.AddItem(label + PadTo(Shown400(w, 1), 12), 4);
-            break;
-        case 402:
-            w.AddItem(label + PadTo(Shown400(w, 1), 7), 5);
-            break;
-        case 408:
-            w.AddItem(label + PadTo(w.StationOrSpecial(v), 8), 5);
-            break;
-        default: // 404, 405
-            w.AddItem(label + PadTo(w.TextOf(1), 16), 3);
-            break;
-        }
-    });
-    w.FlushLine();
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

@@ -111,14 +111,11 @@ void Tenants428(WriterFrame &w)
     for (int t = 1; t <= 2; ++t) {
         dao::Recordset rs = OpenQuery420(QStringLiteral("SELECT * FROM 428 WHERE tenant_no =") + QString::number(t - 1));
         const QString heading = QStringLiteral("(Tenant") + QString::number(t) + QStringLiteral(")");
-        if (rs.RecordCount() == 0) {
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, rs.RecordCount() == 0)) {
             rs.Close();
             continue;
         }
-        w.WriteLine(heading);
-        w.Line.clear();
-        w.PrintItemCount = 1;
+        w.StartItems();
         for (; !rs.EOF(); rs.MoveNext()) {
             const QString trunk = w.StationNumber(rs.Value(0), t + 1);
             if (trunk.isEmpty())
@@ -313,71 +310,54 @@ void StationList420(WriterFrame &w, int width, int perLine)
     w.FlushLine();
 }
 
+void Numbers421(WriterFrame &w)
+{
+    w.ForEachStation([&](const QString &label) {
+        QString line = label;
+        const int n = (SystemModel == 17 || SystemModel == 18) ? 2 : 6;
+        for (int j = 1; j <= n; ++j) {
+            const QVariant v = w.Field(j);
+            line += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(")") +
+                              (IsNotSetByte(v) ? QStringLiteral("1") : QString::number(v.toInt() + 1)),
+                          8);
+        }
+        w.WriteLine(line);
+    });
+}
+
+void Codes422(WriterFrame &w)
+{
+    w.ForEachStation([&](const QString &label) {
+        QString line = label;
+        for (int j = 1; j <= 8; ++j)
+            line += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(")") + w.CodeText(j, 0), 8);
+        w.WriteLine(line);
+    });
+}
+
 } // namespace
 
 void PrintFileDataOfMmc_420(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {420, Tenants420},
+        {421, Numbers421},
+        {422, Codes422},
+        {425, [](WriterFrame &w) { DetailBlocks420(w, Scheme425); }},
+        {4251, [](WriterFrame &w) { DetailBlocks420(w, Scheme4251); }},
+        {430, [](WriterFrame &w) { DetailBlocks420(w, Scheme430); }},
+        {426, EntryGroups426},
+        {4261, EntryGroups426},
+        {427, Pairs427},
+        {428, Tenants428},
+        {429, Slots429},
+        {434, [](WriterFrame &w) { StationList420(w, 10, 7); }},
+        {435, [](WriterFrame &w) { StationList420(w, 14, 5); }},
+        {437, [](WriterFrame &w) { StationList420(w, 14, 5); }},
+        {436, Codes436},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 420:
-        Tenants420(w);
-        return;
-    case 421:
-        w.ForEachStation([&](const QString &label) {
-            QString line = label;
-            const int n = (SystemModel == 17 || SystemModel == 18) ? 2 : 6;
-            for (int j = 1; j <= n; ++j) {
-                const QVariant v = w.Field(j);
-                line += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(")") +
-                                  (IsNotSetByte(v) ? QStringLiteral("1") : QString::number(v.toInt() + 1)),
-                              8);
-            }
-            w.WriteLine(line);
-        });
-        return;
-    case 422:
-        w.ForEachStation([&](const QString &label) {
-            QString line = label;
-            for (int j = 1; j <= 8; ++j)
-                line += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(")") + w.CodeText(j, 0), 8);
-            w.WriteLine(line);
-        });
-        return;
-    case 425:
-        DetailBlocks420(w, Scheme425);
-        return;
-    case 4251:
-        DetailBlocks420(w, Scheme4251);
-        return;
-    case 430:
-        DetailBlocks420(w, Scheme430);
-        return;
-    case 426:
-    case 4261:
-        EntryGroups426(w);
-        return;
-    case 427:
-        Pairs427(w);
-        return;
-    case 428:
-        Tenants428(w);
-        return;
-    case 429:
-        Slots429(w);
-        return;
-    case 434:
-        StationList420(w, 10, 7);
-        return;
-    case 435:
-    case 437:
-        StationList420(w, 14, 5);
-        return;
-    case 436:
-        Codes436(w);
-        return;
-    default:
-        return;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

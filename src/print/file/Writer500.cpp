@@ -18,8 +18,6 @@
 #include "shell/common/Globals.h"
 #include "shell/common/NotSet.h"
 
-#include <functional>
-
 namespace printfile {
 
 namespace {
@@ -64,11 +62,8 @@ void Values500(WriterFrame &w)
     const int n = TwoOnly500() ? 5 : 9;
     for (int t = 0; t <= 1; ++t) {
         const QString heading = TenantHeading500(w, t);
-        if (!w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, !w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))))
             continue;
-        }
-        w.WriteLine(heading);
         // The set entries in the sheet's rows, from the first: an entry not set leaves no gap.
         const QStringList entries = mmc500::ListedEntries500(w.Mmc, n);
         for (int k = 1; k <= n; ++k)
@@ -397,14 +392,12 @@ void Ranges515(WriterFrame &w)
 void PrintFileDataOfMmc_500(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     WriterFrame w(mmc, mmcNo, body);
-    static const QHash<int, std::function<void(WriterFrame &)>> branches = {
-        {500, Values500},     {501, Timers501},   {502, PortValues502},  {503, PortValues503}, {504, DialPulse504},
-        {505, DateTime505},   {506, Tones506},    {507, Periods507},     {508, Shares508},     {510, Rings510},
+    static const SectionWriters sections = {
+        {500, Values500},      {501, Timers501},   {502, PortValues502}, {503, PortValues503},  {504, DialPulse504},
+        {505, DateTime505},    {506, Tones506},    {507, Periods507},    {508, Shares508},      {510, Rings510},
         {511, MusicOnHold511}, {512, Holidays512}, {513, Times513},      {514, Assignments514}, {515, Ranges515},
     };
-    const auto branch = branches.constFind(mmcNo);
-    if (branch != branches.constEnd())
-        (*branch)(w);
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

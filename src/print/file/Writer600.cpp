@@ -384,12 +384,10 @@ void GroupList600(WriterFrame &w)
             listed.append({*group, station, found});
         }
         const QString heading = w.TenantHeading(t).chopped(1);
-        if (listed.isEmpty()) {
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, listed.isEmpty())) {
             g.Close();
             continue;
         }
-        w.WriteLine(heading);
         for (const Listed &l : listed) {
             GroupFields600 fields;
             if (l.found) {
@@ -438,37 +436,13 @@ void PortValues600(WriterFrame &w)
 
 void PrintFileDataOfMmc_600(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {600, Members600},      {601, GroupList600},  {6011, GroupList600}, {603, GroupList600},
+        {6031, GroupList600},   {604, Zones604},      {605, Zones605},      {6000, GroupRecord6000},
+        {607, GroupRecords607}, {606, PortValues600}, {608, PortValues600}, {609, PortValues600},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 600:
-        Members600(w);
-        break;
-    case 601:
-    case 6011:
-    case 603:
-    case 6031:
-        GroupList600(w);
-        break;
-    case 604:
-        Zones604(w);
-        break;
-    case 605:
-        Zones605(w);
-        break;
-    case 6000:
-        GroupRecord6000(w);
-        break;
-    case 607:
-        GroupRecords607(w);
-        break;
-    case 606:
-    case 608:
-    case 609:
-        PortValues600(w);
-        break;
-    default:
-        break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

@@ -151,23 +151,12 @@ void GroupSlots615(WriterFrame &w)
 
 void PrintFileDataOfMmc_610(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {610, Entries610},   {611, PortItems610}, {612, PortItems610},
+        {614, PortItems610}, {616, PortItems610}, {615, GroupSlots615},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 610:
-        Entries610(w);
-        break;
-    case 611:
-    case 612:
-    case 614:
-    case 616:
-        PortItems610(w);
-        break;
-    case 615:
-        GroupSlots615(w);
-        break;
-    default:
-        break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

@@ -131,12 +131,10 @@ void Entries707(WriterFrame &w)
     for (int t = 0; t < 2; ++t) {
         SqlText = QStringLiteral("SELECT * FROM 707 WHERE tenant_no =%1 ORDER BY entry_no").arg(t);
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        if (rs.RecordCount() == 0) {
-            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
+        if (!w.WriteHeading(w.TenantHeading(t), rs.RecordCount() == 0)) {
             rs.Close();
             continue;
         }
-        w.WriteLine(w.TenantHeading(t));
         for (; !rs.EOF(); rs.MoveNext()) {
             const QVariant entry = rs.Value(0);
             // An entry without a code shows nothing on the sheet.
@@ -158,12 +156,10 @@ void EntryNames708(WriterFrame &w)
     for (int t = 0; t < 2; ++t) {
         SqlText = QStringLiteral("SELECT * FROM %1 WHERE tenant_no =%2 ORDER BY entry_no").arg(w.MmcNo).arg(t);
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        if (rs.RecordCount() == 0) {
-            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
+        if (!w.WriteHeading(w.TenantHeading(t), rs.RecordCount() == 0)) {
             rs.Close();
             continue;
         }
-        w.WriteLine(w.TenantHeading(t));
         w.Line.clear();
         for (; !rs.EOF(); rs.MoveNext()) {
             const QVariant entry = rs.Value(entryField);
@@ -180,33 +176,13 @@ void EntryNames708(WriterFrame &w)
 
 void PrintFileDataOfMmc_700(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {701, ClassesOfService701}, {702, NamedEntries702}, {703, NamedEntries702}, {704, CharacterRows704},
+        {705, SpeedDial705},        {707, Entries707},      {708, EntryNames708},   {709, EntryNames708},
+        {7091, EntryNames708},      {7092, EntryNames708},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 701:
-        ClassesOfService701(w);
-        break;
-    case 702:
-    case 703:
-        NamedEntries702(w);
-        break;
-    case 704:
-        CharacterRows704(w);
-        break;
-    case 705:
-        SpeedDial705(w);
-        break;
-    case 707:
-        Entries707(w);
-        break;
-    case 708:
-    case 709:
-    case 7091:
-    case 7092:
-        EntryNames708(w);
-        break;
-    default:
-        break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

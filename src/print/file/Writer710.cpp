@@ -30,16 +30,12 @@ void TenantList710(WriterFrame &w, const QString &sqlOfTenant, bool withBlank, b
         SqlText = sqlOfTenant.arg(t);
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         const QString heading = withBlank ? w.TenantHeading(t) : w.TenantHeading(t).chopped(1);
-        if (rs.RecordCount() == 0) {
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, rs.RecordCount() == 0)) {
             rs.Close();
             continue;
         }
-        w.WriteLine(heading);
-        if (items) {
-            w.Line.clear();
-            w.PrintItemCount = 1;
-        }
+        if (items)
+            w.StartItems();
         for (; !rs.EOF(); rs.MoveNext())
             row(rs);
         if (items)
@@ -101,12 +97,10 @@ void Routes712(WriterFrame &w)
             const QString heading = w.TenantHeading(t) + w.Caption(301) + QStringLiteral(" : ") + TwoDigits(r + 1) + QString(4, QLatin1Char(' '));
             SqlText = QStringLiteral("SELECT * FROM 712 WHERE tenant_no = %1 and route_no = %2").arg(t).arg(r);
             dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-            if (rs.RecordCount() == 0) {
-                w.WriteLine(heading + w.LangText(2247));
+            if (!w.WriteHeading(heading, rs.RecordCount() == 0)) {
                 rs.Close();
                 continue;
             }
-            w.WriteLine(heading);
             for (int z = 0; z <= 3; ++z) {
                 QString line = w.LangText(8558) + QString::number(z + 1) + QStringLiteral(": ");
                 for (int c = 1; c <= classes; ++c) {
@@ -225,8 +219,7 @@ void Messages715(WriterFrame &w)
                 texts.insert(message.toInt(), TrimmedText(rs.Value(2)));
         });
         w.WriteLine(w.TenantHeading(t).chopped(1));
-        w.Line.clear();
-        w.PrintItemCount = 1;
+        w.StartItems();
         for (int m = 0; m < messages; ++m) {
             const QString text = texts.contains(m) ? texts.value(m) : GetDefaultText(w.Defaults(), qint16(m + 1), 1, 0, 0);
             w.AddItem(QStringLiteral("(") + PadTo(QString::number(m + 1), 2) + QStringLiteral(") ") + PadTo(text, 20), 3);
@@ -255,14 +248,11 @@ void Parts716(WriterFrame &w)
                 continue;
             }
             // The codes views show their entries without records too; the station view lists PINs.
-            if (v == 3 && rs.RecordCount() == 0) {
-                w.WriteLine(heading + w.LangText(2247));
+            if (!w.WriteHeading(heading, v == 3 && rs.RecordCount() == 0)) {
                 rs.Close();
                 continue;
             }
-            w.WriteLine(heading);
-            w.Line.clear();
-            w.PrintItemCount = 1;
+            w.StartItems();
             if (v == 3) {
                 // Each station the tenant's sheet lists, by the record the sheet finds (the first of its
                 // port: the query keeps the table's order within a port), in port order; a PIN number not
@@ -354,22 +344,13 @@ void Texts719(WriterFrame &w)
 
 void PrintFileDataOfMmc_710(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {710, Entries710},  {711, WeeklySlots711}, {712, Routes712},    {713, Entries713},
+        {7131, Entries713}, {714, Entries714},     {7141, Entries7141}, {715, Messages715},
+        {716, Parts716},    {717, SystemTexts717}, {718, Entries718},   {719, Texts719},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 710: Entries710(w); break;
-    case 711: WeeklySlots711(w); break;
-    case 712: Routes712(w); break;
-    case 713:
-    case 7131: Entries713(w); break;
-    case 714: Entries714(w); break;
-    case 7141: Entries7141(w); break;
-    case 715: Messages715(w); break;
-    case 716: Parts716(w); break;
-    case 717: SystemTexts717(w); break;
-    case 718: Entries718(w); break;
-    case 719: Texts719(w); break;
-    default: break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

@@ -8,6 +8,7 @@
 #include "sheet/selectors/GroupLists.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+#include "shell/file/NewFilePlan.h"
 
 #include <charconv>
 
@@ -64,34 +65,10 @@ void KeysetKeys723(WriterFrame &w)
         const QString heading = QStringLiteral("(") + name + QStringLiteral(") ");
         bool any = false;
         ForEachQueryRow(QStringLiteral("SELECT * FROM 723 WHERE keyset = %1").arg(entry.owner_no), [&](dao::Recordset &) { any = true; });
-        if (!any) {
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, !any))
             continue;
-        }
-        w.WriteLine(heading);
         KeyList720(w, KeysShown720(keys.value(entry.owner_no), entry), 5);
     }
-}
-
-// The port at which the names of the ports of device 104 begin (item id = port - base).
-int NamedPortBase724()
-{
-    const int m = SystemModel;
-    if (m >= 1 && m <= 4)
-        return 337;
-    if (m >= 5 && m <= 8)
-        return 1028;
-    if (m >= 9 && m <= 16)
-        return 221;
-    if (m == 17 || m == 18)
-        return 64;
-    if (m >= 19 && m <= 21)
-        return 53;
-    if (m >= 30 && m <= 33)
-        return 742;
-    if (m >= 34 && m <= 37)
-        return 1622;
-    return 0;
 }
 
 void Numbering724(WriterFrame &w)
@@ -102,7 +79,9 @@ void Numbering724(WriterFrame &w)
     dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     SqlText = QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200) ORDER BY cabinet").arg(int(SystemKind()));
     dao::Recordset ranges = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    const int base = NamedPortBase724();
+    // The names of the ports of device 104 are the item texts whose id is the port less the model's
+    // item base (the port itself on a model without items).
+    const int base = qMax(0, int(ItemPortBase(SystemModel)));
     const auto numberOrNone = [&](const QVariant &v) { return IsNotSetText(v) ? w.LangText(10000) : v.toString().trimmed(); };
     for (; !ranges.EOF(); ranges.MoveNext()) {
         const QString heading = QStringLiteral("(") + TrimmedText(ranges.Value(7)) + QStringLiteral(")");
@@ -124,11 +103,8 @@ void Numbering724(WriterFrame &w)
                                          PadTo(w.LangText(8000) + QStringLiteral("1 : ") + numberOrNone(rs.Value(2)), 20) +
                                          w.LangText(8000) + QStringLiteral("2 : ") + numberOrNone(rs.Value(3)));
                         });
-        if (!any) {
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, !any))
             continue;
-        }
-        w.WriteLine(heading);
         for (const QString &line : lines)
             w.WriteLine(line);
     }
@@ -295,19 +271,16 @@ void StationKeys722(WriterFrame &w)
 
 void PrintFileDataOfMmc_720(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {723, KeysetKeys723}, {724, Numbering724}, {725, Settings725}, {726, Settings726},
+        {7261, Settings726},   {727, BoardSlots727}, {728, Entries728},   {729, Rates729},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 722: StationKeysOf722(w, &mmc); break;
-    case 723: KeysetKeys723(w); break;
-    case 724: Numbering724(w); break;
-    case 725: Settings725(w); break;
-    case 726:
-    case 7261: Settings726(w); break;
-    case 727: BoardSlots727(w); break;
-    case 728: Entries728(w); break;
-    case 729: Rates729(w); break;
-    default: break;
+    if (mmcNo == 722) { // the section reads the rows the print run has open
+        StationKeysOf722(w, &mmc);
+        return;
     }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

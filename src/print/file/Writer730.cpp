@@ -70,12 +70,10 @@ void Tables732(WriterFrame &w)
             const QString heading = Heading730(w, t, 301, k);
             SqlText = QStringLiteral("SELECT * FROM 732 WHERE tenant_no =%1 and table_no =%2 ORDER BY entry_no").arg(t).arg(k);
             dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-            if (rs.RecordCount() == 0) {
-                w.WriteLine(heading + w.LangText(2247));
+            if (!w.WriteHeading(heading, rs.RecordCount() == 0)) {
                 rs.Close();
                 continue;
             }
-            w.WriteLine(heading);
             for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
                 const QVariant entry = rs.Value(2);
                 // An entry the sheet does not list (no number, beyond its rows, a later record) is not printed.
@@ -149,8 +147,7 @@ void Members734(WriterFrame &w)
                     members.append(OneBased730(rs.Value(f)));
         });
         w.WriteLine(w.TenantHeading(t));
-        w.Line.clear();
-        w.PrintItemCount = 1;
+        w.StartItems();
         for (int table = 0; table < tables; ++table)
             w.AddItem(QStringLiteral("(") + PadTo(w.LangText(8481) + QString::number(table + 1), 7) + QStringLiteral(") ") +
                           PadTo(membersOf.value(table).join(QLatin1Char('+')), 15),
@@ -198,17 +195,12 @@ void Slots736(WriterFrame &w)
 
 void PrintFileDataOfMmc_730(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {730, Entries730},  {732, Tables732}, {733, Plans733}, {734, Members734},
+        {735, Stations735}, {736, Slots736},  {737, Slots736},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 730: Entries730(w); break;
-    case 732: Tables732(w); break;
-    case 733: Plans733(w); break;
-    case 734: Members734(w); break;
-    case 735: Stations735(w); break;
-    case 736:
-    case 737: Slots736(w); break;
-    default: break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

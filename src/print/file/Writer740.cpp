@@ -38,13 +38,9 @@ void Codes741(WriterFrame &w)
         QList<int> ports = rows ? *rows : codeOf.keys();
         std::sort(ports.begin(), ports.end());
         ports.erase(std::unique(ports.begin(), ports.end()), ports.end());
-        if (codeOf.isEmpty() && ports.isEmpty()) {
-            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
+        if (!w.WriteHeading(w.TenantHeading(t), codeOf.isEmpty() && ports.isEmpty()))
             continue;
-        }
-        w.WriteLine(w.TenantHeading(t));
-        w.Line.clear();
-        w.PrintItemCount = 1;
+        w.StartItems();
         for (int port : ports) {
             const QString number = w.StationNumber(port, 2 + t);
             if (!number.isEmpty())
@@ -70,11 +66,8 @@ void Stations743(WriterFrame &w)
 void Codes744(WriterFrame &w)
 {
     for (int t = 0; t < 2; ++t) {
-        if (!w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
-            w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
+        if (!w.WriteHeading(w.TenantHeading(t), !w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))))
             continue;
-        }
-        w.WriteLine(w.TenantHeading(t));
         QString line;
         for (int j = 1; j <= 6; ++j)
             line += QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + PadTo(mmc730::CodeText740(744, w.Items(), w.Field(j)), 8);
@@ -235,35 +228,30 @@ void Values762(WriterFrame &w)
 
 void PrintFileDataOfMmc_740(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {741, Codes741},  {743, Stations743}, {744, Codes744},    {745, Station745},
+        {747, Values747}, {748, Stations748}, {749, Stations748},
+    };
     WriterFrame w(mmc, mmcNo, body);
     mmc.MoveFirst();
-    switch (mmcNo) {
-    case 741: Codes741(w); break;
-    case 743: Stations743(w); break;
-    case 744: Codes744(w); break;
-    case 745: Station745(w); break;
-    case 747: Values747(w); break;
-    case 748:
-    case 749: Stations748(w); break;
-    default: break;
-    }
+    WriteSection(w, sections);
 }
 
 void PrintFileDataOfMmc_750(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {750, Names750},
+        {755, Flags755},
+        {756, [](WriterFrame &w) { w.WriteLine(w.Caption(0) + QStringLiteral(" : ") + Code740(w, w.Field(0))); }},
+        {757, Codes757},
+        {760, Tenants760},
+        {761, Tenants760},
+        {762, Values762},
+    };
     WriterFrame w(mmc, mmcNo, body);
     if (mmc.RecordCount() > 0) // 762 is written for an empty table too
         mmc.MoveFirst();
-    switch (mmcNo) {
-    case 750: Names750(w); break;
-    case 755: Flags755(w); break;
-    case 756: w.WriteLine(w.Caption(0) + QStringLiteral(" : ") + Code740(w, w.Field(0))); break;
-    case 757: Codes757(w); break;
-    case 760:
-    case 761: Tenants760(w); break;
-    case 762: Values762(w); break;
-    default: break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

@@ -19,8 +19,7 @@ namespace {
 // shows it: a value not set as the MMC's catalogue default, a code without an item text as its number.
 void Tenants802(WriterFrame &w)
 {
-    w.Line.clear();
-    w.PrintItemCount = 1;
+    w.StartItems();
     FirstRecords first;
     ForEachQueryRow(QStringLiteral("SELECT * FROM 802 ORDER BY mmc_no"), [&](dao::Recordset &rs) {
         if (IsNotSetText(rs.Value(0)))
@@ -191,25 +190,24 @@ void Cards808(WriterFrame &w)
     });
 }
 
+// 809, 812: the one code.
+void Setting809(WriterFrame &w)
+{
+    w.WriteLine(QStringLiteral(" ") + w.ShownCode(w.Field(0), 1));
+}
+
 } // namespace
 
 void PrintFileDataOfMmc_800(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {802, Tenants802}, {803, Ports803}, {804, IoPorts804}, {805, Options805}, {807, Types807},
+        {8071, Types807},  {808, Cards808}, {809, Setting809}, {812, Setting809},
+    };
     WriterFrame w(mmc, mmcNo, body);
     if (mmc.RecordCount() > 0) // 804, 807 and 8071 are written for an empty table too
         mmc.MoveFirst();
-    switch (mmcNo) {
-    case 802: Tenants802(w); break;
-    case 803: Ports803(w); break;
-    case 804: IoPorts804(w); break;
-    case 805: Options805(w); break;
-    case 807:
-    case 8071: Types807(w); break;
-    case 808: Cards808(w); break;
-    case 809:
-    case 812: w.WriteLine(QStringLiteral(" ") + w.ShownCode(w.Field(0), 1)); break;
-    default: break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

@@ -76,11 +76,8 @@ void Classes823(WriterFrame &w)
     rows.Close();
     for (int c = 0; c <= 29; ++c) {
         const QString heading = QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + TwoDigits(c + 1) + QStringLiteral(") ");
-        if (!w.FindRow(QStringLiteral("cos_no = ") + QString::number(c))) {
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, !w.FindRow(QStringLiteral("cos_no = ") + QString::number(c))))
             continue;
-        }
-        w.WriteLine(heading);
         QString line = QStringLiteral(" ");
         for (int k = 0; k < items.size(); ++k) {
             // As the sheet shows the feature (mmc800::Text823).
@@ -197,21 +194,14 @@ void Addresses8201(WriterFrame &w)
 
 void PrintFileDataOfMmc_820(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {820, Entries820}, {821, Cards821}, {823, Classes823},     {824, Entries824},     {825, Record825},
+        {826, Entries826}, {829, Ports829}, {8201, Addresses8201}, {8202, Addresses8201},
+    };
     WriterFrame w(mmc, mmcNo, body);
     if (mmc.RecordCount() > 0) // 826 and 829 are written for an empty table too
         mmc.MoveFirst();
-    switch (mmcNo) {
-    case 820: Entries820(w); break;
-    case 821: Cards821(w); break;
-    case 823: Classes823(w); break;
-    case 824: Entries824(w); break;
-    case 825: Record825(w); break;
-    case 826: Entries826(w); break;
-    case 829: Ports829(w); break;
-    case 8201:
-    case 8202: Addresses8201(w); break;
-    default: break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

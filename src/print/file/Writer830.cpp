@@ -280,19 +280,13 @@ void SipItemRows(WriterFrame &w, int item)
 
 void PrintFileDataOfMmc_830(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    const SectionWriters sections = {
+        {830, Addresses830},     {8301, Addresses8301},  {831, Cards831},
+        {832, CodecTables832},   {833, AddressLists833}, {834, CallSettings834},
+        {835, VoiceSettings835}, {836, TrunkCards836},   {837, [&](WriterFrame &frame) { SipSettings837(frame, body); }},
+    };
     WriterFrame w(mmc, mmcNo, body);
-    switch (mmcNo) {
-    case 830: Addresses830(w); break;
-    case 8301: Addresses8301(w); break;
-    case 831: Cards831(w); break;
-    case 832: CodecTables832(w); break;
-    case 833: AddressLists833(w); break;
-    case 834: CallSettings834(w); break;
-    case 835: VoiceSettings835(w); break;
-    case 836: TrunkCards836(w); break;
-    case 837: SipSettings837(w, body); break;
-    default: break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

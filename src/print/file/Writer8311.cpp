@@ -160,16 +160,13 @@ void Settings8311(WriterFrame &w, const QList<SettingLine8311> &lines, int width
 
 void PrintFileDataOfMmc_8311(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {8311, Slots8311},    {8321, Lists8321},    {8341, [](WriterFrame &w) { Settings8311(w, Lines8341, 22, 0); }},
+        {8351, Settings8351}, {8361, Settings8361},
+    };
     WriterFrame w(mmc, mmcNo, body);
     w.OpenCards();
-    switch (mmcNo) {
-    case 8311: Slots8311(w); break;
-    case 8321: Lists8321(w); break;
-    case 8341: Settings8311(w, Lines8341, 22, 0); break;
-    case 8351: Settings8351(w); break;
-    case 8361: Settings8361(w); break;
-    default: break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

@@ -102,14 +102,11 @@ void Types853(WriterFrame &w)
         SqlText = QStringLiteral("SELECT * FROM 853 WHERE type = ") + QString::number(t) + QStringLiteral(" ORDER BY port_no");
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         const QList<mmc850::Shown853> records = mmc850::ShownRecords853(rs, qint16(t));
-        if (records.isEmpty()) { // none the sheet shows
-            w.WriteLine(heading + w.LangText(2247));
+        if (!w.WriteHeading(heading, records.isEmpty())) { // none the sheet shows
             rs.Close();
             continue;
         }
-        w.WriteLine(heading);
-        w.Line.clear();
-        w.PrintItemCount = 1;
+        w.StartItems();
         for (const mmc850::Shown853 &shown : records) {
             rs.SetBookmark(shown.bookmark);
             w.AddItem(QStringLiteral("(") + RightAlign(shown.column1, 4) + QStringLiteral(") ") + PadTo(w.ItemText(10 + rs.Value(2).toInt()), 8), 5);
@@ -191,20 +188,14 @@ void Settings860(WriterFrame &w)
 
 void PrintFileDataOfMmc_850(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {850, Cards850}, {851, Entries851}, {852, Entries852},  {853, Types853},
+        {854, Times854}, {856, Entries856}, {859, Versions859}, {860, Settings860},
+    };
     WriterFrame w(mmc, mmcNo, body);
     mmc.MoveLast();
     mmc.MoveFirst();
-    switch (mmcNo) {
-    case 850: Cards850(w); break;
-    case 851: Entries851(w); break;
-    case 852: Entries852(w); break;
-    case 853: Types853(w); break;
-    case 854: Times854(w); break;
-    case 856: Entries856(w); break;
-    case 859: Versions859(w); break;
-    case 860: Settings860(w); break;
-    default: break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

@@ -151,22 +151,22 @@ void Cards999(WriterFrame &w)
     devices.Close();
 }
 
+// 8370 to 8374: the rows of SIP item MMC - 8370.
+void SipItems8370(WriterFrame &w)
+{
+    SipItemRows(w, w.MmcNo - 8370);
+}
+
 } // namespace
 
 void PrintFileDataOfMmc_900(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
+    static const SectionWriters sections = {
+        {902, Timers902},     {997, Logs997},       {999, Cards999},      {8370, SipItems8370},
+        {8371, SipItems8370}, {8372, SipItems8370}, {8373, SipItems8370}, {8374, SipItems8370},
+    };
     WriterFrame w(mmc, mmcNo, body, false);
-    switch (mmcNo) {
-    case 902: Timers902(w); break;
-    case 997: Logs997(w); break;
-    case 999: Cards999(w); break;
-    case 8370:
-    case 8371:
-    case 8372:
-    case 8373:
-    case 8374: SipItemRows(w, mmcNo - 8370); break;
-    default: break;
-    }
+    WriteSection(w, sections);
 }
 
 } // namespace printfile

@@ -401,6 +401,12 @@ void WriterFrame::ForEachStation(const std::function<void(const QString &label)>
     });
 }
 
+void WriterFrame::StationItems(int width, int perLine, const std::function<QString()> &value)
+{
+    ForEachStation([&](const QString &label) { AddItem(label + PadTo(value(), width), perLine); });
+    FlushLine();
+}
+
 bool WriterFrame::FindRow(const QString &criteria)
 {
     if (Mmc.RecordCount() == 0)
@@ -610,6 +616,22 @@ void WriterFrame::WriteLine(const QString &line)
     out_ += LineEnd;
 }
 
+bool WriterFrame::WriteHeading(const QString &heading, bool none)
+{
+    if (none) {
+        WriteLine(heading + LangText(2247));
+        return false;
+    }
+    WriteLine(heading);
+    return true;
+}
+
+void WriterFrame::StartItems()
+{
+    Line.clear();
+    PrintItemCount = 1;
+}
+
 void WriterFrame::AddItem(const QString &item, int perLine)
 {
     Line += item;
@@ -625,6 +647,13 @@ void WriterFrame::FlushLine()
     if (!Line.isEmpty())
         WriteLine(Line);
     Line.clear();
+}
+
+void WriteSection(WriterFrame &w, const SectionWriters &sections)
+{
+    const auto section = sections.constFind(w.MmcNo);
+    if (section != sections.constEnd())
+        (*section)(w);
 }
 
 } // namespace printfile

@@ -166,6 +166,9 @@ public:
     // Whether the MMC's sheet lists a port in tenant `tenant`: on a port sheet the ports of PortRows,
     // else every port. A record of another port is not printed.
     bool Lists(const QVariant &port, int tenant = 0);
+    // Each row of ForEachStation as an item: its label and `value` of the row padded to `width`,
+    // `perLine` items a line; then the line begun is written.
+    void StationItems(int width, int perLine, const std::function<QString()> &value);
     // Searches the MMC recordset for its first row matching the criteria; false when none.
     bool FindRow(const QString &criteria);
     // For n = first to last, the first row matching prefix + n ("entry_no = 7"), current while `row`
@@ -220,6 +223,11 @@ public:
     void WriteLine(const QString &line);
     // Writes text with no line end of its own, its control characters as WriteLine writes them.
     void Write(const QString &text);
+    // Writes the heading of a block: with language text 2247 after it when the block shows nothing
+    // (`none`), then false; else alone, then true.
+    bool WriteHeading(const QString &heading, bool none);
+    // Begins a line of items: the line buffer emptied, the items counted from 1.
+    void StartItems();
     // Appends an item to the line buffer; writes the line after every K-th item.
     void AddItem(const QString &item, int perLine);
     // Writes a line buffer that is not empty (blank counts as empty when trimmed is set).
@@ -253,5 +261,10 @@ private:
     QHash<int, QString> captionCache_;
     QHash<int, QString> langCache_;
 };
+
+// The writers of a group's sections by MMC number (numbers that print alike share one).
+using SectionWriters = QHash<int, std::function<void(WriterFrame &w)>>;
+// Runs the section writer of the frame's MMC; a number without one prints nothing.
+void WriteSection(WriterFrame &w, const SectionWriters &sections);
 
 } // namespace printfile

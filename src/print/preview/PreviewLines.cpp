@@ -156,12 +156,51 @@ QString GroupHeading(const PreviewInput &in)
     return QStringLiteral("( ") + in.groupLabel + QStringLiteral(" : ") + in.groupText.trimmed() + QStringLiteral(" )");
 }
 
-void PrintEntryRows(const PreviewRows &p, QStringList &out, int k, const std::function<QString(int row)> &entry)
+void PrintEntryRows(const PreviewRows &p, QStringList &out, int k, const std::function<QString(int row)> &entry,
+                    const QString &suffix)
 {
     EntryLine line(out, k, QString());
     for (int r : p.VisibleRows())
         line.Add(entry(r));
-    line.FinishNotEmpty();
+    line.FinishLongerThan(0, suffix);
+}
+
+void PrintNumberedEntries(const PreviewRows &p, QStringList &out, int k, int col, int width)
+{
+    PrintEntryRows(
+        p, out, k,
+        [&](int r) {
+            return QLatin1Char('(') + PadLeft(p.Cell(r, col), 4) + QStringLiteral(") ") + Pad(p.Cell(r, col + 1), width);
+        },
+        QStringLiteral("\r\n"));
+}
+
+void PrintColumnLines(const PreviewRows &p, QStringList &out, const std::function<QString(int row, int col)> &field,
+                      const std::function<QString(int row)> &label)
+{
+    for (int r : p.VisibleRows()) {
+        QString line = label ? label(r) : p.RowLabel(r);
+        for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
+            if (p.ColShown(c))
+                line += MarkEntry(field(r, c));
+        out.append(line);
+    }
+}
+
+void PrintCaptionedColumns(const PreviewRows &p, QStringList &out, int captionWidth, int width)
+{
+    const int fixedCols = p.g.FixedCols();
+    for (int r : p.VisibleRows()) {
+        EntryLine line(out, 3, LabelIndent(), p.RowLabel(r));
+        for (int c = fixedCols; c < p.g.Cols(); ++c) {
+            const qint16 a = static_cast<qint16>(4 + 2 * (c - fixedCols));
+            if (p.ColShown(c))
+                line.Add(
+                    Pad(Pad(p.Item(a) + QLatin1Char(' ') + p.Item(a + 1), captionWidth) + QStringLiteral(": ") + p.Cell(r, c),
+                        width));
+        }
+        line.FinishLongerThan(7);
+    }
 }
 
 void PrintRowPairs(const PreviewRows &p, QStringList &out, int gap, const std::function<QString(int row)> &entry)

@@ -232,8 +232,24 @@ struct EntryLayout {
 };
 
 // One entry per visible data row, k to a line counted over the sheet; the last, partial line goes out
-// when it is not empty.
-void PrintEntryRows(const PreviewRows &p, QStringList &out, int k, const std::function<QString(int row)> &entry);
+// when it is not empty, with `suffix` after it.
+void PrintEntryRows(const PreviewRows &p, QStringList &out, int k, const std::function<QString(int row)> &entry,
+                    const QString &suffix = QString());
+
+// A block per visible data row: its label, then an entry per shown column c, three a line (the lines
+// after the first indented as LabelIndent): the column's caption, item texts a and a + 1 for
+// a = 4 + 2 x (c - FixedCols) padded to `captionWidth`, ": " and the cell, padded to `width`. The
+// last, partial line goes out when it holds more than the indent.
+void PrintCaptionedColumns(const PreviewRows &p, QStringList &out, int captionWidth, int width);
+
+// Entries "(n) text" of the visible data rows, n (column `col`) right-aligned in 4 and the text (column
+// col + 1) padded to `width`, k to a line; the last, partial line ends with a line end.
+void PrintNumberedEntries(const PreviewRows &p, QStringList &out, int k, int col, int width);
+
+// A line per visible data row: its label (the row label unless `label` gives one), then field(row, c)
+// of each shown column c, each an entry.
+void PrintColumnLines(const PreviewRows &p, QStringList &out, const std::function<QString(int row, int col)> &field,
+                      const std::function<QString(int row)> &label = {});
 
 // Two visible data rows to a line: the first entry of a pair is followed by `gap` blanks, the second
 // ends the line; a last, unpaired entry goes out with its blanks.

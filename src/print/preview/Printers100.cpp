@@ -54,13 +54,7 @@ void PrintDataOfMmc_100(const PreviewInput &in, QStringList &out)
     switch (in.mmc) {
     case 100:
     case 103:
-    case 104: {
-        EntryLine line(out, 4, QString());
-        for (int r : p.VisibleRows())
-            line.Add(QStringLiteral("(") + PadLeft(p.Cell(r, 1), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 2), 14));
-        line.FinishLongerThan(0, QStringLiteral("\r\n"));
-        break;
-    }
+    case 104: PrintNumberedEntries(p, out, 4, 1, 14); break;
     case 102:
         for (int r : p.VisibleRows()) {
             out.append(PortHeading(p, r));

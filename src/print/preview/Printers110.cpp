@@ -35,17 +35,7 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
     const int fixedCols = p.g.FixedCols();
     switch (in.mmc) {
     case 110:
-    case 1101:
-        for (int r : p.VisibleRows()) {
-            EntryLine line(out, 3, LabelIndent(), p.RowLabel(r));
-            for (int c = fixedCols; c < p.g.Cols(); ++c) {
-                const qint16 i = static_cast<qint16>(4 + 2 * (c - fixedCols));
-                if (p.ColShown(c))
-                    line.Add(Pad(Pad(p.Item(i) + QLatin1Char(' ') + p.Item(i + 1), 14) + QStringLiteral(": ") + p.Cell(r, c), 25));
-            }
-            line.FinishLongerThan(7);
-        }
-        break;
+    case 1101: PrintCaptionedColumns(p, out, 14, 25); break;
     case 111:
         PrintEntryRows(p, out, 9, [&](int r) { return Pad(p.RowLabel(r) + p.Cell(r, 2), 10); });
         break;
@@ -63,13 +53,8 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
         }
         break;
     case 114:
-        for (int r : p.VisibleRows()) {
-            QString line = p.RowLabel(r);
-            for (int c = fixedCols; c < p.g.Cols(); ++c)
-                if (p.ColShown(c))
-                    line += MarkEntry(p.SubHeader(c).trimmed() + QStringLiteral(": ") + Pad(p.Cell(r, c), 5));
-            out.append(line);
-        }
+        PrintColumnLines(p, out,
+                         [&](int r, int c) { return p.SubHeader(c).trimmed() + QStringLiteral(": ") + Pad(p.Cell(r, c), 5); });
         break;
     case 115:
     case 1151:

@@ -45,18 +45,6 @@ const EntryLayout *EntryLayoutOf300(qint16 mmc)
     }
 }
 
-// A row line: the row label, then one field per shown data column.
-void ColumnLine(const PreviewRows &p, QStringList &out, QString (*field)(const PreviewRows &, int row, int col))
-{
-    for (int r : p.VisibleRows()) {
-        QString line = p.RowLabel(r);
-        for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
-            if (p.ColShown(c))
-                line += MarkEntry(field(p, r, c));
-        out.append(line);
-    }
-}
-
 } // namespace
 
 void PrintDataOfMmc_300(const PreviewInput &in, QStringList &out)
@@ -83,26 +71,17 @@ void PrintDataOfMmc_300(const PreviewInput &in, QStringList &out)
         break;
     }
     case 301:
-        ColumnLine(p, out, [](const PreviewRows &p, int r, int c) { return p.SubHeader(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 6); });
+        PrintColumnLines(p, out, [&](int r, int c) { return p.SubHeader(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 6); });
         break;
     case 316:
-        ColumnLine(p, out, [](const PreviewRows &p, int r, int c) { return Pad(p.Header(c) + QStringLiteral(": ") + p.Cell(r, c), 25); });
+        PrintColumnLines(p, out, [&](int r, int c) { return Pad(p.Header(c) + QStringLiteral(": ") + p.Cell(r, c), 25); });
         break;
     case 321:
         // A blank after the colon, so that a text is not read as a part of its caption.
-        ColumnLine(p, out, [](const PreviewRows &p, int r, int c) { return Pad(p.SubHeader(c).trimmed() + QStringLiteral(": ") + p.Cell(r, c), 21); });
+        PrintColumnLines(p, out,
+                         [&](int r, int c) { return Pad(p.SubHeader(c).trimmed() + QStringLiteral(": ") + p.Cell(r, c), 21); });
         break;
-    case 300:
-        for (int r : p.VisibleRows()) {
-            EntryLine line(out, 3, LabelIndent(), p.RowLabel(r));
-            for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c) {
-                const qint16 a = static_cast<qint16>(4 + 2 * (c - p.g.FixedCols()));
-                if (p.ColShown(c))
-                    line.Add(Pad(Pad(p.Item(a) + QLatin1Char(' ') + p.Item(a + 1), 17) + QStringLiteral(": ") + p.Cell(r, c), 26));
-            }
-            line.FinishLongerThan(7);
-        }
-        break;
+    case 300: PrintCaptionedColumns(p, out, 17, 26); break;
     case 303:
         for (int r = p.g.FixedRows(); r < p.g.Rows(); ++r) { // hidden rows too, when column 0 holds a key
             if (p.Cell(r, 0).isEmpty())

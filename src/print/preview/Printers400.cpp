@@ -58,17 +58,7 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
         return;
     }
     switch (in.mmc) {
-    case 400:
-        for (int r : p.VisibleRows()) {
-            EntryLine line(out, 3, LabelIndent(), p.RowLabel(r));
-            for (int c = fixedCols; c < p.g.Cols(); ++c) {
-                const qint16 i = static_cast<qint16>(4 + 2 * (c - fixedCols));
-                if (p.ColShown(c))
-                    line.Add(Pad(Pad(p.Item(i) + QLatin1Char(' ') + p.Item(i + 1), 14) + QStringLiteral(": ") + p.Cell(r, c), 26));
-            }
-            line.FinishLongerThan(7);
-        }
-        break;
+    case 400: PrintCaptionedColumns(p, out, 14, 26); break;
     case 403: case 406: case 410: case 421: case 422: {
         const int width = in.mmc == 422 ? 7 : 8;
         for (int r : p.VisibleRows()) {
@@ -163,13 +153,9 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
         }
         break;
     case 432:
-        for (int r : p.VisibleRows()) {
-            QString line = QStringLiteral("(") + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(") ");
-            for (int c = fixedCols; c < p.g.Cols(); ++c)
-                if (p.ColShown(c))
-                    line += MarkEntry(p.SubHeader(c).trimmed() + QStringLiteral(": ") + Pad(p.Cell(r, c), 9));
-            out.append(line);
-        }
+        PrintColumnLines(
+            p, out, [&](int r, int c) { return p.SubHeader(c).trimmed() + QStringLiteral(": ") + Pad(p.Cell(r, c), 9); },
+            [&](int r) { return QStringLiteral("(") + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(") "); });
         break;
     case 436:
         for (int r : p.VisibleRows()) {

@@ -132,13 +132,7 @@ void PrintDataOfMmc_800(const PreviewInput &in, QStringList &out)
     case 820:
         PrintEntryRows(p, out, 3, [&](int r) { return QLatin1Char('(') + Pad(p.Cell(r, 0), 6) + QStringLiteral(") ") + Pad(p.Cell(r, 1), 17); });
         break;
-    case 822: {
-        EntryLine line(out, 6, QString());
-        for (int r : p.VisibleRows())
-            line.Add(QLatin1Char('(') + PadLeft(p.Cell(r, 2), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 3), 8));
-        line.FinishLongerThan(0, QStringLiteral("\r\n"));
-        break;
-    }
+    case 822: PrintNumberedEntries(p, out, 6, 2, 8); break;
     case 823:
         out.append(GroupHeading(in));
         for (int r : p.VisibleRows())
