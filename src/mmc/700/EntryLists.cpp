@@ -221,6 +221,7 @@ void Load710(qint16 index1)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 710 WHERE tenant_no =") + QString::number(index1));
     const int plus = IsModel1718() ? 0 : 1;
+    g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
@@ -274,6 +275,7 @@ void Load713(qint16 mmc, qint16 index1)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE tenant_no =") +
                        QString::number(index1));
+    g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));

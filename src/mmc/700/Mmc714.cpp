@@ -235,6 +235,7 @@ void Load714(qint16 index1)
         return;
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 714 WHERE tenant_no =") + QString::number(index1));
+    g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));
@@ -333,6 +334,7 @@ void Load7141(qint16 index1)
         return;
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 7141 WHERE tenant_no =") + QString::number(index1));
+    g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         g->SetTextMatrix(r, 0, QString::number(r));

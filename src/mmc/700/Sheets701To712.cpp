@@ -368,6 +368,7 @@ void Load711(qint16 index1)
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + QString::number(index1));
     const bool presets = CountryCode == 18 || CountryCode == 3 || CountryCode == 24 || CountryCode == 13;
     static const char *const preset[2][3] = {{"0", "0", "1"}, {"23", "59", "1"}};
+    g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
         for (int t = 0; t <= 3; ++t) {

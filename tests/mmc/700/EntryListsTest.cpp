@@ -230,4 +230,41 @@ TEST_F(EntryListsTest, Mmc719KeepsFieldOneAndPositionsBeyondTheSheet)
     EXPECT_EQ(Rows("SELECT * FROM \"719\" ORDER BY text_no"), (QStringList{"0/Null/One", "3/7/Four", "12/1/Beyond"}));
 }
 
+// An entry without a record shows empty cells; a text typed into one of them gets a record whose other
+// fields are what those empty cells stand for, whatever the tenant shown before held in that row (tenant
+// 1 has a record at entry 0 whose empty-looking cells stand for Null).
+TEST_F(EntryListsTest, AnEntryTypedIntoARowWithoutARecordStoresWhatItsEmptyCellsShow)
+{
+    const struct {
+        qint16 mmc;
+        int model;
+        QString record;  // tenant 1's record
+        int col;         // the cell typed into in tenant 2's first row
+        QString typed;
+        QString stored;  // tenant 2's records after the save
+    } cases[] = {
+        {710, 12, "(0, 0, 'AB', NULL, NULL)", 1, "42", "0/1/42/255/255"},
+        {711, 12, "(0, 0, 0, NULL, NULL, NULL)", 1, "8", "1/0/0/8/255/255"},
+        {713, 12, "(0, 0, NULL, 'AB', NULL)", 2, "42", "0/1/255/42/"},
+        {714, 12, "(0, 0, NULL, '55', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)",
+         1, "42", "0/1/0/42/32767/32767/32767/32767/32767/32767/32767/0/0/0/0/0/0/0/Null/10/1"},
+        {7141, 18, "(0, 0, NULL, '55', NULL, NULL, NULL, NULL)", 1, "42", "0/1/0/42/32767/32767/0/"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mmc);
+        SystemModel = quint8(c.model);
+        const QString table = QStringLiteral("\"%1\"").arg(c.mmc);
+        Exec({QStringLiteral("INSERT INTO %1 VALUES %2").arg(table, c.record)});
+        ASSERT_NE(OpenSheet(c.mmc), nullptr);
+        Reload(c.mmc, 1, 0);
+        const int row = Grid().FixedRows();
+        ASSERT_EQ(Column(c.col, row, row), QStringList{QString()});
+        Type(row, c.col, c.typed);
+        const SaveOutcome outcome = Save(c.mmc, 1);
+        ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+        EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM %1 WHERE tenant_no = 1").arg(table)).join(" | ").toStdString(),
+                  c.stored.toStdString());
+    }
+}
+
 } // namespace
