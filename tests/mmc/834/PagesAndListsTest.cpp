@@ -345,7 +345,7 @@ TEST_F(PagesAndListsTest, AnItemWithoutARecordIsSavedAsShownWhereItsDefaultsDoNo
 {
     SystemModel = 31;
     Open(8372);
-    Choose(0); // item 0 under the defaults of 8372
+    Choose(0); // item 0 on another sub-sheet
     const QStringList shown = Column(Grid(), 1);
     ASSERT_TRUE(shown.contains(QString()));
     CountEveryCellChanged();
