@@ -224,10 +224,10 @@ const QList<Row> &MapSubText()
     return rows;
 }
 
-// The default of a row of an item that has no record yet. The defaults of a sub-sheet are written
-// for the item it is named after; shown on another item's row, a default that does not fit the row
-// (a text that is not one of the row's choices, a word on a number row) gives way to the row's
-// first choice or an empty cell, so that a save stores nothing the row cannot hold.
+// The default of a row of an item that has no record yet, from the defaults of the sub-sheet named
+// after the item (UseItemSheetRows). A default that does not fit the row (a text that is not one of
+// the row's choices, a word on a number row) gives way to the row's first choice or an empty cell,
+// so that a save stores nothing the row cannot hold.
 QString FreshDefault(const CellContext &cx, const Cell &cell)
 {
     const QString text = runtime::Trim(DefaultText(cx, cell.at));
@@ -300,14 +300,38 @@ void WriteItemCaptions(grid::FlexGrid &g, int item)
     runtime::SkipOnError([&] { captions.Close(); });
 }
 
+// The item texts and defaults of the sub-sheet named after item `item`, which fill and store the
+// item's rows on every sub-sheet as that sheet's captions name them: a sub-sheet's defaults are
+// written for its own item's rows (row 5 of 8372 is a setting of item 2, "Off", where row 5 of item 0
+// is the DTMF mode), so an item shows and saves alike whichever sub-sheet has it chosen. `sx` keeps
+// the sheet's own where the item is the sheet's or they cannot be read.
+struct ItemSheetRows {
+    dao::Recordset items, defaults;
+};
+void UseItemSheetRows(SheetContext &sx, qint16 mmc, int item, ItemSheetRows &own)
+{
+    if (item < 0 || item > 5 || mmc == 8370 + item)
+        return;
+    runtime::SkipOnError([&] {
+        own.items = OpenItemRows(qint16(8370 + item));
+        own.defaults = OpenDefaultRows(qint16(8370 + item));
+    });
+    if (!own.items.IsOpen() || !own.defaults.IsOpen())
+        return;
+    sx.items = &own.items;
+    sx.defaults = &own.defaults;
+}
+
 void LoadSub(const SheetArgs &call)
 {
     SheetContext sx = LoadContextOf(call);
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
-    const CellContext cx = sx.Cells();
     const int item = call.index2;
+    ItemSheetRows own;
+    UseItemSheetRows(sx, call.mmc, item, own);
+    const CellContext cx = sx.Cells();
     dao::Recordset rs = OpenSheetRows(ItemQuery(item));
     WriteItemCaptions(g, item);
     AlignCaptions(g, g.FixedRows());
@@ -347,6 +371,8 @@ void SaveSub(const SheetArgs &call)
     const QList<Row> *rows = SubMap(call.index2);
     if (!rows)
         return;
+    ItemSheetRows own;
+    UseItemSheetRows(sx, call.mmc, call.index2, own);
     SaveItem(sx.Cells(), call.index2, *rows);
 }
 

@@ -241,6 +241,34 @@ TEST_F(PagesAndListsTest, Mmc837SubSheetsNameTheRowsOfTheItemShown)
     }
 }
 
+// Whichever sub-sheet shows an item that has no record, the item's rows show the defaults of the
+// item's own sheet (another sub-sheet's defaults are written for its own item: its row 5 is not the
+// DTMF mode), and a Save from it stores what a Save from the item's own sheet stores.
+TEST_F(PagesAndListsTest, AnItemWithoutARecordShowsAndSavesAsOnItsOwnSheet)
+{
+    SystemModel = 31;
+    for (const int item : {0, 2}) {
+        Open(qint16(8370 + item));
+        const QStringList own = Column(Grid(), 1);
+        for (qint16 mmc = 8370; mmc <= 8374; ++mmc) {
+            Open(mmc);
+            Choose(item);
+            EXPECT_EQ(Column(Grid(), 1), own) << mmc << " on item " << item;
+        }
+    }
+    const QString item0 = QStringLiteral("SELECT * FROM 837 WHERE item = 0");
+    Open(8370);
+    Set(1, "AB");
+    ASSERT_TRUE(Save(8370).Done) << Problems();
+    const QStringList saved = FieldsWhere(item0);
+    SystemDb.Execute(QStringLiteral("DELETE FROM 837 WHERE item = 0"));
+    Open(8372);
+    Choose(0);
+    Set(1, "AB");
+    ASSERT_TRUE(Save(8372).Done) << Problems();
+    EXPECT_EQ(FieldsWhere(item0), saved);
+}
+
 // Each sub-sheet opens on the item it is named after, under that item's captions, with that item's
 // values (a control byte in a text as a visible escape); rows the item does not have are hidden and
 // closed, and an unchanged Save writes nothing.
@@ -317,7 +345,7 @@ TEST_F(PagesAndListsTest, AnItemWithoutARecordIsSavedAsShownWhereItsDefaultsDoNo
 {
     SystemModel = 31;
     Open(8372);
-    Choose(0); // item 0 under the defaults of 8372
+    Choose(0); // item 0 on another sub-sheet
     const QStringList shown = Column(Grid(), 1);
     ASSERT_TRUE(shown.contains(QString()));
     CountEveryCellChanged();

@@ -815,10 +815,9 @@ protected:
     // Shows an entry of a sheet's selectors, loading the sheet again when it shows it already.
     static void ShowView(frmChild &sheet, const View &v)
     {
-        // The card sheet loads into the active window, as the user sees it: with other sheets open, it
-        // is made the active one.
-        if (SecondGridRulesOf(sheet.MmcNumber()).rowEntered)
-            ActivateSheet(&sheet);
+        // A sheet loads into the active window, as the user sees it: with other sheets open, it is made
+        // the active one.
+        ActivateSheet(&sheet);
         bool loaded = false;
         if (sheet.cboTenant->count() > v.tenant && sheet.cboTenant->currentIndex() != v.tenant) {
             sheet.cboTenant->setCurrentIndex(v.tenant);
