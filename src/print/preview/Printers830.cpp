@@ -71,16 +71,21 @@ void AddressBlock(const PreviewRows &p, QStringList &out)
     for (int r : p.VisibleRows()) {
         out.append(QLatin1Char('(') + cap(0) + QLatin1Char(' ') + cap(1) + QStringLiteral(": ") + p.Cell(r, 0) + Blanks(5) + cap(2)
                    + QLatin1Char(' ') + cap(3) + QStringLiteral(": ") + p.Cell(r, 1) + QLatin1Char(')'));
-        out.append(QLatin1Char(' ') + MarkEntry(cap(4) + QLatin1Char(' ') + cap(5) + QStringLiteral(" : ") + Pad(DottedAddress(p, r, 2), 19))
-                   + MarkEntry(cap(12) + QLatin1Char(' ') + cap(13) + QStringLiteral(" : ") + Pad(DottedAddress(p, r, 6), 19))
+        // A whole address under the first line of its first byte's caption: the second line names the
+        // byte ("Part 1"), as the gateway's does.
+        out.append(QLatin1Char(' ') + MarkEntry(cap(4) + QStringLiteral(" : ") + Pad(DottedAddress(p, r, 2), 19))
+                   + MarkEntry(cap(12) + QStringLiteral(" : ") + Pad(DottedAddress(p, r, 6), 19))
                    + MarkEntry(cap(20) + QStringLiteral(": ") + DottedAddress(p, r, 10)));
         EntryLine line(out, 3, QStringLiteral(" "), QStringLiteral(" "));
         for (int c = 14; c < p.g.Cols(); ++c) {
             if (!p.ColShown(c))
                 continue;
             const int place = line.Count % 3;
+            // The third value of a line keeps its width too: where the page is too narrow for the line,
+            // the entries after it follow on the same line, and an empty value must not leave its
+            // caption's colon against the next caption.
             line.Add(Pad(cap(2 * c) + QLatin1Char(' ') + cap(2 * c + 1), place == 2 ? 12 : 11) + QStringLiteral(": ")
-                     + (place == 0 ? p.Cell(r, c) : Pad(p.Cell(r, c), 19)));
+                     + Pad(p.Cell(r, c), 19));
         }
         line.FinishLongerThan(1);
     }

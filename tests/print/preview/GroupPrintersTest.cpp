@@ -398,6 +398,27 @@ const std::vector<GroupCase> &GroupCases()
         {"Mmc830Addresses",
          [] { return MakeInput(830, MakeGrid(1, 1, {{"Name", "", "", "", ""}, {"Gateway", "10", "1", "2", "3"}, {"Server", "10", "", "2", "3"}})); },
          {W("Gateway", 12) + ": 10.1.2.3", W("Server", 12) + ": "}},
+        // Captions from the sheet's two-line column headings: an address under the name of its first
+        // byte's column without the byte's own line ("Part 1"); an empty value keeps its width, so that
+        // a caption never follows a colon directly.
+        {"Mmc831AddressesAndSettingsOfACard",
+         [] {
+             InputTexts texts;
+             texts.captions = {{0, "Cabinet"}, {1, ""}, {2, "Slot"}, {3, ""}, {4, "IP Address"}, {5, "Part 1"},
+                               {12, "Subnet Mask"}, {13, "Part 1"}, {20, "Gateway"}, {21, "Part 1"},
+                               {28, "Jitter Buffer"}, {29, "(x10 ms)"}, {30, "Voice Packet"}, {31, "(x10 ms)"},
+                               {32, "DSCP"}, {33, "Value"}, {34, "Echo"}, {35, "Canceller"}, {36, "Card"}, {37, "Version"}};
+             return MakeInput(831, MakeGrid(1, 2, {{"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
+                                                   {"1", "5", "10", "0", "0", "7", "255", "255", "255", "0", "10", "0", "0", "1",
+                                                    "6", "2", "", "Echo canceller on", "V1.2"}}),
+                              texts);
+         },
+         {QStringLiteral("(Cabinet : 1     Slot : 5)"),
+          QStringLiteral(" IP Address : ") + W("10.0.0.7", 19) + "Subnet Mask : " + W("255.255.255.0", 19) + "Gateway: 10.0.0.1",
+          // The settings' captions stand in columns as wide as their longest.
+          QStringLiteral(" ") + W("Jitter Buffer (x10 ms)", 23) + ": " + W("6", 19) + W("Voice Packet (x10 ms)", 22) + ": " + W("2", 19)
+              + W("DSCP Value", 23) + ": " + B(19),
+          QStringLiteral(" ") + W("Echo Canceller", 23) + ": " + W("Echo canceller on", 19) + W("Card Version", 22) + ": " + W("V1.2", 19)}},
         {"Mmc833HiddenRowNotCounted",
          [] {
              QList<QStringList> rows{{"No", "", "", "", ""}};
