@@ -16,6 +16,7 @@
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/events/EditRules.h"
+#include "sheet/rules/AfterEditRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetHooks.h"
 #include "sheet/window/SheetWindow.h"
@@ -103,6 +104,9 @@ protected:
         FileHooks() = FileServices{};
         SheetHooks() = SheetServices{};
         ResetEditRules();
+        // The value and after-edit rules a test registered (RegisterSheetRulesAndGroups) are its own: each
+        // test starts from none but those the groups register, as a fresh process does.
+        AfterEditRuleProcedures() = AfterEditRuleTables{};
         RegisterSheetServices();
         RegisterBuiltRoutes();
         CountryCode = 0;
@@ -124,6 +128,7 @@ protected:
         FileHooks() = FileServices{};
         SheetHooks() = SheetServices{};
         ResetEditRules();
+        AfterEditRuleProcedures() = AfterEditRuleTables{};
         info.Close();
         ResetGlobals();
     }
