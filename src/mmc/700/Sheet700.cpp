@@ -82,7 +82,7 @@ QList<int> RowsToWrite(const grid::FlexGrid &g, int lastCol)
     return rows;
 }
 
-void RewriteList(const grid::FlexGrid &g, const ListSave &list)
+void RewriteList(grid::FlexGrid &g, const ListSave &list)
 {
     QList<int> written;   // changed rows that hold an entry
     QList<int> emptied;   // entries whose key the user emptied
@@ -106,6 +106,15 @@ void RewriteList(const grid::FlexGrid &g, const ListSave &list)
         writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return written[i]; }));
     if (emptied.isEmpty())
         return;
+    // Once the deletion is committed the emptied rows hold no record: their cells forget the values they
+    // were loaded with, so that a key typed there later stores what the cells show, as in a row that
+    // never had a record.
+    if (SaveContext *save = SaveContext::Current())
+        save->WhenSaved([&g, entries = emptied, firstRow = list.firstRow, lastCol = list.lastCol] {
+            for (const int entry : entries)
+                for (int c = 1; c <= lastCol && c < g.Cols(); ++c)
+                    ForgetStored(g, entry + firstRow, c);
+        });
     dao::Recordset rs = OpenSheetRows(list.table, list.where);
     if (!rs.IsOpen())
         return;

@@ -34,8 +34,9 @@ void Close(dao::Recordset &rs);
 // the rows left alone, further records of an entry and entries no row shows stay as stored. Entries keep their numbers: the list is not closed up.
 // With a key column, a row whose key the user emptied loses its entry's record, a row without a key
 // holds no entry and is not written (the entry rules let no setting be typed beside an empty key),
-// and a list left without records gets one from `placeholder`. Without a key column every changed
-// row is written.
+// and a list left without records gets one from `placeholder`; once the Save succeeded the emptied
+// rows' cells forget the values they were loaded with (as in a row without a record). Without a key
+// column every changed row is written.
 struct ListSave {
     qint16 table = 0;
     QString where;
@@ -45,7 +46,7 @@ struct ListSave {
     std::function<void(dao::Recordset &rs, int row, int entry)> fill;
     std::function<void(dao::Recordset &rs)> placeholder;
 };
-void RewriteList(const grid::FlexGrid &g, const ListSave &list);
+void RewriteList(grid::FlexGrid &g, const ListSave &list);
 
 // Empties cells firstCol..lastCol of a row that has no record yet (as a loader fills any cell of such a
 // row: with SetTextMatrix; see StoredCells.h).

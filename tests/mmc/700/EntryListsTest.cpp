@@ -267,4 +267,45 @@ TEST_F(EntryListsTest, AnEntryTypedIntoARowWithoutARecordStoresWhatItsEmptyCells
     }
 }
 
+// A row whose key was emptied and saved holds no record any more: a key typed there afterwards, with no
+// load in between, gets a record whose other fields are what the row's empty-looking cells show, not
+// the deleted record's (Null where those cells stand for 0, 255 or 32767). Entry 1 keeps the list from
+// getting its placeholder.
+TEST_F(EntryListsTest, AKeyTypedWhereAnEmptiedEntryWasSavedStoresWhatTheRowShows)
+{
+    const struct {
+        qint16 mmc;
+        int model;
+        qint16 tenant;
+        QString record;  // entries 0 and 1 (%1), each with the key %2
+        QString stored;  // entry 0 after "42" was typed as its key and saved
+    } cases[] = {
+        {702, 12, 0, "(%1, '%2', NULL, NULL, NULL, NULL, NULL, NULL)", "0/42/0/0/0/0/0/0"},
+        {703, 12, 0, "(%1, '%2', NULL, NULL, NULL, NULL, NULL, NULL)", "0/42/0/0/0/0/0/0"},
+        {707, 12, 1, "(%1, 1, '%2', NULL)", "0/1/42/0"},
+        {710, 12, 1, "(%1, 1, '%2', NULL, NULL)", "0/1/42/255/255"},
+        {714, 12, 1, "(%1, 1, NULL, '%2', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)",
+         "0/1/0/42/32767/32767/32767/32767/32767/32767/32767/0/0/0/0/0/0/0/Null/10/1"},
+        {7141, 18, 1, "(%1, 1, NULL, '%2', NULL, NULL, NULL, NULL)", "0/1/0/42/32767/32767/0/"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mmc);
+        SystemModel = quint8(c.model);
+        const QString table = QStringLiteral("\"%1\"").arg(c.mmc);
+        Exec({QStringLiteral("INSERT INTO %1 VALUES %2").arg(table, c.record.arg(0).arg(QStringLiteral("11"))),
+              QStringLiteral("INSERT INTO %1 VALUES %2").arg(table, c.record.arg(1).arg(QStringLiteral("12")))});
+        ASSERT_NE(OpenSheet(c.mmc, c.tenant), nullptr);
+        const int row = Grid().FixedRows();
+        ASSERT_EQ(Cell(row, 1), "11");
+        const QString entry0 = QStringLiteral("SELECT * FROM %1 WHERE entry_no = 0").arg(table);
+        Type(row, 1, QString());
+        ASSERT_TRUE(Save(c.mmc, c.tenant).Done);
+        ASSERT_EQ(Rows(entry0), QStringList{});
+        Type(row, 1, QStringLiteral("42"));
+        const SaveOutcome outcome = Save(c.mmc, c.tenant);
+        ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+        EXPECT_EQ(Rows(entry0).join(" | ").toStdString(), c.stored.toStdString());
+    }
+}
+
 } // namespace
