@@ -272,14 +272,11 @@ void StationKeys722(WriterFrame &w)
 void PrintFileDataOfMmc_720(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     static const SectionWriters sections = {
+        {722, [](WriterFrame &w) { StationKeysOf722(w, &w.Mmc); }}, // the rows the print run has open
         {723, KeysetKeys723}, {724, Numbering724}, {725, Settings725}, {726, Settings726},
         {7261, Settings726},   {727, BoardSlots727}, {728, Entries728},   {729, Rates729},
     };
     WriterFrame w(mmc, mmcNo, body);
-    if (mmcNo == 722) { // the section reads the rows the print run has open
-        StationKeysOf722(w, &mmc);
-        return;
-    }
     WriteSection(w, sections);
 }
 
