@@ -22,7 +22,8 @@ void PrintFileDataOfMmc_120(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     if (mmcNo != 120 && mmcNo != 121 && mmcNo != 122 && mmcNo != 125)
         return;
     const fieldcells::SheetMap columns =
-        mmcNo == 125 ? mmc110::Columns125(w.Items()) : mmc110::ValueSheetMap(mmcNo, 2, 2, w.Items(), w.Defaults());
+        mmcNo == 125 ? mmc110::Columns125(w.Items())
+                     : mmc110::ValueSheetMap(mmcNo, 2, mmcNo == 120 ? 4 : 2, w.Items(), w.Defaults());
     // The field of the sheet's column `col` of the current row, as the column shows it.
     const auto shown = [&](int col) {
         const fieldcells::Cell *cell = columns.At(col);
