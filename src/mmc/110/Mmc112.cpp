@@ -27,9 +27,15 @@ namespace {
 constexpr qint16 NoAlarm = 0;
 constexpr int AlarmTextBytes = 16;
 
+QString AlarmCriterion(const QString &portText, int a)
+{
+    return portsheet::PortCriterion(portText) + QStringLiteral(" and alarm_no =") + QString::number(a);
+}
+
+} // namespace
+
 int LastAlarm() { return SystemModel >= 17 && SystemModel <= 29 ? 1 : 2; }
 
-// The four columns of alarm a, fields 2 to 5 of its record.
 QList<Cell> AlarmColumns(dao::Recordset &items, int a)
 {
     using fieldcells::Fill;
@@ -41,13 +47,6 @@ QList<Cell> AlarmColumns(dao::Recordset &items, int a)
     const Cell minute = fieldcells::NumberCell(first + 2, 4, fieldcells::NotSet::Byte, Fill::None(), Fill::None(), 0, 59);
     return {kind, hour, minute, fieldcells::TextCell(first + 3, 5, AlarmTextBytes)};
 }
-
-QString AlarmCriterion(const QString &portText, int a)
-{
-    return portsheet::PortCriterion(portText) + QStringLiteral(" and alarm_no =") + QString::number(a);
-}
-
-} // namespace
 
 void Load112(qint16 mmc, qint16 index1)
 {

@@ -23,7 +23,9 @@ namespace {
 
 constexpr int TextBytes = 16;
 
-SheetMap Columns(dao::Recordset &items)
+} // namespace
+
+SheetMap Columns125(dao::Recordset &items)
 {
     SheetMap columns{125, {}};
     for (int k = 0; k <= 1; ++k) {
@@ -36,8 +38,6 @@ SheetMap Columns(dao::Recordset &items)
         columns.cells << fieldcells::TextCell(4 + k, 3 + k, TextBytes);
     return columns;
 }
-
-} // namespace
 
 QList<QPair<qint32, QString>> Ports125(qint16 tenantIndex)
 {
@@ -86,7 +86,7 @@ void Load125(qint16, qint16 index1)
             grid->SetTextMatrix(row, 1, ports[i].second);
         });
     }
-    LoadColumns(*grid, table, SetSheetItemRs, Columns(SetSheetItemRs));
+    LoadColumns(*grid, table, SetSheetItemRs, Columns125(SetSheetItemRs));
     LoadStep([&] { table.Close(); });
 }
 
@@ -96,7 +96,7 @@ void Save125(qint16, qint16)
     if (!grid)
         return;
     dao::Recordset table = OpenSheetRows(125);
-    SaveColumns(*grid, table, SaveSheetItemRs, Columns(SaveSheetItemRs));
+    SaveColumns(*grid, table, SaveSheetItemRs, Columns125(SaveSheetItemRs));
     SaveStep([&] { if (table.IsOpen()) table.Close(); });
 }
 

@@ -81,6 +81,13 @@ void SaveColumns(grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items
 // and 119 to 122. The print file shows each stored field through them, as the sheet does (ShownText).
 SheetMap OptionColumns(qint16 mmc, int firstCol, int lastCol, dao::Recordset *defaults);
 SheetMap ValueSheetMap(qint16 mmc, int firstCol, int lastCol, dao::Recordset &items, dao::Recordset &defaults);
+// The value columns of the 125 sheet (columns 2 to 5, fields 1 to 4), with the MMC's item texts.
+SheetMap Columns125(dao::Recordset &items);
+// The four value columns of alarm a of the 112 sheet (columns 2 + 4a to 5 + 4a, fields 2 to 5 of the
+// alarm's record), with the MMC's item texts; the sheet shows and saves alarms 0 to LastAlarm() on the
+// open model. The print file prints the alarms through them.
+QList<Cell> AlarmColumns(dao::Recordset &items, int a);
+int LastAlarm();
 // The width the 110 or 1101 sheet gives column `col` by country, model and version (0: hidden, though
 // still loaded and saved); none: the width of the sheet's layout. The print file leaves out a hidden
 // column, as the sheet shows nothing of it.

@@ -70,37 +70,47 @@ void CodeFields110(WriterFrame &w)
     });
 }
 
-// "(hh:mm)" with blanks for an empty hour or minute (Null or 255).
-QString AlarmTime(const QVariant &hour, const QVariant &minute)
+// An hour or a minute of an alarm as its cell shows it, in two digits; two blanks for an empty cell.
+QString AlarmTimePart(const QString &shown)
 {
-    const QString hh = IsNotSetByte(hour) ? QStringLiteral("  ") : TwoDigits(hour.toInt());
-    const QString mm = IsNotSetByte(minute) ? QStringLiteral("  ") : TwoDigits(minute.toInt());
-    return QStringLiteral("(") + hh + QStringLiteral(":") + mm + QStringLiteral(")");
+    return shown.isEmpty() ? QStringLiteral("  ") : TwoDigits(shown.toInt());
 }
 
-// The alarms of every port that has rows in table 112.
+// The alarms of every port that has rows in table 112, each field as the alarm's cell on the sheet
+// shows it (an alarm without a record as the cells of a port without one); the alarms the sheet shows
+// on the model.
 void Alarms112(WriterFrame &w)
 {
+    QList<QList<fieldcells::Cell>> cells;
+    for (int a = 0; a <= mmc110::LastAlarm(); ++a)
+        cells.append(mmc110::AlarmColumns(w.Items(), a));
     for (int port : DistinctPorts(QStringLiteral("SELECT * FROM 112 ORDER BY port_no"))) {
         const QString label = w.StationLabel(port);
         if (label.isEmpty() || !w.Lists(port))
             continue;
         SqlText = QStringLiteral("SELECT * FROM 112 WHERE port_no = ") + QString::number(port);
         dao::Recordset alarms = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
-        for (int a = 0; a < 3; ++a) {
+        for (int a = 0; a < cells.size(); ++a) {
             alarms.FindFirst(QStringLiteral("alarm_no = ") + QString::number(a));
             const bool found = !alarms.NoMatch();
-            const QVariant kind = found ? alarms.Value(2) : QVariant();
-            const QString kindText = w.Caption(13) + QStringLiteral("(") + w.ShownCode(kind, 0) +
-                                     QStringLiteral(")");
-            QString message(16, QLatin1Char(' '));
-            if (found && !IsNotSetText(alarms.Value(5))) {
-                const QString stored = alarms.Value(5).toString();
-                message = stored.trimmed() + QString(qMax(0, 16 - int(stored.size())), QLatin1Char(' '));
+            const auto shown = [&](const fieldcells::Cell &cell) {
+                return found ? mmc110::ShownText(w.Items(), cell, alarms.Value(cell.field)) : mmc110::FreshText(cell);
+            };
+            const fieldcells::Cell &kind = cells[a][0];
+            const fieldcells::Cell &hour = cells[a][1];
+            const fieldcells::Cell &minute = cells[a][2];
+            const fieldcells::Cell &text = cells[a][3];
+            // The text trimmed, then blanks up to the column's bytes counted on the stored text.
+            QString message(text.size, QLatin1Char(' '));
+            if (found && !IsNotSetText(alarms.Value(text.field))) {
+                const QString stored = alarms.Value(text.field).toString();
+                message = stored.trimmed() + QString(qMax(0, text.size - int(stored.size())), QLatin1Char(' '));
             }
-            w.WriteLine((a == 0 ? label : Indent7) + w.LangText(8125 + a) + Colon110 + PadTo(kindText, 15) +
-                        w.LangText(8490) + (found ? AlarmTime(alarms.Value(3), alarms.Value(4)) : AlarmTime({}, {})) +
-                        QStringLiteral("     ") + w.Caption(11) + QStringLiteral("(") + message + QStringLiteral(")"));
+            w.WriteLine((a == 0 ? label : Indent7) + w.LangText(8125 + a) + Colon110 +
+                        PadTo(w.Caption(13) + QStringLiteral("(") + shown(kind) + QStringLiteral(")"), 15) +
+                        w.LangText(8490) + QStringLiteral("(") + AlarmTimePart(shown(hour)) + QStringLiteral(":") +
+                        AlarmTimePart(shown(minute)) + QStringLiteral(")") + QStringLiteral("     ") + w.Caption(11) +
+                        QStringLiteral("(") + message + QStringLiteral(")"));
         }
         alarms.Close();
     }

@@ -1,13 +1,17 @@
 // The text writer of MMC 120-199, one item per port (field 0):
 //
-//   120  1, 2, 3 codes (item texts of code, code + 10, code + 20)
-//   121  1 code           122  1 a number shown with two digits
-//   125  1 code; 2 code shown through code + 20; 3, 4 texts; the ports its sheet lists (mmc110::Ports125)
-// The other numbers of the range print nothing.
+//   120  the first three settings (columns 2 to 4 of its sheet)
+//   121  the setting           122  the number, shown with two digits
+//   125  the two settings and the two texts; the ports its sheet lists (mmc110::Ports125)
+// Each field prints as the cell of its sheet's column shows it (the sheets' value columns,
+// mmc/110/SheetColumns.h): a field not set as the column's default, a code the column does not offer
+// as its number; a text as a printout shows it (TrimmedText). The other numbers of the range print
+// nothing.
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
 #include "mmc/110/Mmc110Group.h"
+#include "mmc/110/SheetColumns.h"
 
 namespace printfile {
 
@@ -17,25 +21,33 @@ void PrintFileDataOfMmc_120(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     const QString sep = QStringLiteral(" : ");
     if (mmcNo != 120 && mmcNo != 121 && mmcNo != 122 && mmcNo != 125)
         return;
+    const fieldcells::SheetMap columns =
+        mmcNo == 125 ? mmc110::Columns125(w.Items())
+                     : mmc110::ValueSheetMap(mmcNo, 2, mmcNo == 120 ? 4 : 2, w.Items(), w.Defaults());
+    // The field of the sheet's column `col` of the current row, as the column shows it.
+    const auto shown = [&](int col) {
+        const fieldcells::Cell *cell = columns.At(col);
+        if (!cell)
+            return QString();
+        if (cell->kind == fieldcells::Kind::Text)
+            return w.TextOf(cell->field);
+        return mmc110::ShownText(w.Items(), *cell, w.Field(cell->field));
+    };
     const auto row = [&](const QString &label) {
         switch (mmcNo) {
         case 120:
-            w.WriteLine(label + w.Caption(2) + sep + w.CodeText(1, 0));
-            w.WriteLine(Indent7 + PadTo(w.Caption(3) + sep + w.CodeText(2, 10, 10), 35) +
-                        PadTo(w.Caption(4) + sep + w.CodeText(3, 20, 20), 35));
+            w.WriteLine(label + w.Caption(2) + sep + shown(2));
+            w.WriteLine(Indent7 + PadTo(w.Caption(3) + sep + shown(3), 35) + PadTo(w.Caption(4) + sep + shown(4), 35));
             break;
         case 121:
-            w.AddItem(label + PadTo(w.CodeText(1, 1), 17), 3);
+            w.AddItem(label + PadTo(shown(2), 17), 3);
             break;
-        case 122: {
-            const QVariant v = w.Field(1);
-            w.AddItem(label + PadTo(IsNotSetByte(v) ? QStringLiteral("03") : TwoDigits(v.toInt()), 5), 6);
+        case 122:
+            w.AddItem(label + PadTo(TwoDigits(shown(2).toInt()), 5), 6);
             break;
-        }
         case 125:
-            w.WriteLine(label + w.Caption(2) + sep + PadTo(w.CodeText(1, 0), 23) + w.Caption(3) + sep +
-                        w.CodeText(2, 20, 20));
-            w.WriteLine(Indent7 + PadTo(w.Caption(4) + sep + w.TextOf(3), 31) + PadTo(w.Caption(5) + sep + w.TextOf(4), 31));
+            w.WriteLine(label + w.Caption(2) + sep + PadTo(shown(2), 23) + w.Caption(3) + sep + shown(3));
+            w.WriteLine(Indent7 + PadTo(w.Caption(4) + sep + shown(4), 31) + PadTo(w.Caption(5) + sep + shown(5), 31));
             break;
         default:
             break;

@@ -198,6 +198,49 @@ TEST_F(FactoryPrintTest, SectionsOfTablesWithoutRecordsPrintTheRowsTheirSheetsSh
     }
 }
 
+// A stored code that the sheet's column does not offer shows there as its number, though another
+// column's item text has that code: so does its section print it.
+TEST_F(FactoryPrintTest, CodesTheirColumnsDoNotOfferPrintAsTheirNumbers)
+{
+    const auto port0 = QStringLiteral("port_no = 0");
+    // Codes 10, 20 and 30 are the item texts of the next columns of 120 ("Stations", "Off", "Slow").
+    Set(QStringLiteral("120"), port0,
+        {{QStringLiteral("setting1"), 10}, {QStringLiteral("setting2"), 10}, {QStringLiteral("setting3"), 10}});
+    // 125 lists the ports heading 303 records; code 20 is the item text "Busy Tone" of its next column.
+    SystemDb.Execute(QStringLiteral("DELETE FROM [125]"));
+    SystemDb.Execute(QStringLiteral("DELETE FROM [303]"));
+    Add(QStringLiteral("303"), {0, 1});
+    Add(QStringLiteral("125"), {0, 20, 1, QStringLiteral("Desk"), QVariant()});
+    const struct {
+        int mmc;
+        const char *pattern; // a line of the section must match it
+    } cases[] = {
+        {120, "^\\( 201\\) AOM Display : 10$"},
+        {120, "^ +AOM Keys : 10 +Lamp Flash : 10 *$"},
+        {125, "^\\( 201\\) Announcement : 20 +Caller Hears : Ring Back$"},
+    };
+    for (const auto &c : cases)
+        EXPECT_TRUE(SectionHas(c.mmc, c.pattern));
+}
+
+// The 112 sheet shows two alarms a port on models 17 to 29 and three on the others: its section
+// prints those it shows.
+TEST_F(FactoryPrintTest, AlarmsPrintAsManyAsTheSheetShowsOnTheModel)
+{
+    // The file of model 12 read as one of model 18 (which the simulator gives no stations).
+    SystemDb.Execute(QStringLiteral("DELETE FROM [112]"));
+    for (int a = 0; a <= 2; ++a)
+        Add(QStringLiteral("112"), {0, a, 1, 7 + a, 30, QStringLiteral("Alarm")});
+    for (const int model : {12, 18}) {
+        SystemModel = quint8(model);
+        const QStringList lines = Section(112);
+        EXPECT_TRUE(SectionHas(112, "^\\( 201\\) Alarm 1 : .*\\(07:30\\)"));
+        EXPECT_TRUE(SectionHas(112, "^ +Alarm 2 : .*\\(08:30\\)"));
+        EXPECT_EQ(lines.indexOf(QRegularExpression(QStringLiteral("^ +Alarm 3 : .*\\(09:30\\).*"))) >= 0, model == 12)
+            << model << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // A station group prints as the 601 sheet shows it: a group the sheet lists without a record of its
 // own, and a field of a record that is not set, show the sheet's defaults (made to differ from the
 // item texts of codes 0 and 10 here), but group 0 its own log-out and the one group whose type
