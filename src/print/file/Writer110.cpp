@@ -7,11 +7,11 @@
 // value columns, mmc/110/SheetColumns.h): a field not set as the column's default.
 //   112   port_no; alarm_no 0-2; 2 kind code; 3 hour; 4 minute; 5 message
 //   115   1 message number of table 715 (Null, 255, 0: none); 2-6 time/date texts, those the sheet shows
-//         on the model (mmc110::ShownEntries)
+//         on the model (mmc110::Cells115)
 //   1151  as 115; from field 8 on the station's own messages (models 30-37)
 //   117   port_no; msg_no; 1 message number shown + 1; 3 text; the messages of the sheet's rows
 //   118   port_no; grp_no 0-4; 3 group text; member port and text in 4/5, 6/7, 8/9, 10/11, under the
-//         sheet's captions
+//         sheet's captions (the cells of mmc110::Cells117)
 // 117 and 118 print the stations their sheets list (those enabled in table 611 or 612).
 //   119   1-3 codes
 // 113 and 116 print nothing.
@@ -142,7 +142,7 @@ void Messages115(WriterFrame &w)
         own = 26;
         offset = 18;
     }
-    const int entries = mmc110::ShownEntries(w.MmcNo);
+    const fieldcells::SheetMap cells = mmc110::Cells115(w.MmcNo);
     SqlText = QStringLiteral("SELECT * FROM 715");
     dao::Recordset messages = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     w.ForEachStation([&](const QString &label) {
@@ -166,16 +166,21 @@ void Messages115(WriterFrame &w)
             part = PadTo(TwoDigits(n), 4) + w.LangText(8317) + Colon110 + text;
         }
         w.WriteLine(label + w.LangText(8676) + QStringLiteral(": ") + part);
-        // The entries the sheet shows on the model; none, no line.
-        if (entries == 0)
-            return;
-        QString times = Indent7 + QStringLiteral("Time/Date: ");
-        for (int k = 1; k <= entries; ++k) {
-            const QVariant v = w.Field(k + 1);
+        // The entries the sheet shows on the model, each as stored; none, no line.
+        QString times;
+        int k = 0;
+        for (const fieldcells::Cell &entry : cells.cells) {
+            if (entry.kind != fieldcells::Kind::TimeOrDate)
+                continue;
+            ++k;
+            if (!fieldcells::Applies(entry))
+                continue;
+            const QVariant v = w.Field(entry.field);
             times += QStringLiteral("(") + QString::number(k) + QStringLiteral(")") +
-                     (IsNotSetText(v) ? QString(6, QLatin1Char(' ')) : v.toString()) + QStringLiteral(" ");
+                     (IsNotSetText(v) ? QString(entry.size, QLatin1Char(' ')) : v.toString()) + QStringLiteral(" ");
         }
-        w.WriteLine(times);
+        if (!times.isEmpty())
+            w.WriteLine(Indent7 + QStringLiteral("Time/Date: ") + times);
     });
     messages.Close();
 }
@@ -198,6 +203,7 @@ QSet<int> EnabledPorts(qint16 mmc)
 // record of that number.
 void Messages117(WriterFrame &w)
 {
+    const fieldcells::Cell textCell = mmc110::Cells117(117).cells.front();
     const QSet<int> listed = EnabledPorts(117);
     const int rows = SheetEntries(117).Count();
     for (int port : DistinctPorts(QStringLiteral("SELECT * FROM 117 ORDER BY port_no"))) {
@@ -220,7 +226,7 @@ void Messages117(WriterFrame &w)
                 continue;
             if (c % 3 == 1)
                 line = Indent7;
-            const QVariant text = rs.Value(3);
+            const QVariant text = rs.Value(textCell.field);
             line += PadTo(TwoDigits(number + 1) + Colon110 + (IsNotSetText(text) ? w.LangText(10000) : text.toString().trimmed()), 25);
             if (c % 3 == 0) {
                 w.WriteLine(line);
@@ -237,6 +243,8 @@ void Messages117(WriterFrame &w)
 // The groups of each station the sheet lists.
 void Groups118(WriterFrame &w)
 {
+    const fieldcells::SheetMap cells = mmc110::Cells117(118);
+    const fieldcells::Cell &nameCell = cells.cells.front();
     const QSet<int> listed = EnabledPorts(118);
     for (int port : DistinctPorts(QStringLiteral("SELECT * FROM 118 ORDER BY port_no"))) {
         const QString label = w.StationLabel(port);
@@ -251,20 +259,22 @@ void Groups118(WriterFrame &w)
             rs.FindFirst(QStringLiteral("grp_no = ") + QString::number(g));
             if (rs.NoMatch())
                 continue;
-            const QVariant groupText = rs.Value(3);
+            const QVariant groupText = rs.Value(nameCell.field);
             // Under the sheet's captions ("Group", "Group Name", "Member 1"); a member's station as the
             // sheet shows it (its number in tenant 1, none for a port without one).
             w.WriteLine(Indent7 + w.Caption(0) + Colon110 + QString::number(g + 1) + QStringLiteral("   ") +
-                        w.Caption(1) + Colon110 +
+                        w.Caption(nameCell.at) + Colon110 +
                         (IsNotSetText(groupText) ? w.LangText(10000) : groupText.toString().trimmed()));
             QString line = Indent7;
             for (int j = 1; j <= 4; ++j) {
-                const QString station = portsheet::StationOfPort(rs.Value(2 * j + 2), 0).trimmed();
-                const QString text = TrimmedText(rs.Value(2 * j + 3));
+                const fieldcells::Cell *stationCell = cells.At(2 * j);
+                const fieldcells::Cell *textCell = cells.At(2 * j + 1);
+                const QString station = portsheet::StationOfPort(rs.Value(stationCell->field), 0).trimmed();
+                const QString text = TrimmedText(rs.Value(textCell->field));
                 QString value = station.isEmpty() || text.isEmpty() ? station + text : station + QStringLiteral("-") + text;
                 if (value.isEmpty())
                     value = w.LangText(10000);
-                line += PadTo(w.Caption(2 * j) + Colon110 + value, 35);
+                line += PadTo(w.Caption(stationCell->at) + Colon110 + value, 35);
                 if (j % 2 == 0) {
                     w.WriteLine(line);
                     line = Indent7;
