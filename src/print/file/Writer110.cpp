@@ -6,9 +6,9 @@
 // The codes and numbers of 110, 1101, 111, 114 and 119 print as their sheets show them (the sheets'
 // value columns, mmc/110/SheetColumns.h): a field not set as the column's default.
 //   112   port_no; alarm_no 0-2; 2 kind code; 3 hour; 4 minute; 5 message
-//   115   1 message number of table 715 (Null, 255, 0: none); 2-6 time/date texts, those the sheet shows
-//         on the model (mmc110::Cells115)
-//   1151  as 115; from field 8 on the station's own messages (models 30-37)
+//   115   1 message number (Null, 255, 0: none) with the text the sheet shows (table 715, else the
+//         default text); 2-6 time/date texts, those the sheet shows on the model (mmc110::Cells115)
+//   1151  as 115; from field 8 on the station's own messages (models 30-37, mmc110::OwnMessageCell)
 //   117   port_no; msg_no; 1 message number shown + 1; 3 text; the messages of the sheet's rows
 //   118   port_no; grp_no 0-4; 3 group text; member port and text in 4/5, 6/7, 8/9, 10/11, under the
 //         sheet's captions (the cells of mmc110::Cells117)
@@ -130,38 +130,30 @@ void Numbers114(WriterFrame &w)
     });
 }
 
-// MMC 115 and 1151: the message of each station and its five time/date texts.
+// MMC 115 and 1151: the message of each station, with the text its sheet shows in tenant 1, and the
+// time/date entries its sheet shows on the model (mmc110::Cells115).
 void Messages115(WriterFrame &w)
 {
-    int own = 0;     // from this message number on, the text is the row's own
-    int offset = 0;  // message n is then field n - offset
-    if (w.MmcNo == 1151 && Between(SystemModel, 30, 33)) {
-        own = 16;
-        offset = 8;
-    } else if (w.MmcNo == 1151 && Between(SystemModel, 34, 37)) {
-        own = 26;
-        offset = 18;
-    }
     const fieldcells::SheetMap cells = mmc110::Cells115(w.MmcNo);
+    const fieldcells::Cell &numberCell = cells.cells.front();
     SqlText = QStringLiteral("SELECT * FROM 715");
     dao::Recordset messages = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     w.ForEachStation([&](const QString &label) {
-        const QVariant number = w.Field(1);
+        const QVariant number = w.Field(numberCell.field);
         QString part;
-        if (IsNotSetByte(number) || number.toInt() == 0) {
+        if (fieldcells::IsNotSet(numberCell, {number}) || number.toInt() == 0) {
             part = w.LangText(10000);
         } else {
             const int n = number.toInt();
             QString text;
-            if (w.MmcNo == 1151 && n >= own) {
+            if (const std::optional<fieldcells::Cell> own = mmc110::OwnMessageCell(w.MmcNo, n)) {
                 // A message number beyond the row's fields has no text.
-                if (n - offset < w.Mmc.FieldCount())
-                    text = IsNotSetText(w.Field(n - offset)) ? w.LangText(10000) : w.TextOf(n - offset);
+                if (own->field < w.Mmc.FieldCount())
+                    text = IsNotSetText(w.Field(own->field)) ? w.LangText(10000) : w.TextOf(own->field);
             } else {
-                if (messages.RecordCount() > 0)
-                    messages.FindFirst(QStringLiteral("tenant_no = 0 and msg_no = ") + QString::number(n));
-                const bool found = messages.RecordCount() > 0 && !messages.NoMatch();
-                text = found && !IsNotSetText(messages.Value(2)) ? messages.Value(2).toString().trimmed() : w.LangText(10000);
+                text = mmc110::MessageText(messages, 0, n).trimmed();
+                if (text.isEmpty())
+                    text = w.LangText(10000);
             }
             part = PadTo(TwoDigits(n), 4) + w.LangText(8317) + Colon110 + text;
         }
