@@ -3,10 +3,15 @@
 // saver. Numbers without a sheet of their own (113, 116, 123, 124, 126 to 199) load and save nothing.
 // The load and save dispatchers call them (RegisterMmc110Group hands the table over); nothing else
 // does.
+#include "platform/dao/Dao.h"
+#include "sheet/dispatch/FieldCells.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 // Registers the table of the sheets with the sheet dispatchers.
 void RegisterMmc110Group();
@@ -20,12 +25,26 @@ void SaveValues(qint16 mmc, qint16 index1);
 void Load112(qint16 mmc, qint16 index1);
 void Save112(qint16 mmc, qint16 index1);
 void Load115(qint16 mmc, qint16 index1);   // 115 and 1151
-// How many of its five time/date entries the sheet of MMC 115 or 1151 shows on the open model (1151
-// all five); the columns of the others are hidden and a save keeps them. The print file prints these.
-int ShownEntries(qint16 mmc);
 void Save115(qint16 mmc, qint16 index1);
+// The cells of a port's row on the 115 or 1151 sheet: the message number (column 2, field 1) and the
+// five time-or-date entries (entry k from column 3k + 1, field k + 1), each entry on the models whose
+// sheet shows it (1151: all five on every model); the columns of the others are hidden and a save
+// keeps their fields. The print file prints the cells that apply.
+fieldcells::SheetMap Cells115(qint16 mmc);
+// The cell column 3 edits when message n is one of the port's own (1151 on models 30 to 33: n from
+// 16 in field n - 8; models 34 to 37: n from 26 in field n - 18); none when column 3 only shows the
+// tenant's message text.
+std::optional<fieldcells::Cell> OwnMessageCell(qint16 mmc, int n);
+// The text of message n (from 1) of tenant tenantIndex + 1: field 2 of table 715's record msg_no
+// n - 1 ("" when blank), else the applicable MMC 715 default text ("" when none). `messages` holds
+// table 715 (closed: the defaults only).
+QString MessageText(dao::Recordset &messages, qint16 tenantIndex, qint32 n);
 void Load117(qint16 mmc, qint16 index1, qint16 index2); // 117 and 118
 void Save117(qint16 mmc, qint16 index1, qint16 index2);
+// The cells of a row of the 117 or 118 sheet (one record per row): 117 the message text (column 1,
+// field 3); 118 the group name (column 1, field 3) and four members, each a station (column 2j, the
+// port in field 2j + 2) and a text (column 2j + 1, field 2j + 3). The print file prints these.
+fieldcells::SheetMap Cells117(qint16 mmc);
 void Load125(qint16 mmc, qint16 index1);
 // The ports the 125 sheet lists in a tenant, in its order, each with its station number there: the
 // ports that head the records of table 303 and have a station number in the tenant, each once. The

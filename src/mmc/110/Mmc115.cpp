@@ -11,7 +11,8 @@
 //   7     (1151) not used by the sheet
 //   8..12 (1151) custom message texts: message n in field n - 8 (models 30-33) or n - 18 (34-37)
 // The message texts are those of table 715 (tenant_no, msg_no from 0, text), else the MMC 715
-// default texts; neither is written here.
+// default texts; neither is written here. The cells are listed once (Cells115, OwnMessageCell); the
+// loader, the saver and the print file read that list.
 #include "mmc/110/Mmc110Group.h"
 
 #include "mmc/110/SheetColumns.h"
@@ -24,46 +25,101 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace mmc110 {
 namespace {
 
+using fieldcells::Fill;
+using fieldcells::Kind;
+
 constexpr int ColNumber = 2;
 constexpr int ColText = 3;
 constexpr int Entries = 5;
-constexpr quint8 CustomTextBytes = 16;
+constexpr int OwnTextBytes = 16;
+constexpr int EntryBytes = 6;
 constexpr qint16 NoEntryText = 10000;
 const QString CancelText = QStringLiteral("Cancel PGM MSG");
 
-int EntryColumn(int k) { return 3 * k + 1; }
+// The models whose 115 sheet shows entry 1, and those that show entries 2 to 5 as well.
+constexpr fieldcells::Models FirstEntryModels = ~fieldcells::ModelRange(17, 29);
+constexpr fieldcells::Models AllEntriesModels = ~(fieldcells::ModelRange(1, 4) | fieldcells::ModelRange(9, 33));
 
 } // namespace
 
-int ShownEntries(qint16 mmc)
+SheetMap Cells115(qint16 mmc)
 {
-    if (mmc == 1151)
-        return Entries;
-    if (SystemModel >= 17 && SystemModel <= 29)
-        return 0;
-    if ((SystemModel >= 1 && SystemModel <= 4) || (SystemModel >= 9 && SystemModel <= 16) ||
-        (SystemModel >= 30 && SystemModel <= 33))
-        return 1;
-    return Entries;
+    SheetMap cells{mmc, {}};
+    // An emptied message number cancels the message (0).
+    cells.cells << fieldcells::NumberCell(ColNumber, 1, fieldcells::NotSet::Byte, Fill::None(), Fill::Value(0), 0, 254);
+    for (int k = 1; k <= Entries; ++k) {
+        Cell entry;
+        entry.at = 3 * k + 1;
+        entry.field = k + 1;
+        entry.kind = Kind::TimeOrDate;
+        entry.size = EntryBytes;
+        if (mmc != 1151)
+            entry.models = k == 1 ? FirstEntryModels : AllEntriesModels;
+        cells.cells << entry;
+    }
+    return cells;
+}
+
+std::optional<Cell> OwnMessageCell(qint16 mmc, int n)
+{
+    if (mmc != 1151)
+        return std::nullopt;
+    if (SystemModel >= 30 && SystemModel <= 33 && n >= 16)
+        return fieldcells::TextCell(ColText, n - 8, OwnTextBytes);
+    if (SystemModel >= 34 && SystemModel <= 37 && n >= 26)
+        return fieldcells::TextCell(ColText, n - 18, OwnTextBytes);
+    return std::nullopt;
+}
+
+QString MessageText(dao::Recordset &messages, qint16 tenantIndex, qint32 n)
+{
+    if (messages.IsOpen()) {
+        bool found = false;
+        QString text;
+        LoadStep([&] {
+            messages.FindFirst(QStringLiteral("tenant_no = ") + QString::number(tenantIndex) + QStringLiteral(" and msg_no =") +
+                               QString::number(n - 1));
+            if (!messages.NoMatch()) {
+                found = true;
+                const QString stored = StoredTextAsIs(messages.Value(2));
+                text = runtime::Trim(stored).isEmpty() ? QString() : stored;
+            }
+        });
+        if (found)
+            return text;
+    }
+    QString text;
+    LoadStep([&] {
+        SqlText = QStringLiteral("SELECT * FROM ") + DefaultTableName + QStringLiteral(" WHERE mmc_no = 715");
+        dao::Recordset defaults = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        const QString criteria = QStringLiteral("mmc_field_index =") + QString::number(n);
+        for (defaults.FindFirst(criteria); !defaults.NoMatch(); defaults.FindNext(criteria)) {
+            const auto field = [&defaults](int f) { return StoredText(defaults.Value(f)); };
+            if (IsItemApplicable(field(5), field(6), field(7)) == vbTrue) {
+                text = StoredTextAsIs(defaults.Value(3));
+                break;
+            }
+        }
+        defaults.Close();
+    });
+    return text;
 }
 
 namespace {
 
-// The field of a custom message number on MMC 1151, or -1.
-int CustomField(qint16 mmc, double n)
+// A whole number typed into the message number column, within what a message number can be; nothing
+// for no number.
+std::optional<int> TypedNumber(const QString &text)
 {
-    if (mmc != 1151)
-        return -1;
-    if (SystemModel >= 30 && SystemModel <= 33 && n >= 16)
-        return int(n) - 8;
-    if (SystemModel >= 34 && SystemModel <= 37 && n >= 26)
-        return int(n) - 18;
-    return -1;
+    if (text.isEmpty())
+        return std::nullopt;
+    return int(std::clamp(runtime::Val(text), -1.0, 32767.0));
 }
 
 using EntryCells = std::array<QString, 3>;
@@ -115,47 +171,6 @@ bool EntryPartFits(const QString &mark, const QString &part)
     return true;
 }
 
-// The text of message n of the tenant: table 715, else the applicable MMC 715 default text.
-QString MessageText(dao::Recordset &messages, qint16 tenantIndex, qint32 n)
-{
-    if (messages.IsOpen()) {
-        bool found = false;
-        QString text;
-        LoadStep([&] {
-            messages.FindFirst(QStringLiteral("tenant_no = ") + QString::number(tenantIndex) + QStringLiteral(" and msg_no =") +
-                               QString::number(n - 1));
-            if (!messages.NoMatch()) {
-                found = true;
-                const QString stored = StoredTextAsIs(messages.Value(2));
-                text = runtime::Trim(stored).isEmpty() ? QString() : stored;
-            }
-        });
-        if (found)
-            return text;
-    }
-    QString text;
-    LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM ") + DefaultTableName + QStringLiteral(" WHERE mmc_no = 715");
-        SetSheetTableRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-        const QString criteria = QStringLiteral("mmc_field_index =") + QString::number(n);
-        for (SetSheetTableRs.FindFirst(criteria); !SetSheetTableRs.NoMatch(); SetSheetTableRs.FindNext(criteria)) {
-            const auto field = [](int f) { return StoredText(SetSheetTableRs.Value(f)); };
-            if (IsItemApplicable(field(5), field(6), field(7)) == vbTrue) {
-                text = StoredTextAsIs(SetSheetTableRs.Value(3));
-                break;
-            }
-        }
-        SetSheetTableRs.Close();
-    });
-    return text;
-}
-
-// What column 2 shows for a stored message number.
-QString NumberText(const QVariant &stored)
-{
-    return IsNotSetByte(stored) ? QString() : QString::number(runtime::CLng(stored));
-}
-
 } // namespace
 
 void Load115(qint16 mmc, qint16 index1)
@@ -166,47 +181,55 @@ void Load115(qint16 mmc, qint16 index1)
     dao::Recordset table = OpenSheetRows(mmc);
     dao::Recordset messages = OpenSheetRows(715);
     SetPortRows(mmc, index1);
-    const int shown = ShownEntries(mmc);
+    const SheetMap cells = Cells115(mmc);
     portsheet::LoadPortRows(*grid, table, [&](dao::Recordset *record, int row) {
         if (!record) {
             for (int c = ColNumber; c < grid->Cols(); ++c)
                 grid->SetTextMatrix(row, c, QString());
             return;
         }
-        const QVariant number = record->Value(1);
-        portsheet::ShowStored(*grid, row, ColNumber, NumberText(number), number);
+        // The message number, then column 3: the message's text, the port's own field for one of its
+        // own messages.
+        const Cell &numberCell = cells.cells.front();
+        const QVariant number = record->Value(numberCell.field);
+        portsheet::ShowStored(*grid, row, numberCell.at, ShownText(SetSheetItemRs, numberCell, number), number);
         QString text;
-        int field = -1;
+        std::optional<Cell> own;
         if (!IsNotSetByte(number)) {
             const qint32 n = runtime::CLng(number);
             text = n == 0 ? CancelText : MessageText(messages, index1, n);
-            field = CustomField(mmc, n);
-            if (field > 0 && field >= record->FieldCount()) {
+            own = OwnMessageCell(mmc, n);
+            if (own && own->field >= record->FieldCount()) {
                 text.clear();
-                field = -1;
+                own.reset();
             }
         }
-        // A custom message's text is the port's own field; any other text is only shown.
-        if (field > 0)
-            portsheet::ShowText(*grid, row, ColText, record->Value(field));
+        if (own)
+            portsheet::ShowText(*grid, row, ColText, record->Value(own->field));
         else
             grid->SetTextMatrix(row, ColText, text);
-        for (int k = 1; k <= Entries; ++k) {
-            const int m = EntryColumn(k);
-            const QVariant stored = record->Value(k + 1);
-            const EntryCells cells = SplitEntry(stored);
-            for (int i = 0; i < 3 && m + i < grid->Cols(); ++i) {
-                if (k <= shown)
-                    portsheet::ShowStored(*grid, row, m + i, cells[size_t(i)], stored);
+        for (const Cell &entry : cells.cells) {
+            if (entry.kind != Kind::TimeOrDate)
+                continue;
+            const QVariant stored = record->Value(entry.field);
+            const bool shown = fieldcells::Applies(entry);
+            const EntryCells parts = SplitEntry(stored);
+            for (int i = 0; i < 3 && entry.at + i < grid->Cols(); ++i) {
+                if (shown)
+                    portsheet::ShowStored(*grid, row, entry.at + i, parts[size_t(i)], stored);
                 else
-                    grid->SetTextMatrix(row, m + i, QString()); // not on this model: kept as stored
+                    grid->SetTextMatrix(row, entry.at + i, QString()); // not on this model: kept as stored
             }
         }
     });
     // The entries the model does not have are not offered: their columns are hidden (and the editing
     // rules keep hidden columns of this sheet closed), and a save leaves their fields as stored.
+    int firstHidden = grid->Cols();
+    for (const Cell &cell : cells.cells)
+        if (cell.kind == Kind::TimeOrDate && !fieldcells::Applies(cell))
+            firstHidden = std::min(firstHidden, cell.at);
     for (int c = 0; c < grid->Cols(); ++c)
-        LoadStep([&] { grid->SetColHidden(c, c >= EntryColumn(shown + 1)); });
+        LoadStep([&] { grid->SetColHidden(c, c >= firstHidden); });
     LoadStep([&] { table.Close(); });
     LoadStep([&] { messages.Close(); });
 }
@@ -220,42 +243,44 @@ void Save115(qint16 mmc, qint16)
     if (!table.IsOpen())
         return; // the open failed the save
     SaveProblems problems;
-    const int shown = ShownEntries(mmc);
+    const SheetMap cells = Cells115(mmc);
     portsheet::SavePortRows(*grid, table, grid->FixedRows(), [&](dao::Recordset &record, int row) {
         const auto cell = [&](int c) { return c < grid->Cols() ? runtime::Trim(grid->TextMatrix(row, c)) : QString(); };
         // The message number.
-        const QString number = cell(ColNumber);
-        portsheet::SaveCell(record, 1, *grid, row, ColNumber, [&] {
-            const Cell column = fieldcells::NumberCell(ColNumber, 1, fieldcells::NotSet::Byte, fieldcells::Fill::None(),
-                                                       fieldcells::Fill::Value(0), 0, 254);
-            if (const std::optional<QVariant> value = ValueToStore(SaveSheetItemRs, column, number, *grid, row, problems))
-                records::SetField(record, 1, *value);
+        const Cell &numberCell = cells.cells.front();
+        portsheet::SaveCell(record, numberCell.field, *grid, row, numberCell.at, [&] {
+            if (const auto value = ValueToStore(SaveSheetItemRs, numberCell, cell(numberCell.at), *grid, row, problems))
+                records::SetField(record, numberCell.field, *value);
         });
-        // The custom message text of MMC 1151: kept while neither the number nor the text changed.
-        const int field = number.isEmpty() ? -1 : CustomField(mmc, runtime::Val(number));
-        if (field > 0 && field < record.FieldCount()) {
-            const QString text = cell(ColText);
+        // The text of one of the port's own messages (1151): kept while neither the number nor the
+        // text changed.
+        const std::optional<int> n = TypedNumber(cell(numberCell.at));
+        const std::optional<Cell> own = n ? OwnMessageCell(mmc, *n) : std::nullopt;
+        if (own && own->field < record.FieldCount()) {
             const auto write = [&] {
-                records::SetField(record, field, text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, CustomTextBytes)));
+                if (const auto value = ValueToStore(SaveSheetItemRs, *own, cell(ColText), *grid, row, problems))
+                    records::SetField(record, own->field, *value);
             };
-            if (portsheet::KeepsStoredValue(*grid, row, ColNumber))
-                portsheet::SaveCell(record, field, *grid, row, ColText, write);
+            if (portsheet::KeepsStoredValue(*grid, row, numberCell.at))
+                portsheet::SaveCell(record, own->field, *grid, row, ColText, write);
             else
                 write();
         }
         // The entries the model shows; the others keep what is stored.
-        for (int k = 1; k <= shown; ++k) {
-            const int m = EntryColumn(k);
+        for (const Cell &entry : cells.cells) {
+            if (entry.kind != Kind::TimeOrDate || !fieldcells::Applies(entry))
+                continue;
+            const int m = entry.at;
             if (portsheet::KeepsStoredValue(*grid, row, m) && portsheet::KeepsStoredValue(*grid, row, m + 1) &&
                 portsheet::KeepsStoredValue(*grid, row, m + 2)) {
-                portsheet::SaveCell(record, k + 1, *grid, row, m, [] {});
+                portsheet::SaveCell(record, entry.field, *grid, row, m, [] {});
                 continue;
             }
             if (!EntryPartFits(cell(m), cell(m + 1))) {
                 problems.NotAChoice(ColumnCaption(*grid, m + 1), cell(m + 1), RowStation(*grid, row));
                 continue;
             }
-            records::SetField(record, k + 1, JoinEntry({cell(m), cell(m + 1), cell(m + 2)}));
+            records::SetField(record, entry.field, JoinEntry({cell(m), cell(m + 1), cell(m + 2)}));
         }
     });
     problems.Report();

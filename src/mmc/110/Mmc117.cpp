@@ -10,7 +10,8 @@
 //                                                  4, 6, 8, 10  member station's port; 32767/Null none
 //                                                  5, 7, 9, 11  member text, up to 18 bytes
 // A save rewrites the records of the rows the sheet shows and keeps every other record (other
-// message or group numbers, other ports) and field 2 as they are.
+// message or group numbers, other ports) and field 2 as they are. The cells of a row are listed once
+// (Cells117); the loader, the saver and the print file read that list.
 #include "mmc/110/Mmc110Group.h"
 
 #include "mmc/110/SheetColumns.h"
@@ -33,15 +34,16 @@ constexpr qint16 TextStationWithoutPort = 11173;
 constexpr quint8 NameBytes = 16;
 constexpr quint8 MemberTextBytes = 18;
 
+using fieldcells::Kind;
+
 struct Layout {
     QString keyField;  // msg_no / grp_no
     int rowOffset;     // key = row - rowOffset
-    int lastCol;       // last data column
 };
 
 Layout LayoutOf(qint16 mmc)
 {
-    return mmc == 117 ? Layout{QStringLiteral("msg_no"), 1, 1} : Layout{QStringLiteral("grp_no"), 2, 9};
+    return mmc == 117 ? Layout{QStringLiteral("msg_no"), 1} : Layout{QStringLiteral("grp_no"), 2};
 }
 
 // The chosen station's number; "" when the selector has no entries.
@@ -71,13 +73,23 @@ bool FindKey(dao::Recordset &records, const Layout &layout, int key)
     return found;
 }
 
-// Column c (1 to the layout's last): the name or message text (field 3), a member's station (even
-// columns of MMC 118, field c + 2) or a member's text (odd columns, field c + 2).
-bool IsMemberStation(qint16 mmc, int c) { return mmc == 118 && c >= 2 && c % 2 == 0; }
-int FieldOf(qint16 mmc, int c) { return mmc == 117 || c == 1 ? 3 : c + 2; }
-quint8 BytesOf(qint16 mmc, int c) { return mmc == 117 || c == 1 ? NameBytes : MemberTextBytes; }
-
 } // namespace
+
+SheetMap Cells117(qint16 mmc)
+{
+    SheetMap cells{mmc, {fieldcells::TextCell(1, 3, NameBytes)}};
+    if (mmc != 118)
+        return cells;
+    for (int j = 1; j <= 4; ++j) {
+        Cell station;
+        station.at = 2 * j;
+        station.field = 2 * j + 2;
+        station.kind = Kind::Port;
+        station.notSet = fieldcells::NotSet::Word;
+        cells.cells << station << fieldcells::TextCell(2 * j + 1, 2 * j + 3, MemberTextBytes);
+    }
+    return cells;
+}
 
 void Load117(qint16 mmc, qint16 index1, qint16 index2)
 {
@@ -90,6 +102,7 @@ void Load117(qint16 mmc, qint16 index1, qint16 index2)
         return;
     }
     const Layout layout = LayoutOf(mmc);
+    const SheetMap cells = Cells117(mmc);
     // A tenant without listed stations left the grid with its fixed rows only: a station's entries
     // take the layout's rows again.
     LoadStep([&] {
@@ -105,14 +118,16 @@ void Load117(qint16 mmc, qint16 index1, qint16 index2)
         const int row = SetSheetRow;
         LoadStep([&] { grid->SetTextMatrix(row, 0, QString::number(row - layout.rowOffset + 1)); });
         const bool found = FindKey(records, layout, row - layout.rowOffset);
-        for (int c = 1; c <= layout.lastCol && c < grid->Cols(); ++c) {
+        for (const Cell &cell : cells.cells) {
+            if (cell.at >= grid->Cols())
+                continue;
             LoadStep([&] {
                 if (!found)
-                    grid->SetTextMatrix(row, c, QString());
-                else if (IsMemberStation(mmc, c))
-                    portsheet::ShowPort(*grid, row, c, records.Value(c + 2), index1);
+                    grid->SetTextMatrix(row, cell.at, QString());
+                else if (cell.kind == Kind::Port)
+                    portsheet::ShowPort(*grid, row, cell.at, records.Value(cell.field), index1);
                 else
-                    portsheet::ShowText(*grid, row, c, records.Value(FieldOf(mmc, c)));
+                    portsheet::ShowText(*grid, row, cell.at, records.Value(cell.field));
             });
         }
     }
@@ -136,19 +151,22 @@ void Save117(qint16 mmc, qint16 index1, qint16 index2)
     if (!records.IsOpen())
         return; // the open failed the save
     const Layout layout = LayoutOf(mmc);
+    const SheetMap cells = Cells117(mmc);
     for (SaveSheetRow = qint16(grid->FixedRows()); SaveSheetRow < grid->Rows(); ++SaveSheetRow) {
         const int row = SaveSheetRow;
         const int key = row - layout.rowOffset;
         // A row left as loaded gets no record.
         writes::WriteFound(records, FindKey(records, layout, key), {{0, *port}, {1, key}},
                            [&](dao::Recordset &record, bool added) {
-            for (int c = 1; c <= layout.lastCol && c < grid->Cols(); ++c) {
+            for (const Cell &cell : cells.cells) {
+                if (cell.at >= grid->Cols())
+                    continue;
                 // A member station: the port of that number in the tenant; an unknown number fails the
                 // save with a message that names it. Untouched cells keep what is stored.
-                if (IsMemberStation(mmc, c))
-                    portsheet::SavePortCell(record, *grid, row, c, c + 2, index1);
-                else if (!added || !runtime::Trim(grid->TextMatrix(row, c)).isEmpty())
-                    portsheet::SaveTextCell(record, *grid, row, c, FieldOf(mmc, c), BytesOf(mmc, c));
+                if (cell.kind == Kind::Port)
+                    portsheet::SavePortCell(record, *grid, row, cell.at, cell.field, index1);
+                else if (!added || !runtime::Trim(grid->TextMatrix(row, cell.at)).isEmpty())
+                    portsheet::SaveTextCell(record, *grid, row, cell.at, cell.field, quint8(cell.size));
                 // an empty text of a new record stays Null, as in a record nobody wrote
             }
         }, RowChangedSinceLoad(row));

@@ -104,7 +104,8 @@ QString TextOf(const CellContext &cx, const Cell &cell, const QVariantList &stor
     case Kind::WordVersion: // forms of other groups' sheets: none of this group shows them
     case Kind::Bits:
     case Kind::Hardware:
-    case Kind::Long: break;
+    case Kind::Long:
+    case Kind::TimeOrDate: break;
     }
     return {};
 }
@@ -248,7 +249,8 @@ std::optional<QVariantList> ValueOf(const CellContext &cx, const Cell &cell, int
     case Kind::WordVersion: // forms of other groups' sheets: none of this group shows them
     case Kind::Bits:
     case Kind::Hardware:
-    case Kind::Long: break;
+    case Kind::Long:
+    case Kind::TimeOrDate: break;
     }
     return std::nullopt;
 }

@@ -179,7 +179,8 @@ QString TextOf(dao::Recordset &items, const Cell &cell, const QVariantList &stor
         return LongLayout() ? netcells::HexVersionText(runtime::CLng(v) & 0xFFFF)
                             : netcells::DecimalVersionText(runtime::CLng(v));
     case Kind::Version: // forms of other groups' sheets: none of this group shows them
-    case Kind::Port: break;
+    case Kind::Port:
+    case Kind::TimeOrDate: break;
     }
     return QString();
 }
@@ -329,7 +330,8 @@ void WriteCell(const CellContext &cx, const Cell &cell, int row, int col, dao::R
         return;
     }
     case Kind::Version: // forms of other groups' sheets: none of this group shows them
-    case Kind::Port: return;
+    case Kind::Port:
+    case Kind::TimeOrDate: return;
     }
 }
 

@@ -6,12 +6,12 @@
 // The codes and numbers of 110, 1101, 111, 114 and 119 print as their sheets show them (the sheets'
 // value columns, mmc/110/SheetColumns.h): a field not set as the column's default.
 //   112   port_no; alarm_no 0-2; 2 kind code; 3 hour; 4 minute; 5 message
-//   115   1 message number of table 715 (Null, 255, 0: none); 2-6 time/date texts, those the sheet shows
-//         on the model (mmc110::ShownEntries)
-//   1151  as 115; from field 8 on the station's own messages (models 30-37)
+//   115   1 message number (Null, 255, 0: none) with the text the sheet shows (table 715, else the
+//         default text); 2-6 time/date texts, those the sheet shows on the model (mmc110::Cells115)
+//   1151  as 115; from field 8 on the station's own messages (models 30-37, mmc110::OwnMessageCell)
 //   117   port_no; msg_no; 1 message number shown + 1; 3 text; the messages of the sheet's rows
 //   118   port_no; grp_no 0-4; 3 group text; member port and text in 4/5, 6/7, 8/9, 10/11, under the
-//         sheet's captions
+//         sheet's captions (the cells of mmc110::Cells117)
 // 117 and 118 print the stations their sheets list (those enabled in table 611 or 612).
 //   119   1-3 codes
 // 113 and 116 print nothing.
@@ -140,52 +140,49 @@ void Numbers114(WriterFrame &w)
     });
 }
 
-// MMC 115 and 1151: the message of each station and its five time/date texts.
+// MMC 115 and 1151: the message of each station, with the text its sheet shows in tenant 1, and the
+// time/date entries its sheet shows on the model (mmc110::Cells115).
 void Messages115(WriterFrame &w)
 {
-    int own = 0;     // from this message number on, the text is the row's own
-    int offset = 0;  // message n is then field n - offset
-    if (w.MmcNo == 1151 && Between(SystemModel, 30, 33)) {
-        own = 16;
-        offset = 8;
-    } else if (w.MmcNo == 1151 && Between(SystemModel, 34, 37)) {
-        own = 26;
-        offset = 18;
-    }
-    const int entries = mmc110::ShownEntries(w.MmcNo);
+    const fieldcells::SheetMap cells = mmc110::Cells115(w.MmcNo);
+    const fieldcells::Cell &numberCell = cells.cells.front();
     SqlText = QStringLiteral("SELECT * FROM 715");
     dao::Recordset messages = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     w.ForEachStation([&](const QString &label) {
-        const QVariant number = w.Field(1);
+        const QVariant number = w.Field(numberCell.field);
         QString part;
-        if (IsNotSetByte(number) || number.toInt() == 0) {
+        if (fieldcells::IsNotSet(numberCell, {number}) || number.toInt() == 0) {
             part = w.LangText(10000);
         } else {
             const int n = number.toInt();
             QString text;
-            if (w.MmcNo == 1151 && n >= own) {
+            if (const std::optional<fieldcells::Cell> own = mmc110::OwnMessageCell(w.MmcNo, n)) {
                 // A message number beyond the row's fields has no text.
-                if (n - offset < w.Mmc.FieldCount())
-                    text = IsNotSetText(w.Field(n - offset)) ? w.LangText(10000) : w.TextOf(n - offset);
+                if (own->field < w.Mmc.FieldCount())
+                    text = IsNotSetText(w.Field(own->field)) ? w.LangText(10000) : w.TextOf(own->field);
             } else {
-                if (messages.RecordCount() > 0)
-                    messages.FindFirst(QStringLiteral("tenant_no = 0 and msg_no = ") + QString::number(n));
-                const bool found = messages.RecordCount() > 0 && !messages.NoMatch();
-                text = found && !IsNotSetText(messages.Value(2)) ? messages.Value(2).toString().trimmed() : w.LangText(10000);
+                text = mmc110::MessageText(messages, 0, n).trimmed();
+                if (text.isEmpty())
+                    text = w.LangText(10000);
             }
             part = PadTo(TwoDigits(n), 4) + w.LangText(8317) + Colon110 + text;
         }
         w.WriteLine(label + w.LangText(8676) + QStringLiteral(": ") + part);
-        // The entries the sheet shows on the model; none, no line.
-        if (entries == 0)
-            return;
-        QString times = Indent7 + QStringLiteral("Time/Date: ");
-        for (int k = 1; k <= entries; ++k) {
-            const QVariant v = w.Field(k + 1);
+        // The entries the sheet shows on the model, each as stored; none, no line.
+        QString times;
+        int k = 0;
+        for (const fieldcells::Cell &entry : cells.cells) {
+            if (entry.kind != fieldcells::Kind::TimeOrDate)
+                continue;
+            ++k;
+            if (!fieldcells::Applies(entry))
+                continue;
+            const QVariant v = w.Field(entry.field);
             times += QStringLiteral("(") + QString::number(k) + QStringLiteral(")") +
-                     (IsNotSetText(v) ? QString(6, QLatin1Char(' ')) : v.toString()) + QStringLiteral(" ");
+                     (IsNotSetText(v) ? QString(entry.size, QLatin1Char(' ')) : v.toString()) + QStringLiteral(" ");
         }
-        w.WriteLine(times);
+        if (!times.isEmpty())
+            w.WriteLine(Indent7 + QStringLiteral("Time/Date: ") + times);
     });
     messages.Close();
 }
@@ -208,6 +205,7 @@ QSet<int> EnabledPorts(qint16 mmc)
 // record of that number.
 void Messages117(WriterFrame &w)
 {
+    const fieldcells::Cell textCell = mmc110::Cells117(117).cells.front();
     const QSet<int> listed = EnabledPorts(117);
     const int rows = SheetEntries(117).Count();
     for (int port : DistinctPorts(QStringLiteral("SELECT * FROM 117 ORDER BY port_no"))) {
@@ -230,7 +228,7 @@ void Messages117(WriterFrame &w)
                 continue;
             if (c % 3 == 1)
                 line = Indent7;
-            const QVariant text = rs.Value(3);
+            const QVariant text = rs.Value(textCell.field);
             line += PadTo(TwoDigits(number + 1) + Colon110 + (IsNotSetText(text) ? w.LangText(10000) : text.toString().trimmed()), 25);
             if (c % 3 == 0) {
                 w.WriteLine(line);
@@ -247,6 +245,8 @@ void Messages117(WriterFrame &w)
 // The groups of each station the sheet lists.
 void Groups118(WriterFrame &w)
 {
+    const fieldcells::SheetMap cells = mmc110::Cells117(118);
+    const fieldcells::Cell &nameCell = cells.cells.front();
     const QSet<int> listed = EnabledPorts(118);
     for (int port : DistinctPorts(QStringLiteral("SELECT * FROM 118 ORDER BY port_no"))) {
         const QString label = w.StationLabel(port);
@@ -261,20 +261,22 @@ void Groups118(WriterFrame &w)
             rs.FindFirst(QStringLiteral("grp_no = ") + QString::number(g));
             if (rs.NoMatch())
                 continue;
-            const QVariant groupText = rs.Value(3);
+            const QVariant groupText = rs.Value(nameCell.field);
             // Under the sheet's captions ("Group", "Group Name", "Member 1"); a member's station as the
             // sheet shows it (its number in tenant 1, none for a port without one).
             w.WriteLine(Indent7 + w.Caption(0) + Colon110 + QString::number(g + 1) + QStringLiteral("   ") +
-                        w.Caption(1) + Colon110 +
+                        w.Caption(nameCell.at) + Colon110 +
                         (IsNotSetText(groupText) ? w.LangText(10000) : groupText.toString().trimmed()));
             QString line = Indent7;
             for (int j = 1; j <= 4; ++j) {
-                const QString station = portsheet::StationOfPort(rs.Value(2 * j + 2), 0).trimmed();
-                const QString text = TrimmedText(rs.Value(2 * j + 3));
+                const fieldcells::Cell *stationCell = cells.At(2 * j);
+                const fieldcells::Cell *textCell = cells.At(2 * j + 1);
+                const QString station = portsheet::StationOfPort(rs.Value(stationCell->field), 0).trimmed();
+                const QString text = TrimmedText(rs.Value(textCell->field));
                 QString value = station.isEmpty() || text.isEmpty() ? station + text : station + QStringLiteral("-") + text;
                 if (value.isEmpty())
                     value = w.LangText(10000);
-                line += PadTo(w.Caption(2 * j) + Colon110 + value, 35);
+                line += PadTo(w.Caption(stationCell->at) + Colon110 + value, 35);
                 if (j % 2 == 0) {
                     w.WriteLine(line);
                     line = Indent7;

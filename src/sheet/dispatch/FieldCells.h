@@ -37,6 +37,8 @@ enum class Kind : quint8 {
     Bits,       // one field shown as `size` characters 0 or 1, the highest bit first
     Hardware,   // six byte fields, one hardware address of twelve hexadecimal digits
     Long,       // four byte fields, most significant first: 0 to 4294967295
+    TimeOrDate, // one text field shown in three cells from `at`: the entry's mark, then hour and minutes of a
+                // time ("09:05" with the mark after it) or month and day of a date ("Dec/25", mark "/")
 };
 
 // Which stored values count as not set (the cell then shows `shown`).

@@ -124,7 +124,8 @@ TEST_F(PrintFileTest, StationNamesInTheCodePage)
 TEST_F(PrintFileTest, BranchesByModel)
 {
     Table(QStringLiteral("715"), {{"tenant_no", 'B'}, {"msg_no", 'B'}, {"text", 'T'}});
-    Rows("715", {{0, 15, "Fifteen"}, {0, 25, "Twenty-five"}, {0, 16, "not this"}, {0, 26, "not this"}});
+    // Message n is the tenant's record msg_no n - 1, as on the sheet.
+    Rows("715", {{0, 14, "Fifteen"}, {0, 24, "Twenty-five"}, {0, 15, "not this"}, {0, 25, "not this"}, {0, 8, "Nine"}});
     PortTable("1151", "IBTTTTTTTTT");
     Texts(1151);
     Table(QStringLiteral("214"), {{"p0", 'I'}, {"p1", 'I'}, {"p2", 'I'}, {"p3", 'I'}, {"p4", 'I'}, {"p5", 'I'}, {"tenant_no", 'B'}, {"ring3", 'B'}});
@@ -150,8 +151,8 @@ TEST_F(PrintFileTest, BranchesByModel)
         {30, 1151, {1, 40, Null, Null, Null, Null, Null, Null, "x"}, {"( 201) T8676: 40  T8317 : ", times}},
         {34, 1151, {1, 25, Null, Null, Null, Null, Null, Null, "Own26"}, {"( 201) T8676: 25  T8317 : Twenty-five", times}},
         {34, 1151, {1, 26, Null, Null, Null, Null, Null, Null, "Own26"}, {"( 201) T8676: 26  T8317 : Own26", times}},
-        // on the other models message n is field n of the row
-        {12, 1151, {1, 9, Null, Null, Null, Null, Null, Null, Null, "Nine"}, {"( 201) T8676: 09  T8317 : Nine", times}},
+        // the other models have no messages of a port's own: message n is the tenant's, not field n
+        {12, 1151, {1, 9, Null, Null, Null, Null, Null, Null, Null, "not this"}, {"( 201) T8676: 09  T8317 : Nine", times}},
         // models 17 and 18 find the rows of 214 by ring3 and print two positions, each line with the
         // station numbers of its tenant
         {17, 214, {}, {"(T80001) (T9222) 203   (T8342)T10000   ", "(T80002) (T9222)T10000   (T8342) 301   "}},

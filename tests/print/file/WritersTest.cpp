@@ -67,7 +67,7 @@ TEST_F(PrintFileTest, Writer110To119)
     Rows("114", {{1, 9, 8, 0, Null, 255, 1}});
     Texts(114);
     Table(QStringLiteral("715"), {{"tenant_no", 'B'}, {"msg_no", 'B'}, {"text", 'T'}});
-    Rows("715", {{1, 7, "Other tenant"}, {0, 7, " Seven "}, {0, 12, ""}});
+    Rows("715", {{1, 6, "Other tenant"}, {0, 6, " Seven "}, {0, 11, ""}});
     PortTable("115", "IBTTTTT");
     Rows("115", {{1, 7, "0101", Null, "  ", "1230", "ab"}, {2, 0, Null, Null, Null, Null, Null},
                  {3, 12, Null, Null, Null, Null, Null}, {6, 13, Null, Null, Null, Null, Null}});

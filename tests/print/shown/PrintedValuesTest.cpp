@@ -198,6 +198,22 @@ TEST_F(PrintedValuesTest, NotSetNumbersPrintTheSheetsNumber)
     EXPECT_EQ(holds.count(holds.first()), holds.size()) << Section(114).mid(0, 4).join(QLatin1Char('\n')).toStdString();
 }
 
+// A station's programmed message prints with the text its sheet shows beside the number: message n
+// is the tenant's message n - 1 of table 715, and a message without a text there shows its default
+// text.
+TEST_F(PrintedValuesTest, AProgrammedMessagePrintsTheTextItsSheetShows)
+{
+    Store({QStringLiteral("DELETE FROM \"715\""),
+           QStringLiteral("INSERT INTO \"715\" (tenant_no, msg_no, msg_text) VALUES (0, 2, 'Third')"),
+           QStringLiteral("INSERT INTO \"715\" (tenant_no, msg_no, msg_text) VALUES (0, 3, 'Fourth')"),
+           QStringLiteral("INSERT INTO \"115\" (port_no, msg_no) VALUES (0, 3)"),
+           QStringLiteral("INSERT INTO \"115\" (port_no, msg_no) VALUES (1, 5)")});
+    ExpectPrintedAsShown({
+        {115, "201", 3, "Third", "^\\( 201\\) .*: 03 +.* : %1$"},
+        {115, "202", 3, "Call Me Back", "^\\( 202\\) .*: 05 +.* : %1$"},
+    });
+}
+
 // A code without an item text prints as the number the sheet shows; each label names its value as the
 // sheet's caption does (119: "Forward All", never "For:").
 TEST_F(PrintedValuesTest, CodesWithoutItemTextPrintTheirNumber)
