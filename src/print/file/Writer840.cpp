@@ -19,6 +19,8 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <optional>
 
@@ -67,15 +69,12 @@ void Ports840(WriterFrame &w)
 {
     const fieldcells::SheetMap map = mmc840::Cells840();
     QList<const fieldcells::Cell *> cells;
-    QList<std::optional<portsheet::CodeRange>> codes;
-    for (int col = 2; col <= 8; ++col) {
+    for (int col = 2; col <= 8; ++col)
         cells << map.At(col);
-        codes << mmc840::CodesOf(840, *cells.last());
-    }
     ForEachPort840(w, QStringLiteral("SELECT * FROM 840 ORDER BY port_no"), [&](dao::Recordset &rs) {
         QStringList values;
-        for (int i = 0; i < cells.size(); ++i)
-            values << mmc840::TextOfRecord(w.Items(), *cells[i], rs, codes[i]);
+        for (const fieldcells::Cell *cell : cells)
+            values << mmc840::TextOfRecord(w.Items(), *cell, rs);
         QString line = Indent7;
         for (int i = 0; i < 7; ++i) {
             const int caption = i + 2;
@@ -190,8 +189,7 @@ QList<QHash<int, QString>> EntryTexts840(WriterFrame &w, const QString &sql, int
             const auto found = entries.constFind(e);
             row.insert(cell.at, found == entries.cend()
                                     ? mmc840::FreshText(w.Items(), cell)
-                                    : mmc840::TextOf(w.Items(), cell, found->mid(cell.field, cell.FieldCount()),
-                                                     mmc840::CodesOf(map.mmc, cell)));
+                                    : mmc840::TextOf(w.Items(), cell, found->mid(cell.field, cell.FieldCount())));
         }
         texts << row;
     }
