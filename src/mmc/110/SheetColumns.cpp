@@ -101,7 +101,7 @@ QString ShownText(dao::Recordset &items, const Cell &column, const QVariant &sto
     case fieldcells::Kind::Counted: return QString::number(value + 1);
     default: {
         const qint32 code = value + column.base;
-        const bool offered = !column.codes || column.codes->Contains(qint16(code));
+        const bool offered = fieldcells::Offers(column, qint16(code));
         const QString text = offered ? GetItemText(items, qint16(code)) : QString();
         // A code without an item text shows as its number and is kept as it is until edited.
         return text.isEmpty() ? QString::number(value) : text;

@@ -62,9 +62,8 @@ void SaveCode(const CellContext &cx, const Cell &cell, int row, int col, dao::Re
     }
     const qint16 item = GetItemCode(cx.items, text);
     const int code = item - cell.base;
-    const std::optional<portsheet::CodeRange> codes = cell.listed ? cx.codes.value(cell.at) : std::nullopt;
     const bool outside = cell.kind == Kind::Choice && (code < cell.low || code > cell.high);
-    if (code < 0 || code > 254 || outside || (codes && !codes->Contains(item))) {
+    if (code < 0 || code > 254 || outside || !fieldcells::Offers(cell, item)) {
         Refuse(cx, NotAChoiceText, row, col, text);
         return;
     }
@@ -112,17 +111,16 @@ void StoreBytes(const CellContext &cx, const Cell &cell, int row, int col, dao::
 
 bool LongLayout() { return ActiveVersion >= 206; }
 
-Cell CodedCell(int at, int field, qint16 base, qint16 notSetCode, int empty, bool listed)
+Cell CodedCell(int at, int field, qint16 base, qint16 notSetCode, int empty)
 {
     Cell cell = fieldcells::CodeCell(at, field, base, 0, NotSet::Byte, Fill::Value(empty));
     cell.shown = Fill::ItemOf(notSetCode);
-    cell.listed = listed;
     return cell;
 }
 
-Cell ChoiceCell(int at, int field, qint16 base, NotSet notSet, Fill shown, int empty, bool listed)
+Cell ChoiceCell(int at, int field, qint16 base, NotSet notSet, Fill shown, int empty)
 {
-    Cell cell = CodedCell(at, field, base, base, empty, listed);
+    Cell cell = CodedCell(at, field, base, base, empty);
     cell.kind = Kind::Choice;
     cell.notSet = notSet;
     cell.shown = std::move(shown);
@@ -141,13 +139,13 @@ Cell RunCell(int at, int field, Kind kind, int size)
     return cell;
 }
 
-std::optional<portsheet::CodeRange> CodesOf(qint16 mmc, const Cell &cell)
+Cell Listed(qint16 mmc, Cell cell)
 {
-    return cell.listed ? portsheet::ColumnCodes(mmc, cell.at) : std::nullopt;
+    cell.codes = portsheet::ColumnCodes(mmc, cell.at);
+    return cell;
 }
 
-QString TextOf(dao::Recordset &items, const Cell &cell, const QVariantList &stored,
-               const std::optional<portsheet::CodeRange> &codes)
+QString TextOf(dao::Recordset &items, const Cell &cell, const QVariantList &stored)
 {
     const QVariant v = stored.value(0);
     switch (cell.kind) {
@@ -159,7 +157,7 @@ QString TextOf(dao::Recordset &items, const Cell &cell, const QVariantList &stor
         if (fieldcells::IsNotSet(cell, stored))
             return FillText840(items, cell.shown);
         return QString::number(runtime::CLng(v) + 1);
-    case Kind::Code: return portsheet::CodedText(items, v, fieldcells::NotSetCode(cell), cell.base, codes);
+    case Kind::Code: return portsheet::CodedText(items, v, fieldcells::NotSetCode(cell), cell.base, cell.codes);
     case Kind::Choice:
         if (fieldcells::IsNotSet(cell, stored))
             return FillText840(items, cell.shown);
@@ -190,19 +188,9 @@ QString FreshText(dao::Recordset &items, const Cell &cell)
     return FillText840(items, cell.fresh.how == Fill::Refuse ? cell.shown : cell.fresh);
 }
 
-QString TextOfRecord(dao::Recordset &items, const Cell &cell, dao::Recordset &rs,
-                     const std::optional<portsheet::CodeRange> &codes)
+QString TextOfRecord(dao::Recordset &items, const Cell &cell, dao::Recordset &rs)
 {
-    return TextOf(items, cell, FieldsOf(rs, cell.field, cell.FieldCount()), codes);
-}
-
-CellContext ContextOf(grid::FlexGrid &grid, dao::Recordset &items, const SheetMap &map, bool captionsInRows)
-{
-    CellContext cx{grid, items, captionsInRows, {}};
-    for (const Cell &cell : map.cells)
-        if (cell.listed && !cx.codes.contains(cell.at))
-            cx.codes.insert(cell.at, CodesOf(map.mmc, cell));
-    return cx;
+    return TextOf(items, cell, FieldsOf(rs, cell.field, cell.FieldCount()));
 }
 
 QString CellText(const CellContext &cx, int row, int col)
@@ -223,7 +211,7 @@ QString Caption(const CellContext &cx, int row, int col)
 void LoadCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs)
 {
     const QVariantList stored = FieldsOf(rs, cell.field, cell.FieldCount());
-    const QString text = TextOf(cx.items, cell, stored, cell.listed ? cx.codes.value(cell.at) : std::nullopt);
+    const QString text = TextOf(cx.items, cell, stored);
     ShowStored(cx.grid, row, col, text, stored.size() == 1 ? stored[0] : QVariant(stored));
 }
 

@@ -14,7 +14,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/FieldCells.h"
 
-#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -50,40 +49,33 @@ using records::SetField;
 // True for the files of version 2.06 on, whose 840 and 841 records are laid out longer.
 bool LongLayout();
 
-// The codes a listed cell of sheet `mmc` offers (portsheet::ColumnCodes of its `at`); nothing for a
-// cell that is not listed.
-std::optional<portsheet::CodeRange> CodesOf(qint16 mmc, const Cell &cell);
-
 // ---- this group's forms (`at` and the first field first; the rest as in Cell)
 // The item text of stored + base; Null or 255 show the text of `notSetCode`; an emptied cell stores
-// `empty`. `listed`: a changed cell stores only the codes the sheet's list offers.
-Cell CodedCell(int at, int field, qint16 base, qint16 notSetCode, int empty, bool listed = false);
+// `empty`.
+Cell CodedCell(int at, int field, qint16 base, qint16 notSetCode, int empty);
 // The item text of base, or of base + 1 for a value other than 0; a field that is not set (`notSet`)
 // shows `shown`; an emptied cell (or one showing a `shown` text) stores `empty`.
-Cell ChoiceCell(int at, int field, qint16 base, NotSet notSet, Fill shown, int empty, bool listed = false);
+Cell ChoiceCell(int at, int field, qint16 base, NotSet notSet, Fill shown, int empty);
+// The coded cell limited to the codes the editing rules of sheet `mmc` list for its `at` (Cell::codes).
+Cell Listed(qint16 mmc, Cell cell);
 // A run of fields of the forms Address (emptied: Null), Hardware (255), Word and Long (0) and
 // Characters (`size` fields).
 Cell RunCell(int at, int field, Kind kind, int size = 0);
 
 // ---- what a cell shows (the print file shows the same)
-// The text of the fields `stored` of the cell; item texts from `items`, `codes` those of CodesOf.
-QString TextOf(dao::Recordset &items, const Cell &cell, const QVariantList &stored,
-               const std::optional<portsheet::CodeRange> &codes = std::nullopt);
+// The text of the fields `stored` of the cell; item texts from `items`.
+QString TextOf(dao::Recordset &items, const Cell &cell, const QVariantList &stored);
 // The text of the cell when the row has no record (`fresh`, else what a not-set field shows).
 QString FreshText(dao::Recordset &items, const Cell &cell);
 // The text of the cell for the current record of `rs`.
-QString TextOfRecord(dao::Recordset &items, const Cell &cell, dao::Recordset &rs,
-                     const std::optional<portsheet::CodeRange> &codes = std::nullopt);
+QString TextOfRecord(dao::Recordset &items, const Cell &cell, dao::Recordset &rs);
 
-// Where a sheet's loader and saver stand: its grid, its item texts and the codes its listed cells offer.
+// Where a sheet's loader and saver stand: its grid and its item texts.
 struct CellContext {
     grid::FlexGrid &grid;
     dao::Recordset &items;
     bool captionsInRows = false; // the setting of a cell is named in column 0 of its row, else in row 0
-    QHash<int, std::optional<portsheet::CodeRange>> codes; // by `at`, of the listed cells
 };
-// The context of the sheet of `map` (the codes of its listed cells looked up once).
-CellContext ContextOf(grid::FlexGrid &grid, dao::Recordset &items, const SheetMap &map, bool captionsInRows);
 
 QString CellText(const CellContext &cx, int row, int col); // trimmed
 QString Caption(const CellContext &cx, int row, int col);

@@ -19,9 +19,10 @@ namespace mmc840 {
 
 SheetMap Cells840()
 {
-    SheetMap map{840, {RunCell(2, 1, Kind::Address), RunCell(3, 5, Kind::Hardware), fieldcells::TextCell(4, 11, 16),
-                       fieldcells::TextCell(5, 12, 8), CodedCell(6, 13, 0, 0, 0, true), CodedCell(7, 14, 10, 10, 0, true),
-                       CodedCell(8, 15, 20, 21, 1, true)}};
+    SheetMap map{840,
+                 {RunCell(2, 1, Kind::Address), RunCell(3, 5, Kind::Hardware), fieldcells::TextCell(4, 11, 16),
+                  fieldcells::TextCell(5, 12, 8), Listed(840, CodedCell(6, 13, 0, 0, 0)),
+                  Listed(840, CodedCell(7, 14, 10, 10, 0)), Listed(840, CodedCell(8, 15, 20, 21, 1))}};
     Cell flags;
     flags.at = 11;
     flags.field = 18;
@@ -37,7 +38,8 @@ SheetMap Cells840()
     version.shown = Fill::Text(QStringLiteral("Disconnect"));
     version.empty = Fill::Value(255);
     version.fresh = Fill::Text(QString());
-    for (Cell cell : {CodedCell(9, 16, 30, 31, 1, true), CodedCell(10, 17, 30, 32, 1, true), flags, first, second, version}) {
+    for (Cell cell :
+         {Listed(840, CodedCell(9, 16, 30, 31, 1)), Listed(840, CodedCell(10, 17, 30, 32, 1)), flags, first, second, version}) {
         cell.fromVersion = 206;
         map.cells << cell;
     }
@@ -50,7 +52,7 @@ void Load840(qint16 mmc, qint16 index1)
     if (!sheetGrid)
         return;
     const SheetMap map = Cells840();
-    const CellContext cx = ContextOf(*sheetGrid, SetSheetItemRs, map, false);
+    const CellContext cx{*sheetGrid, SetSheetItemRs, false};
     portsheet::LoadSheetRows(mmc, index1, [&](grid::FlexGrid &, dao::Recordset *record, int row) {
         LoadMappedRow(cx, map, row, record);
     });
@@ -62,7 +64,7 @@ void Save840()
     if (!sheetGrid)
         return;
     const SheetMap map = Cells840();
-    const CellContext cx = ContextOf(*sheetGrid, SaveSheetItemRs, map, false);
+    const CellContext cx{*sheetGrid, SaveSheetItemRs, false};
     portsheet::SaveSheetRows(
         840, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
         {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }});

@@ -224,7 +224,7 @@ void Load841()
         return;
     dao::Recordset table = OpenSheetRows(841);
     const int col = SettingColumn();
-    const CellContext cx{*g, SetSheetItemRs, true, {}};
+    const CellContext cx{*g, SetSheetItemRs, true};
     LoadStep([&] {
         g->Select(g->FixedRows(), 0, g->Rows() - 1, 1);
         g->SetFillStyle(1);
@@ -266,7 +266,7 @@ void Save841()
     if (!table.IsOpen())
         return;
     const int col = SettingColumn();
-    const CellContext cx{*g, SaveSheetItemRs, true, {}};
+    const CellContext cx{*g, SaveSheetItemRs, true};
     // The sheet shows the first record, edited in place; any further ones are kept as they are.
     // Without one, a record is added only when the user changed something of the sheet.
     writes::WriteRecord(table, QString(), {}, [&](dao::Recordset &, bool) {

@@ -62,7 +62,7 @@ void Load845(qint16 unit)
         return;
     dao::Recordset rs = OpenUnit(unit);
     const SheetMap map = Cells845(unit);
-    const CellContext cx = ContextOf(*g, SetSheetItemRs, map, true);
+    const CellContext cx{*g, SetSheetItemRs, true};
     LoadStep([&] {
         g->Select(g->FixedRows(), 0, g->Rows() - 1, 0);
         g->SetFillStyle(1);
@@ -105,7 +105,7 @@ void Save845(qint16 unit)
     if (!rs.IsOpen())
         return;
     const SheetMap map = Cells845(unit);
-    const CellContext cx = ContextOf(*g, SaveSheetItemRs, map, true);
+    const CellContext cx{*g, SaveSheetItemRs, true};
     // A unit without a record gets none while the sheet is as loaded.
     writes::KeyValues added{{0, unit}};
     if (unit == 0)

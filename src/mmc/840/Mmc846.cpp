@@ -25,12 +25,12 @@ SheetMap Cells846()
     Cell retries = hops;
     retries.at = 5;
     retries.field = 4;
-    Cell state = ChoiceCell(14, 24, 20, NotSet::OutsideSpan, Fill::Text(GetLangText(10000)), 255, true);
+    Cell state = Listed(846, ChoiceCell(14, 24, 20, NotSet::OutsideSpan, Fill::Text(GetLangText(10000)), 255));
     state.span = 2;
     return SheetMap{846,
-                    {ChoiceCell(2, 1, 0, NotSet::NoNumber, Fill::ItemOf(0), 0, true),
-                     ChoiceCell(3, 2, 10, NotSet::NoNumber, Fill::ItemOf(10), 0, true), hops, retries,
-                     ChoiceCell(6, 5, 0, NotSet::NoNumber, Fill::ItemOf(0), 0, true),
+                    {Listed(846, ChoiceCell(2, 1, 0, NotSet::NoNumber, Fill::ItemOf(0), 0)),
+                     Listed(846, ChoiceCell(3, 2, 10, NotSet::NoNumber, Fill::ItemOf(10), 0)), hops, retries,
+                     Listed(846, ChoiceCell(6, 5, 0, NotSet::NoNumber, Fill::ItemOf(0), 0)),
                      fieldcells::NumberCell(7, 6, NotSet::NoNumber, Fill::None(), Fill::Value(255), 0, 254),
                      RunCell(8, 7, Kind::Address), RunCell(9, 11, Kind::Hardware), fieldcells::TextCell(10, 17, 16),
                      fieldcells::TextCell(11, 18, 16), fieldcells::TextCell(12, 19, 16), RunCell(13, 20, Kind::Long),
@@ -43,7 +43,7 @@ void Load846(qint16 mmc, qint16 index1)
     if (!sheetGrid)
         return;
     const SheetMap map = Cells846();
-    const CellContext cx = ContextOf(*sheetGrid, SetSheetItemRs, map, false);
+    const CellContext cx{*sheetGrid, SetSheetItemRs, false};
     portsheet::LoadSheetRows(mmc, index1, [&](grid::FlexGrid &, dao::Recordset *record, int row) {
         LoadMappedRow(cx, map, row, record);
     });
@@ -55,7 +55,7 @@ void Save846()
     if (!sheetGrid)
         return;
     const SheetMap map = Cells846();
-    const CellContext cx = ContextOf(*sheetGrid, SaveSheetItemRs, map, false);
+    const CellContext cx{*sheetGrid, SaveSheetItemRs, false};
     portsheet::SaveSheetRows(
         846, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
         {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }});

@@ -78,7 +78,7 @@ SheetMap Cells847(int entry)
     // Row 1: the entry's state, item text 1 when set, language text 10000 when 0, Null or 255.
     Cell state = ChoiceCell(1, entry + 9, 0, NotSet::NoNumberOrZero, Fill::Text(GetLangText(10000)), 0);
     state.low = state.high = 1;
-    return SheetMap{847, {state, CodedCell(2, entry + 1, 0, 0, 0, true)}};
+    return SheetMap{847, {state, Listed(847, CodedCell(2, entry + 1, 0, 0, 0))}};
 }
 
 void Load847()
@@ -88,7 +88,7 @@ void Load847()
         return;
     dao::Recordset rs = OpenSheetRows(847);
     const bool record = HasRecord(rs);
-    const CellContext cx = ContextOf(*g, SetSheetItemRs, Cells847(1), false);
+    const CellContext cx{*g, SetSheetItemRs, false};
     for (int c = 1; c <= 8 && c < g->Cols(); ++c) {
         LoadStep([&] {
             for (const Cell &cell : Cells847(c).cells) {
@@ -130,7 +130,7 @@ void Save847()
     dao::Recordset rs = OpenSheetRows(847);
     if (!rs.IsOpen())
         return;
-    const CellContext cx = ContextOf(*g, SaveSheetItemRs, Cells847(1), false);
+    const CellContext cx{*g, SaveSheetItemRs, false};
     // The sheet shows the first record; any further ones are kept as they are. Without one, a record
     // is added only when the user changed something of the sheet.
     writes::WriteRecord(rs, QString(), {}, [&](dao::Recordset &record, bool added) {
@@ -146,7 +146,7 @@ void Save847()
 
 // ---------------------------------------------------------------- 848
 
-SheetMap Cells848() { return SheetMap{848, {CodedCell(1, 1, 0, 0, 0, true), RunCell(2, 2, Kind::Address)}}; }
+SheetMap Cells848() { return SheetMap{848, {Listed(848, CodedCell(1, 1, 0, 0, 0)), RunCell(2, 2, Kind::Address)}}; }
 
 void Load848()
 {
@@ -155,7 +155,7 @@ void Load848()
         return;
     dao::Recordset rs = OpenSheetRows(848);
     const SheetMap map = Cells848();
-    const CellContext cx = ContextOf(*g, SetSheetItemRs, map, false);
+    const CellContext cx{*g, SetSheetItemRs, false};
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int row = SetSheetRow;
         LoadStep([&] {
@@ -180,7 +180,7 @@ void Save848()
     if (!rs.IsOpen())
         return;
     const SheetMap map = Cells848();
-    const CellContext cx = ContextOf(*g, SaveSheetItemRs, map, false);
+    const CellContext cx{*g, SaveSheetItemRs, false};
     SaveIndexedRows(*g, rs, 0, {}, [&](dao::Recordset &record, int row) { SaveMappedRow(cx, map, row, record); });
     SaveStep([&] { rs.Close(); });
 }
@@ -189,7 +189,8 @@ void Save848()
 
 SheetMap Cells849()
 {
-    return SheetMap{849, {ChoiceCell(2, 2, 10, NotSet::NoNumber, Fill::ItemOf(10), 0, true), CodedCell(3, 1, 0, 0, 0, true)}};
+    return SheetMap{849, {Listed(849, ChoiceCell(2, 2, 10, NotSet::NoNumber, Fill::ItemOf(10), 0)),
+                          Listed(849, CodedCell(3, 1, 0, 0, 0))}};
 }
 
 void Load849(qint16 mmc, qint16 index1)
@@ -198,7 +199,7 @@ void Load849(qint16 mmc, qint16 index1)
     if (!sheetGrid)
         return;
     const SheetMap map = Cells849();
-    const CellContext cx = ContextOf(*sheetGrid, SetSheetItemRs, map, false);
+    const CellContext cx{*sheetGrid, SetSheetItemRs, false};
     portsheet::LoadSheetRows(mmc, index1, [&](grid::FlexGrid &, dao::Recordset *record, int row) {
         LoadMappedRow(cx, map, row, record);
     });
@@ -210,7 +211,7 @@ void Save849()
     if (!sheetGrid)
         return;
     const SheetMap map = Cells849();
-    const CellContext cx = ContextOf(*sheetGrid, SaveSheetItemRs, map, false);
+    const CellContext cx{*sheetGrid, SaveSheetItemRs, false};
     portsheet::SaveSheetRows(
         849, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
         {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }, .blankAfterEquals = true});
@@ -225,7 +226,8 @@ int Entries8480(int list)
 
 SheetMap Cells8480(int list)
 {
-    return SheetMap{8480, {CodedCell(1, 2, 0, 0, 0, true), list == 1 ? RunCell(3, 4, Kind::Hardware) : RunCell(2, 4, Kind::Address)}};
+    return SheetMap{8480, {Listed(8480, CodedCell(1, 2, 0, 0, 0)),
+                           list == 1 ? RunCell(3, 4, Kind::Hardware) : RunCell(2, 4, Kind::Address)}};
 }
 
 void Load8480(qint16 list)
@@ -235,7 +237,7 @@ void Load8480(qint16 list)
         return;
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8480 WHERE item = ") + QString::number(list));
     const SheetMap map = Cells8480(list);
-    const CellContext cx = ContextOf(*g, SetSheetItemRs, map, false);
+    const CellContext cx{*g, SetSheetItemRs, false};
     const bool hardware = list == 1;
     LoadStep([&] {
         g->SetRows(Entries8480(list) + 1);
@@ -277,7 +279,7 @@ void Save8480(qint16 list)
     if (!rs.IsOpen())
         return;
     const SheetMap map = Cells8480(0);
-    const CellContext cx = ContextOf(*g, SaveSheetItemRs, map, false);
+    const CellContext cx{*g, SaveSheetItemRs, false};
     SaveIndexedRows(*g, rs, 1, {{0, 0}}, [&](dao::Recordset &record, int row) { SaveMappedRow(cx, map, row, record); });
     SaveStep([&] { rs.Close(); });
 }

@@ -12,12 +12,12 @@
 
 #include "mmc/840/CellSteps.h"
 #include "mmc/840/Mmc840Group.h"
-#include "mmc/common/NetworkCells.h"
 #include "mmc/common/PortSheet.h"
-#include "platform/runtime/Ansi.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <optional>
@@ -25,19 +25,6 @@
 namespace printfile {
 
 namespace {
-
-// The characters whose codes fields first.. hold (one ANSI character a field); Null and 0 add nothing.
-// A control byte prints as the sheet shows it, "\xNN", so that it neither breaks nor hides a line.
-QString Characters840(const dao::Recordset &rs, int first, int count)
-{
-    QByteArray bytes;
-    for (int f = first; f < first + count; ++f) {
-        const QVariant v = rs.Value(f);
-        if (!dao::IsNull(v) && (v.toInt() & 0xFF) != 0)
-            bytes.append(char(v.toInt() & 0xFF));
-    }
-    return netcells::EscapeControls(runtime::FromAnsi(bytes));
-}
 
 // "(" + entry number + 1 right-aligned in 3 + ") ".
 QString EntryNumber840(const QVariant &v)
@@ -67,15 +54,12 @@ void Ports840(WriterFrame &w)
 {
     const fieldcells::SheetMap map = mmc840::Cells840();
     QList<const fieldcells::Cell *> cells;
-    QList<std::optional<portsheet::CodeRange>> codes;
-    for (int col = 2; col <= 8; ++col) {
+    for (int col = 2; col <= 8; ++col)
         cells << map.At(col);
-        codes << mmc840::CodesOf(840, *cells.last());
-    }
     ForEachPort840(w, QStringLiteral("SELECT * FROM 840 ORDER BY port_no"), [&](dao::Recordset &rs) {
         QStringList values;
-        for (int i = 0; i < cells.size(); ++i)
-            values << mmc840::TextOfRecord(w.Items(), *cells[i], rs, codes[i]);
+        for (const fieldcells::Cell *cell : cells)
+            values << mmc840::TextOfRecord(w.Items(), *cell, rs);
         QString line = Indent7;
         for (int i = 0; i < 7; ++i) {
             const int caption = i + 2;
@@ -108,45 +92,32 @@ void Items841(WriterFrame &w)
     }
 }
 
-// The ZUB row with the texts of sheet 8450, then QOF 1 to 8 with those of sheet 8451. A unit without a
-// row prints as its sheet shows it: the ZUB card nothing set, the base station groups "Group off"; a QOF
-// its six rows empty.
+// The ZUB row with the texts of sheet 8450, then QOF 1 to 8 with those of sheet 8451: each row of the
+// unit's sheet that shows a setting, beside the caption of that row (its row + 1) and as the sheet's cell
+// shows it. A unit without a row prints as its sheet shows it: the ZUB card nothing set, the base
+// station groups "Group off"; a QOF its six rows empty.
 void Units845(WriterFrame &w, dao::Recordset &mmc, QString &body)
 {
-    const auto item = [](WriterFrame &texts, int caption, const QString &value) {
-        texts.WriteLine(PadTo(QStringLiteral(" ") + texts.Caption(caption), 23) + QStringLiteral(": ") + value);
+    const auto unit = [&](WriterFrame &texts, const QString &heading, qint16 n, std::initializer_list<int> rows) {
+        const bool found = w.FindRow(QStringLiteral("qof_no = ") + QString::number(n));
+        const fieldcells::SheetMap cells = mmc840::Cells845(n);
+        texts.WriteLine(heading);
+        for (int r : rows) {
+            const fieldcells::Cell &cell = *cells.At(r);
+            QVariantList stored;
+            for (int f = cell.field; found && f < cell.field + cell.FieldCount(); ++f)
+                stored << mmc.Value(f); // a field the table lacks ends the section
+            const QString value = found ? mmc840::TextOf(texts.Items(), cell, stored) : mmc840::FreshText(texts.Items(), cell);
+            texts.WriteLine(PadTo(QStringLiteral(" ") + texts.Caption(r + 1), 23) + QStringLiteral(": ") + value);
+        }
     };
     {
         WriterFrame zub(mmc, 8450, body, false);
-        const bool found = w.FindRow(QStringLiteral("qof_no = 0"));
-        const auto shown = [&](const std::function<QString()> &text) { return found ? text() : QString(); };
-        zub.WriteLine(QStringLiteral("( ZUB ) "));
-        item(zub, 2, shown([&] { return Characters840(mmc, 2, 6); }));
-        item(zub, 3, shown([&] { return Characters840(mmc, 8, 5); }));
-        item(zub, 6, shown([&] { return DottedAddress(mmc, 30); }));
-        item(zub, 7, shown([&] { return DottedAddress(mmc, 34); }));
-        item(zub, 8, shown([&] { return DottedAddress(mmc, 52); }));
-        const fieldcells::SheetMap cells = mmc840::Cells845(0);
-        for (int r = 9; r <= 12; ++r) {
-            const fieldcells::Cell &group = *cells.At(r);
-            item(zub, r + 1, mmc840::TextOf(zub.Items(), group, {found ? mmc.Value(group.field) : QVariant()}));
-        }
+        unit(zub, QStringLiteral("( ZUB ) "), 0, {1, 2, 5, 6, 7, 9, 10, 11, 12});
     }
     WriterFrame qof(mmc, 8451, body, false);
-    const fieldcells::SheetMap cells = mmc840::Cells845(1);
-    const fieldcells::Cell &channel = *cells.At(6);
-    for (int n = 1; n <= 8; ++n) {
-        const QString heading = QStringLiteral("( QOF") + QString::number(n) + QStringLiteral(" ) ");
-        const bool found = w.FindRow(QStringLiteral("qof_no = ") + QString::number(n));
-        const auto shown = [&](const std::function<QString()> &text) { return found ? text() : QString(); };
-        qof.WriteLine(heading);
-        item(qof, 2, shown([&] { return DottedAddress(mmc, 2); }));
-        item(qof, 3, shown([&] { return DottedAddress(mmc, 6); }));
-        item(qof, 4, shown([&] { return DottedAddress(mmc, 10); }));
-        item(qof, 5, shown([&] { return HexBytes(mmc, 14, 6); }));
-        item(qof, 6, shown([&] { return Characters840(mmc, 20, 20); }));
-        item(qof, 7, shown([&] { return mmc840::TextOf(qof.Items(), channel, {mmc.Value(channel.field)}); }));
-    }
+    for (qint16 n = 1; n <= 8; ++n)
+        unit(qof, QStringLiteral("( QOF") + QString::number(n) + QStringLiteral(" ) "), n, {1, 2, 3, 4, 5, 6});
 }
 
 // The eleven captions beside what the sheet's column of the same number shows, two a line.
@@ -190,8 +161,7 @@ QList<QHash<int, QString>> EntryTexts840(WriterFrame &w, const QString &sql, int
             const auto found = entries.constFind(e);
             row.insert(cell.at, found == entries.cend()
                                     ? mmc840::FreshText(w.Items(), cell)
-                                    : mmc840::TextOf(w.Items(), cell, found->mid(cell.field, cell.FieldCount()),
-                                                     mmc840::CodesOf(map.mmc, cell)));
+                                    : mmc840::TextOf(w.Items(), cell, found->mid(cell.field, cell.FieldCount())));
         }
         texts << row;
     }

@@ -118,4 +118,6 @@ qint16 NotSetCode(const Cell &cell)
     return cell.shown.how == Fill::Item ? qint16(cell.shown.value.toInt()) : cell.base;
 }
 
+bool Offers(const Cell &cell, qint16 code) { return !cell.codes || cell.codes->Contains(code); }
+
 } // namespace fieldcells

@@ -98,8 +98,9 @@ struct Cell {
     Kind kind = Kind::Number;
     qint16 base = 0;             // Code / Choice: item text of stored value 0
     int span = 0;                // Code: the list's codes are base .. base + span - 1 (0: any from base up)
-    std::optional<CodeRange> codes; // Code: the codes the sheet's editing rules list for the cell, when
-                                    // they are not base .. base + span - 1 (a code outside shows as its number)
+    std::optional<CodeRange> codes; // Code / Choice: the codes the sheet's editing rules list for the cell,
+                                    // where they limit it (Offers): a code outside shows as its number and
+                                    // a changed cell may not store one
     int size = 0;                // Text: bytes; Characters: fields
     int low = 0, high = 255;     // Number, Counted: the stored values a changed cell may hold
     int scale = 1;               // Number: shown = stored x scale (a changed cell stores shown / scale)
@@ -110,8 +111,6 @@ struct Cell {
     qint16 fromVersion = 0;      // the cell is loaded and saved from this ActiveVersion ...
     qint16 toVersion = 32767;    // ... up to this one
     Models models = AllModels;
-    bool listed = false;         // Code / Choice: a changed cell may store only the codes the sheet's list
-                                 // for `at` offers (a Code cell shows a code outside them as its number)
 
     int FieldCount() const;      // fields the cell covers
 };
@@ -138,5 +137,7 @@ bool IsNotSet(const Cell &cell, const QVariantList &stored);
 // The item code whose text a coded cell shows for a field that is not set (its `shown` fill names
 // one), else its base.
 qint16 NotSetCode(const Cell &cell);
+// True when a coded cell offers item code `code`: any code, unless its `codes` limit it.
+bool Offers(const Cell &cell, qint16 code);
 
 } // namespace fieldcells

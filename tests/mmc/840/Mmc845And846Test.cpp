@@ -194,6 +194,55 @@ TEST_F(Mmc845And846Test, ControlBytesInATextShowAsEscapesAndStayAsStored)
     EXPECT_EQ(Record(Unit(3)), base);
 }
 
+// The print file shows each unit as its sheet shows it: a text trimmed of its blanks with its 0 and
+// Null bytes left out, a 255 byte as its character or number, an address with a Null byte empty, and a
+// base station without a record empty, whatever the unit printed before it holds.
+TEST_F(Mmc845And846Test, ThePrintShowsEachUnitAsItsSheetShowsIt)
+{
+    const auto put = [](QVariantList &record, int first, const QVariantList &values) {
+        for (int i = 0; i < values.size(); ++i)
+            record[first + i] = values[i];
+    };
+    QVariantList zub = Values(56, 0);
+    put(zub, 2, {32, 65, 0, 66, 32, 255});    // " A" 0 "B " 255
+    put(zub, 8, {QVariant(), 0, 32, 67, 32}); // blanks around "C"
+    put(zub, 30, {255, 255, 255, 255});
+    put(zub, 34, {10, QVariant(), 0, 1});
+    Add("845", zub);
+    QVariantList first = Values(56);
+    first[0] = 1;
+    put(first, 2, {10, 0, 0, 255});
+    put(first, 14, {0, 255, QVariant(), 171, 1, 2});
+    put(first, 20, {32, 32, 'Q', 0, 'F', 32, 255, 32});
+    first[40] = 5;
+    Add("845", first);
+    QVariantList third = Values(56, 32); // a name of blanks only
+    third[0] = 3;
+    third[40] = QVariant();
+    Add("845", third);
+
+    const QStringList lines = printfile::MmcBody(845).split(QStringLiteral("\r\n"));
+    Open(845);
+    for (qint16 unit : {0, 1, 2, 3}) {
+        Reload(845, unit);
+        const QString heading = unit == 0 ? QStringLiteral("( ZUB ) ") : QStringLiteral("( QOF%1 ) ").arg(unit);
+        const qsizetype at = lines.indexOf(heading);
+        ASSERT_GE(at, 0) << heading.toStdString();
+        QStringList block;
+        for (qsizetype i = at + 1; i < lines.size() && !lines[i].startsWith(QLatin1Char('(')); ++i)
+            block << lines[i];
+        for (int r = 1; r < Grid().Rows(); ++r) {
+            if (Grid().RowHeight(r) == 0)
+                continue;
+            const QString caption = QStringLiteral(" ") + Grid().TextMatrix(r, 0);
+            const auto line = std::find_if(block.cbegin(), block.cend(), [&](const QString &l) { return l.startsWith(caption); });
+            ASSERT_NE(line, block.cend()) << heading.toStdString() << caption.toStdString();
+            EXPECT_EQ(line->mid(line->indexOf(QStringLiteral(": "), caption.size()) + 2), Grid().TextMatrix(r, 1))
+                << heading.toStdString() << "row " << r;
+        }
+    }
+}
+
 TEST_F(Mmc845And846Test, Mmc846ShowsEachFormAndRefusesWhatItsFieldsCannotHold)
 {
     QVariantList r = Values(25);
