@@ -20,15 +20,6 @@ namespace {
 
 using fieldcells::Cell;
 
-// What a coded cell shows for a field that is not set and for a port without a record: the MMC's
-// default text of the cell's column, or the item text of the cell's not-set code.
-QString MissingTextOf(const Cell &cell, dao::Recordset &items, dao::Recordset &defaults)
-{
-    if (cell.shown.how == fieldcells::Fill::Default)
-        return GetDefaultText(defaults, qint16(cell.shown.value.toInt()), 1, 1, 0);
-    return GetItemText(items, fieldcells::NotSetCode(cell));
-}
-
 // The cell of the sheet that shows stored field `field` on the open file; nullptr when none does.
 const Cell *CellOfField(const fieldcells::SheetMap &sheet, int field)
 {
@@ -63,7 +54,7 @@ int FieldCount(dao::Recordset &table)
 QString CodedCellText(const Cell &cell, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored)
 {
     if (fieldcells::IsNotSet(cell, {stored}))
-        return MissingTextOf(cell, items, defaults);
+        return fieldcells::FillText(cell.shown, items, defaults);
     return portsheet::CodedText(items, stored, 0, cell.base);
 }
 
@@ -81,7 +72,7 @@ void LoadCodedPortRows(const fieldcells::SheetMap &sheet, qint16 tenantIndex)
         const int fields = record ? FieldCount(*record) : 0;
         for (const Cell *cell : LaidOutCells(sheet, g)) {
             if (!record || cell->field < 1 || cell->field >= fields) {
-                LoadStep([&] { g.SetTextMatrix(row, cell->at, MissingTextOf(*cell, SetSheetItemRs, SetSheetDefaultRs)); });
+                LoadStep([&] { g.SetTextMatrix(row, cell->at, fieldcells::FillText(cell->shown, SetSheetItemRs, SetSheetDefaultRs)); });
                 continue;
             }
             LoadStep([&] {

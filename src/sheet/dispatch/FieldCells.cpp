@@ -3,6 +3,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/runtime/Convert.h"
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 #include "shell/common/NotSet.h"
 
 namespace fieldcells {
@@ -116,6 +117,18 @@ bool IsNotSet(const Cell &cell, const QVariantList &stored)
 qint16 NotSetCode(const Cell &cell)
 {
     return cell.shown.how == Fill::Item ? qint16(cell.shown.value.toInt()) : cell.base;
+}
+
+QString FillText(const Fill &fill, dao::Recordset &items, dao::Recordset &defaults)
+{
+    switch (fill.how) {
+    case Fill::Literal: return fill.value.toString();
+    case Fill::Item: return GetItemText(items, qint16(fill.value.toInt()));
+    case Fill::Default: return GetDefaultText(defaults, qint16(fill.value.toInt()), 1, 1, vbFalse);
+    case Fill::Blank:
+    case Fill::Refuse: break;
+    }
+    return QString();
 }
 
 } // namespace fieldcells
