@@ -103,16 +103,15 @@ std::optional<qint16> ChoiceCode(qint16 mmc, grid::FlexGrid &g, int row, int col
     return std::nullopt;
 }
 
-void SaveCodedCell(qint16 mmc, dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field,
-                   qint16 emptyCode, qint16 offset)
+void SaveCodedCell(qint16 mmc, const Cell &cell, dao::Recordset &record, grid::FlexGrid &g, int row)
 {
-    portsheet::SaveCell(record, field, g, row, col, [&] {
-        if (runtime::Trim(g.TextMatrix(row, col)).isEmpty()) {
-            records::SetField(record, field, emptyCode);
+    portsheet::SaveCell(record, cell.field, g, row, cell.at, [&] {
+        if (runtime::Trim(g.TextMatrix(row, cell.at)).isEmpty()) {
+            records::SetField(record, cell.field, qint16(cell.empty.value.toInt()));
             return;
         }
-        if (const std::optional<qint16> code = ChoiceCode(mmc, g, row, col, offset))
-            records::SetField(record, field, *code);
+        if (const std::optional<qint16> code = ChoiceCode(mmc, g, row, cell.at, cell.base))
+            records::SetField(record, cell.field, *code);
     });
 }
 
@@ -122,7 +121,7 @@ void SaveCodedPortRows(const fieldcells::SheetMap &sheet)
         const int fields = FieldCount(record);
         for (const Cell *cell : LaidOutCells(sheet, g))
             if (cell->field >= 1 && cell->field < fields)
-                SaveCodedCell(sheet.mmc, record, g, row, cell->at, cell->field, qint16(cell->empty.value.toInt()), cell->base);
+                SaveCodedCell(sheet.mmc, *cell, record, g, row);
     });
 }
 

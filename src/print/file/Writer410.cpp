@@ -61,7 +61,7 @@ void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         return;
     case 411:
         w.ForEachStation([&](const QString &label) {
-            const auto [kind, sub] = mmc400::Shown411(w.Items(), w.Field(1), w.Field(2));
+            const auto [kind, sub] = mmc400::Shown411(w.Items(), w.Defaults(), w.Mmc);
             w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + kind, 30) + w.Caption(3) + QStringLiteral(" : ") + sub);
         });
         return;
@@ -82,9 +82,12 @@ void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         return;
     case 416:
         w.ForEachStation([&](const QString &label) {
-            const QVariant number = w.Field(2);
-            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + w.CodeText(1, 0), 42) + w.Caption(3) +
-                        QStringLiteral(" : ") + (IsNotSetByte(number) ? QStringLiteral("0") : QString::number(number.toInt())));
+            const fieldcells::Cell &code = mmc400::Cells416().cells[0];
+            const fieldcells::Cell &number = mmc400::Cells416().cells[1];
+            const QVariant stored = w.Field(number.field);
+            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + w.CodeText(code.field, fieldcells::NotSetCode(code)), 42) +
+                        w.Caption(3) + QStringLiteral(" : ") +
+                        (fieldcells::IsNotSet(number, {stored}) ? number.shown.value.toString() : QString::number(stored.toInt())));
         });
         return;
     case 418:
