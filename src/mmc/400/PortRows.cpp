@@ -51,10 +51,17 @@ int FieldCount(dao::Recordset &table)
     return count;
 }
 
+qint16 PackedBitOf(const Cell &cell) { return qint16(cell.at - 1); }
+
 QString CodedCellText(const Cell &cell, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored)
 {
     if (fieldcells::IsNotSet(cell, {stored}))
         return fieldcells::FillText(cell.shown, items, defaults);
+    if (cell.kind == fieldcells::Kind::Choice) {
+        const qint32 value = runtime::CLng(stored);
+        const bool set = value >= 0 && value <= 3 && (value & PackedBitOf(cell)) != 0;
+        return GetItemText(items, qint16(cell.base + (set ? 1 : 0)));
+    }
     return portsheet::CodedText(items, stored, 0, cell.base);
 }
 
