@@ -338,7 +338,9 @@ void Codes422(WriterFrame &w)
     w.ForEachStation([&](const QString &label) {
         QString line = label;
         for (int j = 1; j <= 8; ++j)
-            line += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(")") + w.CodeText(j, 0), 8);
+            line += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(")") +
+                              mmc400::ShownCode(422, w.Items(), w.Defaults(), j, w.Field(j)),
+                          8);
         w.WriteLine(line);
     });
 }
