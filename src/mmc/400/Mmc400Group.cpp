@@ -10,6 +10,7 @@
 //   403       2-7              item text 0            day/night header on models 17-29
 //   410       2-7              item text 0            day/night header on models 17-29; on models 17
 //                                                     and 18 field 1 packs columns 2 and 3 as bits
+//                                                     (Choice cells, saved together)
 //   413       2-5              the column's default
 //   412, 414  2 only           item text 0
 //   415       2 only           item text 1
@@ -25,6 +26,8 @@
 #include "sheet/rules/values/StationValueRules.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+
+#include <algorithm>
 
 namespace mmc400 {
 
@@ -55,6 +58,24 @@ fieldcells::SheetMap CodedColumns(qint16 mmc, int lastCol, NotSetShows shows, qi
     return sheet;
 }
 
+// 410: columns 2 to 7 show fields 1 to 6, but on models 17 and 18, where field 1 alone packs the
+// settings of columns 2 and 3 as bits (column c the bit of value c - 1; a value above 3 reads as both
+// clear): each shows the item text of code 1 when its bit is set, of code 0 when it is clear.
+fieldcells::SheetMap Sheet410()
+{
+    constexpr fieldcells::Models packed = fieldcells::ModelRange(17, 18);
+    fieldcells::SheetMap sheet = CodedColumns(410, 7, NotSetShows::ItemText);
+    for (Cell &cell : sheet.cells)
+        cell.models &= ~packed;
+    for (int col : {2, 3}) {
+        Cell cell = Coded400(col, 1, Fill::ItemOf(0));
+        cell.kind = fieldcells::Kind::Choice;
+        cell.models = packed;
+        sheet.cells << cell;
+    }
+    return sheet;
+}
+
 // 417 and 418: column 2 shows field 2, column 3 field 1.
 fieldcells::SheetMap Swapped417(qint16 mmc)
 {
@@ -71,7 +92,7 @@ const fieldcells::SheetMap *CodedSheetOf(qint16 mmc)
         CodedColumns(401, 2, ItemText),
         CodedColumns(402, 2, ItemText),
         CodedColumns(403, 7, ItemText),
-        CodedColumns(410, 7, ItemText),
+        Sheet410(),
         CodedColumns(412, 2, ItemText),
         CodedColumns(413, 5, ColumnDefault),
         CodedColumns(414, 2, ItemText),
@@ -110,50 +131,33 @@ void Mmc400ColumnRules(grid::FlexGrid &g)
 }
 
 // ------------------------------------------------------------------ 410 on models 17 and 18
-// Field 1 alone carries columns 2 (bit value 1) and 3 (bit value 2); a value above 3 reads as both
-// clear. The two cells remember the stored field, so that an unchanged row keeps it as it is.
-
-bool PackedBit(const QVariant &stored, int bit)
-{
-    if (IsNotSetByte(stored))
-        return false;
-    const qint32 value = runtime::CLng(stored);
-    return value >= 0 && value <= 3 && (value & bit) != 0;
-}
-
-void Load410Packed(qint16 index1)
-{
-    portsheet::LoadSheetRows(410, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
-        if (!record) {
-            for (int col = 2; col < g.Cols(); ++col)
-                g.SetTextMatrix(row, col, GetItemText(SetSheetItemRs, 0));
-            return;
-        }
-        const QVariant stored = record->Value(1);
-        for (int col = 2; col <= 3 && col < g.Cols(); ++col)
-            portsheet::ShowStored(g, row, col, GetItemText(SetSheetItemRs, PackedBit(stored, col - 1) ? 1 : 0), stored);
-    });
-}
-
+// The cells of field 1 (Sheet410) are saved together: the field holds the bit of each cell showing the
+// item text of code 1; an empty cell is clear. An unchanged row keeps the field as it is.
 void Save410Packed()
 {
     const grid::FlexGrid *sheet = portsheet::SheetGrid();
     if (!sheet || sheet->Cols() < 4)
         return;
     portsheet::SaveSheetRows(410, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
-        if (portsheet::KeepsStoredValue(g, row, 2) && portsheet::KeepsStoredValue(g, row, 3))
+        QList<const Cell *> cells;
+        for (const Cell &cell : CodedSheetOf(410)->cells)
+            if (cell.kind == fieldcells::Kind::Choice && fieldcells::Applies(cell))
+                cells << &cell;
+        if (cells.isEmpty() || std::all_of(cells.begin(), cells.end(), [&](const Cell *cell) {
+                return portsheet::KeepsStoredValue(g, row, cell->at);
+            }))
             return;
         qint16 value = 0;
-        for (int col = 2; col <= 3; ++col) {
-            if (runtime::Trim(g.TextMatrix(row, col)).isEmpty())
+        for (const Cell *cell : cells) {
+            if (runtime::Trim(g.TextMatrix(row, cell->at)).isEmpty())
                 continue;
-            const std::optional<qint16> code = ChoiceCode(410, g, row, col);
+            const std::optional<qint16> code = ChoiceCode(410, g, row, cell->at, cell->base);
             if (!code)
                 return;
             if (*code == 1)
-                value |= qint16(col - 1);
+                value |= PackedBitOf(*cell);
         }
-        records::SetField(record, 1, value);
+        records::SetField(record, cells.first()->field, value);
     });
 }
 
@@ -191,10 +195,7 @@ void RegisterMmc400Group()
     RegisterSheetTable(410, {
         {{410},
          [](A a) {
-             if (PackedModel())
-                 Load410Packed(a.index1);
-             else
-                 LoadCodedPortRows(*CodedSheetOf(410), a.index1);
+             LoadCodedPortRows(*CodedSheetOf(410), a.index1);
              if (grid::FlexGrid *g = portsheet::SheetGrid())
                  portsheet::DayNightHeader(*g, 2);
          },

@@ -8,6 +8,7 @@
 // 2 on, one record per port keyed by port_no. Their shared steps are in PortRows.h. The sheets of 407
 // and 409 take their rows from their own table, 416 from three sources.
 #include "platform/dao/Dao.h"
+#include "sheet/dispatch/FieldCells.h"
 
 #include <QPair>
 #include <QString>
@@ -36,8 +37,11 @@ void Load419(qint16 index1);
 void Save419();
 // Whether the 400 sheet hides grid column `col` (field col - 1) on this model and version.
 bool Hides400Column(int col);
-// What the 411 sheet shows of a record's line kind and sub-setting (`items` its item texts).
-QPair<QString, QString> Shown411(dao::Recordset &items, const QVariant &line, const QVariant &sub);
+// What the 411 sheet shows of the line kind and the sub-setting of `record` (`items` and `defaults`
+// the MMC's item and default texts).
+QPair<QString, QString> Shown411(dao::Recordset &items, dao::Recordset &defaults, dao::Recordset &record);
+// The cells of the 416 sheet: the setting (a code) and the number.
+const fieldcells::SheetMap &Cells416();
 // What the 419 sheet shows of a stored number: counted from 1, "F-STN" when not set (Null or 255).
 QString Shown419(const QVariant &stored);
 } // namespace mmc400

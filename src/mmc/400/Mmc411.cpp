@@ -53,15 +53,54 @@ std::optional<qint16> SavedOffset(dao::Recordset &items, const QString &kindText
     return std::nullopt;
 }
 
+using fieldcells::Cell;
+using fieldcells::Fill;
+using fieldcells::NotSet;
+
 constexpr int HighestRingNumber = 254;
+
+// 411's line kind: an emptied cell stores 0.
+const Cell &LineKindCell()
+{
+    static const Cell cell = [] {
+        Cell c = fieldcells::CodeCell(2, 1, 0, 0, NotSet::Byte, Fill::Value(0));
+        c.shown = Fill::None();
+        c.fresh = Fill::ItemOf(4);
+        return c;
+    }();
+    return cell;
+}
+
+// 411's sub-setting: its item texts start at 10 or 20 by the line kind (ShownOffset, SavedOffset).
+const Cell &SubSettingCell()
+{
+    static const Cell cell = [] {
+        Cell c = fieldcells::CodeCell(3, 2, 10, 10, NotSet::Byte, Fill::Value(0));
+        c.shown = Fill::None();
+        return c;
+    }();
+    return cell;
+}
 
 } // namespace
 
-QPair<QString, QString> Shown411(dao::Recordset &items, const QVariant &line, const QVariant &sub)
+const fieldcells::SheetMap &Cells416()
 {
-    const QString kind = IsNotSetByte(line) ? QString() : portsheet::CodedText(items, line, 0);
+    static const fieldcells::SheetMap sheet{
+        416,
+        {fieldcells::CodeCell(2, 1, 0, 0, NotSet::Byte, Fill::Value(0)),
+         fieldcells::NumberCell(3, 2, NotSet::Byte, Fill::Text(QStringLiteral("0")), Fill::Value(0), 0, HighestRingNumber)}};
+    return sheet;
+}
+
+QPair<QString, QString> Shown411(dao::Recordset &items, dao::Recordset &defaults, dao::Recordset &record)
+{
+    const Cell &kindCell = LineKindCell();
+    const Cell &subCell = SubSettingCell();
+    const QString kind = CodedCellText(kindCell, items, defaults, record.Value(kindCell.field));
+    const QVariant sub = record.Value(subCell.field);
     QString shown;
-    if (!IsNotSetByte(sub))
+    if (!fieldcells::IsNotSet(subCell, {sub}))
         if (const std::optional<qint16> offset = ShownOffset(items, kind))
             shown = portsheet::CodedText(items, sub, 0, *offset);
     return {kind, shown};
@@ -70,57 +109,63 @@ QPair<QString, QString> Shown411(dao::Recordset &items, const QVariant &line, co
 void Load411(qint16 index1)
 {
     portsheet::LoadSheetRows(LineKindTable, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
+        const Cell &kindCell = LineKindCell();
+        const Cell &subCell = SubSettingCell();
         if (!record) {
-            g.SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 4));
-            g.SetTextMatrix(row, 3, QString());
+            g.SetTextMatrix(row, kindCell.at, fieldcells::FillText(kindCell.fresh, SetSheetItemRs, SetSheetDefaultRs));
+            g.SetTextMatrix(row, subCell.at, fieldcells::FillText(subCell.shown, SetSheetItemRs, SetSheetDefaultRs));
             return;
         }
-        const QVariant line = record->Value(1);
-        const QVariant sub = record->Value(2);
-        const auto [kind, shown] = Shown411(SetSheetItemRs, line, sub);
-        portsheet::ShowStored(g, row, 2, kind, line);
-        portsheet::ShowStored(g, row, 3, shown, sub);
+        const auto [kind, shown] = Shown411(SetSheetItemRs, SetSheetDefaultRs, *record);
+        portsheet::ShowStored(g, row, kindCell.at, kind, record->Value(kindCell.field));
+        portsheet::ShowStored(g, row, subCell.at, shown, record->Value(subCell.field));
     });
 }
 
 void Save411()
 {
     portsheet::SaveSheetRows(LineKindTable, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
-        SaveCodedCell(LineKindTable, record, g, row, 2, 1);
-        if (portsheet::KeepsStoredValue(g, row, 2) && portsheet::KeepsStoredValue(g, row, 3))
+        const Cell &kindCell = LineKindCell();
+        const Cell &subCell = SubSettingCell();
+        SaveCodedCell(LineKindTable, kindCell, record, g, row);
+        if (portsheet::KeepsStoredValue(g, row, kindCell.at) && portsheet::KeepsStoredValue(g, row, subCell.at))
             return;
-        const std::optional<qint16> offset = SavedOffset(SaveSheetItemRs, g.TextMatrix(row, 2));
+        const std::optional<qint16> offset = SavedOffset(SaveSheetItemRs, g.TextMatrix(row, kindCell.at));
         if (!offset) {
-            records::SetField(record, 2, 255);
+            records::SetField(record, subCell.field, 255);
             return;
         }
-        if (runtime::Trim(g.TextMatrix(row, 3)).isEmpty()) {
-            records::SetField(record, 2, 0);
+        const QString text = runtime::Trim(g.TextMatrix(row, subCell.at));
+        if (text.isEmpty()) {
+            records::SetField(record, subCell.field, subCell.empty.value);
             return;
         }
-        const QString text = runtime::Trim(g.TextMatrix(row, 3));
         const qint16 code = GetItemCode(SaveSheetItemRs, text);
-        if (!portsheet::IsItemText(SaveSheetItemRs, text) || code < *offset || code > *offset + 9) {
+        if (!portsheet::IsItemText(SaveSheetItemRs, text) || code < *offset || code >= *offset + subCell.span) {
             tenantcells::RefuseChoice(text, RowWhere(LineKindTable, g, row));
             return;
         }
-        records::SetField(record, 2, qint16(code - *offset));
+        records::SetField(record, subCell.field, qint16(code - *offset));
     });
 }
 
 void Load416(qint16 index1)
 {
-    const QString none = GetItemText(SetSheetItemRs, 0);
-    const auto fill = [&none](grid::FlexGrid &g, dao::Recordset *record, int row) {
-        if (!record) {
-            g.SetTextMatrix(row, 2, none);
-            g.SetTextMatrix(row, 3, QStringLiteral("0"));
-            return;
+    const auto fill = [](grid::FlexGrid &g, dao::Recordset *record, int row) {
+        for (const Cell &cell : Cells416().cells) {
+            if (!record) {
+                g.SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs));
+                continue;
+            }
+            const QVariant stored = record->Value(cell.field);
+            QString text;
+            if (cell.kind == fieldcells::Kind::Code)
+                text = CodedCellText(cell, SetSheetItemRs, SetSheetDefaultRs, stored);
+            else
+                text = fieldcells::IsNotSet(cell, {stored}) ? fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs)
+                                                            : runtime::CStr(stored);
+            portsheet::ShowStored(g, row, cell.at, text, stored);
         }
-        const QVariant setting = record->Value(1);
-        portsheet::ShowStored(g, row, 2, IsNotSetByte(setting) ? none : portsheet::CodedText(SetSheetItemRs, setting, 0), setting);
-        const QVariant number = record->Value(2);
-        portsheet::ShowStored(g, row, 3, IsNotSetByte(number) ? QStringLiteral("0") : runtime::CStr(number), number);
     };
     portsheet::LoadSheetRows(416, index1, fill, {.beforeFill = [index1](grid::FlexGrid &g) { AppendCardAndLinePorts(g, index1); }});
 }
@@ -128,16 +173,18 @@ void Load416(qint16 index1)
 void Save416()
 {
     portsheet::SaveSheetRows(416, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
-        SaveCodedCell(416, record, g, row, 2, 1);
-        portsheet::SaveCell(record, 2, g, row, 3, [&] {
-            const QString text = runtime::Trim(g.TextMatrix(row, 3));
+        const Cell &code = Cells416().cells[0];
+        const Cell &number = Cells416().cells[1];
+        SaveCodedCell(416, code, record, g, row);
+        portsheet::SaveCell(record, number.field, g, row, number.at, [&] {
+            const QString text = runtime::Trim(g.TextMatrix(row, number.at));
             bool ok = text.isEmpty();
-            const int number = ok ? 0 : text.toInt(&ok);
-            if (!ok || number < 0 || number > HighestRingNumber) {
-                RefuseNumber(416, g, row, 3, 0, HighestRingNumber);
+            const int value = ok ? number.empty.value.toInt() : text.toInt(&ok);
+            if (!ok || value < number.low || value > number.high) {
+                RefuseNumber(416, g, row, number.at, number.low, number.high);
                 return;
             }
-            records::SetField(record, 2, number);
+            records::SetField(record, number.field, value);
         });
     });
 }

@@ -20,15 +20,6 @@ namespace {
 
 using fieldcells::Cell;
 
-// What a coded cell shows for a field that is not set and for a port without a record: the MMC's
-// default text of the cell's column, or the item text of the cell's not-set code.
-QString MissingTextOf(const Cell &cell, dao::Recordset &items, dao::Recordset &defaults)
-{
-    if (cell.shown.how == fieldcells::Fill::Default)
-        return GetDefaultText(defaults, qint16(cell.shown.value.toInt()), 1, 1, 0);
-    return GetItemText(items, fieldcells::NotSetCode(cell));
-}
-
 // The cell of the sheet that shows stored field `field` on the open file; nullptr when none does.
 const Cell *CellOfField(const fieldcells::SheetMap &sheet, int field)
 {
@@ -60,10 +51,17 @@ int FieldCount(dao::Recordset &table)
     return count;
 }
 
+qint16 PackedBitOf(const Cell &cell) { return qint16(cell.at - 1); }
+
 QString CodedCellText(const Cell &cell, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored)
 {
     if (fieldcells::IsNotSet(cell, {stored}))
-        return MissingTextOf(cell, items, defaults);
+        return fieldcells::FillText(cell.shown, items, defaults);
+    if (cell.kind == fieldcells::Kind::Choice) {
+        const qint32 value = runtime::CLng(stored);
+        const bool set = value >= 0 && value <= 3 && (value & PackedBitOf(cell)) != 0;
+        return GetItemText(items, qint16(cell.base + (set ? 1 : 0)));
+    }
     return portsheet::CodedText(items, stored, 0, cell.base);
 }
 
@@ -81,7 +79,7 @@ void LoadCodedPortRows(const fieldcells::SheetMap &sheet, qint16 tenantIndex)
         const int fields = record ? FieldCount(*record) : 0;
         for (const Cell *cell : LaidOutCells(sheet, g)) {
             if (!record || cell->field < 1 || cell->field >= fields) {
-                LoadStep([&] { g.SetTextMatrix(row, cell->at, MissingTextOf(*cell, SetSheetItemRs, SetSheetDefaultRs)); });
+                LoadStep([&] { g.SetTextMatrix(row, cell->at, fieldcells::FillText(cell->shown, SetSheetItemRs, SetSheetDefaultRs)); });
                 continue;
             }
             LoadStep([&] {
@@ -112,16 +110,15 @@ std::optional<qint16> ChoiceCode(qint16 mmc, grid::FlexGrid &g, int row, int col
     return std::nullopt;
 }
 
-void SaveCodedCell(qint16 mmc, dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field,
-                   qint16 emptyCode, qint16 offset)
+void SaveCodedCell(qint16 mmc, const Cell &cell, dao::Recordset &record, grid::FlexGrid &g, int row)
 {
-    portsheet::SaveCell(record, field, g, row, col, [&] {
-        if (runtime::Trim(g.TextMatrix(row, col)).isEmpty()) {
-            records::SetField(record, field, emptyCode);
+    portsheet::SaveCell(record, cell.field, g, row, cell.at, [&] {
+        if (runtime::Trim(g.TextMatrix(row, cell.at)).isEmpty()) {
+            records::SetField(record, cell.field, qint16(cell.empty.value.toInt()));
             return;
         }
-        if (const std::optional<qint16> code = ChoiceCode(mmc, g, row, col, offset))
-            records::SetField(record, field, *code);
+        if (const std::optional<qint16> code = ChoiceCode(mmc, g, row, cell.at, cell.base))
+            records::SetField(record, cell.field, *code);
     });
 }
 
@@ -131,7 +128,7 @@ void SaveCodedPortRows(const fieldcells::SheetMap &sheet)
         const int fields = FieldCount(record);
         for (const Cell *cell : LaidOutCells(sheet, g))
             if (cell->field >= 1 && cell->field < fields)
-                SaveCodedCell(sheet.mmc, record, g, row, cell->at, cell->field, qint16(cell->empty.value.toInt()), cell->base);
+                SaveCodedCell(sheet.mmc, *cell, record, g, row);
     });
 }
 

@@ -37,8 +37,13 @@ void LoadCodedPortRows(const fieldcells::SheetMap &sheet, qint16 tenantIndex);
 void SaveCodedPortRows(const fieldcells::SheetMap &sheet);
 
 // The text coded cell `cell` shows for a stored value, with the MMC's item texts and its default rows.
+// A Choice cell shows one bit of its field (410 on models 17 and 18): the item text of base + 1 when
+// the bit is set, of base when it is clear.
 QString CodedCellText(const fieldcells::Cell &cell, dao::Recordset &items, dao::Recordset &defaults,
                       const QVariant &stored);
+// The bit of a Choice cell's field: value 1 for grid column 2, 2 for column 3. A field above 3 has no
+// bit set.
+qint16 PackedBitOf(const fieldcells::Cell &cell);
 // The cells of the coded port sheet of `mmc` (400 to 403, 410, 412 to 415, 417, 418, 422, 436);
 // nullptr for another MMC.
 const fieldcells::SheetMap *CodedSheetOf(qint16 mmc);
@@ -48,11 +53,11 @@ const fieldcells::SheetMap *CodedSheetOf(qint16 mmc);
 // Item text 0 for a field that is not set, and the stored number for a code without an item text,
 // when the MMC has no coded sheet or no column shows the field.
 QString ShownCode(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults, int field, const QVariant &stored);
-// Sets field `field` from coded cell (row, col) of a row being saved: an unchanged cell keeps its
-// value; an empty one stores `emptyCode`; another text must be an item text of the MMC among the
-// column's choices (BeforeEdit), else the save is refused with a message naming the row.
-void SaveCodedCell(qint16 mmc, dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field,
-                   qint16 emptyCode = 0, qint16 offset = 0);
+// Sets the field of coded cell `cell` from grid row `row` being saved: an unchanged cell keeps its
+// value; an empty one stores the cell's `empty` value; another text must be an item text of the MMC
+// among the column's choices (BeforeEdit) from the cell's base on, and stores its code less the base,
+// else the save is refused with a message naming the row.
+void SaveCodedCell(qint16 mmc, const fieldcells::Cell &cell, dao::Recordset &record, grid::FlexGrid &g, int row);
 // The code of a cell text that is one of the column's choices; nothing (and the save refused) for any
 // other non-empty text.
 std::optional<qint16> ChoiceCode(qint16 mmc, grid::FlexGrid &g, int row, int col, qint16 offset = 0);

@@ -40,6 +40,31 @@ constexpr quint32 KindGrey = 0xF0F0F0;  // red, green and blue 240
 constexpr qint16 KindWithBase = 2;
 constexpr qint16 NotAGroupStationText = 11701;  // %1 the station, %2 where
 
+using fieldcells::Cell;
+using fieldcells::Fill;
+
+// A coded cell of an entry: the item text of base + code, `shown` for Null or 255, an emptied cell
+// storing `empty`.
+Cell EntryCode(int col, int field, qint16 base, Fill shown, int empty)
+{
+    Cell cell = fieldcells::CodeCell(col, field, base, 0, fieldcells::NotSet::Byte, Fill::Value(empty));
+    cell.shown = std::move(shown);
+    return cell;
+}
+
+// 426's member kinds, member m in column 4 + 2m (hidden) and field 10 + m; a kind of 0 shows empty
+// too. The member itself stands in the column after its kind.
+const QList<Cell> &MemberKinds426()
+{
+    static const QList<Cell> cells = [] {
+        QList<Cell> kinds;
+        for (int m = 1; m <= 6; ++m)
+            kinds << EntryCode(4 + 2 * m, 10 + m, 0, Fill::None(), 0);
+        return kinds;
+    }();
+    return cells;
+}
+
 // The port the numbering of a model counts kind-2 members from.
 std::optional<int> ModelBase()
 {
@@ -75,6 +100,13 @@ void ShowMember(grid::FlexGrid &g, int row, int col, const QVariant &stored, con
     portsheet::ShowStored(g, row, col, MemberText(stored, kind, tenant), stored);
 }
 
+// Coded cell `cell` of a row from the entry's record.
+void ShowEntryCode(grid::FlexGrid &g, int row, const Cell &cell, dao::Recordset &entry)
+{
+    const QVariant stored = entry.Value(cell.field);
+    portsheet::ShowStored(g, row, cell.at, mmc400::CodedCellText(cell, SetSheetItemRs, SetSheetDefaultRs, stored), stored);
+}
+
 void SaveMember(qint16 mmc, dao::Recordset &rs, int field, grid::FlexGrid &g, int row, int col, qint16 tenant, bool withBase)
 {
     portsheet::SaveCell(rs, field, g, row, col, [&] {
@@ -106,6 +138,13 @@ void SaveMember(qint16 mmc, dao::Recordset &rs, int field, grid::FlexGrid &g, in
 
 } // namespace
 
+const QList<fieldcells::Cell> &EntrySettings(qint16 mmc)
+{
+    static const QList<Cell> cells426 = {EntryCode(18, 4, 20, Fill::ItemOf(21), 1), EntryCode(19, 17, 30, Fill::ItemOf(31), 1)};
+    static const QList<Cell> cells4261 = {EntryCode(7, 4, 0, Fill::ItemOf(1), 1), EntryCode(8, 7, 10, Fill::ItemOf(11), 1)};
+    return mmc == 426 ? cells426 : cells4261;
+}
+
 QList<int> MemberDevices(qint16 mmc) { return mmc == 426 ? QList<int>{24, 32} : QList<int>{24}; }
 
 QString MemberText(const QVariant &stored, const QVariant &kind, qint16 tenant)
@@ -129,6 +168,7 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
     if (!g)
         return;
     const bool big = mmc == 426;
+    const QList<Cell> &settings = EntrySettings(mmc);
     const QList<qint16> ports = PortsOfDevices(MemberDevices(mmc));
     dao::Recordset entry = OpenSheetRows(mmc, EntryWhere(index2));
     LoadStep([&] {
@@ -151,51 +191,51 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
         const bool found = portsheet::FindPort(entry, QString::number(ports[i]));
         if (big) {
             const bool device32 = runtime::Val(g->TextMatrix(row, 3)) == 32;
-            for (int m = 1; m <= 6; ++m)
+            for (const Cell &kindCell : MemberKinds426())
                 LoadStep([&] {
-                    g->Select(row, 4 + 2 * m);
+                    g->Select(row, kindCell.at);
                     g->SetCellBackColor(KindGrey);
                 });
             if (!found) {
                 for (int col = 4; col <= 17; ++col)
                     LoadStep([&] { g->SetTextMatrix(row, col, QString()); });
-                LoadStep([&] { g->SetTextMatrix(row, 18, GetItemText(SetSheetItemRs, 21)); });
-                LoadStep([&] { g->SetTextMatrix(row, 19, GetItemText(SetSheetItemRs, 31)); });
+                for (const Cell &cell : settings)
+                    LoadStep([&] { g->SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs)); });
                 continue;
             }
             LoadStep([&] { portsheet::ShowStored(*g, row, 4, device32 ? QString() : StoredText(entry.Value(2)), entry.Value(2)); });
             LoadStep([&] { portsheet::ShowText(*g, row, 5, entry.Value(3)); });
             for (int m = 1; m <= 6; ++m) {
+                const Cell &kindCell = MemberKinds426()[m - 1];
                 LoadStep([&] {
-                    const QVariant kind = entry.Value(10 + m);
-                    if (!dao::IsNull(kind) && runtime::CLng(kind) == 0)
-                        portsheet::ShowStored(*g, row, 4 + 2 * m, QString(), kind);
-                    else
-                        ShowCode(*g, row, 4 + 2 * m, SetSheetItemRs, kind, 0);
+                    const QVariant kind = entry.Value(kindCell.field);
+                    const bool zero = !dao::IsNull(kind) && runtime::CLng(kind) == 0;
+                    portsheet::ShowStored(*g, row, kindCell.at,
+                                          zero ? QString() : mmc400::CodedCellText(kindCell, SetSheetItemRs, SetSheetDefaultRs, kind), kind);
                 });
-                LoadStep([&] { ShowMember(*g, row, 5 + 2 * m, entry.Value(4 + m), entry.Value(10 + m), index1); });
+                LoadStep([&] { ShowMember(*g, row, kindCell.at + 1, entry.Value(4 + m), entry.Value(kindCell.field), index1); });
             }
-            LoadStep([&] { ShowCode(*g, row, 18, SetSheetItemRs, entry.Value(4), 20, GetItemText(SetSheetItemRs, 21)); });
-            LoadStep([&] { ShowCode(*g, row, 19, SetSheetItemRs, entry.Value(17), 30, GetItemText(SetSheetItemRs, 31)); });
+            for (const Cell &cell : settings)
+                LoadStep([&] { ShowEntryCode(*g, row, cell, entry); });
             continue;
         }
         if (!found) {
             for (int col = 3; col <= 6; ++col)
                 LoadStep([&] { g->SetTextMatrix(row, col, QString()); });
-            LoadStep([&] { g->SetTextMatrix(row, 7, GetItemText(SetSheetItemRs, 1)); });
-            LoadStep([&] { g->SetTextMatrix(row, 8, GetItemText(SetSheetItemRs, 11)); });
+            for (const Cell &cell : settings)
+                LoadStep([&] { g->SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs)); });
             continue;
         }
         LoadStep([&] { portsheet::ShowText(*g, row, 3, entry.Value(2)); });
         LoadStep([&] { portsheet::ShowText(*g, row, 4, entry.Value(3)); });
         LoadStep([&] { ShowMember(*g, row, 5, entry.Value(5), QVariant(), 0); });
         LoadStep([&] { ShowMember(*g, row, 6, entry.Value(6), QVariant(), 0); });
-        LoadStep([&] { ShowCode(*g, row, 7, SetSheetItemRs, entry.Value(4), 0, GetItemText(SetSheetItemRs, 1)); });
-        LoadStep([&] { ShowCode(*g, row, 8, SetSheetItemRs, entry.Value(7), 10, GetItemText(SetSheetItemRs, 11)); });
+        for (const Cell &cell : settings)
+            LoadStep([&] { ShowEntryCode(*g, row, cell, entry); });
     }
     if (big)
-        for (int m = 1; m <= 6; ++m)
-            LoadStep([&] { g->SetColWidth(4 + 2 * m, 0); });
+        for (const Cell &kindCell : MemberKinds426())
+            LoadStep([&] { g->SetColWidth(kindCell.at, 0); });
     LoadStep([&] { entry.Close(); });
 }
 
@@ -225,8 +265,8 @@ void SaveMembers(qint16 mmc, qint16 index1, qint16 index2)
                 portsheet::SaveTextCell(rs, *g, row, 4, 3, PairTextBytes);
                 SaveMember(mmc, rs, 5, *g, row, 5, 0, false);
                 SaveMember(mmc, rs, 6, *g, row, 6, 0, false);
-                mmc400::SaveCodedCell(mmc, rs, *g, row, 7, 4, 1, 0);
-                mmc400::SaveCodedCell(mmc, rs, *g, row, 8, 7, 1, 10);
+                for (const Cell &cell : EntrySettings(mmc))
+                    mmc400::SaveCodedCell(mmc, cell, rs, *g, row);
                 return;
             }
             if (runtime::Val(g->TextMatrix(row, 3)) == 32) {
@@ -238,22 +278,23 @@ void SaveMembers(qint16 mmc, qint16 index1, qint16 index2)
                 records::SetField(rs, 2, QVariant());
                 for (int f = 5; f <= 10; ++f)
                     records::SetField(rs, f, NonePort);
-                for (int f = 11; f <= 16; ++f)
-                    records::SetField(rs, f, NoneByte);
-                records::SetField(rs, 4, NoneByte);
-                records::SetField(rs, 17, NoneByte);
+                for (const Cell &cell : MemberKinds426())
+                    records::SetField(rs, cell.field, NoneByte);
+                for (const Cell &cell : EntrySettings(mmc))
+                    records::SetField(rs, cell.field, NoneByte);
                 return;
             }
             portsheet::SaveTextCell(rs, *g, row, 4, 2, PairTextBytes);
             portsheet::SaveTextCell(rs, *g, row, 5, 3, PairTextBytes);
             for (int m = 1; m <= 6; ++m) {
-                mmc400::SaveCodedCell(mmc, rs, *g, row, 4 + 2 * m, 10 + m, 0, 0);
-                const QString kind = runtime::Trim(g->TextMatrix(row, 4 + 2 * m));
+                const Cell &kindCell = MemberKinds426()[m - 1];
+                mmc400::SaveCodedCell(mmc, kindCell, rs, *g, row);
+                const QString kind = runtime::Trim(g->TextMatrix(row, kindCell.at));
                 const bool withBase = !kind.isEmpty() && GetItemCode(SaveSheetItemRs, kind) == KindWithBase;
-                SaveMember(mmc, rs, 4 + m, *g, row, 5 + 2 * m, index1, withBase);
+                SaveMember(mmc, rs, 4 + m, *g, row, kindCell.at + 1, index1, withBase);
             }
-            mmc400::SaveCodedCell(mmc, rs, *g, row, 18, 4, 1, 20);
-            mmc400::SaveCodedCell(mmc, rs, *g, row, 19, 17, 1, 30);
+            for (const Cell &cell : EntrySettings(mmc))
+                mmc400::SaveCodedCell(mmc, cell, rs, *g, row);
         },
         writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return records[i].first; }));
 }

@@ -19,6 +19,7 @@
 // Every save runs inside the save dispatcher's transaction: a refused cell or a failed step writes
 // nothing at all and the sheet stays modified.
 #include "platform/dao/Dao.h"
+#include "sheet/dispatch/FieldCells.h"
 
 #include <QList>
 #include <QString>
@@ -88,6 +89,9 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2);   // 426, 4261
 // The devices whose ports the rows of 426 and 4261 take two at a time in port order; the station a
 // member cell shows of its stored port (`kind`: 426's kind of the member, Null for 4261) in a tenant.
 QList<int> MemberDevices(qint16 mmc);
+// The two coded settings of a 426 or 4261 entry (426: columns 18 and 19, 4261: columns 7 and 8); the
+// printed file shows them as the cells do, each beside the caption of its column.
+const QList<fieldcells::Cell> &EntrySettings(qint16 mmc);
 QString MemberText(const QVariant &stored, const QVariant &kind, qint16 tenant);
 void SaveMembers(qint16 mmc, qint16 index1, qint16 index2);
 } // namespace mmc420

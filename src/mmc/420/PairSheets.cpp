@@ -45,19 +45,23 @@
 namespace mmc420 {
 namespace {
 
-// One coded column: its field and the offset of its item texts.
-struct CodeCol {
-    int col;
-    int field;
-    qint16 offset;
-};
+using fieldcells::Cell;
+
+// A coded cell in column `col` showing field `field` as the item text of code + `base`: Null or 255
+// shows empty, an emptied cell stores 255.
+Cell PairCode(int col, int field, qint16 base)
+{
+    Cell cell = fieldcells::CodeCell(col, field, base, 0, fieldcells::NotSet::Byte, fieldcells::Fill::Value(NoneByte));
+    cell.shown = fieldcells::Fill::None();
+    return cell;
+}
 
 // The columns of a settings sheet.
 struct SettingsLayout {
     qint16 mmc;
     int device;                  // the device whose ports (pairs) the sheet lists
     bool pairs;                  // rows of pairs (425, 4251) or of single ports (430)
-    QList<CodeCol> codes;
+    QList<Cell> codes;
     int firstNumberCol;          // numbers: columns firstNumberCol..lastNumberCol, field = col - numberShift
     int lastNumberCol;
     int numberShift;
@@ -70,9 +74,13 @@ struct SettingsLayout {
 
 const SettingsLayout &LayoutOf(qint16 mmc)
 {
-    static const SettingsLayout l425{425, 24, true, {{3, 1, 0}, {4, 2, 2}, {5, 3, 9}, {6, 4, 19}}, 7, 22, 2, 23, 21, -1, 24, 25, 22, 30, 40};
-    static const SettingsLayout l4251{4251, 32, true, {{3, 1, 0}, {4, 2, 0}, {5, 3, 10}}, 6, 21, 2, -1, -1, -1, 22, 23, 20, 20, 30};
-    static const SettingsLayout l430{430, 30, false, {{2, 1, 0}, {3, 2, 5}, {4, 3, 10}, {5, 4, 15}, {24, 23, 25}}, 6, 22, 1, 23, 22, 6, 25, 26, 24, 30, 40};
+    static const SettingsLayout l425{
+        425, 24, true, {PairCode(3, 1, 0), PairCode(4, 2, 2), PairCode(5, 3, 9), PairCode(6, 4, 19)}, 7, 22, 2, 23, 21, -1, 24, 25, 22, 30, 40};
+    static const SettingsLayout l4251{
+        4251, 32, true, {PairCode(3, 1, 0), PairCode(4, 2, 0), PairCode(5, 3, 10)}, 6, 21, 2, -1, -1, -1, 22, 23, 20, 20, 30};
+    static const SettingsLayout l430{
+        430, 30, false, {PairCode(2, 1, 0), PairCode(3, 2, 5), PairCode(4, 3, 10), PairCode(5, 4, 15), PairCode(24, 23, 25)},
+        6, 22, 1, 23, 22, 6, 25, 26, 24, 30, 40};
     return mmc == 425 ? l425 : mmc == 4251 ? l4251 : l430;
 }
 
@@ -86,8 +94,8 @@ void HideColumns(const SettingsLayout &l, grid::FlexGrid &g)
 // The field column `col` shows; -1 for a column of no field.
 int FieldOf(const SettingsLayout &l, int col)
 {
-    for (const CodeCol &c : l.codes)
-        if (c.col == col)
+    for (const Cell &c : l.codes)
+        if (c.at == col)
             return c.field;
     if (col >= l.firstNumberCol && col <= l.lastNumberCol)
         return col - l.numberShift;
@@ -114,8 +122,8 @@ void FillSettings(const SettingsLayout &l, grid::FlexGrid &g, int row, dao::Reco
 
 void WriteSettings(const SettingsLayout &l, grid::FlexGrid &g, int row, dao::Recordset &record)
 {
-    for (const CodeCol &c : l.codes)
-        mmc400::SaveCodedCell(l.mmc, record, g, row, c.col, c.field, NoneByte, c.offset);
+    for (const Cell &c : l.codes)
+        mmc400::SaveCodedCell(l.mmc, c, record, g, row);
     // A number shown as stored even when 255 takes that 255 back.
     for (int col = l.firstNumberCol; col <= l.lastNumberCol; ++col)
         SaveNumber(l.mmc, record, col - l.numberShift, g, row, col, 0, col == l.showNoneCol ? NoneByte : NoneByte - 1, NoneByte);
@@ -192,9 +200,9 @@ QString SettingsText(qint16 mmc, int col, dao::Recordset &items, dao::Recordset 
     if (field < 0)
         return QString();
     const QVariant stored = record->Value(field);
-    for (const CodeCol &c : l.codes)
-        if (c.col == col)
-            return CodeText(items, stored, c.offset, QString());
+    for (const Cell &c : l.codes)
+        if (c.at == col)
+            return mmc400::CodedCellText(c, items, defaults, stored);
     if (col == l.countedCol)
         return NumberText(stored, 1);
     if (col == l.lowCol || col == l.highCol) {

@@ -28,20 +28,11 @@ QString Filled(qint16 number, const QString &setting, const QStringList &args)
     return text;
 }
 
-QString FillText(const CellContext &cx, const Cell &cell, const Fill &fill)
+// The text of a fill; a failed read shows "".
+QString FillText(const CellContext &cx, const Fill &fill)
 {
     QString text;
-    runtime::SkipOnError([&] {
-        switch (fill.how) {
-        case Fill::Literal: text = fill.value.toString(); break;
-        case Fill::Item: text = GetItemText(cx.items, qint16(fill.value.toInt())); break;
-        case Fill::Default:
-            text = GetDefaultText(cx.defaults, qint16(fill.value.toInt()), 1, 1, vbFalse);
-            break;
-        default: break;
-        }
-    });
-    Q_UNUSED(cell);
+    runtime::SkipOnError([&] { text = fieldcells::FillText(fill, cx.items, cx.defaults); });
     return text;
 }
 
@@ -79,7 +70,7 @@ QString TextOf(const CellContext &cx, const Cell &cell, const QVariantList &stor
     if (cell.kind == Kind::Characters)
         return netcells::EscapeControls(netcells::CharacterText(stored)); // a control byte stays on the line
     if (IsNotSet(cell, stored))
-        return FillText(cx, cell, cell.shown);
+        return FillText(cx, cell.shown);
     const QVariant &v = stored[0];
     switch (cell.kind) {
     case Kind::Number: return v.typeId() == QMetaType::QString ? v.toString() : QString::number(v.toLongLong());
@@ -112,7 +103,7 @@ QString TextOf(const CellContext &cx, const Cell &cell, const QVariantList &stor
 
 QString FreshText(const CellContext &cx, const Cell &cell)
 {
-    return FillText(cx, cell, cell.fresh.how == Fill::Refuse ? cell.shown : cell.fresh);
+    return FillText(cx, cell.fresh.how == Fill::Refuse ? cell.shown : cell.fresh);
 }
 
 void LoadCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset *rs)
@@ -136,7 +127,7 @@ std::optional<QVariantList> ValueOf(const CellContext &cx, const Cell &cell, int
         case Fill::Literal: return QVariantList(n, cell.empty.value);
         case Fill::Item: return QVariantList{cell.empty.value.toInt() - cell.base};
         case Fill::Default: {
-            const QString d = FillText(cx, cell, cell.empty);
+            const QString d = FillText(cx, cell.empty);
             const auto v = WholeNumber(runtime::Trim(d));
             if (!v) {
                 Refuse(cx, NoDefaultText, row, col);

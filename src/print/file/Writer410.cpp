@@ -1,6 +1,6 @@
 // The text writer of MMC 410-419: station data, one row per port (field 0).
 //
-//   410  1-6 codes (1 and 2 on models 17 and 18)     411  1 a code, 2 a code shown through + 10 or + 20
+//   410  1-6 codes (on models 17 and 18 field 1 packs two)   411  1 a code, 2 a code shown through + 10 or + 20
 //   412, 414, 415  1 a code, several stations a line   413  1-4 codes, two lines a station
 //   416  1 a code, 2 a number                        418, 419  1 and 2 codes, two stations a line
 // 417 prints nothing.
@@ -15,24 +15,26 @@ namespace printfile {
 
 namespace {
 
-// Field `field` of the current row as the MMC's sheet shows it (410 on models 17 and 18 packs two
-// columns into field 1: the item text of its code).
+// Field `field` of the current row as the MMC's sheet shows it.
 QString Shown410(WriterFrame &w, int field)
 {
     if (w.MmcNo == 419)
         return mmc400::Shown419(w.Field(field));
-    if (w.MmcNo == 410 && (SystemModel == 17 || SystemModel == 18))
-        return w.CodeText(field, 0);
     return mmc400::ShownCode(w.MmcNo, w.Items(), w.Defaults(), field, w.Field(field));
 }
 
-// "(j) " + the item text of code field j, the whole column padded to 10.
+// "(j) " + what the sheet shows in its column j + 1 (on models 17 and 18 both columns show a bit of
+// field 1), the whole column padded to 10.
 QString CodeColumns410(WriterFrame &w)
 {
+    const fieldcells::SheetMap &sheet = *mmc400::CodedSheetOf(410);
     const int columns = (SystemModel == 17 || SystemModel == 18) ? 2 : 6;
     QString parts;
-    for (int j = 1; j <= columns; ++j)
-        parts += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + Shown410(w, j), 10);
+    for (int j = 1; j <= columns; ++j) {
+        const fieldcells::Cell *cell = sheet.At(j + 1);
+        const QString shown = cell ? mmc400::CodedCellText(*cell, w.Items(), w.Defaults(), w.Field(cell->field)) : Shown410(w, j);
+        parts += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + shown, 10);
+    }
     return parts;
 }
 
@@ -61,7 +63,7 @@ void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         return;
     case 411:
         w.ForEachStation([&](const QString &label) {
-            const auto [kind, sub] = mmc400::Shown411(w.Items(), w.Field(1), w.Field(2));
+            const auto [kind, sub] = mmc400::Shown411(w.Items(), w.Defaults(), w.Mmc);
             w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + kind, 30) + w.Caption(3) + QStringLiteral(" : ") + sub);
         });
         return;
@@ -82,9 +84,12 @@ void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         return;
     case 416:
         w.ForEachStation([&](const QString &label) {
-            const QVariant number = w.Field(2);
-            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + w.CodeText(1, 0), 42) + w.Caption(3) +
-                        QStringLiteral(" : ") + (IsNotSetByte(number) ? QStringLiteral("0") : QString::number(number.toInt())));
+            const fieldcells::Cell &code = mmc400::Cells416().cells[0];
+            const fieldcells::Cell &number = mmc400::Cells416().cells[1];
+            const QVariant stored = w.Field(number.field);
+            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + w.CodeText(code.field, fieldcells::NotSetCode(code)), 42) +
+                        w.Caption(3) + QStringLiteral(" : ") +
+                        (fieldcells::IsNotSet(number, {stored}) ? number.shown.value.toString() : QString::number(stored.toInt())));
         });
         return;
     case 418:

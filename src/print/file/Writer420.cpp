@@ -225,6 +225,12 @@ QString TrimmedField426(const dao::Recordset &rs, int field)
     return TrimmedText(rs.Value(field));
 }
 
+// Coded setting `cell` of an entry as its cell shows it.
+QString EntryCode426(WriterFrame &w, const dao::Recordset &rs, const fieldcells::Cell &cell)
+{
+    return mmc400::CodedCellText(cell, w.Items(), w.Defaults(), rs.Value(cell.field));
+}
+
 // A member of a 426 entry: the station its cell shows, padded to 4; language text 10000 for none.
 QString Member426(WriterFrame &w, const QVariant &port, const QVariant &kind)
 {
@@ -242,8 +248,9 @@ void Entry426(WriterFrame &w, const dao::Recordset &rs, bool device32)
         members += QStringLiteral("(") + QString::number(j) + QStringLiteral(")") + Member426(w, rs.Value(j + 4), rs.Value(j + 10)) +
                    QStringLiteral("  ");
     w.WriteLine(members);
-    w.WriteLine(PadTo(Indent12 + w.Caption(18) + QStringLiteral(": ") + mmc420::CodeText(w.Items(), rs.Value(4), 20, w.ItemText(21)), 45) +
-                w.Caption(19) + QStringLiteral(": ") + mmc420::CodeText(w.Items(), rs.Value(17), 30, w.ItemText(31)));
+    const QList<fieldcells::Cell> &settings = mmc420::EntrySettings(426);
+    w.WriteLine(PadTo(Indent12 + w.Caption(settings[0].at) + QStringLiteral(": ") + EntryCode426(w, rs, settings[0]), 45) +
+                w.Caption(settings[1].at) + QStringLiteral(": ") + EntryCode426(w, rs, settings[1]));
 }
 
 // Each value beside its column's caption.
@@ -253,8 +260,9 @@ void Entry4261(WriterFrame &w, const dao::Recordset &rs)
     w.WriteLine(Indent12 + captioned(3) + PadTo(TrimmedField426(rs, 2), 22));
     w.WriteLine(Indent12 + captioned(5) + PadTo(mmc420::MemberText(rs.Value(5), QVariant(), 0), 22) + captioned(6) +
                 PadTo(mmc420::MemberText(rs.Value(6), QVariant(), 0), 22));
-    w.WriteLine(Indent12 + captioned(7) + PadTo(mmc420::CodeText(w.Items(), rs.Value(4), 0, w.ItemText(1)), 22) + captioned(8) +
-                mmc420::CodeText(w.Items(), rs.Value(7), 10, w.ItemText(11)));
+    const QList<fieldcells::Cell> &settings = mmc420::EntrySettings(4261);
+    w.WriteLine(Indent12 + captioned(settings[0].at) + PadTo(EntryCode426(w, rs, settings[0]), 22) + captioned(settings[1].at) +
+                EntryCode426(w, rs, settings[1]));
 }
 
 void EntryGroups426(WriterFrame &w)
@@ -330,7 +338,9 @@ void Codes422(WriterFrame &w)
     w.ForEachStation([&](const QString &label) {
         QString line = label;
         for (int j = 1; j <= 8; ++j)
-            line += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(")") + w.CodeText(j, 0), 8);
+            line += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(")") +
+                              mmc400::ShownCode(422, w.Items(), w.Defaults(), j, w.Field(j)),
+                          8);
         w.WriteLine(line);
     });
 }

@@ -3,6 +3,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/runtime/Convert.h"
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 #include "shell/common/NotSet.h"
 
 namespace fieldcells {
@@ -119,5 +120,17 @@ qint16 NotSetCode(const Cell &cell)
 }
 
 bool Offers(const Cell &cell, qint16 code) { return !cell.codes || cell.codes->Contains(code); }
+
+QString FillText(const Fill &fill, dao::Recordset &items, dao::Recordset &defaults)
+{
+    switch (fill.how) {
+    case Fill::Literal: return fill.value.toString();
+    case Fill::Item: return GetItemText(items, qint16(fill.value.toInt()));
+    case Fill::Default: return GetDefaultText(defaults, qint16(fill.value.toInt()), 1, 1, vbFalse);
+    case Fill::Blank:
+    case Fill::Refuse: break;
+    }
+    return QString();
+}
 
 } // namespace fieldcells

@@ -12,6 +12,8 @@
 //
 // The description holds no conversion: the sheet's group turns a stored value into its text and a
 // changed cell into its value by `kind` (the memory behind the cells is StoredCells.h's).
+#include "platform/dao/Dao.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -139,5 +141,8 @@ bool IsNotSet(const Cell &cell, const QVariantList &stored);
 qint16 NotSetCode(const Cell &cell);
 // True when a coded cell offers item code `code`: any code, unless its `codes` limit it.
 bool Offers(const Cell &cell, qint16 code);
+// The text a fill shows: "" (Blank, Refuse), its literal, the item text of its code in `items`, or the
+// default text of its row in `defaults`. A failed read is the caller's to count or pass over.
+QString FillText(const Fill &fill, dao::Recordset &items, dao::Recordset &defaults);
 
 } // namespace fieldcells

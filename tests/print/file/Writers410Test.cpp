@@ -6,6 +6,7 @@
 #include "print/file/WriterFrame.h"
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -85,6 +86,30 @@ TEST_F(PrintFile410Test, Writer410To419)
     SystemModel = 17;
     CountryCode = 2;
     EXPECT_TRUE(SameBytes(Header() + Golden("w410-c2m17.txt"), Print({410, 411})));
+}
+
+// On models 17 and 18 table 410 packs the sheet's two columns into field 1 (bit value 1 the first,
+// 2 the second; any other value both clear) and leaves field 2 unused: each column prints what the
+// sheet shows in it.
+TEST_F(PrintFile410Test, Mmc410OnModels17And18PrintsTheTwoPackedSettingsItsSheetShows)
+{
+    SystemModel = 17;
+    PortTable("410", "IBBBBBB");
+    Texts(410);
+    const QList<std::tuple<QVariant, QVariant, QString>> cases = {
+        {1, 2, "(1) I1    (2) I0    "},
+        {2, 0, "(1) I0    (2) I1    "},
+        {3, Null, "(1) I1    (2) I1    "},
+        {5, 1, "(1) I0    (2) I0    "},
+        {Null, 1, "(1) I0    (2) I0    "},
+    };
+    for (const auto &[packed, second, line] : cases) {
+        SCOPED_TRACE(packed.toString().toStdString());
+        SystemDb.Execute(QStringLiteral("DELETE FROM 410"));
+        Rows("410", {{3, packed, second, 0, 0, 0, 0}});
+        const QByteArray printed = Print({410});
+        EXPECT_TRUE(printed.contains((QStringLiteral("( 203) ") + line + QStringLiteral("\r\n")).toLatin1())) << printed.toStdString();
+    }
 }
 
 TEST_F(PrintFile410Test, Writer420To499)
