@@ -16,6 +16,15 @@ protected:
         std::sort(ids.begin(), ids.end());
         return ids;
     }
+    // The records of every class as the first Save of a change leaves them, each its default.
+    void SaveDefaults()
+    {
+        Reload(701, 0, 0);
+        Type(1, 2, QStringLiteral("Denied"));
+        ASSERT_TRUE(Save(701, 0, 0).Done);
+        Type(1, 2, QStringLiteral("Allowed"));
+        ASSERT_TRUE(Save(701, 0, 0).Done);
+    }
     int RowOf(int feature)
     {
         for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r)
@@ -45,7 +54,7 @@ TEST_F(Mmc701Test, PagesAndClassesFollowTheModel)
         EXPECT_EQ(ActiveSheet()->cboTenant->count(), c.classes + 1) << c.model;
         EXPECT_EQ(ActiveSheet()->cboGroup->count(), 5);
         EXPECT_EQ(Features().size(), 12) << "features page, model " << c.model;
-        EXPECT_EQ(Rows("SELECT * FROM \"701\" WHERE cos_no = 0").size(), 12 + 4 + 4 + 3 + 1) << "defaults of model " << c.model;
+        EXPECT_TRUE(Table("701").isEmpty()) << "opening the sheet writes nothing, model " << c.model;
         for (int page = 1; page <= 4; ++page) {
             Reload(701, 0, qint16(page));
             const QList<int> ids = Features();
@@ -63,6 +72,7 @@ TEST_F(Mmc701Test, MissingRecordsAndBlankCellsTakeTheClassDefault)
 {
     SystemModel = 20; // ten classes: the last is class 9
     ASSERT_NE(OpenSheet(701), nullptr);
+    SaveDefaults();
     Exec({"DELETE FROM \"701\" WHERE feat_no = 240 OR feat_no = 5"});
     for (int cos : {0, 9}) {
         Reload(701, qint16(cos), 4);
@@ -78,9 +88,34 @@ TEST_F(Mmc701Test, MissingRecordsAndBlankCellsTakeTheClassDefault)
     EXPECT_EQ(Rows("SELECT cos_data FROM \"701\" WHERE cos_no = 3 AND feat_no = 5"), QStringList{"1"});
 }
 
+// An empty table gets the record of every class and feature, each its default, with the first Save
+// that changes something, in that Save's transaction: opening the sheet, a Save with nothing changed
+// and a refused Save write nothing.
+TEST_F(Mmc701Test, AnEmptyTableGetsEveryDefaultRecordWithTheFirstSaveThatChangesSomething)
+{
+    SystemModel = 20; // ten classes, 24 features
+    Exec({"DELETE FROM \"701\""});
+    ASSERT_NE(OpenSheet(701, 3, 0), nullptr);
+    EXPECT_TRUE(Table("701").isEmpty());
+    ASSERT_TRUE(Save(701, 3, 0).Done);
+    EXPECT_TRUE(Table("701").isEmpty()) << "nothing changed";
+    Type(RowOf(3), 2, QStringLiteral("Maybe"));
+    EXPECT_FALSE(Save(701, 3, 0).Done);
+    EXPECT_TRUE(Table("701").isEmpty()) << "a refused Save";
+
+    Type(RowOf(3), 2, QStringLiteral("Denied"));
+    ASSERT_TRUE(Save(701, 3, 0).Done);
+    EXPECT_EQ(Table("701").size(), 10 * 24);
+    EXPECT_EQ(Rows("SELECT cos_data FROM \"701\" WHERE cos_no = 3 AND feat_no = 3"), QStringList{"0"});
+    EXPECT_EQ(Rows("SELECT DISTINCT cos_data FROM \"701\" WHERE feat_no = 5"), QStringList{"1"});
+    EXPECT_EQ(Rows("SELECT cos_no, cos_data FROM \"701\" WHERE feat_no = 240 AND cos_data = 7"), QStringList{"9/7"});
+    EXPECT_EQ(Rows("SELECT * FROM \"701\" WHERE feat_no = 240 AND cos_data = 0").size(), 9);
+}
+
 TEST_F(Mmc701Test, AllClassesWritesOnlyTheEditedRowsToEveryClass)
 {
     ASSERT_NE(OpenSheet(701), nullptr);
+    SaveDefaults();
     Exec({"UPDATE \"701\" SET cos_data = 0 WHERE cos_no = 4 AND feat_no = 6"});
     const QStringList before = Table("701");
     Reload(701, 30, 0); // "All"
