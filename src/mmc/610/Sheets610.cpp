@@ -321,8 +321,9 @@ void Save615()
             continue;
         }
         if (members.unchanged) {
-            // The same members: only the code, in every block of the group.
-            runtime::SkipOnError([&] {
+            // The same members: only the code, in every block of the group. A record that cannot be
+            // read fails the Save (a block left with the old code would disagree with the others).
+            SaveStep([&] {
                 for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
                     if (runtime::CLng(rs.Value(0)) != group)
                         continue;
@@ -352,7 +353,7 @@ void Save615()
         }
         // The blocks the members no longer reach.
         QList<QVariant> gone;
-        runtime::SkipOnError([&] {
+        SaveStep([&] { // a record that cannot be read fails the Save, never keeps a block unseen
             for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext())
                 if (runtime::CLng(rs.Value(0)) == group && runtime::CLng(rs.Value(1)) >= blocks)
                     gone.append(rs.Bookmark());

@@ -226,6 +226,28 @@ dao::Recordset OpenSheetRows(const QString &sql);
 // "SELECT * FROM <table>", with " WHERE <where>" when given.
 dao::Recordset OpenSheetRows(qint16 table, const QString &where = QString());
 
+// A read of the open file that failed (a table that opens but whose rows cannot be read: a field it
+// lacks, a value that is no number): counted as a failed open is (OpenSheetRows), in the load or save
+// that runs, the innermost; outside both nothing is counted.
+void ReadFailure(const runtime::RuntimeError &error);
+
+// Runs a look-up of a loader or saver that reads rows of the open file, which both a load and a save
+// may run; a RuntimeError ends the look-up and counts as ReadFailure. False when it failed.
+//
+//     std::optional<int> device;
+//     ReadStep([&] { ... device = CInt(rs.Value(1)); });
+template <class F>
+bool ReadStep(F &&step)
+{
+    try {
+        step();
+        return true;
+    } catch (const runtime::RuntimeError &error) {
+        ReadFailure(error);
+        return false;
+    }
+}
+
 // Runs one step of a loader; a RuntimeError is skipped and counted. False when the step failed.
 template <class F>
 bool LoadStep(F &&step)

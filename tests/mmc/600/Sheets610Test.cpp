@@ -110,6 +110,23 @@ TEST_F(Sheets610Test, GroupMembersArePackedIntoBlocksOf32)
     EXPECT_EQ(Rows("SELECT * FROM 615 WHERE group_no = 3"), QStringList());
 }
 
+// A record of 615 the Save cannot read (a group number that is not set) fails the Save: the blocks
+// read after it are never left behind, rewritten in part, by a Save that reports success.
+TEST_F(Sheets610Test, ARecordTheSaveCannotReadFailsIt)
+{
+    ASSERT_NE(OpenFor(615), nullptr);
+    SetCell(2, 1, "201");
+    for (int m = 1; m <= 33; ++m)
+        SetCell(m + 1, 2, "203");
+    ASSERT_TRUE(Save(615).Done);
+    SystemDb.Execute(QStringLiteral("UPDATE 615 SET group_no = Null WHERE group_no = 0"));
+    const QStringList before = Rows("SELECT * FROM 615 ORDER BY seq_no");
+    for (int m = 2; m <= 33; ++m)
+        SetCell(m + 1, 2, "");
+    EXPECT_FALSE(Save(615).Done);
+    EXPECT_EQ(Rows("SELECT * FROM 615 ORDER BY seq_no"), before);
+}
+
 TEST_F(Sheets610Test, PartnerStationIsAPortShownInTheChosenTenant)
 {
     SystemModel = 31;
