@@ -63,20 +63,6 @@ QString PageQuery(qint16 page)
 }
 
 
-// The features of every page that apply to the open system, in the order of the reference rows.
-QList<int> Features701()
-{
-    QList<int> features;
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 701");
-    dao::Recordset items = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    for (; !items.EOF(); items.MoveNext())
-        if (IsItemApplicable(StoredText(items.Value(QStringLiteral("country"))), StoredText(items.Value(QStringLiteral("System"))),
-                             StoredText(items.Value(QStringLiteral("Version")))) == vbTrue)
-            features.append(runtime::CInt(items.Value(1)));
-    items.Close();
-    return features;
-}
-
 // The stored value of a typed setting, or nothing (and a save failure) when the text is no setting of
 // the row's kind (ordinary settings are codes below 10, toll types codes 10 and up).
 std::optional<int> SettingOf(const grid::FlexGrid &g, int row, int feature, int cos)
@@ -210,19 +196,6 @@ void Save701(qint16 index1)
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 701 "));
     if (!rs.IsOpen())
         return;
-    // An empty table gets the record of every class and feature, each holding its default (what the
-    // sheet shows without one), with the first Save that changes something: in its transaction, so a
-    // refused Save leaves the table empty, and never while the sheet is only looked at.
-    if (rs.EOF() && SheetChangedSinceLoad()) {
-        SaveStep([&] {
-            const QList<int> features = Features701();
-            for (int cos = 0; cos < classes; ++cos)
-                for (int feature : features)
-                    writes::WriteFound(rs, false, {{0, 0}, {1, cos}, {2, feature}}, [&](dao::Recordset &record, bool) {
-                        records::SetField(record, 3, DefaultSetting(feature, cos));
-                    }, writes::AddMissing);
-        });
-    }
     SaveSheetIndex2 = qint16(TollFeature());
     const int first = allClasses ? 0 : index1;
     const int last = allClasses ? classes - 1 : index1;

@@ -231,6 +231,19 @@ dao::Recordset OpenSheetRows(qint16 table, const QString &where = QString());
 // that runs, the innermost; outside both nothing is counted.
 void ReadFailure(const runtime::RuntimeError &error);
 
+// Runs `step`; a RuntimeError ends it and goes to `failed`. False when the step failed.
+template <class F, class Failed>
+bool CountedStep(F &&step, Failed &&failed)
+{
+    try {
+        step();
+        return true;
+    } catch (const runtime::RuntimeError &error) {
+        failed(error);
+        return false;
+    }
+}
+
 // Runs a look-up of a loader or saver that reads rows of the open file, which both a load and a save
 // may run; a RuntimeError ends the look-up and counts as ReadFailure. False when it failed.
 //
@@ -239,26 +252,14 @@ void ReadFailure(const runtime::RuntimeError &error);
 template <class F>
 bool ReadStep(F &&step)
 {
-    try {
-        step();
-        return true;
-    } catch (const runtime::RuntimeError &error) {
-        ReadFailure(error);
-        return false;
-    }
+    return CountedStep(std::forward<F>(step), ReadFailure);
 }
 
 // Runs one step of a loader; a RuntimeError is skipped and counted. False when the step failed.
 template <class F>
 bool LoadStep(F &&step)
 {
-    try {
-        step();
-        return true;
-    } catch (const runtime::RuntimeError &error) {
-        LoadFailure(error);
-        return false;
-    }
+    return CountedStep(std::forward<F>(step), LoadFailure);
 }
 
 // Runs one step of a saver; a RuntimeError is skipped and recorded with its reason. False when the
@@ -266,12 +267,8 @@ bool LoadStep(F &&step)
 template <class F>
 bool SaveStep(F &&step)
 {
-    try {
-        step();
-        return true;
-    } catch (const runtime::RuntimeError &error) {
+    return CountedStep(std::forward<F>(step), [](const runtime::RuntimeError &error) {
         if (SaveContext *save = SaveContext::Current())
             save->Fail(error);
-        return false;
-    }
+    });
 }

@@ -16,15 +16,6 @@ protected:
         std::sort(ids.begin(), ids.end());
         return ids;
     }
-    // The records of every class as the first Save of a change leaves them, each its default.
-    void SaveDefaults()
-    {
-        Reload(701, 0, 0);
-        Type(1, 2, QStringLiteral("Denied"));
-        ASSERT_TRUE(Save(701, 0, 0).Done);
-        Type(1, 2, QStringLiteral("Allowed"));
-        ASSERT_TRUE(Save(701, 0, 0).Done);
-    }
     int RowOf(int feature)
     {
         for (int r = Grid().FixedRows(); r < Grid().Rows(); ++r)
@@ -72,8 +63,6 @@ TEST_F(Mmc701Test, MissingRecordsAndBlankCellsTakeTheClassDefault)
 {
     SystemModel = 20; // ten classes: the last is class 9
     ASSERT_NE(OpenSheet(701), nullptr);
-    SaveDefaults();
-    Exec({"DELETE FROM \"701\" WHERE feat_no = 240 OR feat_no = 5"});
     for (int cos : {0, 9}) {
         Reload(701, qint16(cos), 4);
         EXPECT_EQ(Cell(1, 2), cos == 9 ? "Toll Class H" : "Toll Class A");
@@ -88,35 +77,25 @@ TEST_F(Mmc701Test, MissingRecordsAndBlankCellsTakeTheClassDefault)
     EXPECT_EQ(Rows("SELECT cos_data FROM \"701\" WHERE cos_no = 3 AND feat_no = 5"), QStringList{"1"});
 }
 
-// An empty table gets the record of every class and feature, each its default, with the first Save
-// that changes something, in that Save's transaction: opening the sheet, a Save with nothing changed
-// and a refused Save write nothing.
-TEST_F(Mmc701Test, AnEmptyTableGetsEveryDefaultRecordWithTheFirstSaveThatChangesSomething)
+// A class-of-service table without records is read as the defaults everywhere: opening the sheet
+// writes nothing, and a Save adds the record of the setting changed, no other.
+TEST_F(Mmc701Test, OpeningWritesNothingAndASaveAddsOnlyTheChangedRecord)
 {
-    SystemModel = 20; // ten classes, 24 features
+    SystemModel = 20; // ten classes
     Exec({"DELETE FROM \"701\""});
     ASSERT_NE(OpenSheet(701, 3, 0), nullptr);
     EXPECT_TRUE(Table("701").isEmpty());
     ASSERT_TRUE(Save(701, 3, 0).Done);
     EXPECT_TRUE(Table("701").isEmpty()) << "nothing changed";
-    Type(RowOf(3), 2, QStringLiteral("Maybe"));
-    EXPECT_FALSE(Save(701, 3, 0).Done);
-    EXPECT_TRUE(Table("701").isEmpty()) << "a refused Save";
-
     Type(RowOf(3), 2, QStringLiteral("Denied"));
     ASSERT_TRUE(Save(701, 3, 0).Done);
-    EXPECT_EQ(Table("701").size(), 10 * 24);
-    EXPECT_EQ(Rows("SELECT cos_data FROM \"701\" WHERE cos_no = 3 AND feat_no = 3"), QStringList{"0"});
-    EXPECT_EQ(Rows("SELECT DISTINCT cos_data FROM \"701\" WHERE feat_no = 5"), QStringList{"1"});
-    EXPECT_EQ(Rows("SELECT cos_no, cos_data FROM \"701\" WHERE feat_no = 240 AND cos_data = 7"), QStringList{"9/7"});
-    EXPECT_EQ(Rows("SELECT * FROM \"701\" WHERE feat_no = 240 AND cos_data = 0").size(), 9);
+    EXPECT_EQ(Rows("SELECT cos_no, feat_no, cos_data FROM \"701\""), QStringList{"3/3/0"});
 }
 
 TEST_F(Mmc701Test, AllClassesWritesOnlyTheEditedRowsToEveryClass)
 {
     ASSERT_NE(OpenSheet(701), nullptr);
-    SaveDefaults();
-    Exec({"UPDATE \"701\" SET cos_data = 0 WHERE cos_no = 4 AND feat_no = 6"});
+    Exec({"INSERT INTO \"701\" VALUES (0, 4, 6, 0)"});
     const QStringList before = Table("701");
     Reload(701, 30, 0); // "All"
     EXPECT_EQ(Cell(RowOf(6), 2), "Allowed");
