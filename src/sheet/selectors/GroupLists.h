@@ -44,7 +44,7 @@ extern bool Mmc724PortsUnread;
 extern QList<KeyListEntry> StationKeyList;
 extern QList<KeyListEntry> KeysetList;
 // The look-ups below that read tables of the open file give nothing when one cannot be opened
-// (OpenSheetRows): the selectors then offer no entry, the print file fails the section.
+// (OpenSheetRows): the selectors then offer no entry; the print file decides for its section.
 //
 // The station numbers of tenant tenantIndex + 1 a station list of MMC `mmc` offers (those whose device
 // is one of the MMC's line types), sorted as text as the selector lists them.
