@@ -206,7 +206,7 @@ int FieldOfColumn(qint16 mmc, int col)
 std::optional<int> DeviceOf(const QString &portText)
 {
     std::optional<int> device;
-    runtime::SkipOnError([&] {
+    ReadStep([&] { // a row that cannot be read counts where the failed open does
         dao::Recordset rs = OpenSheetRows(724, QStringLiteral("port_no = ") + QString::number(qint64(runtime::Val(portText))));
         if (!rs.IsOpen())
             return; // counted in the load or save that runs

@@ -65,7 +65,7 @@ QList<GroupPort> GroupPorts(int device, qint16 index1)
 {
     QList<GroupPort> ports;
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 724 WHERE device = %1").arg(device));
-    runtime::SkipOnError([&] {
+    ReadStep([&] { // a row that cannot be read fails the load, never leaves a group unshown
         for (; rs.IsOpen() && !rs.EOF(); rs.MoveNext())
             ports.append(GroupPort{runtime::CLng(rs.Value(0)), rs.Value(index1 + 2)});
     });

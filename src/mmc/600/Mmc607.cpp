@@ -262,7 +262,7 @@ void Load607(qint16 index1)
     LoadStep([&] { g->Clear(1); });
     int r = g->FixedRows();
     LoadStep([&] { g->SetRows(g->FixedRows()); });
-    runtime::SkipOnError([&] {
+    LoadStep([&] { // a group that cannot be read fails the load, never leaves the rows after it unshown
         for (; groups.IsOpen() && !groups.EOF(); groups.MoveNext()) {
             const QVariant grp = FieldOf(groups, 1);
             if (IsNotSetByte(grp))

@@ -234,6 +234,21 @@ bool FindBlock(dao::Recordset &rs, int group, int block)
     return found;
 }
 
+// Runs each(group, block) on every record of 615 in turn, the recordset standing on it. A record whose
+// group or block is not set belongs to no group: it is passed over and stays as stored.
+template <class F>
+void ForEachBlock615(dao::Recordset &rs, F &&each)
+{
+    if (rs.RecordCount() == 0)
+        return;
+    for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
+        const QVariant group = rs.Value(0), block = rs.Value(1);
+        if (dao::IsNull(group) || dao::IsNull(block))
+            continue;
+        each(runtime::CLng(group), runtime::CLng(block));
+    }
+}
+
 } // namespace
 
 void Load615()
@@ -321,16 +336,15 @@ void Save615()
             continue;
         }
         if (members.unchanged) {
-            // The same members: only the code, in every block of the group.
-            runtime::SkipOnError([&] {
-                for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
-                    if (runtime::CLng(rs.Value(0)) != group)
-                        continue;
-                    if (!SaveStep([&] { rs.Edit(); }))
-                        continue;
+            // The same members: only the code, in every block of the group. A record that cannot be
+            // read fails the Save (a block left with the old code would disagree with the others).
+            SaveStep([&] {
+                ForEachBlock615(rs, [&](qint32 recordGroup, qint32) {
+                    if (recordGroup != group || !SaveStep([&] { rs.Edit(); }))
+                        return;
                     SetField(rs, 2, code);
                     writes::Store(rs);
-                }
+                });
             });
             continue;
         }
@@ -352,10 +366,11 @@ void Save615()
         }
         // The blocks the members no longer reach.
         QList<QVariant> gone;
-        runtime::SkipOnError([&] {
-            for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext())
-                if (runtime::CLng(rs.Value(0)) == group && runtime::CLng(rs.Value(1)) >= blocks)
+        SaveStep([&] { // a record that cannot be read fails the Save, never keeps a block unseen
+            ForEachBlock615(rs, [&](qint32 recordGroup, qint32 block) {
+                if (recordGroup == group && block >= blocks)
                     gone.append(rs.Bookmark());
+            });
         });
         for (const QVariant &mark : gone)
             SaveStep([&] {

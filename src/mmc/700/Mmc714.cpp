@@ -49,7 +49,7 @@ struct NumberedPort {
 std::optional<NumberedPort> PortOfNumber(const QString &number, qint16 tenantIndex)
 {
     std::optional<NumberedPort> found;
-    runtime::SkipOnError([&] {
+    ReadStep([&] {
         dao::Recordset rs =
             OpenSheetRows(724, QStringLiteral("tenant") + QString::number(tenantIndex + 1) + QStringLiteral("_no = ") + dao::SqlString(number));
         if (!rs.IsOpen())

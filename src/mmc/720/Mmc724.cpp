@@ -70,6 +70,11 @@ void Load724(qint16 index2)
     frmChild *sheet = ActiveSheet();
     if (!g || !sheet)
         return;
+    // The group list could not read the stored numbers: the sheet shows none of those, so the load
+    // failed part-way (and its Save stays refused).
+    if (Mmc724PortsUnread)
+        LoadFailure(dao::DaoError(runtime::ErrTableNotFound, QStringLiteral("Table 724 could not be read."),
+                                  dao::TableConcerned{SystemDb.Path(), QStringLiteral("724")}));
     dao::Recordset ports, devices, features;
     LoadStep([&] { ports = OpenReference(QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(SystemKind())); });
     LoadStep([&] { devices = OpenReference(QStringLiteral("SELECT * FROM device_define")); });

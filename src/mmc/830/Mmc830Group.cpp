@@ -100,13 +100,15 @@ dao::Recordset OpenCards(qint16 mmc)
 QList<Card> CardsOf(dao::Recordset &cards)
 {
     QList<Card> list;
-    runtime::SkipOnError([&] {
+    // A card whose place cannot be read ends the list and counts in the load or save (never a card
+    // taken for the one in cabinet 0 or slot 0).
+    ReadStep([&] {
         if (!cards.IsOpen() || cards.RecordCount() == 0)
             return;
         for (cards.MoveFirst(); !cards.EOF(); cards.MoveNext()) {
             Card c;
-            runtime::SkipOnError([&] { c.cabinet = cards.Value(0).toInt(); });
-            runtime::SkipOnError([&] { c.slot = cards.Value(1).toInt(); });
+            c.cabinet = cards.Value(0).toInt();
+            c.slot = cards.Value(1).toInt();
             runtime::SkipOnError([&] {
                 if (cards.FieldCount() > 2)
                     c.cardId = cards.Value(2).toInt();

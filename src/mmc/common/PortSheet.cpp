@@ -31,7 +31,7 @@ QHash<int, QVariant> PortTexts(qint16 table)
     dao::Recordset rs = OpenSheetRows(table);
     if (!rs.IsOpen())
         return texts;
-    runtime::SkipOnError([&] {
+    ReadStep([&] {
         for (; !rs.EOF(); rs.MoveNext()) {
             const QVariant port = rs.Value(0);
             if (!dao::IsNull(port) && !texts.contains(int(runtime::CLng(port))))

@@ -194,7 +194,7 @@ QSet<int> EnabledPorts(qint16 mmc)
     // A file without the table of enabled stations lists none, as the sheet's selector.
     QSet<int> ports;
     runtime::SkipOnError([&] {
-        for (const QString &station : EnabledStations(mmc, 0, SheetStations(mmc, 0)))
+        for (const QString &station : EnabledStations(mmc, 0, SheetStations(mmc, 0).value_or(QStringList())).value_or(QStringList()))
             if (const std::optional<qint16> port = portsheet::PortOfStation(station, 0))
                 ports.insert(*port);
     });

@@ -247,7 +247,8 @@ void StationKeysOf722(WriterFrame &w, dao::Recordset *rows)
 {
     // The stations the sheet lists in tenant 1 (a number's first port), in port order.
     QMap<int, KeyListEntry> listed;
-    for (const KeyListEntry &entry : StationKeyEntries(SheetStations(722, 0), 0))
+    const QList<KeyListEntry> stations = StationKeyEntries(SheetStations(722, 0).value(), 0).value(); // unreadable: the section fails
+    for (const KeyListEntry &entry : stations)
         if (!listed.contains(entry.owner_no))
             listed.insert(entry.owner_no, entry);
     QSet<int> ports; // the stations with a record in the table

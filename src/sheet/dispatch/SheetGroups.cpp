@@ -294,17 +294,22 @@ void LoadFailure(const runtime::RuntimeError &error)
         currentLoad->CountFailure(error);
 }
 
+void ReadFailure(const runtime::RuntimeError &error)
+{
+    const bool inSave = !RunningSteps().isEmpty() && RunningSteps().last();
+    if (inSave)
+        currentSave->Fail(error);
+    else
+        LoadFailure(error);
+}
+
 dao::Recordset OpenSheetRows(const QString &sql)
 {
     SqlText = sql;
     try {
         return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     } catch (const runtime::RuntimeError &error) {
-        const bool inSave = !RunningSteps().isEmpty() && RunningSteps().last();
-        if (inSave)
-            currentSave->Fail(error);
-        else
-            LoadFailure(error);
+        ReadFailure(error);
         return dao::Recordset();
     }
 }

@@ -226,17 +226,40 @@ dao::Recordset OpenSheetRows(const QString &sql);
 // "SELECT * FROM <table>", with " WHERE <where>" when given.
 dao::Recordset OpenSheetRows(qint16 table, const QString &where = QString());
 
-// Runs one step of a loader; a RuntimeError is skipped and counted. False when the step failed.
-template <class F>
-bool LoadStep(F &&step)
+// A read of the open file that failed (a table that opens but whose rows cannot be read: a field it
+// lacks, a value that is no number): counted as a failed open is (OpenSheetRows), in the load or save
+// that runs, the innermost; outside both nothing is counted.
+void ReadFailure(const runtime::RuntimeError &error);
+
+// Runs `step`; a RuntimeError ends it and goes to `failed`. False when the step failed.
+template <class F, class Failed>
+bool CountedStep(F &&step, Failed &&failed)
 {
     try {
         step();
         return true;
     } catch (const runtime::RuntimeError &error) {
-        LoadFailure(error);
+        failed(error);
         return false;
     }
+}
+
+// Runs a look-up of a loader or saver that reads rows of the open file, which both a load and a save
+// may run; a RuntimeError ends the look-up and counts as ReadFailure. False when it failed.
+//
+//     std::optional<int> device;
+//     ReadStep([&] { ... device = CInt(rs.Value(1)); });
+template <class F>
+bool ReadStep(F &&step)
+{
+    return CountedStep(std::forward<F>(step), ReadFailure);
+}
+
+// Runs one step of a loader; a RuntimeError is skipped and counted. False when the step failed.
+template <class F>
+bool LoadStep(F &&step)
+{
+    return CountedStep(std::forward<F>(step), LoadFailure);
 }
 
 // Runs one step of a saver; a RuntimeError is skipped and recorded with its reason. False when the
@@ -244,12 +267,8 @@ bool LoadStep(F &&step)
 template <class F>
 bool SaveStep(F &&step)
 {
-    try {
-        step();
-        return true;
-    } catch (const runtime::RuntimeError &error) {
+    return CountedStep(std::forward<F>(step), [](const runtime::RuntimeError &error) {
         if (SaveContext *save = SaveContext::Current())
             save->Fail(error);
-        return false;
-    }
+    });
 }

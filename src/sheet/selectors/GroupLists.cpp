@@ -5,6 +5,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/PortBits.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -19,6 +20,7 @@
 
 QList<Mmc724Port> Mmc724Ports;
 QList<Mmc724Port> Mmc724PortsAsRead;
+bool Mmc724PortsUnread = false;
 QList<KeyListEntry> StationKeyList;
 QList<KeyListEntry> KeysetList;
 
@@ -60,13 +62,6 @@ namespace {
 using runtime::CInt;
 using runtime::Trim;
 using runtime::Val;
-
-dao::Recordset Open(dao::Database &db, const QString &sql)
-{
-    SqlText = sql;
-    return db.OpenRecordset(SqlText, dao::Dynaset);
-}
-
 
 // Applicability by the named fields, trimmed.
 bool Applicable(const dao::Recordset &rs)
@@ -115,17 +110,18 @@ QString StationsOfDevice(int device, qint16 tenantIndex)
 // text in cboSort, then copied into cboGroup (MMC 117 and 118 only those enabled in table 611 / 612).
 void StationList(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
 {
-    const QStringList stations = SheetStations(mmc, tenantIndex);
+    // A table 724 that cannot be read offers no station.
+    const QStringList stations = SheetStations(mmc, tenantIndex).value_or(QStringList());
     sheet.cboSort->clear();
     sheet.cboSort->addItems(stations);
 
     if (mmc == 117 || mmc == 118) {
-        sheet.cboGroup->addItems(EnabledStations(mmc, tenantIndex, stations));
+        sheet.cboGroup->addItems(EnabledStations(mmc, tenantIndex, stations).value_or(QStringList()));
     } else {
         for (const QString &s : stations)
             sheet.cboGroup->addItem(s);
         if (mmc == 722 && !stations.isEmpty())
-            StationKeyList = StationKeyEntries(stations, tenantIndex);
+            StationKeyList = StationKeyEntries(stations, tenantIndex).value_or(QList<KeyListEntry>());
     }
     if (mmc == 304 || mmc == 314 || mmc == 433)
         sheet.cboGroup->addItem(GetLangText(8612));
@@ -189,8 +185,8 @@ void PortBitList(qint16 mmc, qint16 tenantIndex, const QVariant &bound)
     PortBits.clear();
     if (bound.isValid())
         PortBits.resize(int(Val(StoredTextAsIs(bound))) + 1);
-    SetSheetTableRs = Open(SheetInfoDb, QStringLiteral("SELECT * FROM LineType WHERE mmc_no = ") +
-                                            (mmc == 314 ? QStringLiteral("314") : QStringLiteral("400")));
+    SqlText = QStringLiteral("SELECT * FROM LineType WHERE mmc_no = ") + (mmc == 314 ? QStringLiteral("314") : QStringLiteral("400"));
+    SetSheetTableRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     if (OnlineFlag != 0) {
         LoadBitmaskRow(mmc, 2000);
     } else if (!SetSheetTableRs.EOF()) {
@@ -199,8 +195,8 @@ void PortBitList(qint16 mmc, qint16 tenantIndex, const QVariant &bound)
             const QVariant d = SetSheetTableRs.Value(k + 1);
             if (dao::IsNull(d))
                 continue;
-            dao::Recordset ports = Open(SystemDb, StationsOfDevice(CInt(d), tenantIndex));
-            for (; !ports.EOF(); ports.MoveNext())
+            dao::Recordset ports = OpenSheetRows(StationsOfDevice(CInt(d), tenantIndex));
+            for (; ports.IsOpen() && !ports.EOF(); ports.MoveNext())
                 PortBitAt(CInt(ports.Value(0))).listed = 1;
             ports.Close();
         }
@@ -234,17 +230,37 @@ Mmc724Port &PortAt(int port)
     return Mmc724Ports[port];
 }
 
+// The stored rows of table 724 (open in SetSheetTableRs) into Mmc724Ports.
+void ReadNumbers()
+{
+    for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext()) {
+        const QVariant portNo = SetSheetTableRs.Value(0);
+        if (dao::IsNull(portNo) || CInt(portNo) < 0)
+            continue;
+        if (CInt(portNo) >= Mmc724Ports.size()) // a stored port beyond the groups is kept as well
+            Mmc724Ports.resize(CInt(portNo) + 1);
+        Mmc724Port &port = PortAt(CInt(portNo));
+        const QVariant device = SetSheetTableRs.Value(1);
+        port.device = dao::IsNull(device) ? 255 : runtime::CByte(device);
+        port.tenant1_no = StoredText(SetSheetTableRs.Value(2));
+        port.tenant2_no = StoredText(SetSheetTableRs.Value(3));
+        port.present = vbTrue;
+    }
+}
+
 // MMC 724: the special port groups as entries, and Mmc724Ports from port_info, item_info and table 724.
 void NumberingList(frmChild &sheet)
 {
     const int kind = SystemKind();
-    if (kind == 0) {
-        Mmc724Ports.clear(); // no port layout is known for this model
-        Mmc724PortsAsRead.clear();
-        return;
-    }
+    // A list that cannot be built leaves no copy: a Save then writes no number.
+    Mmc724Ports.clear();
+    Mmc724PortsAsRead.clear();
+    Mmc724PortsUnread = false;
+    if (kind == 0)
+        return; // no port layout is known for this model
     const QString groups = QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200) ORDER BY cabinet").arg(kind);
-    dao::Recordset rs = Open(SheetInfoDb, groups);
+    SqlText = groups;
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
         const QString countries = StoredTextAsIs(rs.Value(6));
         if (runtime::Mid(countries, CountryCode + 1, 1) != QStringLiteral("1"))
@@ -263,11 +279,10 @@ void NumberingList(frmChild &sheet)
     rs.Close();
     Mmc724Ports = QList<Mmc724Port>(last + 1);
 
-    SetSheetTableRs = Open(SheetInfoDb, QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724"));
-    dao::Recordset ranges = Open(
-        SheetInfoDb,
-        QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200 and type <= 120) ORDER BY cabinet")
-            .arg(kind));
+    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724");
+    SetSheetTableRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    SqlText = QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200 and type <= 120) ORDER BY cabinet").arg(kind);
+    dao::Recordset ranges = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     const int offset = Mmc724ItemOffset();
     for (; !ranges.EOF(); ranges.MoveNext()) {
         const int type = CInt(ranges.Value(3));
@@ -297,23 +312,14 @@ void NumberingList(frmChild &sheet)
     ranges.Close();
     SetSheetTableRs.Close();
 
-    SetSheetTableRs = Open(SystemDb, QStringLiteral("SELECT * FROM 724 ORDER BY port_no"));
-    for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext()) {
-        const QVariant portNo = SetSheetTableRs.Value(0);
-        if (dao::IsNull(portNo) || CInt(portNo) < 0)
-            continue;
-        if (CInt(portNo) >= Mmc724Ports.size()) // a stored port beyond the groups is kept as well
-            Mmc724Ports.resize(CInt(portNo) + 1);
-        Mmc724Port &port = PortAt(CInt(portNo));
-        const QVariant device = SetSheetTableRs.Value(1);
-        port.device = dao::IsNull(device) ? 255 : runtime::CByte(device);
-        port.tenant1_no = StoredText(SetSheetTableRs.Value(2));
-        port.tenant2_no = StoredText(SetSheetTableRs.Value(3));
-        port.present = vbTrue;
-    }
+    // A table 724 that cannot be read leaves the ports without the numbers it could not read; the copy
+    // as read is what was read all the same, so that a Save compares with what the sheet showed.
+    SetSheetTableRs = OpenSheetRows(QStringLiteral("SELECT * FROM 724 ORDER BY port_no"));
+    Mmc724PortsUnread = !SetSheetTableRs.IsOpen() || !runtime::SkipOnError([] { ReadNumbers(); });
     SetSheetTableRs.Close();
     Mmc724PortsAsRead = Mmc724Ports;
 }
+
 
 // MMC 723: the key sets of the model as entries, and KeysetList.
 void KeysetEntries(frmChild &sheet)
@@ -329,51 +335,13 @@ void KeysetEntries(frmChild &sheet)
     sheet.cboGroup->setEnabled(true);
 }
 
-// MMC 701: an empty table 701 gets a row per class and applicable feature, written as one whole.
-void FillClassOfService()
-{
-    const int lastClass = IsModel(17, 18) ? 3 : IsModel(19, 29) ? 9 : 29;
-    const int marker = IsModel(30, 37) ? 248 : 240;
-    dao::Recordset table = Open(SystemDb, QStringLiteral("SELECT * FROM 701"));
-    if (!table.EOF()) {
-        table.Close();
-        return;
-    }
-    SetSheetTableRs = Open(SheetInfoDb, QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 701"));
-    QList<int> features;
-    for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext()) {
-        if (Applicable(SetSheetTableRs))
-            features.append(CInt(SetSheetTableRs.Value(1)));
-    }
-    SetSheetTableRs.Close();
-    SystemDb.BeginTrans();
-    try {
-        for (int c = 0; c <= lastClass; ++c) {
-            for (int id : features) {
-                table.AddNew();
-                table.SetValue(0, 0);
-                table.SetValue(1, c);
-                table.SetValue(2, id);
-                table.SetValue(3, id != marker ? 1 : (c == lastClass ? 7 : 0));
-                table.Update();
-            }
-        }
-        SystemDb.CommitTrans();
-    } catch (...) {
-        SystemDb.Rollback();
-        table.Close();
-        throw;
-    }
-    table.Close();
-}
-
 // MMC 803: the occupied slots of cabinet 0; selecting the first entry raises the group click.
 void SlotList(frmChild &sheet, qint16 tenantIndex)
 {
     // Only the card configuration (MMC 999) completes the card table: this list reads it as it is.
-    SetSheetTableRs = Open(SystemDb, QStringLiteral("SELECT * FROM 999"));
+    SetSheetTableRs = OpenSheetRows(QStringLiteral("SELECT * FROM 999")); // unreadable: no slot offered
     bool added = false;
-    if (!SetSheetTableRs.EOF()) {
+    if (SetSheetTableRs.IsOpen() && !SetSheetTableRs.EOF()) {
         sheet.cboGroup->clear();
         for (int s = 0; s <= 8; ++s) {
             if ((IsModel(5, 8) || IsModel(34, 37)) && tenantIndex == 0 && s == 8)
@@ -442,8 +410,8 @@ void AddTexts(QComboBox *box, std::initializer_list<const char *> texts)
         box->addItem(QString::fromLatin1(t));
 }
 
-// The branch of the MMC; true for MMC 803, which ends the procedure on its own path.
-bool RunBranch(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex, const QVariant &ruleBound,
+// The branch of the MMC (MMC 803 ends the procedure on its own path).
+void RunBranch(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex, const QVariant &ruleBound,
                dao::Recordset &captions)
 {
     QComboBox *box = sheet.cboGroup;
@@ -465,7 +433,6 @@ bool RunBranch(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupInde
         box->addItem(GetLangText(8516));
     } else if (mmc == 701) {
         AddTexts(box, {"Features", "STN Group", "TRK Group", "MOLDU", "Toll Type"});
-        FillClassOfService();
     } else if (mmc == 709 || mmc == 7091 || mmc == 7092) {
         AddTexts(box, {"PBX Access", "Special"});
         if (SystemModel <= 16 || IsModel(30, 37))
@@ -476,7 +443,6 @@ bool RunBranch(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupInde
         NumberingList(sheet);
     } else if (mmc == 803) {
         SlotList(sheet, tenantIndex);
-        return true;
     } else if (mmc == 807 || mmc == 8071) {
         AddTexts(box, {"ALL", "FX"});
         CaptionTable(sheet, captions);
@@ -517,7 +483,6 @@ bool RunBranch(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupInde
     } else if (mmc == 999) {
         CardPortList(sheet, groupIndex);
     }
-    return false;
 }
 
 // Shows entry 0 as the selector's text (and selected entry) without raising a click.
@@ -534,17 +499,22 @@ void ShowFirstEntry(QComboBox *box)
 
 } // namespace
 
-QStringList EnabledStations(qint16 mmc, qint16 tenantIndex, const QStringList &stations)
+std::optional<QStringList> EnabledStations(qint16 mmc, qint16 tenantIndex, const QStringList &stations)
 {
     QStringList enabled;
     const QString tenantField = TenantField(tenantIndex);
     const QString table = mmc == 117 ? QStringLiteral("611") : QStringLiteral("612");
     for (const QString &s : stations) {
-        dao::Recordset port =
-            Open(SystemDb, QStringLiteral("SELECT * FROM 724 WHERE ") + tenantField + QStringLiteral(" = ") + dao::SqlString(s));
+        dao::Recordset port = OpenSheetRows(QStringLiteral("SELECT * FROM 724 WHERE ") + tenantField + QStringLiteral(" = ") + dao::SqlString(s));
+        if (!port.IsOpen())
+            return std::nullopt;
         if (!port.EOF()) {
-            SetSheetTableRs = Open(SystemDb, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE port_no =") +
-                                                 dao::SqlNumber(port.Value(0)));
+            SetSheetTableRs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE port_no =") +
+                                            dao::SqlNumber(port.Value(0)));
+            if (!SetSheetTableRs.IsOpen()) {
+                port.Close();
+                return std::nullopt;
+            }
             if (!SetSheetTableRs.EOF() && !dao::IsNull(SetSheetTableRs.Value(1)) && Val(StoredTextAsIs(SetSheetTableRs.Value(1))) == 1)
                 enabled.append(s);
             SetSheetTableRs.Close();
@@ -554,10 +524,11 @@ QStringList EnabledStations(qint16 mmc, qint16 tenantIndex, const QStringList &s
     return enabled;
 }
 
-QStringList SheetStations(qint16 mmc, qint16 tenantIndex)
+std::optional<QStringList> SheetStations(qint16 mmc, qint16 tenantIndex)
 {
     const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
-    dao::Recordset lineTypes = Open(SheetInfoDb, QStringLiteral("SELECT * FROM LineType WHERE ") + criteria);
+    SqlText = QStringLiteral("SELECT * FROM LineType WHERE ") + criteria;
+    dao::Recordset lineTypes = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     const bool found = FindApplicable(lineTypes, criteria);
     const int n = found && !dao::IsNull(lineTypes.Value(1)) ? CInt(lineTypes.Value(1)) : 0;
 
@@ -571,7 +542,11 @@ QStringList SheetStations(qint16 mmc, qint16 tenantIndex)
             continue;
         if (SystemModel == 21 && d == 53)
             d = 39;
-        SetSheetTableRs = Open(SystemDb, StationsOfDevice(d, tenantIndex));
+        SetSheetTableRs = OpenSheetRows(StationsOfDevice(d, tenantIndex));
+        if (!SetSheetTableRs.IsOpen()) {
+            lineTypes.Close();
+            return std::nullopt;
+        }
         for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext())
             stations.append(StoredTextAsIs(SetSheetTableRs.Value(tenantIndex + 2)));
         SetSheetTableRs.Close();
@@ -584,11 +559,14 @@ QStringList SheetStations(qint16 mmc, qint16 tenantIndex)
     return stations;
 }
 
-QList<KeyListEntry> StationKeyEntries(const QStringList &stations, qint16 tenantIndex)
+std::optional<QList<KeyListEntry>> StationKeyEntries(const QStringList &stations, qint16 tenantIndex)
 {
     QList<KeyListEntry> entries;
-    dao::Recordset ports = Open(SystemDb, QStringLiteral("SELECT * FROM 724 "));
-    dao::Recordset devices = Open(SheetInfoDb, QStringLiteral("SELECT * FROM device_define"));
+    dao::Recordset ports = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
+    if (!ports.IsOpen())
+        return std::nullopt;
+    SqlText = QStringLiteral("SELECT * FROM device_define");
+    dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     for (const QString &s : stations) {
         KeyListEntry entry;
         ports.FindFirst(TenantField(tenantIndex) + QStringLiteral(" = ") + dao::SqlString(s));
@@ -609,7 +587,8 @@ QList<KeyListEntry> StationKeyEntries(const QStringList &stations, qint16 tenant
 
 std::optional<std::pair<int, int>> GroupRangeOf(qint16 mmc)
 {
-    dao::Recordset rules = Open(SheetInfoDb, QStringLiteral("SELECT * FROM excep_info "));
+    SqlText = QStringLiteral("SELECT * FROM excep_info ");
+    dao::Recordset rules = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     std::optional<std::pair<int, int>> numbers;
     if (FindApplicable(rules, QStringLiteral("mmc_no = ") + QString::number(mmc)) && !dao::IsNull(rules.Value(1)) &&
         CInt(rules.Value(1)) == GroupListRange) {
@@ -629,11 +608,19 @@ void SetGroupList(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupI
     box->clear();
     sheet.cboSort->clear();
 
-    dao::Recordset items = Open(SheetInfoDb, QStringLiteral("SELECT * FROM item_info WHERE mmc_no = ") + QString::number(mmc));
-    dao::Recordset captions = Open(SheetInfoDb, QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ") + QString::number(mmc));
-    dao::Recordset rules = Open(SheetInfoDb, QStringLiteral("SELECT * FROM excep_info "));
+    // The rule's list and the branch each offer what they could read: a table that cannot be read adds
+    // nothing, and the list is shown as far as it got.
+    dao::Recordset items, captions, rules;
     QVariant ruleParam;
-    if (FindApplicable(rules, QStringLiteral("mmc_no = ") + QString::number(mmc))) {
+    runtime::SkipOnError([&] {
+        SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = ") + QString::number(mmc);
+        items = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        SqlText = QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ") + QString::number(mmc);
+        captions = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        SqlText = QStringLiteral("SELECT * FROM excep_info ");
+        rules = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        if (!FindApplicable(rules, QStringLiteral("mmc_no = ") + QString::number(mmc)))
+            return;
         ruleParam = rules.Value(2);
         const QString range = StoredTextAsIs(ruleParam);
         const int kind = dao::IsNull(rules.Value(1)) ? -1 : CInt(rules.Value(1));
@@ -649,9 +636,10 @@ void SetGroupList(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupI
         case GroupListItemTexts: ItemTexts(sheet, mmc, range); break;
         default: break;
         }
-    }
+    });
 
-    const bool ownPath = RunBranch(sheet, mmc, tenantIndex, groupIndex, ruleParam, captions);
+    const bool ownPath = mmc == 803;
+    runtime::SkipOnError([&] { RunBranch(sheet, mmc, tenantIndex, groupIndex, ruleParam, captions); });
     rules.Close();
     items.Close();
     captions.Close();

@@ -38,17 +38,23 @@ extern QList<Mmc724Port> Mmc724Ports;
 // Mmc724Ports as it was built (or last saved): the MMC 724 save writes only the numbers that differ
 // from it, so numbers and devices that other sheets wrote to table 724 since are kept.
 extern QList<Mmc724Port> Mmc724PortsAsRead;
+// True when table 724 could not be read (opened or read to its end) as Mmc724Ports was built: the copy
+// then lacks stored numbers, and the MMC 724 load counts that as a failed step naming the table.
+extern bool Mmc724PortsUnread;
 extern QList<KeyListEntry> StationKeyList;
 extern QList<KeyListEntry> KeysetList;
+// The look-ups below that read tables of the open file give nothing when one cannot be opened
+// (OpenSheetRows): the selectors then offer no entry; the print file decides for its section.
+//
 // The station numbers of tenant tenantIndex + 1 a station list of MMC `mmc` offers (those whose device
 // is one of the MMC's line types), sorted as text as the selector lists them.
-QStringList SheetStations(qint16 mmc, qint16 tenantIndex);
+std::optional<QStringList> SheetStations(qint16 mmc, qint16 tenantIndex);
 // Of those stations of MMC 117 or 118, the ones its selector lists: those whose port (the first 724
 // row of the number) has 1 in its row of table 611 (117) or 612 (118). The print file prints these.
-QStringList EnabledStations(qint16 mmc, qint16 tenantIndex, const QStringList &stations);
+std::optional<QStringList> EnabledStations(qint16 mmc, qint16 tenantIndex, const QStringList &stations);
 // The MMC 722 entries of those stations: each the port of the number's first 724 row, its device and
 // its number of keys.
-QList<KeyListEntry> StationKeyEntries(const QStringList &stations, qint16 tenantIndex);
+std::optional<QList<KeyListEntry>> StationKeyEntries(const QStringList &stations, qint16 tenantIndex);
 // The key sets of the open model as the MMC 723 selector lists them: each name with its entry.
 QList<QPair<QString, KeyListEntry>> KeysetsOfModel();
 
@@ -67,10 +73,11 @@ std::optional<std::pair<int, int>> GroupRangeOf(qint16 mmc);
 
 // Clears and fills the group selector cboGroup (and the sorting aid cboSort) of the sheet for the
 // MMC: first the list of the MMC's applicable excep_info rule, then the MMC's own branch (fixed
-// entries, the in-memory lists above, the default rows of an empty table 701, the slots of MMC 803,
-// the second grid of MMC 807, 8071 and 999); at the end the selector shows its first entry. Filling
-// the list raises no click; only MMC 803 selects its first entry and so raises the group click,
-// which loads its sheet. Traps no error: a failing step ends it and the error reaches the caller.
+// entries, the in-memory lists above, the slots of MMC 803, the second grid of MMC 807, 8071 and
+// 999); at the end the selector shows its first entry. Filling the list raises no click; only MMC 803
+// selects its first entry and so raises the group click, which loads its sheet. It writes nothing to
+// the open file. A table that cannot be read (of the file or the reference data) adds nothing: the
+// rule's list and the branch each offer what they could read, and nothing is told or thrown.
 void SetGroupList(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex);
 // The same on the active sheet window (nothing without one).
 void SetGroupList(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);

@@ -206,18 +206,35 @@ TEST_F(Mmc500Test, PortTimersListPortsWithDefaultsByModelCountryAndVersion)
 // Column 4 of 503 stores, for an emptied cell, the default of the port's device read from table 724.
 // A 724 that cannot be read when the Save runs is no "port without a device": the Save fails, names
 // the missing table and writes nothing.
+// The numbering that cannot be opened, or whose row of the port cannot be read (a file whose 724 lacks
+// the device field), fails the Save: the default is never guessed and stored behind a Done.
 TEST_F(Mmc500Test, AnEmptiedDeviceDefaultIsNotGuessedWhenTheNumberingCannotBeRead)
 {
-    Insert("503", {64, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
-    ASSERT_NE(OpenFor(503), nullptr);
-    const QStringList before = Rows("503");
-    SetCell(RowOf("64"), 4, "");
-    SystemDb.RenameTable(QStringLiteral("724"), QStringLiteral("724_away"));
-    const SaveOutcome outcome = Save(503);
-    EXPECT_FALSE(outcome.Done);
-    const QString problems = outcome.Problems.join(QLatin1Char('\n'));
-    EXPECT_TRUE(problems.contains(SaveErrorText(3078))) << problems.toStdString();
-    EXPECT_EQ(Rows("503"), before);
+    struct Case {
+        const char *how;
+        bool keepTable; // a 724 without its device field stands in for it
+        int error;
+    };
+    for (const Case &c : {Case{"missing", false, 3078}, Case{"no device field", true, 3265}}) {
+        Insert("503", {64, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+        ASSERT_NE(OpenFor(503), nullptr);
+        const QStringList before = Rows("503");
+        SetCell(RowOf("64"), 4, "");
+        SystemDb.RenameTable(QStringLiteral("724"), QStringLiteral("724_away"));
+        if (c.keepTable) {
+            SystemDb.CreateTable(QStringLiteral("724"), {dao::FieldDef(QStringLiteral("port_no"), dao::Integer)});
+            Insert("724", {64});
+        }
+        const SaveOutcome outcome = Save(503);
+        EXPECT_FALSE(outcome.Done) << c.how;
+        const QString problems = outcome.Problems.join(QLatin1Char('\n'));
+        EXPECT_TRUE(problems.contains(SaveErrorText(c.error))) << c.how << ": " << problems.toStdString();
+        EXPECT_EQ(Rows("503"), before) << c.how;
+        if (c.keepTable)
+            SystemDb.DropTable(QStringLiteral("724"));
+        SystemDb.RenameTable(QStringLiteral("724_away"), QStringLiteral("724"));
+        SystemDb.Execute(QStringLiteral("DELETE * FROM 503"));
+    }
 }
 
 TEST_F(Mmc500Test, DialPulseShowsItemTextsOfCodesWhateverTheLanguage)

@@ -110,6 +110,23 @@ TEST_F(Sheets610Test, GroupMembersArePackedIntoBlocksOf32)
     EXPECT_EQ(Rows("SELECT * FROM 615 WHERE group_no = 3"), QStringList());
 }
 
+// A record of 615 whose group is not set belongs to no group: the Save passes over it and still finds
+// every block of the group after it (the blocks the members no longer reach are dropped).
+TEST_F(Sheets610Test, ARecordOfNoGroupIsPassedOverNotTheEndOfTheBlocks)
+{
+    ASSERT_NE(OpenFor(615), nullptr);
+    SetCell(2, 1, "201");
+    for (int m = 1; m <= 33; ++m)
+        SetCell(m + 1, 2, "203");
+    ASSERT_TRUE(Save(615).Done);
+    SystemDb.Execute(QStringLiteral("UPDATE 615 SET group_no = Null WHERE group_no = 0"));
+    for (int m = 2; m <= 33; ++m)
+        SetCell(m + 1, 2, "");
+    ASSERT_TRUE(Save(615).Done);
+    EXPECT_EQ(Rows("SELECT * FROM 615 WHERE group_no = 1").size(), 1);
+    EXPECT_EQ(Rows("SELECT * FROM 615 WHERE group_no IS NULL").size(), 1);
+}
+
 TEST_F(Sheets610Test, PartnerStationIsAPortShownInTheChosenTenant)
 {
     SystemModel = 31;

@@ -2,6 +2,8 @@
 // at a time on the sheet, and the save that writes back only what the sheet changed.
 #include "Mmc720Fixture.h"
 
+#include "sheet/dispatch/SetSheet.h"
+
 namespace {
 
 class Mmc724Test : public Mmc720Test {
@@ -110,6 +112,32 @@ TEST_F(Mmc724Test, SaveWritesWhatTheSheetChangedAndAddsNoRowNobodyChanged)
     const QStringList before = Table("724");
     ASSERT_TRUE(Save(724, 0, 0).Done);
     EXPECT_EQ(Table("724"), before);
+}
+
+// A numbering table the group list cannot read (missing, or lacking a field it reads) fails the load
+// by name: the sheet would show its ports without their numbers, so its Save is refused and writes
+// nothing.
+TEST_F(Mmc724Test, ANumberingTableTheListCannotReadFailsTheLoad)
+{
+    SystemDb.RenameTable(QStringLiteral("724"), QStringLiteral("724_away"));
+    struct Case {
+        const char *how;
+        bool withTable; // a 724 of port numbers only
+    };
+    for (const Case &c : {Case{"missing", false}, Case{"no device field", true}}) {
+        if (c.withTable) {
+            SystemDb.CreateTable(QStringLiteral("724"), {dao::FieldDef(QStringLiteral("port_no"), dao::Integer)});
+            InsertRecord(SystemDb, QStringLiteral("724"), {0});
+        }
+        scripted().Clear();
+        ASSERT_NE(OpenSheet(724), nullptr) << c.how;
+        EXPECT_TRUE(scripted().MsgBoxTexts().contains(FailedLoadText({QStringLiteral("724")}))) << c.how;
+        EXPECT_FALSE(ActiveSheet()->ButtonEnabled(FnSave)) << c.how;
+        const QStringList before = c.withTable ? Table("724") : QStringList();
+        Mmc724Ports[0].tenant1_no = QStringLiteral("250");
+        EXPECT_FALSE(Save(724, 0, 0).Done) << c.how;
+        EXPECT_EQ(c.withTable ? Table("724") : QStringList(), before) << c.how;
+    }
 }
 
 } // namespace

@@ -120,6 +120,37 @@ TEST_F(StationListTest, StationKeyListFollowsTheSelector)
     EXPECT_EQ(StationKeyList[1].key_count, 24);
 }
 
+// A list whose table of the file cannot be read offers what it could read, says nothing and throws
+// nothing: the load that follows tells what it cannot read.
+TEST_F(StationListTest, AListWhoseTableCannotBeReadOffersWhatItCouldRead)
+{
+    AddRow(SystemDb, QStringLiteral("999"), {0, 0, 5});
+    Rule(304, 1, QStringLiteral("20"));
+    LineType(400, {1});
+    struct Case {
+        const char *dropped;
+        qint16 mmc;
+        QStringList entries;
+    };
+    const Case cases[] = {
+        {"611", 117, {}},
+        {"724", 105, {}},
+        {"724", 722, {}},
+        {"724", 304, {GetLangText(8612)}}, // the branch still runs
+        {"999", 803, {QStringLiteral("1")}},
+    };
+    for (const Case &c : cases) {
+        SystemDb.RenameTable(QString::fromLatin1(c.dropped), QStringLiteral("gone"));
+        scripted().Clear();
+        EXPECT_NO_THROW(List(c.mmc)) << c.mmc;
+        EXPECT_EQ(Entries(), c.entries) << c.mmc;
+        if (c.mmc != 803) { // 803 selects its first slot, which loads the sheet: the load speaks for itself
+            EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << c.mmc;
+        }
+        SystemDb.RenameTable(QStringLiteral("gone"), QString::fromLatin1(c.dropped));
+    }
+}
+
 TEST_F(StationListTest, PortBitSheetsMarkTheListedPorts)
 {
     Rule(304, 1, QStringLiteral("20"));
@@ -183,24 +214,15 @@ TEST_F(GroupListsTest, KeySetsOfModel21DependOnTheVersion)
     EXPECT_EQ(KeysetList[3].owner_no, 9);
 }
 
-TEST_F(GroupListsTest, EmptyClassOfServiceTableIsFilledOnce)
+// The class-of-service list writes nothing to the file: an empty table 701 stays empty until a Save.
+TEST_F(GroupListsTest, TheClassOfServiceListWritesNothing)
 {
     SystemModel = 12;
     InfoItem(701, 1, QStringLiteral("Feature"));
     InfoItem(701, 240, QStringLiteral("Marker"));
-    InfoItem(701, 5, QStringLiteral("Elsewhere"), QString(), Never);
     List(701);
     EXPECT_EQ(Entries().size(), 5);
-    auto count = [](const QString &where) {
-        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 701") + where);
-        return rs.RecordCount();
-    };
-    EXPECT_EQ(count(QString()), 60);
-    EXPECT_EQ(count(QStringLiteral(" WHERE feat_no = 240 and value = 7 and cos_no = 29")), 1);
-    EXPECT_EQ(count(QStringLiteral(" WHERE feat_no = 240 and value = 0")), 29);
-    EXPECT_EQ(count(QStringLiteral(" WHERE feat_no = 1 and value = 1")), 30);
-    List(701);
-    EXPECT_EQ(count(QString()), 60);
+    EXPECT_EQ(SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 701")).RecordCount(), 0);
 }
 
 TEST_F(GroupListsTest, OccupiedSlotsOfCabinetZero)
