@@ -335,6 +335,47 @@ void KeysetEntries(frmChild &sheet)
     sheet.cboGroup->setEnabled(true);
 }
 
+// MMC 701: an empty table 701 gets a row per class and applicable feature, written as one whole, so a
+// file's class-of-service table is filled once and its rows are never overwritten. A table that
+// cannot be read is left as it is.
+void FillClassOfService()
+{
+    const int lastClass = IsModel(17, 18) ? 3 : IsModel(19, 29) ? 9 : 29;
+    const int marker = IsModel(30, 37) ? 248 : 240;
+    dao::Recordset table = OpenSheetRows(701);
+    if (!table.IsOpen() || !table.EOF()) {
+        table.Close();
+        return;
+    }
+    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 701");
+    dao::Recordset items = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    QList<int> features;
+    for (; !items.EOF(); items.MoveNext()) {
+        if (Applicable(items))
+            features.append(CInt(items.Value(1)));
+    }
+    items.Close();
+    SystemDb.BeginTrans();
+    try {
+        for (int c = 0; c <= lastClass; ++c) {
+            for (int id : features) {
+                table.AddNew();
+                table.SetValue(0, 0);
+                table.SetValue(1, c);
+                table.SetValue(2, id);
+                table.SetValue(3, id != marker ? 1 : (c == lastClass ? 7 : 0));
+                table.Update();
+            }
+        }
+        SystemDb.CommitTrans();
+    } catch (...) {
+        SystemDb.Rollback();
+        table.Close();
+        throw;
+    }
+    table.Close();
+}
+
 // MMC 803: the occupied slots of cabinet 0; selecting the first entry raises the group click.
 void SlotList(frmChild &sheet, qint16 tenantIndex)
 {
@@ -433,6 +474,7 @@ void RunBranch(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupInde
         box->addItem(GetLangText(8516));
     } else if (mmc == 701) {
         AddTexts(box, {"Features", "STN Group", "TRK Group", "MOLDU", "Toll Type"});
+        FillClassOfService();
     } else if (mmc == 709 || mmc == 7091 || mmc == 7092) {
         AddTexts(box, {"PBX Access", "Special"});
         if (SystemModel <= 16 || IsModel(30, 37))

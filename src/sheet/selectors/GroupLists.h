@@ -73,11 +73,13 @@ std::optional<std::pair<int, int>> GroupRangeOf(qint16 mmc);
 
 // Clears and fills the group selector cboGroup (and the sorting aid cboSort) of the sheet for the
 // MMC: first the list of the MMC's applicable excep_info rule, then the MMC's own branch (fixed
-// entries, the in-memory lists above, the slots of MMC 803, the second grid of MMC 807, 8071 and
-// 999); at the end the selector shows its first entry. Filling the list raises no click; only MMC 803
-// selects its first entry and so raises the group click, which loads its sheet. It writes nothing to
-// the open file. A table that cannot be read (of the file or the reference data) adds nothing: the
-// rule's list and the branch each offer what they could read, and nothing is told or thrown.
+// entries, the in-memory lists above, the default rows of an empty table 701, the slots of MMC 803,
+// the second grid of MMC 807, 8071 and 999); at the end the selector shows its first entry. Filling
+// the list raises no click; only MMC 803 selects its first entry and so raises the group click,
+// which loads its sheet. It writes to the open file only the 701 defaults (once, as one whole) and
+// the card tables 999 completes. A table that cannot be read (of the file or the reference data)
+// adds nothing: the rule's list and the branch each offer what they could read, and nothing is told
+// or thrown.
 void SetGroupList(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex);
 // The same on the active sheet window (nothing without one).
 void SetGroupList(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);

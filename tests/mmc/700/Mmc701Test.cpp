@@ -45,7 +45,7 @@ TEST_F(Mmc701Test, PagesAndClassesFollowTheModel)
         EXPECT_EQ(ActiveSheet()->cboTenant->count(), c.classes + 1) << c.model;
         EXPECT_EQ(ActiveSheet()->cboGroup->count(), 5);
         EXPECT_EQ(Features().size(), 12) << "features page, model " << c.model;
-        EXPECT_TRUE(Table("701").isEmpty()) << "opening the sheet writes nothing, model " << c.model;
+        EXPECT_EQ(Rows("SELECT * FROM \"701\" WHERE cos_no = 0").size(), 12 + 4 + 4 + 3 + 1) << "defaults of model " << c.model;
         for (int page = 1; page <= 4; ++page) {
             Reload(701, 0, qint16(page));
             const QList<int> ids = Features();
@@ -63,6 +63,7 @@ TEST_F(Mmc701Test, MissingRecordsAndBlankCellsTakeTheClassDefault)
 {
     SystemModel = 20; // ten classes: the last is class 9
     ASSERT_NE(OpenSheet(701), nullptr);
+    Exec({"DELETE FROM \"701\" WHERE feat_no = 240 OR feat_no = 5"});
     for (int cos : {0, 9}) {
         Reload(701, qint16(cos), 4);
         EXPECT_EQ(Cell(1, 2), cos == 9 ? "Toll Class H" : "Toll Class A");
@@ -77,25 +78,10 @@ TEST_F(Mmc701Test, MissingRecordsAndBlankCellsTakeTheClassDefault)
     EXPECT_EQ(Rows("SELECT cos_data FROM \"701\" WHERE cos_no = 3 AND feat_no = 5"), QStringList{"1"});
 }
 
-// A class-of-service table without records is read as the defaults everywhere: opening the sheet
-// writes nothing, and a Save adds the record of the setting changed, no other.
-TEST_F(Mmc701Test, OpeningWritesNothingAndASaveAddsOnlyTheChangedRecord)
-{
-    SystemModel = 20; // ten classes
-    Exec({"DELETE FROM \"701\""});
-    ASSERT_NE(OpenSheet(701, 3, 0), nullptr);
-    EXPECT_TRUE(Table("701").isEmpty());
-    ASSERT_TRUE(Save(701, 3, 0).Done);
-    EXPECT_TRUE(Table("701").isEmpty()) << "nothing changed";
-    Type(RowOf(3), 2, QStringLiteral("Denied"));
-    ASSERT_TRUE(Save(701, 3, 0).Done);
-    EXPECT_EQ(Rows("SELECT cos_no, feat_no, cos_data FROM \"701\""), QStringList{"3/3/0"});
-}
-
 TEST_F(Mmc701Test, AllClassesWritesOnlyTheEditedRowsToEveryClass)
 {
     ASSERT_NE(OpenSheet(701), nullptr);
-    Exec({"INSERT INTO \"701\" VALUES (0, 4, 6, 0)"});
+    Exec({"UPDATE \"701\" SET cos_data = 0 WHERE cos_no = 4 AND feat_no = 6"});
     const QStringList before = Table("701");
     Reload(701, 30, 0); // "All"
     EXPECT_EQ(Cell(RowOf(6), 2), "Allowed");

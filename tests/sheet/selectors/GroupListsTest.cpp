@@ -214,15 +214,24 @@ TEST_F(GroupListsTest, KeySetsOfModel21DependOnTheVersion)
     EXPECT_EQ(KeysetList[3].owner_no, 9);
 }
 
-// The class-of-service list writes nothing to the file: an empty table 701 stays empty until a Save.
-TEST_F(GroupListsTest, TheClassOfServiceListWritesNothing)
+TEST_F(GroupListsTest, EmptyClassOfServiceTableIsFilledOnce)
 {
     SystemModel = 12;
     InfoItem(701, 1, QStringLiteral("Feature"));
     InfoItem(701, 240, QStringLiteral("Marker"));
+    InfoItem(701, 5, QStringLiteral("Elsewhere"), QString(), Never);
     List(701);
     EXPECT_EQ(Entries().size(), 5);
-    EXPECT_EQ(SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 701")).RecordCount(), 0);
+    auto count = [](const QString &where) {
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 701") + where);
+        return rs.RecordCount();
+    };
+    EXPECT_EQ(count(QString()), 60);
+    EXPECT_EQ(count(QStringLiteral(" WHERE feat_no = 240 and value = 7 and cos_no = 29")), 1);
+    EXPECT_EQ(count(QStringLiteral(" WHERE feat_no = 240 and value = 0")), 29);
+    EXPECT_EQ(count(QStringLiteral(" WHERE feat_no = 1 and value = 1")), 30);
+    List(701);
+    EXPECT_EQ(count(QString()), 60);
 }
 
 TEST_F(GroupListsTest, OccupiedSlotsOfCabinetZero)
