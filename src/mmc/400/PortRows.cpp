@@ -135,7 +135,7 @@ void SaveCodedPortRows(const fieldcells::SheetMap &sheet)
 QList<qint16> LinePorts()
 {
     QList<qint16> ports;
-    runtime::SkipOnError([&] {
+    ReadStep([&] {
         dao::Recordset rs = OpenSheetRows(411, QStringLiteral("line = 2 or line = 3"));
         if (!rs.IsOpen())
             return; // counted in the load

@@ -87,7 +87,7 @@ QList<CardSlot> ListedCardSlots(qint16 mmc)
     const QString condition = CardCondition(mmc);
     if (condition.isEmpty())
         return listed;
-    runtime::SkipOnError([&] {
+    ReadStep([&] {
         dao::Recordset cards = OpenSheetRows(QStringLiteral("SELECT * FROM 999 WHERE ") + condition + QStringLiteral(" ORDER BY cabinet_no,slot_no"));
         if (!cards.IsOpen())
             return; // counted in the load

@@ -237,6 +237,23 @@ TEST_F(TrunkSheetsTest, Mmc416ListsPortRowsCardPortsAndLinePortsEachOnce)
     EXPECT_EQ(RecordOf(416, 72), "") << "a row left as loaded gets no record";
 }
 
+// A line port of table 411 that cannot be read (a port number that is no number) fails the 416 load: the sheet
+// would show its rows without it, so its Save is refused and writes nothing.
+TEST_F(TrunkSheetsTest, Mmc416WhoseLinePortsCannotBeReadRefusesTheSave)
+{
+    // A 411 whose port field holds text stands in for a table that opens but whose rows cannot be read.
+    SystemDb.DropTable(QStringLiteral("411"));
+    SystemDb.CreateTable(QStringLiteral("411"), {dao::FieldDef(QStringLiteral("port_no"), dao::Text),
+                                                 dao::FieldDef(QStringLiteral("line"), dao::Integer)});
+    Insert("411", {"64", 2});
+    Insert("411", {"port", 2});
+    ASSERT_NE(OpenFor(416), nullptr);
+    const QStringList before = Rows("416");
+    SetCell(RowOf(64), 3, "7");
+    EXPECT_FALSE(Save(416).Done);
+    EXPECT_EQ(Rows("416"), before);
+}
+
 TEST_F(TrunkSheetsTest, Mmc419ShowsNumbersFromOneAndFStnForNone)
 {
     Insert("419", {64, 0, 7});
