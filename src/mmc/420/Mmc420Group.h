@@ -89,6 +89,14 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2);   // 426, 4261
 // The devices whose ports the rows of 426 and 4261 take two at a time in port order; the station a
 // member cell shows of its stored port (`kind`: 426's kind of the member, Null for 4261) in a tenant.
 QList<int> MemberDevices(qint16 mmc);
+// The two texts of a 426 or 4261 entry (fields 2 and 3; 426: columns 4 and 5, 4261: 3 and 4) and its
+// members (426: member m in column 5 + 2m, field 4 + m, its kind in the column before; 4261: columns
+// and fields 5 and 6); the printed file shows them as the cells do.
+const QList<fieldcells::Cell> &EntryTexts(qint16 mmc);
+const QList<fieldcells::Cell> &EntryMembers(qint16 mmc);
+// 426's member kinds: the kind of member m in hidden column 4 + 2m, field 10 + m (a kind of 0 shows
+// empty too).
+const QList<fieldcells::Cell> &MemberKinds426();
 // The two coded settings of a 426 or 4261 entry (426: columns 18 and 19, 4261: columns 7 and 8); the
 // printed file shows them as the cells do, each beside the caption of its column.
 const QList<fieldcells::Cell> &EntrySettings(qint16 mmc);

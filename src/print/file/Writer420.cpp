@@ -241,25 +241,29 @@ QString Member426(WriterFrame &w, const QVariant &port, const QVariant &kind)
 // `device32`: the row's second port is of device 32, whose pair shows no name.
 void Entry426(WriterFrame &w, const dao::Recordset &rs, bool device32)
 {
-    w.WriteLine(PadTo(Indent12 + w.Caption(4) + QStringLiteral(" : ") + (device32 ? QString() : TrimmedField426(rs, 2)), 45) +
-                w.Caption(5) + QStringLiteral(" : ") + TrimmedField426(rs, 3));
+    const QList<fieldcells::Cell> &texts = mmc420::EntryTexts(426);
+    w.WriteLine(PadTo(Indent12 + w.Caption(texts[0].at) + QStringLiteral(" : ") + (device32 ? QString() : TrimmedField426(rs, texts[0].field)), 45) +
+                w.Caption(texts[1].at) + QStringLiteral(" : ") + TrimmedField426(rs, texts[1].field));
     QString members = Indent12 + w.LangText(8610) + QStringLiteral(": ");
-    for (int j = 1; j <= 6; ++j)
-        members += QStringLiteral("(") + QString::number(j) + QStringLiteral(")") + Member426(w, rs.Value(j + 4), rs.Value(j + 10)) +
-                   QStringLiteral("  ");
+    const QList<fieldcells::Cell> &memberCells = mmc420::EntryMembers(426);
+    for (int j = 1; j <= memberCells.size(); ++j)
+        members += QStringLiteral("(") + QString::number(j) + QStringLiteral(")") +
+                   Member426(w, rs.Value(memberCells[j - 1].field), rs.Value(mmc420::MemberKinds426()[j - 1].field)) + QStringLiteral("  ");
     w.WriteLine(members);
     const QList<fieldcells::Cell> &settings = mmc420::EntrySettings(426);
     w.WriteLine(PadTo(Indent12 + w.Caption(settings[0].at) + QStringLiteral(": ") + EntryCode426(w, rs, settings[0]), 45) +
                 w.Caption(settings[1].at) + QStringLiteral(": ") + EntryCode426(w, rs, settings[1]));
 }
 
-// Each value beside its column's caption.
+// Each value beside its column's caption; of the texts the first only.
 void Entry4261(WriterFrame &w, const dao::Recordset &rs)
 {
     const auto captioned = [&](int caption) { return PadTo(w.Caption(caption), 9) + QStringLiteral(": "); };
-    w.WriteLine(Indent12 + captioned(3) + PadTo(TrimmedField426(rs, 2), 22));
-    w.WriteLine(Indent12 + captioned(5) + PadTo(mmc420::MemberText(rs.Value(5), QVariant(), 0), 22) + captioned(6) +
-                PadTo(mmc420::MemberText(rs.Value(6), QVariant(), 0), 22));
+    const fieldcells::Cell &text = mmc420::EntryTexts(4261)[0];
+    w.WriteLine(Indent12 + captioned(text.at) + PadTo(TrimmedField426(rs, text.field), 22));
+    const QList<fieldcells::Cell> &members = mmc420::EntryMembers(4261);
+    w.WriteLine(Indent12 + captioned(members[0].at) + PadTo(mmc420::MemberText(rs.Value(members[0].field), QVariant(), 0), 22) +
+                captioned(members[1].at) + PadTo(mmc420::MemberText(rs.Value(members[1].field), QVariant(), 0), 22));
     const QList<fieldcells::Cell> &settings = mmc420::EntrySettings(4261);
     w.WriteLine(Indent12 + captioned(settings[0].at) + PadTo(EntryCode426(w, rs, settings[0]), 22) + captioned(settings[1].at) +
                 EntryCode426(w, rs, settings[1]));
