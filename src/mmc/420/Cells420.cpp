@@ -19,18 +19,6 @@ constexpr qint16 StationNotFoundText = 2476;  // no station %1 in tenant %2 (ent
 constexpr qint16 StationNotFoundAtText = 12609; // no station %1 in tenant %2 (%3: the sheet and row)
 } // namespace
 
-QString NumberText(const QVariant &stored, int plus, bool showNone)
-{
-    if (!dao::IsNull(stored) && (showNone || !IsNotSetByte(stored)))
-        return QString::number(runtime::CLng(stored) + plus);
-    return QString();
-}
-
-void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int plus, bool showNone)
-{
-    portsheet::ShowStored(g, row, col, NumberText(stored, plus, showNone), stored);
-}
-
 QString NumberCellText(const fieldcells::Cell &cell, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored)
 {
     if (fieldcells::IsNotSet(cell, {stored}))
@@ -55,16 +43,6 @@ void SaveNumber(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &cell
         }
         records::SetField(record, cell.field, number - shift);
     });
-}
-
-void SaveNumber(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g, int row, int col, int low,
-                int high, const QVariant &emptyValue, int minus)
-{
-    fieldcells::Cell cell = fieldcells::NumberCell(col, field, fieldcells::NotSet::Null, {}, fieldcells::Fill::Value(emptyValue),
-                                                   low - minus, high - minus);
-    if (minus == 1)
-        cell.kind = fieldcells::Kind::Counted;
-    SaveNumber(mmc, record, cell, g, row);
 }
 
 std::optional<qint16> ChoiceOf(qint16 mmc, const QString &text, int col, qint16 offset, const QString &where)

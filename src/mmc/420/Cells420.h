@@ -19,10 +19,6 @@ namespace mmc420 {
 constexpr int NoneByte = 255;
 constexpr int NonePort = 32767;
 
-// A number field shown plus `plus` ("" for Null and 255; `showNone` shows 255 as stored instead).
-// NumberText is the text, ShowNumber the cell.
-QString NumberText(const QVariant &stored, int plus = 0, bool showNone = false);
-void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int plus = 0, bool showNone = false);
 // The text of number cell `cell` (Number or Counted) for a stored value: the cell's `shown` text for
 // a field that is not set, else the number (plus 1 when counted).
 QString NumberCellText(const fieldcells::Cell &cell, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored);
@@ -31,9 +27,6 @@ QString NumberCellText(const fieldcells::Cell &cell, dao::Recordset &items, dao:
 // counted cell stores the number less 1) stores it; any other text is refused with a message naming
 // the row.
 void SaveNumber(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &cell, grid::FlexGrid &g, int row);
-// The same for a number cell (row, col) of field `field` shown from `low` to `high`, stored less `minus`.
-void SaveNumber(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g, int row, int col, int low,
-                int high, const QVariant &emptyValue, int minus = 0);
 
 // The code (less `offset`) of a coded cell text that is one of the choices of column `col` of the
 // MMC's sheet; any other text is refused with a message naming `where`.

@@ -35,6 +35,15 @@ void Load421(qint16 index1);
 void Save421();
 void Load434(qint16 index1);
 void Save434();
+// 421's six numbers counted from 1 (columns 2 to 7, fields 1 to 6; Null or 255 show 1, a blank cell
+// stores 0) and 434's number (column 2, field 1, 0 to 254; Null or 255 empty, a blank cell stores
+// 255); the printed file shows them as the cells do.
+const QList<fieldcells::Cell> &Cells421();
+const fieldcells::Cell &Cell434();
+// 420's cells of the tenant row: texts of two characters in columns 1, 4 and 7, codes in 2 and 5
+// (Null or 255 item text 255, a blank cell stores 255), numbers 0 to 254 in 3 and 6 (Null or 255
+// empty, a blank cell stores 255); column c shows field c + 1.
+const QList<fieldcells::Cell> &TenantCells420();
 void Load435(qint16 index1);
 void Save435();
 void Load436(qint16 index1);

@@ -44,11 +44,6 @@ dao::Recordset OpenQuery420(const QString &sql)
     return rs;
 }
 
-QString NumberOrEmpty420(const QVariant &value, int plus = 0)
-{
-    return IsNotSetByte(value) ? QString() : QString::number(value.toInt() + plus);
-}
-
 // MMC 420: per tenant a heading, the tenant's station and three lines of captioned values.
 void Tenants420(WriterFrame &w)
 {
@@ -68,19 +63,21 @@ void Tenants420(WriterFrame &w)
             }
         }
         w.WriteLine(heading + w.Caption(0) + QStringLiteral(" : ") + station);
-        const auto column = [&](int caption, int field) {
+        const QList<fieldcells::Cell> &cells = mmc420::TenantCells420();
+        const auto column = [&](int k) {
+            const fieldcells::Cell &cell = cells[k];
             QString value;
-            if (field == 3 || field == 6)
-                value = mmc420::CodeText(w.Items(), w.Field(field), 0, w.ItemText(mmc420::NoneByte));
-            else if (field == 4 || field == 7)
-                value = mmc420::NumberText(w.Field(field));
+            if (cell.kind == fieldcells::Kind::Code)
+                value = mmc400::CodedCellText(cell, w.Items(), w.Defaults(), w.Field(cell.field));
+            else if (cell.kind == fieldcells::Kind::Number)
+                value = mmc420::NumberCellText(cell, w.Items(), w.Defaults(), w.Field(cell.field));
             else
-                value = w.TextOf(field);
-            return w.Caption(caption) + QStringLiteral(" : ") + value;
+                value = w.TextOf(cell.field);
+            return w.Caption(cell.at) + QStringLiteral(" : ") + value;
         };
-        w.WriteLine(Indent10 + PadTo(column(1, 2), 20) + PadTo(column(2, 3), 20) + PadTo(column(3, 4), 20));
-        w.WriteLine(Indent10 + PadTo(column(4, 5), 20) + PadTo(column(5, 6), 20) + PadTo(column(6, 7), 20));
-        w.WriteLine(Indent10 + column(7, 8));
+        w.WriteLine(Indent10 + PadTo(column(0), 20) + PadTo(column(1), 20) + PadTo(column(2), 20));
+        w.WriteLine(Indent10 + PadTo(column(3), 20) + PadTo(column(4), 20) + PadTo(column(5), 20));
+        w.WriteLine(Indent10 + column(6));
     }
 }
 
@@ -308,7 +305,7 @@ void StationList420(WriterFrame &w, int width, int perLine)
         QString value;
         switch (w.MmcNo) {
         case 434:
-            value = NumberOrEmpty420(w.Field(1));
+            value = mmc420::NumberCellText(mmc420::Cell434(), w.Items(), w.Defaults(), w.Field(mmc420::Cell434().field));
             break;
         case 435:
             value = w.CodeText(1, 4);
@@ -328,9 +325,9 @@ void Numbers421(WriterFrame &w)
         QString line = label;
         const int n = (SystemModel == 17 || SystemModel == 18) ? 2 : 6;
         for (int j = 1; j <= n; ++j) {
-            const QVariant v = w.Field(j);
+            const fieldcells::Cell &cell = mmc420::Cells421()[j - 1];
             line += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(")") +
-                              (IsNotSetByte(v) ? QStringLiteral("1") : QString::number(v.toInt() + 1)),
+                              mmc420::NumberCellText(cell, w.Items(), w.Defaults(), w.Field(cell.field)),
                           8);
         }
         w.WriteLine(line);
