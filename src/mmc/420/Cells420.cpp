@@ -19,34 +19,29 @@ constexpr qint16 StationNotFoundText = 2476;  // no station %1 in tenant %2 (ent
 constexpr qint16 StationNotFoundAtText = 12609; // no station %1 in tenant %2 (%3: the sheet and row)
 } // namespace
 
-QString NumberText(const QVariant &stored, int plus, bool showNone)
+QString NumberCellText(const fieldcells::Cell &cell, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored)
 {
-    if (!dao::IsNull(stored) && (showNone || !IsNotSetByte(stored)))
-        return QString::number(runtime::CLng(stored) + plus);
-    return QString();
+    if (fieldcells::IsNotSet(cell, {stored}))
+        return fieldcells::FillText(cell.shown, items, defaults);
+    return QString::number(runtime::CLng(stored) + (cell.kind == fieldcells::Kind::Counted ? 1 : 0));
 }
 
-void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int plus, bool showNone)
+void SaveNumber(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &cell, grid::FlexGrid &g, int row)
 {
-    portsheet::ShowStored(g, row, col, NumberText(stored, plus, showNone), stored);
-}
-
-void SaveNumber(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g, int row, int col, int low,
-                int high, const QVariant &emptyValue, int minus)
-{
-    portsheet::SaveCell(record, field, g, row, col, [&] {
-        const QString text = runtime::Trim(g.TextMatrix(row, col));
+    const int shift = cell.kind == fieldcells::Kind::Counted ? 1 : 0;
+    portsheet::SaveCell(record, cell.field, g, row, cell.at, [&] {
+        const QString text = runtime::Trim(g.TextMatrix(row, cell.at));
         if (text.isEmpty()) {
-            records::SetField(record, field, emptyValue);
+            records::SetField(record, cell.field, cell.empty.value);
             return;
         }
         bool ok = false;
         const int number = text.toInt(&ok);
-        if (!ok || number < low || number > high) {
-            mmc400::RefuseNumber(mmc, g, row, col, low, high);
+        if (!ok || number - shift < cell.low || number - shift > cell.high) {
+            mmc400::RefuseNumber(mmc, g, row, cell.at, cell.low + shift, cell.high + shift);
             return;
         }
-        records::SetField(record, field, number - minus);
+        records::SetField(record, cell.field, number - shift);
     });
 }
 
@@ -80,47 +75,40 @@ QString DefaultOf(int col, bool emptyFor255)
     return emptyFor255 && text == QStringLiteral("255") ? QString() : text;
 }
 
-QString HalfText(dao::Recordset &items, const QVariant &stored, bool high, qint16 offset, const QString &defaultText)
+QString HalfCellText(const fieldcells::Cell &half, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored)
 {
-    if (IsNotSetByte(stored))
-        return defaultText;
-    const qint32 value = runtime::CLng(stored);
-    return GetItemText(items, qint16((high ? (value >> 4) & 0x0F : value & 0x0F) + offset));
+    if (fieldcells::IsNotSet(half, {stored}))
+        return fieldcells::FillText(half.shown, items, defaults);
+    return GetItemText(items, qint16(((runtime::CLng(stored) >> half.size) & 0x0F) + half.base));
 }
 
-void ShowHalves(grid::FlexGrid &g, int row, int lowCol, int highCol, dao::Recordset &items, const QVariant &stored,
-                qint16 lowOffset, qint16 highOffset)
+void SaveHalves(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &low, const fieldcells::Cell &high,
+                grid::FlexGrid &g, int row)
 {
-    portsheet::ShowStored(g, row, lowCol, HalfText(items, stored, false, lowOffset, DefaultOf(lowCol, false)), stored);
-    portsheet::ShowStored(g, row, highCol, HalfText(items, stored, true, highOffset, DefaultOf(highCol, false)), stored);
-}
-
-void SaveHalves(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g, int row, int lowCol, int highCol,
-                qint16 lowOffset, qint16 highOffset)
-{
-    if (portsheet::KeepsStoredValue(g, row, lowCol) && portsheet::KeepsStoredValue(g, row, highCol)) {
-        portsheet::SaveCell(record, field, g, row, lowCol, [] {});
+    if (portsheet::KeepsStoredValue(g, row, low.at) && portsheet::KeepsStoredValue(g, row, high.at)) {
+        portsheet::SaveCell(record, low.field, g, row, low.at, [] {});
         return;
     }
     // Both halves share their words ("UNKNOWN", ...): a text is looked up among the codes of its own
     // column only.
-    const auto half = [&](int col, qint16 offset) -> std::optional<int> {
-        const QString text = runtime::Trim(g.TextMatrix(row, col));
+    const auto half = [&](const fieldcells::Cell &cell) -> std::optional<int> {
+        const QString text = runtime::Trim(g.TextMatrix(row, cell.at));
         if (text.isEmpty())
-            return 0;
-        const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(mmc, col);
-        const qint16 first = codes ? std::max(codes->first, offset) : offset;
-        const qint16 last = codes ? std::min(codes->last, qint16(offset + 15)) : qint16(offset + 15);
+            return cell.empty.value.toInt();
+        const qint16 lastOfHalf = qint16(cell.base + cell.span - 1);
+        const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(mmc, cell.at);
+        const qint16 first = codes ? std::max(codes->first, cell.base) : cell.base;
+        const qint16 last = codes ? std::min(codes->last, lastOfHalf) : lastOfHalf;
         for (qint16 code = first; code <= last; ++code)
             if (runtime::Trim(GetItemText(SaveSheetItemRs, code)) == text)
-                return code - offset;
+                return code - cell.base;
         tenantcells::RefuseChoice(text, mmc400::RowWhere(mmc, g, row));
         return std::nullopt;
     };
-    const std::optional<int> low = half(lowCol, lowOffset);
-    const std::optional<int> high = half(highCol, highOffset);
-    if (low && high)
-        records::SetField(record, field, *high * 16 + *low);
+    const std::optional<int> lowCode = half(low);
+    const std::optional<int> highCode = half(high);
+    if (lowCode && highCode)
+        records::SetField(record, low.field, (*highCode << high.size) | (*lowCode << low.size));
 }
 
 bool LastColumnHiddenElsewhere()

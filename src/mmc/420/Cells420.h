@@ -5,6 +5,7 @@
 // cell (StoredCells.h) and every Save* keeps it for a cell the user left as it was.
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
+#include "sheet/dispatch/FieldCells.h"
 
 #include <QList>
 #include <QString>
@@ -18,14 +19,14 @@ namespace mmc420 {
 constexpr int NoneByte = 255;
 constexpr int NonePort = 32767;
 
-// A number field shown plus `plus` ("" for Null and 255; `showNone` shows 255 as stored instead).
-// NumberText is the text, ShowNumber the cell.
-QString NumberText(const QVariant &stored, int plus = 0, bool showNone = false);
-void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int plus = 0, bool showNone = false);
-// Saves a number cell into `field`: blank stores `emptyValue`, a whole number from low to high stores
-// the number less `minus`; any other text is refused with a message naming the row.
-void SaveNumber(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g, int row, int col, int low,
-                int high, const QVariant &emptyValue, int minus = 0);
+// The text of number cell `cell` (Number or Counted) for a stored value: the cell's `shown` text for
+// a field that is not set, else the number (plus 1 when counted).
+QString NumberCellText(const fieldcells::Cell &cell, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored);
+// Saves number cell `cell` of grid row `row`: an unchanged cell keeps its value, a blank one stores
+// the cell's `empty` value, a whole number that stores a value from the cell's `low` to `high` (a
+// counted cell stores the number less 1) stores it; any other text is refused with a message naming
+// the row.
+void SaveNumber(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &cell, grid::FlexGrid &g, int row);
 
 // The code (less `offset`) of a coded cell text that is one of the choices of column `col` of the
 // MMC's sheet; any other text is refused with a message naming `where`.
@@ -37,18 +38,15 @@ QString CodeText(dao::Recordset &items, const QVariant &stored, qint16 offset, c
 void ShowCode(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored, qint16 offset,
               const QString &noneText = QString());
 
-// Two codes in one byte: the lower four bits shown as the item text of lower + lowOffset in column
-// lowCol, the upper four as upper + highOffset in highCol. Null or 255 shows the default texts of
-// both columns.
-// HalfText is the text of one half (`high`: the upper four bits), `defaultText` for Null or 255.
-QString HalfText(dao::Recordset &items, const QVariant &stored, bool high, qint16 offset, const QString &defaultText);
-void ShowHalves(grid::FlexGrid &g, int row, int lowCol, int highCol, dao::Recordset &items, const QVariant &stored,
-                qint16 lowOffset, qint16 highOffset);
-// Saves the two halves into `field`: unchanged cells keep the stored byte; otherwise each half is the
-// code of its item text less the offset (blank: 0), and a text that is not one of the column's
-// choices is refused.
-void SaveHalves(qint16 mmc, dao::Recordset &record, int field, grid::FlexGrid &g, int row, int lowCol, int highCol,
-                qint16 lowOffset, qint16 highOffset);
+// Two codes in one byte: two Half cells of one field, each showing its four bits as the item text of
+// the half + its base. A byte that is Null or 255 shows the `shown` text of both (the default texts
+// of their columns). HalfCellText is the text of one half.
+QString HalfCellText(const fieldcells::Cell &half, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored);
+// Saves the two halves into their field: unchanged cells keep the stored byte; otherwise each half is
+// the code of its item text less its base (blank: the cell's `empty` value), and a text that is not
+// one of the column's choices is refused.
+void SaveHalves(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &low, const fieldcells::Cell &high,
+                grid::FlexGrid &g, int row);
 
 // The default text of grid column `col` of the open sheet ("255" stands for an empty cell).
 QString DefaultOf(int col, bool emptyFor255 = true);

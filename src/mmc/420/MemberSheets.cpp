@@ -52,19 +52,6 @@ Cell EntryCode(int col, int field, qint16 base, Fill shown, int empty)
     return cell;
 }
 
-// 426's member kinds, member m in column 4 + 2m (hidden) and field 10 + m; a kind of 0 shows empty
-// too. The member itself stands in the column after its kind.
-const QList<Cell> &MemberKinds426()
-{
-    static const QList<Cell> cells = [] {
-        QList<Cell> kinds;
-        for (int m = 1; m <= 6; ++m)
-            kinds << EntryCode(4 + 2 * m, 10 + m, 0, Fill::None(), 0);
-        return kinds;
-    }();
-    return cells;
-}
-
 // The port the numbering of a model counts kind-2 members from.
 std::optional<int> ModelBase()
 {
@@ -95,9 +82,11 @@ int DeviceOf(qint16 port)
     return device;
 }
 
-void ShowMember(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QVariant &kind, qint16 tenant)
+// Member cell `cell` of a row from the entry's record (`kind`: the member's kind, Null for 4261).
+void ShowMember(grid::FlexGrid &g, int row, const Cell &cell, dao::Recordset &entry, const QVariant &kind, qint16 tenant)
 {
-    portsheet::ShowStored(g, row, col, MemberText(stored, kind, tenant), stored);
+    const QVariant stored = entry.Value(cell.field);
+    portsheet::ShowStored(g, row, cell.at, MemberText(stored, kind, tenant), stored);
 }
 
 // Coded cell `cell` of a row from the entry's record.
@@ -107,12 +96,13 @@ void ShowEntryCode(grid::FlexGrid &g, int row, const Cell &cell, dao::Recordset 
     portsheet::ShowStored(g, row, cell.at, mmc400::CodedCellText(cell, SetSheetItemRs, SetSheetDefaultRs, stored), stored);
 }
 
-void SaveMember(qint16 mmc, dao::Recordset &rs, int field, grid::FlexGrid &g, int row, int col, qint16 tenant, bool withBase)
+void SaveMember(qint16 mmc, dao::Recordset &rs, const Cell &cell, grid::FlexGrid &g, int row, qint16 tenant, bool withBase)
 {
-    portsheet::SaveCell(rs, field, g, row, col, [&] {
-        const QString station = runtime::Trim(g.TextMatrix(row, col));
+    const int field = cell.field;
+    portsheet::SaveCell(rs, field, g, row, cell.at, [&] {
+        const QString station = runtime::Trim(g.TextMatrix(row, cell.at));
         if (station.isEmpty()) {
-            records::SetField(rs, field, NonePort);
+            records::SetField(rs, field, cell.empty.value);
             return;
         }
         const std::optional<qint16> port = portsheet::PortOfStation(station, tenant);
@@ -136,7 +126,49 @@ void SaveMember(qint16 mmc, dao::Recordset &rs, int field, grid::FlexGrid &g, in
     });
 }
 
+// A member: a port shown as its station number; Null or 32767 none, a blank cell stores 32767.
+Cell MemberCell(int col, int field)
+{
+    Cell cell;
+    cell.at = col;
+    cell.field = field;
+    cell.kind = fieldcells::Kind::Port;
+    cell.notSet = fieldcells::NotSet::Word;
+    cell.empty = Fill::Value(NonePort);
+    return cell;
+}
+
 } // namespace
+
+const QList<fieldcells::Cell> &MemberKinds426()
+{
+    static const QList<Cell> cells = [] {
+        QList<Cell> kinds;
+        for (int m = 1; m <= 6; ++m)
+            kinds << EntryCode(4 + 2 * m, 10 + m, 0, Fill::None(), 0);
+        return kinds;
+    }();
+    return cells;
+}
+
+const QList<fieldcells::Cell> &EntryTexts(qint16 mmc)
+{
+    static const QList<Cell> cells426 = {fieldcells::TextCell(4, 2, PairTextBytes), fieldcells::TextCell(5, 3, PairTextBytes)};
+    static const QList<Cell> cells4261 = {fieldcells::TextCell(3, 2, PairTextBytes), fieldcells::TextCell(4, 3, PairTextBytes)};
+    return mmc == 426 ? cells426 : cells4261;
+}
+
+const QList<fieldcells::Cell> &EntryMembers(qint16 mmc)
+{
+    static const QList<Cell> cells426 = [] {
+        QList<Cell> members;
+        for (int m = 1; m <= 6; ++m)
+            members << MemberCell(5 + 2 * m, 4 + m);
+        return members;
+    }();
+    static const QList<Cell> cells4261 = {MemberCell(5, 5), MemberCell(6, 6)};
+    return mmc == 426 ? cells426 : cells4261;
+}
 
 const QList<fieldcells::Cell> &EntrySettings(qint16 mmc)
 {
@@ -168,6 +200,8 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
     if (!g)
         return;
     const bool big = mmc == 426;
+    const QList<Cell> &texts = EntryTexts(mmc);
+    const QList<Cell> &members = EntryMembers(mmc);
     const QList<Cell> &settings = EntrySettings(mmc);
     const QList<qint16> ports = PortsOfDevices(MemberDevices(mmc));
     dao::Recordset entry = OpenSheetRows(mmc, EntryWhere(index2));
@@ -197,14 +231,19 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
                     g->SetCellBackColor(KindGrey);
                 });
             if (!found) {
-                for (int col = 4; col <= 17; ++col)
-                    LoadStep([&] { g->SetTextMatrix(row, col, QString()); });
+                for (const QList<Cell> *cells : {&texts, &MemberKinds426(), &members})
+                    for (const Cell &cell : *cells)
+                        LoadStep([&] { g->SetTextMatrix(row, cell.at, QString()); });
                 for (const Cell &cell : settings)
                     LoadStep([&] { g->SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs)); });
                 continue;
             }
-            LoadStep([&] { portsheet::ShowStored(*g, row, 4, device32 ? QString() : StoredText(entry.Value(2)), entry.Value(2)); });
-            LoadStep([&] { portsheet::ShowText(*g, row, 5, entry.Value(3)); });
+            // A device-32 pair shows no first text.
+            LoadStep([&] {
+                const QVariant first = entry.Value(texts[0].field);
+                portsheet::ShowStored(*g, row, texts[0].at, device32 ? QString() : StoredText(first), first);
+            });
+            LoadStep([&] { portsheet::ShowText(*g, row, texts[1].at, entry.Value(texts[1].field)); });
             for (int m = 1; m <= 6; ++m) {
                 const Cell &kindCell = MemberKinds426()[m - 1];
                 LoadStep([&] {
@@ -213,23 +252,24 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
                     portsheet::ShowStored(*g, row, kindCell.at,
                                           zero ? QString() : mmc400::CodedCellText(kindCell, SetSheetItemRs, SetSheetDefaultRs, kind), kind);
                 });
-                LoadStep([&] { ShowMember(*g, row, kindCell.at + 1, entry.Value(4 + m), entry.Value(kindCell.field), index1); });
+                LoadStep([&] { ShowMember(*g, row, members[m - 1], entry, entry.Value(kindCell.field), index1); });
             }
             for (const Cell &cell : settings)
                 LoadStep([&] { ShowEntryCode(*g, row, cell, entry); });
             continue;
         }
         if (!found) {
-            for (int col = 3; col <= 6; ++col)
-                LoadStep([&] { g->SetTextMatrix(row, col, QString()); });
+            for (const QList<Cell> *cells : {&texts, &members})
+                for (const Cell &cell : *cells)
+                    LoadStep([&] { g->SetTextMatrix(row, cell.at, QString()); });
             for (const Cell &cell : settings)
                 LoadStep([&] { g->SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs)); });
             continue;
         }
-        LoadStep([&] { portsheet::ShowText(*g, row, 3, entry.Value(2)); });
-        LoadStep([&] { portsheet::ShowText(*g, row, 4, entry.Value(3)); });
-        LoadStep([&] { ShowMember(*g, row, 5, entry.Value(5), QVariant(), 0); });
-        LoadStep([&] { ShowMember(*g, row, 6, entry.Value(6), QVariant(), 0); });
+        for (const Cell &cell : texts)
+            LoadStep([&] { portsheet::ShowText(*g, row, cell.at, entry.Value(cell.field)); });
+        for (const Cell &cell : members)
+            LoadStep([&] { ShowMember(*g, row, cell, entry, QVariant(), 0); });
         for (const Cell &cell : settings)
             LoadStep([&] { ShowEntryCode(*g, row, cell, entry); });
     }
@@ -260,11 +300,14 @@ void SaveMembers(qint16 mmc, qint16 index1, qint16 index2)
         [&](dao::Recordset &rs, int i, bool added) {
             const int row = SaveSheetRow = qint16(records[i].first);
             records::SetField(rs, 1, index2);
+            const QList<Cell> &texts = EntryTexts(mmc);
+            const QList<Cell> &members = EntryMembers(mmc);
+            const auto saveText = [&](const Cell &cell) { portsheet::SaveTextCell(rs, *g, row, cell.at, cell.field, quint8(cell.size)); };
             if (!big) {
-                portsheet::SaveTextCell(rs, *g, row, 3, 2, PairTextBytes);
-                portsheet::SaveTextCell(rs, *g, row, 4, 3, PairTextBytes);
-                SaveMember(mmc, rs, 5, *g, row, 5, 0, false);
-                SaveMember(mmc, rs, 6, *g, row, 6, 0, false);
+                for (const Cell &cell : texts)
+                    saveText(cell);
+                for (const Cell &cell : members)
+                    SaveMember(mmc, rs, cell, *g, row, 0, false);
                 for (const Cell &cell : EntrySettings(mmc))
                     mmc400::SaveCodedCell(mmc, cell, rs, *g, row);
                 return;
@@ -272,26 +315,26 @@ void SaveMembers(qint16 mmc, qint16 index1, qint16 index2)
             if (runtime::Val(g->TextMatrix(row, 3)) == 32) {
                 // A pair of device 32: its second text; nothing else is set for it. A last port alone
                 // (no second device) shows and saves every cell, as the loader shows them.
-                portsheet::SaveTextCell(rs, *g, row, 5, 3, PairTextBytes);
+                saveText(texts[1]);
                 if (!added)
                     return;
-                records::SetField(rs, 2, QVariant());
-                for (int f = 5; f <= 10; ++f)
-                    records::SetField(rs, f, NonePort);
+                records::SetField(rs, texts[0].field, QVariant());
+                for (const Cell &cell : members)
+                    records::SetField(rs, cell.field, NonePort);
                 for (const Cell &cell : MemberKinds426())
                     records::SetField(rs, cell.field, NoneByte);
                 for (const Cell &cell : EntrySettings(mmc))
                     records::SetField(rs, cell.field, NoneByte);
                 return;
             }
-            portsheet::SaveTextCell(rs, *g, row, 4, 2, PairTextBytes);
-            portsheet::SaveTextCell(rs, *g, row, 5, 3, PairTextBytes);
+            for (const Cell &cell : texts)
+                saveText(cell);
             for (int m = 1; m <= 6; ++m) {
                 const Cell &kindCell = MemberKinds426()[m - 1];
                 mmc400::SaveCodedCell(mmc, kindCell, rs, *g, row);
                 const QString kind = runtime::Trim(g->TextMatrix(row, kindCell.at));
                 const bool withBase = !kind.isEmpty() && GetItemCode(SaveSheetItemRs, kind) == KindWithBase;
-                SaveMember(mmc, rs, 4 + m, *g, row, kindCell.at + 1, index1, withBase);
+                SaveMember(mmc, rs, members[m - 1], *g, row, index1, withBase);
             }
             for (const Cell &cell : EntrySettings(mmc))
                 mmc400::SaveCodedCell(mmc, cell, rs, *g, row);

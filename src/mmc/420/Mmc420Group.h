@@ -35,6 +35,15 @@ void Load421(qint16 index1);
 void Save421();
 void Load434(qint16 index1);
 void Save434();
+// 421's six numbers counted from 1 (columns 2 to 7, fields 1 to 6; Null or 255 show 1, a blank cell
+// stores 0) and 434's number (column 2, field 1, 0 to 254; Null or 255 empty, a blank cell stores
+// 255); the printed file shows them as the cells do.
+const QList<fieldcells::Cell> &Cells421();
+const fieldcells::Cell &Cell434();
+// 420's cells of the tenant row: texts of two characters in columns 1, 4 and 7, codes in 2 and 5
+// (Null or 255 item text 255, a blank cell stores 255), numbers 0 to 254 in 3 and 6 (Null or 255
+// empty, a blank cell stores 255); column c shows field c + 1.
+const QList<fieldcells::Cell> &TenantCells420();
 void Load435(qint16 index1);
 void Save435();
 void Load436(qint16 index1);
@@ -89,6 +98,14 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2);   // 426, 4261
 // The devices whose ports the rows of 426 and 4261 take two at a time in port order; the station a
 // member cell shows of its stored port (`kind`: 426's kind of the member, Null for 4261) in a tenant.
 QList<int> MemberDevices(qint16 mmc);
+// The two texts of a 426 or 4261 entry (fields 2 and 3; 426: columns 4 and 5, 4261: 3 and 4) and its
+// members (426: member m in column 5 + 2m, field 4 + m, its kind in the column before; 4261: columns
+// and fields 5 and 6); the printed file shows them as the cells do.
+const QList<fieldcells::Cell> &EntryTexts(qint16 mmc);
+const QList<fieldcells::Cell> &EntryMembers(qint16 mmc);
+// 426's member kinds: the kind of member m in hidden column 4 + 2m, field 10 + m (a kind of 0 shows
+// empty too).
+const QList<fieldcells::Cell> &MemberKinds426();
 // The two coded settings of a 426 or 4261 entry (426: columns 18 and 19, 4261: columns 7 and 8); the
 // printed file shows them as the cells do, each beside the caption of its column.
 const QList<fieldcells::Cell> &EntrySettings(qint16 mmc);

@@ -46,41 +46,74 @@ namespace mmc420 {
 namespace {
 
 using fieldcells::Cell;
+using fieldcells::Fill;
+using fieldcells::NotSet;
 
 // A coded cell in column `col` showing field `field` as the item text of code + `base`: Null or 255
 // shows empty, an emptied cell stores 255.
 Cell PairCode(int col, int field, qint16 base)
 {
-    Cell cell = fieldcells::CodeCell(col, field, base, 0, fieldcells::NotSet::Byte, fieldcells::Fill::Value(NoneByte));
-    cell.shown = fieldcells::Fill::None();
+    Cell cell = fieldcells::CodeCell(col, field, base, 0, NotSet::Byte, Fill::Value(NoneByte));
+    cell.shown = Fill::None();
     return cell;
 }
 
-// The columns of a settings sheet.
+// Number cells in columns first..last showing field column - shift: Null or 255 show empty and a
+// blank cell stores 255; the one in column `showsNone` shows 255 as stored and takes it back.
+QList<Cell> PairNumbers(int first, int last, int shift, int showsNone = -1)
+{
+    QList<Cell> cells;
+    for (int col = first; col <= last; ++col)
+        cells << fieldcells::NumberCell(col, col - shift, col == showsNone ? NotSet::Null : NotSet::Byte, Fill::None(),
+                                        Fill::Value(NoneByte), 0, col == showsNone ? NoneByte : NoneByte - 1);
+    return cells;
+}
+
+// A number counted from 0 shown from 1 (1 to 255); Null or 255 show empty, a blank cell stores 255.
+Cell PairCounted(int col, int field)
+{
+    Cell cell = fieldcells::NumberCell(col, field, NotSet::Byte, Fill::None(), Fill::Value(NoneByte), 0, NoneByte - 1);
+    cell.kind = fieldcells::Kind::Counted;
+    return cell;
+}
+
+// The halves of field `field` in columns col (lower four bits, item texts from lowBase) and col + 1
+// (upper four, from highBase). A byte that is Null or 255 shows the default text of each column; a
+// blank half stores 0.
+QList<Cell> PairHalves(int col, int field, qint16 lowBase, qint16 highBase)
+{
+    QList<Cell> halves;
+    for (int k = 0; k <= 1; ++k) {
+        Cell cell = fieldcells::CodeCell(col + k, field, k == 0 ? lowBase : highBase, 16, NotSet::Byte, Fill::Value(0));
+        cell.kind = fieldcells::Kind::Half;
+        cell.size = 4 * k;
+        cell.shown = Fill::DefaultOf(col + k);
+        halves << cell;
+    }
+    return halves;
+}
+
+// The columns of a settings sheet: every cell that shows a field, the codes first and the two halves
+// of one field last.
 struct SettingsLayout {
     qint16 mmc;
     int device;                  // the device whose ports (pairs) the sheet lists
     bool pairs;                  // rows of pairs (425, 4251) or of single ports (430)
-    QList<Cell> codes;
-    int firstNumberCol;          // numbers: columns firstNumberCol..lastNumberCol, field = col - numberShift
-    int lastNumberCol;
-    int numberShift;
-    int countedCol;              // a number counted from 0 (shown plus 1); -1 none
-    int countedField;
-    int showNoneCol;             // a number shown as stored even when 255; -1 none
-    int lowCol, highCol, halvesField;
-    qint16 lowOffset, highOffset;
+    QList<Cell> cells;
 };
 
 const SettingsLayout &LayoutOf(qint16 mmc)
 {
     static const SettingsLayout l425{
-        425, 24, true, {PairCode(3, 1, 0), PairCode(4, 2, 2), PairCode(5, 3, 9), PairCode(6, 4, 19)}, 7, 22, 2, 23, 21, -1, 24, 25, 22, 30, 40};
+        425, 24, true,
+        QList<Cell>{PairCode(3, 1, 0), PairCode(4, 2, 2), PairCode(5, 3, 9), PairCode(6, 4, 19)} + PairNumbers(7, 22, 2) +
+            QList<Cell>{PairCounted(23, 21)} + PairHalves(24, 22, 30, 40)};
     static const SettingsLayout l4251{
-        4251, 32, true, {PairCode(3, 1, 0), PairCode(4, 2, 0), PairCode(5, 3, 10)}, 6, 21, 2, -1, -1, -1, 22, 23, 20, 20, 30};
+        4251, 32, true, QList<Cell>{PairCode(3, 1, 0), PairCode(4, 2, 0), PairCode(5, 3, 10)} + PairNumbers(6, 21, 2) + PairHalves(22, 20, 20, 30)};
     static const SettingsLayout l430{
-        430, 30, false, {PairCode(2, 1, 0), PairCode(3, 2, 5), PairCode(4, 3, 10), PairCode(5, 4, 15), PairCode(24, 23, 25)},
-        6, 22, 1, 23, 22, 6, 25, 26, 24, 30, 40};
+        430, 30, false,
+        QList<Cell>{PairCode(2, 1, 0), PairCode(3, 2, 5), PairCode(4, 3, 10), PairCode(5, 4, 15), PairCode(24, 23, 25)} +
+            PairNumbers(6, 22, 1, 6) + QList<Cell>{PairCounted(23, 22)} + PairHalves(25, 24, 30, 40)};
     return mmc == 425 ? l425 : mmc == 4251 ? l4251 : l430;
 }
 
@@ -91,45 +124,42 @@ void HideColumns(const SettingsLayout &l, grid::FlexGrid &g)
             LoadStep([&] { g.SetColWidth(col, 0); });
 }
 
-// The field column `col` shows; -1 for a column of no field.
-int FieldOf(const SettingsLayout &l, int col)
+// The cell of column `col`; nullptr for a column of no field.
+const Cell *CellAt(const SettingsLayout &l, int col)
 {
-    for (const Cell &c : l.codes)
+    for (const Cell &c : l.cells)
         if (c.at == col)
-            return c.field;
-    if (col >= l.firstNumberCol && col <= l.lastNumberCol)
-        return col - l.numberShift;
-    if (col == l.countedCol)
-        return l.countedField;
-    if (col == l.lowCol || col == l.highCol)
-        return l.halvesField;
-    return -1;
+            return &c;
+    return nullptr;
 }
 
 void FillSettings(const SettingsLayout &l, grid::FlexGrid &g, int row, dao::Recordset *record)
 {
     for (int col = g.FixedCols(); col < g.Cols(); ++col) {
-        const int field = FieldOf(l, col);
+        const Cell *cell = CellAt(l, col);
         if (!record)
             LoadStep([&] { g.SetTextMatrix(row, col, DefaultOf(col)); });
-        else if (field >= 0)
+        else if (cell)
             LoadStep([&] {
                 portsheet::ShowStored(g, row, col, SettingsText(l.mmc, col, SetSheetItemRs, SetSheetDefaultRs, record),
-                                      record->Value(field));
+                                      record->Value(cell->field));
             });
     }
 }
 
 void WriteSettings(const SettingsLayout &l, grid::FlexGrid &g, int row, dao::Recordset &record)
 {
-    for (const Cell &c : l.codes)
-        mmc400::SaveCodedCell(l.mmc, c, record, g, row);
-    // A number shown as stored even when 255 takes that 255 back.
-    for (int col = l.firstNumberCol; col <= l.lastNumberCol; ++col)
-        SaveNumber(l.mmc, record, col - l.numberShift, g, row, col, 0, col == l.showNoneCol ? NoneByte : NoneByte - 1, NoneByte);
-    if (l.countedCol >= 0)
-        SaveNumber(l.mmc, record, l.countedField, g, row, l.countedCol, 1, NoneByte, NoneByte, 1);
-    SaveHalves(l.mmc, record, l.halvesField, g, row, l.lowCol, l.highCol, l.lowOffset, l.highOffset);
+    const Cell *lowHalf = nullptr;
+    for (const Cell &c : l.cells) {
+        if (c.kind == fieldcells::Kind::Code)
+            mmc400::SaveCodedCell(l.mmc, c, record, g, row);
+        else if (c.kind != fieldcells::Kind::Half)
+            SaveNumber(l.mmc, record, c, g, row);
+        else if (!lowHalf)
+            lowHalf = &c;
+        else
+            SaveHalves(l.mmc, record, *lowHalf, c, g, row);
+    }
 }
 
 bool FindKey(dao::Recordset &table, int port)
@@ -192,24 +222,19 @@ std::optional<QList<SettingsRow>> SettingsRows(qint16 mmc, qint16 index1)
 QString SettingsText(qint16 mmc, int col, dao::Recordset &items, dao::Recordset &defaults, dao::Recordset *record)
 {
     const SettingsLayout &l = LayoutOf(mmc);
-    const int field = FieldOf(l, col);
     if (!record) {
         const QString text = GetDefaultText(defaults, qint16(col), 1, 1, 0);
         return text == QStringLiteral("255") ? QString() : text;
     }
-    if (field < 0)
+    const Cell *cell = CellAt(l, col);
+    if (!cell)
         return QString();
-    const QVariant stored = record->Value(field);
-    for (const Cell &c : l.codes)
-        if (c.at == col)
-            return mmc400::CodedCellText(c, items, defaults, stored);
-    if (col == l.countedCol)
-        return NumberText(stored, 1);
-    if (col == l.lowCol || col == l.highCol) {
-        const bool high = col == l.highCol;
-        return HalfText(items, stored, high, high ? l.highOffset : l.lowOffset, GetDefaultText(defaults, qint16(col), 1, 1, 0));
+    const QVariant stored = record->Value(cell->field);
+    switch (cell->kind) {
+    case fieldcells::Kind::Code: return mmc400::CodedCellText(*cell, items, defaults, stored);
+    case fieldcells::Kind::Half: return HalfCellText(*cell, items, defaults, stored);
+    default: return NumberCellText(*cell, items, defaults, stored);
     }
-    return NumberText(stored, 0, col == l.showNoneCol);
 }
 
 bool FindSettingsRecord(qint16 mmc, dao::Recordset &table, int port)

@@ -32,21 +32,42 @@ using mmc400::FieldCount;
 
 } // namespace
 
+const QList<fieldcells::Cell> &Cells421()
+{
+    static const QList<fieldcells::Cell> cells = [] {
+        QList<fieldcells::Cell> counted;
+        for (int col = 2; col <= 7; ++col) {
+            fieldcells::Cell cell = fieldcells::NumberCell(col, col - 1, fieldcells::NotSet::Byte, fieldcells::Fill::Text(QStringLiteral("1")),
+                                                           fieldcells::Fill::Value(0), 0, NoneByte - 1);
+            cell.kind = fieldcells::Kind::Counted;
+            counted << cell;
+        }
+        return counted;
+    }();
+    return cells;
+}
+
+const fieldcells::Cell &Cell434()
+{
+    static const fieldcells::Cell cell =
+        fieldcells::NumberCell(2, 1, fieldcells::NotSet::Byte, fieldcells::Fill::None(), fieldcells::Fill::Value(NoneByte), 0, NoneByte - 1);
+    return cell;
+}
+
 // ---------------------------------------------------------------- 421
 
 void Load421(qint16 index1)
 {
     grid::FlexGrid *shown = portsheet::LoadSheetRows(421, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
-        for (int col = 2; col <= 7 && col < g.Cols(); ++col) {
+        for (const fieldcells::Cell &cell : Cells421()) {
+            if (cell.at >= g.Cols())
+                break;
             if (!record) {
-                g.SetTextMatrix(row, col, QStringLiteral("1"));
+                g.SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs));
                 continue;
             }
-            const QVariant stored = record->Value(col - 1);
-            if (IsNotSetByte(stored))
-                portsheet::ShowStored(g, row, col, QStringLiteral("1"), stored);   // none shows 1
-            else
-                ShowNumber(g, row, col, stored, 1);
+            const QVariant stored = record->Value(cell.field);
+            portsheet::ShowStored(g, row, cell.at, NumberCellText(cell, SetSheetItemRs, SetSheetDefaultRs, stored), stored);
         }
     });
     if (shown)
@@ -57,8 +78,9 @@ void Save421()
 {
     portsheet::SaveSheetRows(421, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
         const int fields = FieldCount(record);
-        for (int col = 2; col <= 7 && col < g.Cols() && col - 1 < fields; ++col)
-            SaveNumber(421, record, col - 1, g, row, col, 1, 255, 0, 1);
+        for (const fieldcells::Cell &cell : Cells421())
+            if (cell.at < g.Cols() && cell.field < fields)
+                SaveNumber(421, record, cell, g, row);
     });
 }
 
@@ -67,17 +89,19 @@ void Save421()
 void Load434(qint16 index1)
 {
     portsheet::LoadSheetRows(434, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
+        const fieldcells::Cell &cell = Cell434();
         if (!record)
-            g.SetTextMatrix(row, 2, QString());
+            g.SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs));
         else
-            ShowNumber(g, row, 2, record->Value(1));
+            portsheet::ShowStored(g, row, cell.at, NumberCellText(cell, SetSheetItemRs, SetSheetDefaultRs, record->Value(cell.field)),
+                                  record->Value(cell.field));
     });
 }
 
 void Save434()
 {
     portsheet::SaveSheetRows(434, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
-        SaveNumber(434, record, 1, g, row, 2, 0, 254, NoneByte);
+        SaveNumber(434, record, Cell434(), g, row);
     });
 }
 

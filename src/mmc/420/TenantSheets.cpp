@@ -32,19 +32,30 @@ namespace {
 constexpr int TenantRow = 1;
 constexpr quint8 TenantTextBytes = 2;
 
-enum class Kind { Text, Code, Number };
-Kind KindOf420(int col)
-{
-    if (col == 2 || col == 5)
-        return Kind::Code;
-    if (col == 3 || col == 6)
-        return Kind::Number;
-    return Kind::Text;
-}
-
 QString TenantWhere(qint16 index1) { return QStringLiteral("tenant_no = ") + QString::number(index1); }
 
 } // namespace
+
+const QList<fieldcells::Cell> &TenantCells420()
+{
+    static const QList<fieldcells::Cell> cells = [] {
+        QList<fieldcells::Cell> row;
+        for (int col = 1; col <= 7; ++col) {
+            if (col == 2 || col == 5) {
+                fieldcells::Cell code = fieldcells::CodeCell(col, col + 1, 0, 0, fieldcells::NotSet::Byte, fieldcells::Fill::Value(NoneByte));
+                code.shown = fieldcells::Fill::ItemOf(NoneByte);
+                row << code;
+            } else if (col == 3 || col == 6) {
+                row << fieldcells::NumberCell(col, col + 1, fieldcells::NotSet::Byte, fieldcells::Fill::None(), fieldcells::Fill::Value(NoneByte),
+                                              0, NoneByte - 1);
+            } else {
+                row << fieldcells::TextCell(col, col + 1, TenantTextBytes);
+            }
+        }
+        return row;
+    }();
+    return cells;
+}
 
 // ---------------------------------------------------------------- 420
 
@@ -63,14 +74,19 @@ void Load420(qint16 index1)
         const QVariant port = rs.Value(0);
         portsheet::ShowStored(*g, TenantRow, 0, StationOf(qint16(IsNotSetWord(port) ? NonePort : runtime::CLng(port)), index1), port);
     });
-    for (int col = 1; col <= 7 && col < g->Cols(); ++col) {
+    for (const fieldcells::Cell &cell : TenantCells420()) {
+        if (cell.at >= g->Cols())
+            break;
         LoadStep([&] {
-            const QVariant stored = rs.Value(col + 1);
-            switch (KindOf420(col)) {
-            case Kind::Code: ShowCode(*g, TenantRow, col, SetSheetItemRs, stored, 0, GetItemText(SetSheetItemRs, NoneByte)); break;
-            case Kind::Number: ShowNumber(*g, TenantRow, col, stored); break;
-            case Kind::Text: portsheet::ShowText(*g, TenantRow, col, stored); break;
-            }
+            const QVariant stored = rs.Value(cell.field);
+            if (cell.kind == fieldcells::Kind::Text)
+                portsheet::ShowText(*g, TenantRow, cell.at, stored);
+            else
+                portsheet::ShowStored(*g, TenantRow, cell.at,
+                                      cell.kind == fieldcells::Kind::Code
+                                          ? mmc400::CodedCellText(cell, SetSheetItemRs, SetSheetDefaultRs, stored)
+                                          : NumberCellText(cell, SetSheetItemRs, SetSheetDefaultRs, stored),
+                                      stored);
         });
     }
     LoadStep([&] { rs.Close(); });
@@ -100,34 +116,34 @@ void Save420(qint16 index1)
                 RefuseStation(station, index1, where);
         }
         SaveSheetRow = TenantRow;
-        for (int col = 1; col <= 7 && col < g->Cols(); ++col) {
+        for (const fieldcells::Cell &cell : TenantCells420()) {
+            const int col = cell.at;
+            if (col >= g->Cols())
+                break;
             if (portsheet::KeepsStoredValue(*g, TenantRow, col))
                 continue;
             const QString text = runtime::Trim(g->TextMatrix(TenantRow, col));
-            switch (KindOf420(col)) {
-            case Kind::Code:
+            if (cell.kind == fieldcells::Kind::Code) {
                 if (text.isEmpty())
-                    fields.insert(col + 1, NoneByte);
-                else if (const std::optional<qint16> code = ChoiceOf(420, text, col, 0, where))
-                    fields.insert(col + 1, *code);
-                break;
-            case Kind::Number: {
+                    fields.insert(cell.field, cell.empty.value);
+                else if (const std::optional<qint16> code = ChoiceOf(420, text, col, cell.base, where))
+                    fields.insert(cell.field, *code);
+            } else if (cell.kind == fieldcells::Kind::Number) {
                 // The digit count beside a "DNIS" or "ANI" cell has the range typing gives it.
                 const auto range = Mmc420DigitCountRange(runtime::Trim(g->TextMatrix(TenantRow, col - 1)));
-                const int low = range ? range->first : 0;
-                const int high = range ? range->second : NoneByte - 1;
+                const int low = range ? range->first : cell.low;
+                const int high = range ? range->second : cell.high;
                 bool ok = false;
                 const int number = text.toInt(&ok);
                 if (text.isEmpty())
-                    fields.insert(col + 1, NoneByte);
+                    fields.insert(cell.field, cell.empty.value);
                 else if (ok && number >= low && number <= high)
-                    fields.insert(col + 1, number);
+                    fields.insert(cell.field, number);
                 else
                     SaveFailure(GetLangText(mmc400::NotANumberText)
                                     .arg(text, QString::number(low), QString::number(high), where));
-                break;
-            }
-            case Kind::Text: fields.insert(col + 1, LeftBytes(text, TenantTextBytes)); break;
+            } else {
+                fields.insert(cell.field, LeftBytes(text, quint8(cell.size)));
             }
         }
         return fields;

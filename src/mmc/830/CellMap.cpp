@@ -96,7 +96,8 @@ QString TextOf(const CellContext &cx, const Cell &cell, const QVariantList &stor
     case Kind::Bits:
     case Kind::Hardware:
     case Kind::Long:
-    case Kind::TimeOrDate: break;
+    case Kind::TimeOrDate:
+    case Kind::Half: break;
     }
     return {};
 }
@@ -241,7 +242,8 @@ std::optional<QVariantList> ValueOf(const CellContext &cx, const Cell &cell, int
     case Kind::Bits:
     case Kind::Hardware:
     case Kind::Long:
-    case Kind::TimeOrDate: break;
+    case Kind::TimeOrDate:
+    case Kind::Half: break;
     }
     return std::nullopt;
 }

@@ -178,7 +178,8 @@ QString TextOf(dao::Recordset &items, const Cell &cell, const QVariantList &stor
                             : netcells::DecimalVersionText(runtime::CLng(v));
     case Kind::Version: // forms of other groups' sheets: none of this group shows them
     case Kind::Port:
-    case Kind::TimeOrDate: break;
+    case Kind::TimeOrDate:
+    case Kind::Half: break;
     }
     return QString();
 }
@@ -319,7 +320,8 @@ void WriteCell(const CellContext &cx, const Cell &cell, int row, int col, dao::R
     }
     case Kind::Version: // forms of other groups' sheets: none of this group shows them
     case Kind::Port:
-    case Kind::TimeOrDate: return;
+    case Kind::TimeOrDate:
+    case Kind::Half: return;
     }
 }
 

@@ -44,11 +44,6 @@ dao::Recordset OpenQuery420(const QString &sql)
     return rs;
 }
 
-QString NumberOrEmpty420(const QVariant &value, int plus = 0)
-{
-    return IsNotSetByte(value) ? QString() : QString::number(value.toInt() + plus);
-}
-
 // MMC 420: per tenant a heading, the tenant's station and three lines of captioned values.
 void Tenants420(WriterFrame &w)
 {
@@ -68,19 +63,21 @@ void Tenants420(WriterFrame &w)
             }
         }
         w.WriteLine(heading + w.Caption(0) + QStringLiteral(" : ") + station);
-        const auto column = [&](int caption, int field) {
+        const QList<fieldcells::Cell> &cells = mmc420::TenantCells420();
+        const auto column = [&](int k) {
+            const fieldcells::Cell &cell = cells[k];
             QString value;
-            if (field == 3 || field == 6)
-                value = mmc420::CodeText(w.Items(), w.Field(field), 0, w.ItemText(mmc420::NoneByte));
-            else if (field == 4 || field == 7)
-                value = mmc420::NumberText(w.Field(field));
+            if (cell.kind == fieldcells::Kind::Code)
+                value = mmc400::CodedCellText(cell, w.Items(), w.Defaults(), w.Field(cell.field));
+            else if (cell.kind == fieldcells::Kind::Number)
+                value = mmc420::NumberCellText(cell, w.Items(), w.Defaults(), w.Field(cell.field));
             else
-                value = w.TextOf(field);
-            return w.Caption(caption) + QStringLiteral(" : ") + value;
+                value = w.TextOf(cell.field);
+            return w.Caption(cell.at) + QStringLiteral(" : ") + value;
         };
-        w.WriteLine(Indent10 + PadTo(column(1, 2), 20) + PadTo(column(2, 3), 20) + PadTo(column(3, 4), 20));
-        w.WriteLine(Indent10 + PadTo(column(4, 5), 20) + PadTo(column(5, 6), 20) + PadTo(column(6, 7), 20));
-        w.WriteLine(Indent10 + column(7, 8));
+        w.WriteLine(Indent10 + PadTo(column(0), 20) + PadTo(column(1), 20) + PadTo(column(2), 20));
+        w.WriteLine(Indent10 + PadTo(column(3), 20) + PadTo(column(4), 20) + PadTo(column(5), 20));
+        w.WriteLine(Indent10 + column(6));
     }
 }
 
@@ -241,25 +238,29 @@ QString Member426(WriterFrame &w, const QVariant &port, const QVariant &kind)
 // `device32`: the row's second port is of device 32, whose pair shows no name.
 void Entry426(WriterFrame &w, const dao::Recordset &rs, bool device32)
 {
-    w.WriteLine(PadTo(Indent12 + w.Caption(4) + QStringLiteral(" : ") + (device32 ? QString() : TrimmedField426(rs, 2)), 45) +
-                w.Caption(5) + QStringLiteral(" : ") + TrimmedField426(rs, 3));
+    const QList<fieldcells::Cell> &texts = mmc420::EntryTexts(426);
+    w.WriteLine(PadTo(Indent12 + w.Caption(texts[0].at) + QStringLiteral(" : ") + (device32 ? QString() : TrimmedField426(rs, texts[0].field)), 45) +
+                w.Caption(texts[1].at) + QStringLiteral(" : ") + TrimmedField426(rs, texts[1].field));
     QString members = Indent12 + w.LangText(8610) + QStringLiteral(": ");
-    for (int j = 1; j <= 6; ++j)
-        members += QStringLiteral("(") + QString::number(j) + QStringLiteral(")") + Member426(w, rs.Value(j + 4), rs.Value(j + 10)) +
-                   QStringLiteral("  ");
+    const QList<fieldcells::Cell> &memberCells = mmc420::EntryMembers(426);
+    for (int j = 1; j <= memberCells.size(); ++j)
+        members += QStringLiteral("(") + QString::number(j) + QStringLiteral(")") +
+                   Member426(w, rs.Value(memberCells[j - 1].field), rs.Value(mmc420::MemberKinds426()[j - 1].field)) + QStringLiteral("  ");
     w.WriteLine(members);
     const QList<fieldcells::Cell> &settings = mmc420::EntrySettings(426);
     w.WriteLine(PadTo(Indent12 + w.Caption(settings[0].at) + QStringLiteral(": ") + EntryCode426(w, rs, settings[0]), 45) +
                 w.Caption(settings[1].at) + QStringLiteral(": ") + EntryCode426(w, rs, settings[1]));
 }
 
-// Each value beside its column's caption.
+// Each value beside its column's caption; of the texts the first only.
 void Entry4261(WriterFrame &w, const dao::Recordset &rs)
 {
     const auto captioned = [&](int caption) { return PadTo(w.Caption(caption), 9) + QStringLiteral(": "); };
-    w.WriteLine(Indent12 + captioned(3) + PadTo(TrimmedField426(rs, 2), 22));
-    w.WriteLine(Indent12 + captioned(5) + PadTo(mmc420::MemberText(rs.Value(5), QVariant(), 0), 22) + captioned(6) +
-                PadTo(mmc420::MemberText(rs.Value(6), QVariant(), 0), 22));
+    const fieldcells::Cell &text = mmc420::EntryTexts(4261)[0];
+    w.WriteLine(Indent12 + captioned(text.at) + PadTo(TrimmedField426(rs, text.field), 22));
+    const QList<fieldcells::Cell> &members = mmc420::EntryMembers(4261);
+    w.WriteLine(Indent12 + captioned(members[0].at) + PadTo(mmc420::MemberText(rs.Value(members[0].field), QVariant(), 0), 22) +
+                captioned(members[1].at) + PadTo(mmc420::MemberText(rs.Value(members[1].field), QVariant(), 0), 22));
     const QList<fieldcells::Cell> &settings = mmc420::EntrySettings(4261);
     w.WriteLine(Indent12 + captioned(settings[0].at) + PadTo(EntryCode426(w, rs, settings[0]), 22) + captioned(settings[1].at) +
                 EntryCode426(w, rs, settings[1]));
@@ -304,7 +305,7 @@ void StationList420(WriterFrame &w, int width, int perLine)
         QString value;
         switch (w.MmcNo) {
         case 434:
-            value = NumberOrEmpty420(w.Field(1));
+            value = mmc420::NumberCellText(mmc420::Cell434(), w.Items(), w.Defaults(), w.Field(mmc420::Cell434().field));
             break;
         case 435:
             value = w.CodeText(1, 4);
@@ -324,9 +325,9 @@ void Numbers421(WriterFrame &w)
         QString line = label;
         const int n = (SystemModel == 17 || SystemModel == 18) ? 2 : 6;
         for (int j = 1; j <= n; ++j) {
-            const QVariant v = w.Field(j);
+            const fieldcells::Cell &cell = mmc420::Cells421()[j - 1];
             line += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(")") +
-                              (IsNotSetByte(v) ? QStringLiteral("1") : QString::number(v.toInt() + 1)),
+                              mmc420::NumberCellText(cell, w.Items(), w.Defaults(), w.Field(cell.field)),
                           8);
         }
         w.WriteLine(line);
