@@ -29,6 +29,13 @@
 
 namespace printfile {
 
+QString ShownCell110(WriterFrame &w, const fieldcells::Cell &cell)
+{
+    if (cell.kind == fieldcells::Kind::Text)
+        return w.TextOf(cell.field);
+    return mmc110::ShownText(w.Items(), cell, w.Field(cell.field));
+}
+
 namespace {
 
 const QString Colon110 = QStringLiteral(" : ");
@@ -42,7 +49,7 @@ QString Shown110(WriterFrame &w, const fieldcells::SheetMap &columns, int field)
 {
     for (const fieldcells::Cell &column : columns.cells)
         if (column.field == field)
-            return mmc110::ShownText(w.Items(), column, w.Field(field));
+            return ShownCell110(w, column);
     return QString();
 }
 

@@ -27,11 +27,7 @@ void PrintFileDataOfMmc_120(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     // The field of the sheet's column `col` of the current row, as the column shows it.
     const auto shown = [&](int col) {
         const fieldcells::Cell *cell = columns.At(col);
-        if (!cell)
-            return QString();
-        if (cell->kind == fieldcells::Kind::Text)
-            return w.TextOf(cell->field);
-        return mmc110::ShownText(w.Items(), *cell, w.Field(cell->field));
+        return cell ? ShownCell110(w, *cell) : QString();
     };
     const auto row = [&](const QString &label) {
         switch (mmcNo) {

@@ -9,6 +9,10 @@
 
 #include <functional>
 
+namespace fieldcells {
+struct Cell;
+}
+
 namespace printfile {
 
 void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 100-109, 1021, 1022, 1031
@@ -36,6 +40,10 @@ void PrintFileDataOfMmc_830(dao::Recordset &mmc, qint16 mmcNo, QString &body); /
 void PrintFileDataOfMmc_8311(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 8311, 8321, 8341, 8351, 8361
 
 class WriterFrame;
+// The field of the frame's current row that a cell of a 110-group sheet (mmc/110/SheetColumns.h)
+// describes, as that cell shows it; a text as a printout shows it (TrimmedText): 110-125.
+QString ShownCell110(WriterFrame &w, const fieldcells::Cell &cell);
+
 // The keys of each numbered station (a port of table 724 with a device and a station number), in port
 // order, as the 722 sheet shows them: the 722 section and the Key Programming report.
 void StationKeys722(WriterFrame &w);
