@@ -30,6 +30,16 @@ QByteArray FileHash(const QString &path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+// An old file of a model and country, and what its upgrade gives it (VersionUpTest::ExpectFactoryItems).
+struct FactoryCase {
+    int model, country; // countries: 0 Korea, 1 USA, 3 United Kingdom, 4 Italy, 18 Greece
+    int version;
+    bool hotel;
+    QList<QVariantList> items;  // tenant 0's items from 45 on, but 46
+    QList<QVariantList> timers; // tenant 0's timers 11 and from 69 on
+    QStringList logged;         // the items and timers of the log lines on MMC210 and MMC501
+};
+
 class VersionUpTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -93,6 +103,9 @@ protected:
     }
 
     static StepInfo Step(int version, bool second = false) { return {version, second, QString()}; }
+
+    // Upgrades an old file and checks its items, timers and log lines (below).
+    void ExpectFactoryItems(const FactoryCase &c);
 
     TestProgramFolder folder;
     QString templatePath;
@@ -247,21 +260,67 @@ TEST_F(VersionUpTest, AnOldFileGetsTimer76AsItsModelHasIt)
     }
 }
 
-// The option items and timers an upgrade adds are those a factory system of the file's model and
-// country holds, at its values (what 210 and 501 show for a new file), whatever number another model
-// reuses; an item the old file held (46, off where a new system has it on) keeps its value. Each log
-// line of an item or timer names one the step added: on models 9-16 none of the Corvane 500 items
-// of V2.06, V2.08 and V2.10, nor Italy's and Greece's of V3.02 elsewhere.
+// An old file upgraded under `c`, its tenants holding item 1, item 46 off (where a new system has it
+// on) and timer 1: the option items and timers the upgrade added are those a factory system of the
+// model and country holds, at its values (what 210 and 501 show for a new file), whatever number
+// another model reuses; item 46 keeps its value. Each log line of an item or timer names one the
+// step added.
+void VersionUpTest::ExpectFactoryItems(const FactoryCase &c)
+{
+    SCOPED_TRACE(QStringLiteral("model %1 country %2 version %3").arg(c.model).arg(c.country).arg(c.version).toStdString());
+    const QString path = folder.File(QStringLiteral("DB_USER\\factory.zvk"));
+    const QString logPath = folder.File(QStringLiteral("user\\factory.log"));
+    if (c.version == 104)
+        ASSERT_TRUE(oldfiles::Make104File(templatePath, path, c.model, c.country));
+    else
+        ASSERT_TRUE(oldfiles::MakeFile(templatePath, path, QStringLiteral("2"), QStringLiteral("05"), c.model, c.country));
+    {
+        dao::Database db = dao::Database::Open(path);
+        for (int tenant : {0, 1}) {
+            AddRow(db, QStringLiteral("210"), {tenant, 1, 1, 255});
+            AddRow(db, QStringLiteral("210"), {tenant, 46, 0, 255});
+            AddRow(db, QStringLiteral("501"), {tenant, 1, 10, 255});
+        }
+        db.Close();
+    }
+    const versionup::RunResult r =
+        versionup::UpgradeFile(path, templatePath, sheetInfo, logPath, {c.country, c.model, c.hotel}, c.version,
+                               QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    dao::Database db = dao::Database::Open(path);
+    // Fields 1 and 2 (number and value) of the rows of a SELECT *.
+    const auto numbersAndValues = [&db](const QString &sql) {
+        QList<QVariantList> rows = Rows(db, sql, 3);
+        for (QVariantList &row : rows)
+            row.removeFirst();
+        return rows;
+    };
+    EXPECT_EQ(numbersAndValues(QStringLiteral(
+                  "SELECT * FROM 210 WHERE tenant_no = 0 AND item_no >= 45 AND item_no <> 46 ORDER BY item_no")),
+              c.items);
+    EXPECT_EQ(numbersAndValues(QStringLiteral("SELECT * FROM 210 WHERE item_no = 46")),
+              (QList<QVariantList>{{46, 0}, {46, 0}}));
+    EXPECT_EQ(numbersAndValues(QStringLiteral(
+                  "SELECT * FROM 501 WHERE tenant_no = 0 AND (timer_no = 11 OR timer_no >= 69) ORDER BY timer_no")),
+              c.timers);
+    db.Close();
+    QFile f(logPath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList logged;
+    for (const QString &line : QString::fromLatin1(f.readAll()).split(versionup::CrLf)) {
+        const qsizetype from = line.indexOf(QLatin1Char('['));
+        if (line.endsWith(QStringLiteral(" on MMC210")) || line.endsWith(QStringLiteral(" on MMC501")))
+            logged << line.mid(from, line.lastIndexOf(QLatin1Char(']')) + 1 - from);
+    }
+    EXPECT_EQ(logged, c.logged);
+}
+
+// Files below 2.00 of models 9-16: item 56 is the trunk-to-trunk time limit V3.00 brings, on (the
+// issue's United Kingdom 1.04 file held 0, from V2.06); none of the Corvane 500 items of V2.06, V2.08
+// and V2.10, nor Italy's and Greece's of V3.02, is added or logged.
 TEST_F(VersionUpTest, AnOldFileGetsTheItemsAndTimersAFactorySystemOfItsModelAndCountryHolds)
 {
-    const struct {
-        int model, country; // countries: 0 Korea, 1 USA, 3 United Kingdom, 4 Italy, 18 Greece
-        int version;
-        bool hotel;
-        QList<QVariantList> items;  // tenant 0's items from 45 on, but 46
-        QList<QVariantList> timers; // tenant 0's timers 11 and from 69 on
-        QStringList logged;         // the items and timers of the log lines on MMC210 and MMC501
-    } cases[] = {
+    const FactoryCase cases[] = {
         {9, 3, 104, true,
          {{45, 0}, {47, 0}, {48, 0}, {51, 1}, {52, 0}, {54, 1}, {56, 1}},
          {{11, 5}, {75, 60}, {76, 30}},
@@ -278,6 +337,16 @@ TEST_F(VersionUpTest, AnOldFileGetsTheItemsAndTimersAFactorySystemOfItsModelAndC
          {"[PERI UCD SIO]", "[BOOKING INT TIME]", "[BOOKING DET TIME]", "[REDIAL REVIEW]", "[BUSY FWD GROUP]",
           "[BOOKING DELAY TIME]", "[TEMP RBACK TONE]", "[TSW CONN. DELAY TIME]", "[PROG.2 ALERT]", "[PRESET BUSY]",
           "[AUTO SYS RET]", "[LONG KEY DETECT]", "[LONG KEY REPEAT]", "[CO-CO TM ALL]"}},
+    };
+    for (const FactoryCase &c : cases)
+        ExpectFactoryItems(c);
+}
+
+// Files of 2.05: Italy and Greece get V3.02's items; on models 30-37 item 56 is V2.06's VoIP real
+// ring-back, which V3.00 leaves alone and does not log.
+TEST_F(VersionUpTest, AFileOf205GetsTheItemsAndTimersAFactorySystemOfItsModelAndCountryHolds)
+{
+    const FactoryCase cases[] = {
         {16, 4, 205, false,
          {{56, 1}, {57, 0}, {58, 0}},
          {{75, 60}, {76, 30}},
@@ -286,60 +355,13 @@ TEST_F(VersionUpTest, AnOldFileGetsTheItemsAndTimersAFactorySystemOfItsModelAndC
          {{56, 1}, {57, 0}, {58, 0}},
          {{75, 60}, {76, 30}},
          {"[AUTO SYS RET]", "[LONG KEY DETECT]", "[LONG KEY REPEAT]", "[CO-CO TM ALL]", "[SMDR LOG ALL]", "[NO ITEM COST]"}},
-        // Models 30-37: item 56 is V2.06's VoIP real ring-back, which V3.00 leaves alone.
         {31, 3, 205, false,
          {{55, 1}, {56, 0}},
          {{76, 5}},
          {"[ORIGINAL DIALING LOG],[TIE TRANSFER RECALL],[VOIP REAL RINGBACK]", "[VOIP RE-ROUTE TIME]", "[AUTO SYS RET]"}},
     };
-    const QString path = folder.File(QStringLiteral("DB_USER\\factory.zvk"));
-    const QString logPath = folder.File(QStringLiteral("user\\factory.log"));
-    for (const auto &c : cases) {
-        SCOPED_TRACE(QStringLiteral("model %1 country %2 version %3").arg(c.model).arg(c.country).arg(c.version).toStdString());
-        if (c.version == 104)
-            ASSERT_TRUE(oldfiles::Make104File(templatePath, path, c.model, c.country));
-        else
-            ASSERT_TRUE(oldfiles::MakeFile(templatePath, path, QStringLiteral("2"), QStringLiteral("05"), c.model, c.country));
-        {
-            dao::Database db = dao::Database::Open(path);
-            for (int tenant : {0, 1}) {
-                AddRow(db, QStringLiteral("210"), {tenant, 1, 1, 255});
-                AddRow(db, QStringLiteral("210"), {tenant, 46, 0, 255});
-                AddRow(db, QStringLiteral("501"), {tenant, 1, 10, 255});
-            }
-            db.Close();
-        }
-        const versionup::RunResult r =
-            versionup::UpgradeFile(path, templatePath, sheetInfo, logPath, {c.country, c.model, c.hotel}, c.version,
-                                   QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
-        ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
-        dao::Database db = dao::Database::Open(path);
-        // Fields 1 and 2 (number and value) of the rows of a SELECT *.
-        const auto numbersAndValues = [&db](const QString &sql) {
-            QList<QVariantList> rows = Rows(db, sql, 3);
-            for (QVariantList &row : rows)
-                row.removeFirst();
-            return rows;
-        };
-        EXPECT_EQ(numbersAndValues(QStringLiteral(
-                      "SELECT * FROM 210 WHERE tenant_no = 0 AND item_no >= 45 AND item_no <> 46 ORDER BY item_no")),
-                  c.items);
-        EXPECT_EQ(numbersAndValues(QStringLiteral("SELECT * FROM 210 WHERE item_no = 46")),
-                  (QList<QVariantList>{{46, 0}, {46, 0}}));
-        EXPECT_EQ(numbersAndValues(QStringLiteral(
-                      "SELECT * FROM 501 WHERE tenant_no = 0 AND (timer_no = 11 OR timer_no >= 69) ORDER BY timer_no")),
-                  c.timers);
-        db.Close();
-        QFile f(logPath);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        QStringList logged;
-        for (const QString &line : QString::fromLatin1(f.readAll()).split(versionup::CrLf)) {
-            const qsizetype from = line.indexOf(QLatin1Char('['));
-            if (line.endsWith(QStringLiteral(" on MMC210")) || line.endsWith(QStringLiteral(" on MMC501")))
-                logged << line.mid(from, line.lastIndexOf(QLatin1Char(']')) + 1 - from);
-        }
-        EXPECT_EQ(logged, c.logged);
-    }
+    for (const FactoryCase &c : cases)
+        ExpectFactoryItems(c);
 }
 
 TEST_F(VersionUpTest, RebuildGivesTheTemplatesLayoutAndKeepsTheOldValuesUpToItsField)
