@@ -66,6 +66,15 @@ protected:
         return path;
     }
 
+    // An old file of version 1.04 or 2.05 (`version` 104 or 205) for model and country.
+    QString MakeOldFile(const QString &name, int version, int model, int country)
+    {
+        const QString path = folder.File(QStringLiteral("DB_USER\\") + name);
+        EXPECT_TRUE(version == 104 ? oldfiles::Make104File(templatePath, path, model, country)
+                                   : oldfiles::MakeFile(templatePath, path, QStringLiteral("2"), QStringLiteral("05"), model, country));
+        return path;
+    }
+
     static void AddRow(dao::Database &db, const QString &table, const QVariantList &values)
     {
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(table));
@@ -239,11 +248,7 @@ TEST_F(VersionUpTest, AnOldFileGetsTimer76AsItsModelHasIt)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("model %1 country %2 version %3").arg(c.model).arg(c.country).arg(c.version).toStdString());
-        const QString path = folder.File(QStringLiteral("DB_USER\\timers.zvk"));
-        if (c.version == 104)
-            ASSERT_TRUE(oldfiles::Make104File(templatePath, path, c.model, c.country));
-        else
-            ASSERT_TRUE(oldfiles::MakeFile(templatePath, path, QStringLiteral("2"), QStringLiteral("05"), c.model, c.country));
+        const QString path = MakeOldFile(QStringLiteral("timers.zvk"), c.version, c.model, c.country);
         {
             dao::Database db = dao::Database::Open(path);
             for (int tenant : {0, 1})
@@ -268,12 +273,8 @@ TEST_F(VersionUpTest, AnOldFileGetsTimer76AsItsModelHasIt)
 void VersionUpTest::ExpectFactoryItems(const FactoryCase &c)
 {
     SCOPED_TRACE(QStringLiteral("model %1 country %2 version %3").arg(c.model).arg(c.country).arg(c.version).toStdString());
-    const QString path = folder.File(QStringLiteral("DB_USER\\factory.zvk"));
+    const QString path = MakeOldFile(QStringLiteral("factory.zvk"), c.version, c.model, c.country);
     const QString logPath = folder.File(QStringLiteral("user\\factory.log"));
-    if (c.version == 104)
-        ASSERT_TRUE(oldfiles::Make104File(templatePath, path, c.model, c.country));
-    else
-        ASSERT_TRUE(oldfiles::MakeFile(templatePath, path, QStringLiteral("2"), QStringLiteral("05"), c.model, c.country));
     {
         dao::Database db = dao::Database::Open(path);
         for (int tenant : {0, 1}) {
