@@ -112,6 +112,9 @@ int main(int argc, char **argv)
     dao::Database lang = dao::Database::Open(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/DB_100/LangTable.mdb"),
                                              dao::ReadOnly);
     LangTexts = lang.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
+    // The items and timers the steps add take their values from the reference rows.
+    dao::Database sheetInfo = dao::Database::Open(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/DB_100/SheetInfo.mdb"), dao::ReadOnly);
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("old104.zvk"));
     if (!oldfiles::Make104File(templatePath, source, 37, 0)) {
@@ -126,8 +129,8 @@ int main(int argc, char **argv)
 
     versionup::RunResult result;
     const Times upgrade = Measure([&] {
-        result = versionup::UpgradeFile(a, templatePath, dir.filePath(QStringLiteral("conversion.log")), {0, 37, false}, 104,
-                                        QDateTime::currentDateTime());
+        result = versionup::UpgradeFile(a, templatePath, sheetInfo, dir.filePath(QStringLiteral("conversion.log")),
+                                        {0, 37, false}, 104, QDateTime::currentDateTime());
     });
     if (!result.error.isEmpty()) {
         std::fprintf(stderr, "The upgrade failed: %s\n", qPrintable(result.error));

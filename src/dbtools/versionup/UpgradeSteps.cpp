@@ -7,8 +7,11 @@
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/RuntimeError.h"
 #include "shell/common/FailureText.h"
+#include "shell/common/ModelKeys.h"
+#include "shell/common/NotSet.h"
 
 #include <functional>
+#include <optional>
 
 namespace versionup {
 namespace {
@@ -16,13 +19,56 @@ namespace {
 const QString LineIndent = QStringLiteral("  ");
 const QString NoteIndent = QStringLiteral("       ");
 
+// The version every run brings a file to: the added items and timers take the values a new system
+// holds at it.
+constexpr int UpgradedVersion = 303;
+
 bool InModels(int model, int from, int to) { return model >= from && model <= to; }
 
-// One step's run: the file, the template, the conditions and the log it writes into.
+// Whether an item_info row applies to the country and model at `version`.
+bool ItemRowApplies(dao::Recordset &row, const Conditions &c, int version)
+{
+    return RowApplies(TrimmedText(row.Value(QStringLiteral("country"))), TrimmedText(row.Value(QStringLiteral("System"))),
+                      TrimmedText(row.Value(QStringLiteral("Version"))), c.country, c.model, version);
+}
+
+// The value item (MMC 210) or timer (MMC 501) `number` gets from the step of `stepVersion` on a file
+// of the country and model: none when no item_info row of it that applies to them begins at that
+// version (the step brings this system no such item) or none applies at the upgraded version.
+// Otherwise the value a new system holds, as the sheet shows it for a file without the record: of an
+// item the digit at the country in field 5 of its first applicable row (0 when that is no digit), of
+// a timer the number in field 5 of its last applicable row (Null when none).
+std::optional<QVariant> BroughtValue(dao::Database &sheetInfo, const Conditions &c, int mmc, int number, int stepVersion)
+{
+    dao::Recordset rows = sheetInfo.OpenRecordset(
+        QStringLiteral("SELECT * FROM item_info WHERE mmc_no = %1 AND id = %2").arg(mmc).arg(number), dao::Snapshot);
+    bool brought = false;
+    std::optional<QVariant> value;
+    for (; !rows.EOF(); rows.MoveNext()) {
+        brought = brought || (ItemRowApplies(rows, c, stepVersion) && !ItemRowApplies(rows, c, stepVersion - 1));
+        if (!ItemRowApplies(rows, c, UpgradedVersion) || (mmc == 210 && value))
+            continue;
+        const QString data = TrimmedText(rows.Value(5));
+        bool ok = false;
+        if (mmc == 210) {
+            const QChar digit = c.country < data.size() ? data.at(c.country) : QChar();
+            value = digit.isDigit() ? digit.digitValue() : 0;
+        } else {
+            const int n = data.toInt(&ok);
+            value = ok ? QVariant(n) : QVariant();
+        }
+    }
+    rows.Close();
+    return brought ? value : std::nullopt;
+}
+
+// One step's run: the file, the template, the reference rows, the conditions and the log it writes
+// into.
 class Step {
 public:
-    Step(dao::Database &file, const QString &templatePath, const Conditions &c, QByteArray &log)
-        : file_(file), templatePath_(templatePath), c_(c), log_(log)
+    Step(dao::Database &file, const QString &templatePath, dao::Database &sheetInfo, const Conditions &c, int version,
+         QByteArray &log)
+        : file_(file), templatePath_(templatePath), sheetInfo_(sheetInfo), c_(c), version_(version), log_(log)
     {
     }
 
@@ -30,8 +76,11 @@ public:
 
     // ---- changes
     void Rebuild(int table, int lastField) { RebuildTable(file_, templatePath_, QString::number(table), lastField); }
-    void Item(int item, int value) { AddMissing(QStringLiteral("210"), QStringLiteral("item_no"), item, value); }
-    void Timer(int timer, int value) { AddMissing(QStringLiteral("501"), QStringLiteral("timer_no"), timer, value); }
+    // Adds option item (timer) `number` where this step brings the file's model and country that item
+    // (timer), at the value a new system of theirs holds (BroughtValue). True when the step brings it;
+    // its log line is written only then.
+    bool Item(int item) { return AddBrought(210, QStringLiteral("item_no"), item); }
+    bool Timer(int timer) { return AddBrought(501, QStringLiteral("timer_no"), timer); }
     // Runs a statement on `table`; a file without the table has nothing to change.
     void Execute(const QString &table, const QString &sql)
     {
@@ -82,9 +131,17 @@ private:
         }
     }
 
+    bool AddBrought(int mmc, const QString &key, int number)
+    {
+        const std::optional<QVariant> value = BroughtValue(sheetInfo_, c_, mmc, number, version_);
+        if (value)
+            AddMissing(QString::number(mmc), key, number, *value);
+        return value.has_value();
+    }
+
     // For tenant 0 and then 1: a tenant that has rows in `table` and lacks `number` gets it, with
     // `value` and 255 in field 3. A tenant without rows gets nothing; an existing row stays as it is.
-    void AddMissing(const QString &table, const QString &key, int number, int value)
+    void AddMissing(const QString &table, const QString &key, int number, const QVariant &value)
     {
         for (int tenant = 0; tenant <= 1; ++tenant) {
             dao::Recordset rs = file_.OpenRecordset(
@@ -106,7 +163,9 @@ private:
 
     dao::Database &file_;
     QString templatePath_;
+    dao::Database &sheetInfo_;
     Conditions c_;
+    int version_;
     QByteArray &log_;
     QString pending_;
     bool fresh_ = true;
@@ -158,22 +217,22 @@ void To105(Step &s)
     s.Line(QStringLiteral("02 : Create a new table [MMC409]"));
     s.Write();
     s.Rebuild(750, 1);
-    s.Item(46, 1);
-    s.Line(QStringLiteral("03 : Add a new item [PERI UCD SIO] on MMC210"));
-    s.Write();
+    if (s.Item(46)) {
+        s.Line(QStringLiteral("03 : Add a new item [PERI UCD SIO] on MMC210"));
+        s.Write();
+    }
     s.SetLineNo(3);
-    if (HotelNotUsa(s.If())) {
-        s.Item(45, 0);
+    if (HotelNotUsa(s.If()) && s.Item(45)) {
         s.NumberedLine(QStringLiteral(" : Add a new item [No Staff Code] on MMC210"));
         s.Note(HotelNote, false);
         s.Write();
     }
-    if (s.If().country == 0) {
-        s.Timer(69, 2);
+    if (s.If().country == 0 && s.Timer(69)) {
         s.NumberedLine(QStringLiteral(" : Add a new item [BOOKING INT TIME] on MMC501"));
         s.Note(KoreaNote, false);
         s.Write();
-        s.Timer(70, 3);
+    }
+    if (s.If().country == 0 && s.Timer(70)) {
         s.NumberedLine(QStringLiteral(" : Add a new item [BOOKING DET TIME] on MMC501"));
         s.Note(KoreaNote, false);
         s.Write();
@@ -199,31 +258,21 @@ void To107(Step &s)
             s.Note(note, false);
         s.Write();
     };
-    if (HotelNotUsa(c)) {
-        s.Item(47, 0);
+    if (HotelNotUsa(c) && s.Item(47))
         numbered(QStringLiteral(" : Add a new item [AUTO CLEANED] on MMC210"), HotelNote);
-    }
-    s.Item(48, 0);
-    numbered(QStringLiteral(" : Add a new item [REDIAL REVIEW] on MMC210"), QString());
-    if (c.country == 0 && InModels(c.model, 1, 7)) {
-        s.Item(49, 0);
+    if (s.Item(48))
+        numbered(QStringLiteral(" : Add a new item [REDIAL REVIEW] on MMC210"), QString());
+    if (c.country == 0 && InModels(c.model, 1, 7) && s.Item(49))
         numbered(QStringLiteral(" : Add a new item [TEMP RB TONE] on MMC210"),
                  QStringLiteral("==> This item is only KOREA and 500 system"));
-    }
-    if (c.country == 0) {
-        s.Item(50, 0);
+    if (c.country == 0 && s.Item(50))
         numbered(QStringLiteral(" : Add a new item [BUSY FWD GROUP] on MMC210"), KoreaNote);
-    }
-    if (HotelNotUsa(c)) {
-        s.Timer(11, 5);
+    if (HotelNotUsa(c) && s.Timer(11))
         numbered(QStringLiteral(" : Add a new item [BOOTH TIME OUT] on MMC501"), HotelNote);
-    }
-    if (c.country == 0) {
-        s.Timer(71, 2);
+    if (c.country == 0 && s.Timer(71))
         numbered(QStringLiteral(" : Add a new item [BOOKING DELAY TIME] on MMC501"), KoreaNote);
-        s.Timer(72, 10);
+    if (c.country == 0 && s.Timer(72))
         numbered(QStringLiteral(" : Add a new item [TEMP RBACK TONE] on MMC501"), KoreaNote);
-    }
     if (InModels(c.model, 30, 37)) {
         // The ports of the new devices; a file that has them already keeps its rows.
         dao::Recordset rs = s.File().OpenRecordset(QStringLiteral("SELECT * FROM 724"), dao::Dynaset);
@@ -262,8 +311,7 @@ void To120(Step &s)
     s.Line(QStringLiteral("04 : Add new fields on MMC836"));
     s.Note(QStringLiteral("==> [GK_ROUTE] and [GK_RAS] fields"), true);
     s.Write();
-    if (s.If().country == 0) {
-        s.Timer(73, 0);
+    if (s.If().country == 0 && s.Timer(73)) {
         s.Line(QStringLiteral("05 : Add a new item [TSW CONN. DELAY TIME] on MMC501"));
         s.Note(KoreaNote, false);
         s.Write();
@@ -279,8 +327,7 @@ void To121(Step &s)
     s.Rebuild(829, 25);
     s.Line(QStringLiteral("02 : Create a new table [MMC829]"));
     s.Write();
-    if (s.If().country != 1 && s.If().country != 0) {
-        s.Item(51, 1);
+    if (s.If().country != 1 && s.If().country != 0 && s.Item(51)) {
         s.Line(QStringLiteral("03 : Add a new item [ISDN KEY FAC] on MMC210"));
         s.Note(QStringLiteral("==> This item is except KOREA and USA"), false);
         s.Write();
@@ -290,9 +337,10 @@ void To121(Step &s)
 void To122(Step &s)
 {
     s.Heading(QStringLiteral("V1.22"));
-    s.Item(52, 0);
-    s.Line(QStringLiteral("01 : Add a new item [PROG.2 ALERT] on MMC210"));
-    s.Write();
+    if (s.Item(52)) {
+        s.Line(QStringLiteral("01 : Add a new item [PROG.2 ALERT] on MMC210"));
+        s.Write();
+    }
     s.Rebuild(601, 57);
     s.Line(QStringLiteral("02 : Add a new field [Group Camp] on MMC601"));
     s.Write();
@@ -317,10 +365,11 @@ void To131(Step &s)
     s.Rebuild(110, 16);
     s.Line(QStringLiteral("01 : Add a new field [Network AutoAns] on MMC110"));
     s.Write();
-    s.Item(54, s.If().country == 3 ? 1 : 0);
-    s.Line(QStringLiteral("02 : Add a new item [PRESET BUSY] on MMC210"));
-    s.Raw(QString(11, QLatin1Char(' ')) + QStringLiteral("If country is [UK], then Default Value is ON."));
-    s.Write();
+    if (s.Item(54)) {
+        s.Line(QStringLiteral("02 : Add a new item [PRESET BUSY] on MMC210"));
+        s.Raw(QString(11, QLatin1Char(' ')) + QStringLiteral("If country is [UK], then Default Value is ON."));
+        s.Write();
+    }
     s.Rebuild(300, 10);
     s.Line(QStringLiteral("03 : Add new fields on MMC300"));
     s.Note(QStringLiteral("==> [FORWARD OVERRIDE] and [RECALL TO OPER.] fields"), true);
@@ -363,10 +412,11 @@ void To132(Step &s)
     s.Line(QStringLiteral("01 : Create a new table [MMC848]"));
     s.Note(c500table, false);
     s.Write();
-    s.Item(51, 1);
-    s.Line(QStringLiteral("02 : Add a new item [CHECK SPV TRK] on MMC210"));
-    s.Note(QStringLiteral("==> This item is only Corvane 500 system"), false);
-    s.Write();
+    if (s.Item(51)) {
+        s.Line(QStringLiteral("02 : Add a new item [CHECK SPV TRK] on MMC210"));
+        s.Note(QStringLiteral("==> This item is only Corvane 500 system"), false);
+        s.Write();
+    }
     s.Rebuild(125, 1);
     s.Line(QStringLiteral("03 : Add a new field [EXEC. ANSWER MODE] on MMC125"));
     s.Note(QStringLiteral("==> This field is only Corvane 500 system"), false);
@@ -493,16 +543,17 @@ void To206(Step &s)
     s.Entry(QStringLiteral("13 : Create a new field [H.245 TUNNELING] on MMC834"), Only100500b);
     s.Rebuild(835, 17);
     s.Entry(QStringLiteral("14 : Create new fields [TOS FIELD],[FAX RETRY COUNT] on MMC835"), Only100500b);
-    s.Item(54, 0);
-    s.Item(55, 1);
-    s.Item(56, 0);
-    s.Entry(QStringLiteral("15 : Add a new item [ORIGINAL DIALING LOG],[TIE TRANSFER RECALL],[VOIP REAL RINGBACK] on MMC210"),
-            QStringLiteral("==> These are only Corvane 500"));
-    // Timer 76 is the VoIP re-route time of models 30-37 only; on models 9-16 it is the long key
-    // press repeat time, which V2.12 adds at the value a new system holds.
-    if (InModels(s.If().model, 30, 37))
-        s.Timer(76, 5);
-    s.Entry(QStringLiteral("16 : Add a new item [VOIP RE-ROUTE TIME] on MMC501"), QStringLiteral("==> These are only Corvane 500"));
+    // Items 55 and 56 and timer 76 of models 30-37: on models 1-29 item 56 is the trunk-to-trunk time
+    // limit V3.00 brings, on models 9-16 timer 76 the long key press repeat time of V2.12. Item 54 is
+    // the preset busy V1.31 brought to every system: this step adds none.
+    const bool item55 = s.Item(55);
+    const bool item56 = s.Item(56);
+    if (item55 || item56)
+        s.Entry(QStringLiteral("15 : Add a new item [ORIGINAL DIALING LOG],[TIE TRANSFER RECALL],[VOIP REAL RINGBACK] on MMC210"),
+                QStringLiteral("==> These are only Corvane 500"));
+    if (s.Timer(76))
+        s.Entry(QStringLiteral("16 : Add a new item [VOIP RE-ROUTE TIME] on MMC501"),
+                QStringLiteral("==> These are only Corvane 500"));
     s.Rebuild(120, 3);
     s.Entry(QStringLiteral("17 : Create a new field [SCREEn MODE] on MMC120"), Only500);
 }
@@ -516,8 +567,8 @@ void To208(Step &s)
     s.Entry(QStringLiteral("01 : Create a new field [2LINE LCD ENBLOCK] on MMC110"), Only500);
     s.Rebuild(860, 25);
     s.Entry(QStringLiteral("02 : Create new fieldes [PROGRAM_BUSY],[2LINE LCD ENBLOCK] on MMC860"), Only500);
-    s.Item(57, 0);
-    s.Entry(QStringLiteral("03 : Create a new field [GROUP RING SYNC] on MMC210"), KoreaC500);
+    if (s.Item(57))
+        s.Entry(QStringLiteral("03 : Create a new field [GROUP RING SYNC] on MMC210"), KoreaC500);
 }
 
 void To209(Step &s)
@@ -538,14 +589,14 @@ void To210(Step &s)
     s.Entry(QStringLiteral("02 : Create a new field [AUTO SYS RET] on MMC210"), QStringLiteral("==> This field is only Ryx-408i"));
     if (!InModels(s.If().model, 30, 37))
         return;
-    s.Item(58, 0);
-    s.Item(59, 0);
-    s.Entry(QStringLiteral("03 : Create a new field [CO-CO TM ALL] on MMC210"), KoreaC500);
-    s.Entry(QStringLiteral("04 : Create a new field [SMDRFG IE/RE] on MMC210"), KoreaC500);
-    s.Timer(73, 60);
-    s.Entry(QStringLiteral("05 : Create a new field [LONG KEY DETECT] on MMC501"), KoreaC500);
-    s.Timer(74, 30);
-    s.Entry(QStringLiteral("06 : Create a new field [LONG KEY REPEAT] on MMC501"), KoreaC500);
+    if (s.Item(58))
+        s.Entry(QStringLiteral("03 : Create a new field [CO-CO TM ALL] on MMC210"), KoreaC500);
+    if (s.Item(59))
+        s.Entry(QStringLiteral("04 : Create a new field [SMDRFG IE/RE] on MMC210"), KoreaC500);
+    // Timer 73 is the time switch connection delay V1.20 brought to Korean systems of every model:
+    // entry 05 names a timer no system gets here, and is not written.
+    if (s.Timer(74))
+        s.Entry(QStringLiteral("06 : Create a new field [LONG KEY REPEAT] on MMC501"), KoreaC500);
 }
 
 void To212(Step &s)
@@ -553,10 +604,10 @@ void To212(Step &s)
     const QString only100 = QStringLiteral("==> This field is only Vemo 100");
     s.Heading2(QStringLiteral("V2.12"));
     if (InModels(s.If().model, 9, 16)) {
-        s.Timer(75, 60);
-        s.Entry(QStringLiteral("01 : Create a new field [LONG KEY DETECT] on MMC501"), only100);
-        s.Timer(76, 30);
-        s.Entry(QStringLiteral("02 : Create a new field [LONG KEY REPEAT] on MMC501"), only100);
+        if (s.Timer(75))
+            s.Entry(QStringLiteral("01 : Create a new field [LONG KEY DETECT] on MMC501"), only100);
+        if (s.Timer(76))
+            s.Entry(QStringLiteral("02 : Create a new field [LONG KEY REPEAT] on MMC501"), only100);
     }
     s.Rebuild(607, 21);
     s.Entry(QStringLiteral("03 : Create a new field [PRIO INC] on MMC607"), only100);
@@ -574,8 +625,9 @@ void To213(Step &s)
 void To300(Step &s)
 {
     s.Heading2(QStringLiteral("V3.00"));
-    s.Item(56, 1);
-    s.Entry(QStringLiteral("01 : Add a new item [CO-CO TM ALL] on MMC210"));
+    // Item 56 of models 1-29; on models 30-37 it is the VoIP real ring-back of V2.06.
+    if (s.Item(56))
+        s.Entry(QStringLiteral("01 : Add a new item [CO-CO TM ALL] on MMC210"));
     s.Execute(QStringLiteral("807"), QStringLiteral("UPDATE 807 Set type = 12 WHERE type = 11"));
     s.Entry(QStringLiteral("02 : Add a new item [38D] on MMC807"));
 }
@@ -603,10 +655,10 @@ void To302(Step &s)
     s.Heading2(QStringLiteral("V3.02"));
     s.Rebuild(100, 1);
     s.Entry(QStringLiteral("01 : Create a new field [DND Status] on MMC100"));
-    s.Item(57, 0);
-    s.Item(58, 0);
-    s.Entry(QStringLiteral("02 : Create a new item [SMDR LOG ALL] on MMC210"), italy, true);
-    s.Entry(QStringLiteral("03 : Create a new item [NO ITEM COST] on MMC210"), italy, true);
+    if (s.Item(57))
+        s.Entry(QStringLiteral("02 : Create a new item [SMDR LOG ALL] on MMC210"), italy, true);
+    if (s.Item(58))
+        s.Entry(QStringLiteral("03 : Create a new item [NO ITEM COST] on MMC210"), italy, true);
     s.Rebuild(300, 14);
     s.Entry(QStringLiteral("04 : Create a new field [Nocost Print] on MMC300"));
 }
@@ -673,12 +725,12 @@ QList<StepInfo> StepsFor(int version)
     return steps;
 }
 
-void RunSteps(dao::Database &file, const QString &templatePath, const Conditions &conditions,
+void RunSteps(dao::Database &file, const QString &templatePath, dao::Database &sheetInfo, const Conditions &conditions,
               const QList<StepInfo> &steps, QByteArray &log)
 {
     for (const StepInfo &info : steps) {
         const StepDef &def = Find(info);
-        Step step(file, templatePath, conditions, log);
+        Step step(file, templatePath, sheetInfo, conditions, def.version, log);
         try {
             def.run(step);
         } catch (const runtime::RuntimeError &e) {

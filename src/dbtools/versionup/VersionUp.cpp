@@ -183,7 +183,7 @@ void StampFile(dao::Database &file, const QString &templatePath, const VersionSt
     rs.Close();
 }
 
-RunResult UpgradeFile(const QString &path, const QString &templatePath, const QString &logPath,
+RunResult UpgradeFile(const QString &path, const QString &templatePath, dao::Database &sheetInfo, const QString &logPath,
                       const Conditions &conditions, int fromVersion, const QDateTime &now)
 {
     RunResult result;
@@ -211,7 +211,7 @@ RunResult UpgradeFile(const QString &path, const QString &templatePath, const QS
         dao::Database file = dao::Database::Open(work);
         file.BeginTrans();
         log = LogHeader(file, now);
-        RunSteps(file, templatePath, conditions, StepsFor(fromVersion), log);
+        RunSteps(file, templatePath, sheetInfo, conditions, StepsFor(fromVersion), log);
         const VersionStamp s = TemplateStamp(templatePath, result.model, conditions.country);
         if (!s.found)
             throw runtime::RuntimeError(3021, QStringLiteral("The template has no version row for model %1 and country %2.")
@@ -265,8 +265,8 @@ bool UpgradeShownAs(const QString &path, const QString &shownAs, qint16 version)
         return false;
     ShowWaitMessage(QStringLiteral("Doing database conversion to final version..."), QStringLiteral("Wait a minute ..."));
     const versionup::Conditions conditions{CountryCode, SystemModel, Mmc860Flag5 == -1};
-    const versionup::RunResult r = versionup::UpgradeFile(path, TemplateDatabasePath(), versionup::ConversionLogPath(),
-                                                          conditions, version, osclock::Now());
+    const versionup::RunResult r = versionup::UpgradeFile(path, TemplateDatabasePath(), SheetInfoDb,
+                                                          versionup::ConversionLogPath(), conditions, version, osclock::Now());
     HideWaitMessage();
     if (!r.error.isEmpty()) {
         ui::MsgBox(QStringLiteral("The file %1 could not be upgraded to the current version and was left as it was.")

@@ -5,6 +5,14 @@
 // values carried over by position), adds the option items (table 210) and timers (table 501) it
 // introduced, and writes its block into the conversion log.
 //
+// Which items and timers a step adds, and their values, come from the reference data (item_info of
+// SheetInfo.mdb, MMC 210 and 501): a step adds a number only to a file whose model and country get
+// that item from the step's version on (a number another model uses for another item, such as 56 or
+// timer 76, is added by the step that brings each model its own), at the value a new system of that
+// model and country holds at 3.03, which is what the sheet shows for a file without the record. An
+// item or timer the file holds keeps its value; a step writes the log line of an item or timer only
+// where it adds it.
+//
 // A run works on a copy of the file beside it and replaces the file only when every step succeeded;
 // a failed step leaves the file byte for byte as it was, stamps nothing, and names the step. The log
 // ("conversion.log", one header and every block of the run) is written whole with the user's files.
@@ -45,9 +53,10 @@ QList<StepInfo> StepsFor(int version);
 // that template row. All in the caller's transaction. Raises on failure.
 void RebuildTable(dao::Database &file, const QString &templatePath, const QString &table, int lastField);
 
-// Runs `steps` on `file` (a working copy: the caller commits or throws it away). Appends the log blocks
-// to `log`. Raises runtime::RuntimeError naming the step when one fails.
-void RunSteps(dao::Database &file, const QString &templatePath, const Conditions &conditions,
+// Runs `steps` on `file` (a working copy: the caller commits or throws it away), with the reference
+// rows of `sheetInfo`. Appends the log blocks to `log`. Raises runtime::RuntimeError naming the step
+// when one fails.
+void RunSteps(dao::Database &file, const QString &templatePath, dao::Database &sheetInfo, const Conditions &conditions,
               const QList<StepInfo> &steps, QByteArray &log);
 
 // The log's header for the file's own file_info row (read before any step changed it). `now` is the
@@ -74,7 +83,7 @@ struct RunResult {
     int newVersion = 0;
     int model = 0;
 };
-RunResult UpgradeFile(const QString &path, const QString &templatePath, const QString &logPath,
+RunResult UpgradeFile(const QString &path, const QString &templatePath, dao::Database &sheetInfo, const QString &logPath,
                       const Conditions &conditions, int fromVersion, const QDateTime &now);
 
 // Where the log of the last upgrade is kept: the user's own folder of the program's files.

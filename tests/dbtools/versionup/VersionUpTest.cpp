@@ -30,6 +30,16 @@ QByteArray FileHash(const QString &path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+// An old file of a model and country, and what its upgrade gives it (VersionUpTest::ExpectFactoryItems).
+struct FactoryCase {
+    int model, country; // countries: 0 Korea, 1 USA, 3 United Kingdom, 4 Italy, 18 Greece
+    int version;
+    bool hotel;
+    QList<QVariantList> items;  // tenant 0's items from 45 on, but 46
+    QList<QVariantList> timers; // tenant 0's timers 11 and from 69 on
+    QStringList logged;         // the items and timers of the log lines on MMC210 and MMC501
+};
+
 class VersionUpTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -38,11 +48,13 @@ protected:
         lang = dao::Database::Open(folder.File(QStringLiteral("\\DB_100\\LangTable.mdb")), dao::ReadOnly);
         LangIndex = 0;
         LangTexts = lang.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
+        sheetInfo = dao::Database::Open(folder.File(QStringLiteral("\\DB_100\\SheetInfo.mdb")), dao::ReadOnly);
     }
     void TearDown() override
     {
         LangTexts.Close();
         lang.Close();
+        sheetInfo.Close();
         SheetInfoDb.Close();
     }
 
@@ -51,6 +63,15 @@ protected:
     {
         const QString path = folder.File(QStringLiteral("DB_USER\\") + name);
         EXPECT_TRUE(oldfiles::MakeFile(templatePath, path, major, minor, model, country));
+        return path;
+    }
+
+    // An old file of version 1.04 or 2.05 (`version` 104 or 205) for model and country.
+    QString MakeOldFile(const QString &name, int version, int model, int country)
+    {
+        const QString path = folder.File(QStringLiteral("DB_USER\\") + name);
+        EXPECT_TRUE(version == 104 ? oldfiles::Make104File(templatePath, path, model, country)
+                                   : oldfiles::MakeFile(templatePath, path, QStringLiteral("2"), QStringLiteral("05"), model, country));
         return path;
     }
 
@@ -85,16 +106,20 @@ protected:
         const QString path = MakeFile(QStringLiteral("log.zvk"), QStringLiteral("3"), QStringLiteral("03"), c.model, c.country);
         dao::Database db = dao::Database::Open(path);
         QByteArray log;
-        versionup::RunSteps(db, templatePath, c, steps, log);
+        versionup::RunSteps(db, templatePath, sheetInfo, c, steps, log);
         db.Close();
         return log;
     }
 
     static StepInfo Step(int version, bool second = false) { return {version, second, QString()}; }
 
+    // Upgrades an old file and checks its items, timers and log lines (below).
+    void ExpectFactoryItems(const FactoryCase &c);
+
     TestProgramFolder folder;
     QString templatePath;
     dao::Database lang;
+    dao::Database sheetInfo; // the reference rows the steps read
 };
 
 TEST_F(VersionUpTest, TheStepsRunFollowTheFilesVersion)
@@ -173,9 +198,9 @@ TEST_F(VersionUpTest, EachBlockIsWrittenAsItsStepSays)
              QStringLiteral("  01 : Create a new field [LONG KEY DETECT] on MMC501") + n + QStringLiteral("       ==> This field is only Vemo 100") + n +
              QStringLiteral("  02 : Create a new field [LONG KEY REPEAT] on MMC501") + n + QStringLiteral("       ==> This field is only Vemo 100") + n +
              QStringLiteral("  03 : Create a new field [PRIO INC] on MMC607") + n + QStringLiteral("       ==> This field is only Vemo 100") + n},
-        // V2.13 on model 10: the heading alone. V3.02: an empty line after each note.
+        // V2.13 on model 10: the heading alone. V3.02 (Italy): an empty line after each note.
         {{Step(213)}, {0, 10, false}, n + QStringLiteral("[ Database conversion to V2.13 ]") + n},
-        {{Step(302)}, {0, 10, false},
+        {{Step(302)}, {4, 10, false},
          n + QStringLiteral("[ Database conversion to V3.02 ]") + n + QStringLiteral("  01 : Create a new field [DND Status] on MMC100") + n + n +
              QStringLiteral("  02 : Create a new item [SMDR LOG ALL] on MMC210") + n +
              QStringLiteral("       ==> This item is only ITALY and GREECE") + n + n +
@@ -196,9 +221,10 @@ TEST_F(VersionUpTest, ItemsAndTimersAreAddedOnlyToTenantsWithRowsAndOnlyOnce)
     AddRow(db, QStringLiteral("210"), {0, 10, 3, 255});
     AddRow(db, QStringLiteral("501"), {0, 76, 7, 0}); // tenant 0 has timer 76 already
     QByteArray log;
-    versionup::RunSteps(db, templatePath, {0, 10, false}, {Step(206), Step(212), Step(300)}, log);
+    versionup::RunSteps(db, templatePath, sheetInfo, {0, 10, false}, {Step(206), Step(212), Step(300)}, log);
+    // Model 10 gets item 56 from V3.00 alone (V2.06's items are those of models 30-37).
     EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 210 ORDER BY tenant_no, item_no")),
-              (QList<QVariantList>{{0, 10, 3, 255}, {0, 54, 0, 255}, {0, 55, 1, 255}, {0, 56, 0, 255}}));
+              (QList<QVariantList>{{0, 10, 3, 255}, {0, 56, 1, 255}}));
     // Timer 76 keeps its value; V2.12 adds 75 only (tenant 1 has no timers, so gets none).
     EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 501 ORDER BY tenant_no, timer_no")),
               (QList<QVariantList>{{0, 75, 60, 255}, {0, 76, 7, 0}}));
@@ -222,25 +248,121 @@ TEST_F(VersionUpTest, AnOldFileGetsTimer76AsItsModelHasIt)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("model %1 country %2 version %3").arg(c.model).arg(c.country).arg(c.version).toStdString());
-        const QString path = folder.File(QStringLiteral("DB_USER\\timers.zvk"));
-        if (c.version == 104)
-            ASSERT_TRUE(oldfiles::Make104File(templatePath, path, c.model, c.country));
-        else
-            ASSERT_TRUE(oldfiles::MakeFile(templatePath, path, QStringLiteral("2"), QStringLiteral("05"), c.model, c.country));
+        const QString path = MakeOldFile(QStringLiteral("timers.zvk"), c.version, c.model, c.country);
         {
             dao::Database db = dao::Database::Open(path);
             for (int tenant : {0, 1})
                 AddRow(db, QStringLiteral("501"), {tenant, 1, 10, 255});
             db.Close();
         }
-        const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, folder.File(QStringLiteral("user\\c.log")),
-                                                              {c.country, c.model, false}, c.version,
-                                                              QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+        const versionup::RunResult r =
+            versionup::UpgradeFile(path, templatePath, sheetInfo, folder.File(QStringLiteral("user\\c.log")),
+                                   {c.country, c.model, false}, c.version, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
         ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
         dao::Database db = dao::Database::Open(path);
         EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 501 WHERE timer_no >= 75 ORDER BY tenant_no, timer_no"), 3), c.timers);
         db.Close();
     }
+}
+
+// An old file upgraded under `c`, its tenants holding item 1, item 46 off (where a new system has it
+// on) and timer 1: the option items and timers the upgrade added are those a factory system of the
+// model and country holds, at its values (what 210 and 501 show for a new file), whatever number
+// another model reuses; item 46 keeps its value. Each log line of an item or timer names one the
+// step added.
+void VersionUpTest::ExpectFactoryItems(const FactoryCase &c)
+{
+    SCOPED_TRACE(QStringLiteral("model %1 country %2 version %3").arg(c.model).arg(c.country).arg(c.version).toStdString());
+    const QString path = MakeOldFile(QStringLiteral("factory.zvk"), c.version, c.model, c.country);
+    const QString logPath = folder.File(QStringLiteral("user\\factory.log"));
+    {
+        dao::Database db = dao::Database::Open(path);
+        for (int tenant : {0, 1}) {
+            AddRow(db, QStringLiteral("210"), {tenant, 1, 1, 255});
+            AddRow(db, QStringLiteral("210"), {tenant, 46, 0, 255});
+            AddRow(db, QStringLiteral("501"), {tenant, 1, 10, 255});
+        }
+        db.Close();
+    }
+    const versionup::RunResult r =
+        versionup::UpgradeFile(path, templatePath, sheetInfo, logPath, {c.country, c.model, c.hotel}, c.version,
+                               QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    dao::Database db = dao::Database::Open(path);
+    // Fields 1 and 2 (number and value) of the rows of a SELECT *.
+    const auto numbersAndValues = [&db](const QString &sql) {
+        QList<QVariantList> rows = Rows(db, sql, 3);
+        for (QVariantList &row : rows)
+            row.removeFirst();
+        return rows;
+    };
+    EXPECT_EQ(numbersAndValues(QStringLiteral(
+                  "SELECT * FROM 210 WHERE tenant_no = 0 AND item_no >= 45 AND item_no <> 46 ORDER BY item_no")),
+              c.items);
+    EXPECT_EQ(numbersAndValues(QStringLiteral("SELECT * FROM 210 WHERE item_no = 46")),
+              (QList<QVariantList>{{46, 0}, {46, 0}}));
+    EXPECT_EQ(numbersAndValues(QStringLiteral(
+                  "SELECT * FROM 501 WHERE tenant_no = 0 AND (timer_no = 11 OR timer_no >= 69) ORDER BY timer_no")),
+              c.timers);
+    db.Close();
+    QFile f(logPath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList logged;
+    for (const QString &line : QString::fromLatin1(f.readAll()).split(versionup::CrLf)) {
+        const qsizetype from = line.indexOf(QLatin1Char('['));
+        if (line.endsWith(QStringLiteral(" on MMC210")) || line.endsWith(QStringLiteral(" on MMC501")))
+            logged << line.mid(from, line.lastIndexOf(QLatin1Char(']')) + 1 - from);
+    }
+    EXPECT_EQ(logged, c.logged);
+}
+
+// Files below 2.00 of models 9-16: item 56 is the trunk-to-trunk time limit V3.00 brings, on (the
+// issue's United Kingdom 1.04 file held 0, from V2.06); none of the Corvane 500 items of V2.06, V2.08
+// and V2.10, nor Italy's and Greece's of V3.02, is added or logged.
+TEST_F(VersionUpTest, AnOldFileGetsTheItemsAndTimersAFactorySystemOfItsModelAndCountryHolds)
+{
+    const FactoryCase cases[] = {
+        {9, 3, 104, true,
+         {{45, 0}, {47, 0}, {48, 0}, {51, 1}, {52, 0}, {54, 1}, {56, 1}},
+         {{11, 5}, {75, 60}, {76, 30}},
+         {"[PERI UCD SIO]", "[No Staff Code]", "[AUTO CLEANED]", "[REDIAL REVIEW]", "[BOOTH TIME OUT]", "[ISDN KEY FAC]",
+          "[PROG.2 ALERT]", "[PRESET BUSY]", "[AUTO SYS RET]", "[LONG KEY DETECT]", "[LONG KEY REPEAT]", "[CO-CO TM ALL]"}},
+        {12, 1, 104, true,
+         {{48, 0}, {52, 0}, {54, 0}, {56, 1}},
+         {{75, 60}, {76, 30}},
+         {"[PERI UCD SIO]", "[REDIAL REVIEW]", "[PROG.2 ALERT]", "[PRESET BUSY]", "[AUTO SYS RET]", "[LONG KEY DETECT]",
+          "[LONG KEY REPEAT]", "[CO-CO TM ALL]"}},
+        {14, 0, 104, false,
+         {{48, 0}, {50, 0}, {52, 0}, {54, 0}, {56, 1}},
+         {{69, 2}, {70, 3}, {71, 2}, {72, 10}, {73, 0}, {75, 60}, {76, 30}},
+         {"[PERI UCD SIO]", "[BOOKING INT TIME]", "[BOOKING DET TIME]", "[REDIAL REVIEW]", "[BUSY FWD GROUP]",
+          "[BOOKING DELAY TIME]", "[TEMP RBACK TONE]", "[TSW CONN. DELAY TIME]", "[PROG.2 ALERT]", "[PRESET BUSY]",
+          "[AUTO SYS RET]", "[LONG KEY DETECT]", "[LONG KEY REPEAT]", "[CO-CO TM ALL]"}},
+    };
+    for (const FactoryCase &c : cases)
+        ExpectFactoryItems(c);
+}
+
+// Files of 2.05: Italy and Greece get V3.02's items; on models 30-37 item 56 is V2.06's VoIP real
+// ring-back, which V3.00 leaves alone and does not log.
+TEST_F(VersionUpTest, AFileOf205GetsTheItemsAndTimersAFactorySystemOfItsModelAndCountryHolds)
+{
+    const FactoryCase cases[] = {
+        {16, 4, 205, false,
+         {{56, 1}, {57, 0}, {58, 0}},
+         {{75, 60}, {76, 30}},
+         {"[AUTO SYS RET]", "[LONG KEY DETECT]", "[LONG KEY REPEAT]", "[CO-CO TM ALL]", "[SMDR LOG ALL]", "[NO ITEM COST]"}},
+        {10, 18, 205, false,
+         {{56, 1}, {57, 0}, {58, 0}},
+         {{75, 60}, {76, 30}},
+         {"[AUTO SYS RET]", "[LONG KEY DETECT]", "[LONG KEY REPEAT]", "[CO-CO TM ALL]", "[SMDR LOG ALL]", "[NO ITEM COST]"}},
+        {31, 3, 205, false,
+         {{55, 1}, {56, 0}},
+         {{76, 5}},
+         {"[ORIGINAL DIALING LOG],[TIE TRANSFER RECALL],[VOIP REAL RINGBACK]", "[VOIP RE-ROUTE TIME]", "[AUTO SYS RET]"}},
+    };
+    for (const FactoryCase &c : cases)
+        ExpectFactoryItems(c);
 }
 
 TEST_F(VersionUpTest, RebuildGivesTheTemplatesLayoutAndKeepsTheOldValuesUpToItsField)
@@ -283,7 +405,7 @@ TEST_F(VersionUpTest, V301ClearsTheSixthPortOnlyForCards13And15InTheFirstCabinet
         AddRow(db, QStringLiteral("724"), {port, 24, QStringLiteral("201"), QVariant()});
     }
     QByteArray log;
-    versionup::RunSteps(db, templatePath, {0, 10, false}, {Step(301)}, log);
+    versionup::RunSteps(db, templatePath, sheetInfo, {0, 10, false}, {Step(301)}, log);
     EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 9991 ORDER BY port_no"), 2),
               (QList<QVariantList>{{61, 255}, {69, 24}}));
     EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 724 ORDER BY port_no"), 2),
@@ -303,7 +425,7 @@ TEST_F(VersionUpTest, AnOldFileIsUpgradedWholeWithOneLogAndItsValues)
         db.Close();
     }
     const QString logPath = folder.File(QStringLiteral("user\\conversion.log"));
-    const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, logPath, {0, 9, false}, 104,
+    const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, sheetInfo, logPath, {0, 9, false}, 104,
                                                           QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
     ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
     EXPECT_EQ(r.newVersion, 303);
@@ -376,8 +498,9 @@ TEST_F(VersionUpTest, AValueThatNoLongerFitsIsNamedByMmcFieldAndValue)
             db.Close();
         }
         const QByteArray before = FileHash(path);
-        const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, folder.File(QStringLiteral("user\\c.log")),
-                                                              {0, 9, false}, 104, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+        const versionup::RunResult r =
+            versionup::UpgradeFile(path, templatePath, sheetInfo, folder.File(QStringLiteral("user\\c.log")), {0, 9, false}, 104,
+                                   QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
         EXPECT_TRUE(r.error.contains(c.named)) << r.error.toStdString();
         EXPECT_FALSE(r.error.contains(QStringLiteral("'"))) << "no field named by its name in the file";
         if (c.table == 841) {
@@ -468,7 +591,7 @@ TEST_F(VersionUpTest, AFailedStepLeavesTheFileAndTheLogAsTheyWere)
         t.Close();
     }
     const QByteArray before = FileHash(path);
-    const versionup::RunResult r = versionup::UpgradeFile(path, brokenTemplate, logPath, {0, 10, false}, 205,
+    const versionup::RunResult r = versionup::UpgradeFile(path, brokenTemplate, sheetInfo, logPath, {0, 10, false}, 205,
                                                           QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
     EXPECT_TRUE(r.error.contains(QStringLiteral("V2.09"))) << r.error.toStdString();
     EXPECT_EQ(FileHash(path), before);
@@ -503,7 +626,7 @@ TEST_F(VersionUpTest, TheUpgradeReplacesTheFileALinkNamesWithItsModeAndLeavesARe
         SCOPED_TRACE(c.chosen.toStdString());
         ASSERT_TRUE(SetFileMode(c.behind, c.mode));
         const QByteArray before = FileHash(c.behind);
-        const versionup::RunResult r = versionup::UpgradeFile(c.chosen, templatePath, logPath, {0, 9, false}, 301,
+        const versionup::RunResult r = versionup::UpgradeFile(c.chosen, templatePath, sheetInfo, logPath, {0, 9, false}, 301,
                                                               QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
         EXPECT_EQ(r.error.isEmpty(), c.upgraded) << r.error.toStdString();
         EXPECT_EQ(FileModeOf(c.behind), c.mode);
@@ -546,8 +669,9 @@ TEST_F(VersionUpTest, AnOldTenFieldFileInfoIsStampedInTheCurrentLayout)
                     QStringLiteral("Old name"), QStringLiteral("1234"), true});
             db.Close();
         }
-        const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, folder.File(QStringLiteral("user\\c.log")),
-                                                              {0, c.model, false}, 302, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+        const versionup::RunResult r =
+            versionup::UpgradeFile(path, templatePath, sheetInfo, folder.File(QStringLiteral("user\\c.log")), {0, c.model, false},
+                                   302, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
         ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
         EXPECT_EQ(r.model, c.stampedAs);
         dao::Database db = dao::Database::Open(path);
@@ -578,6 +702,7 @@ TEST_F(VersionUpTest, TheShellsUpgradeStampsEveryRunAndSetsActiveVersionOnlyOffL
         {-1, 1, 250},   // on line, a transfer pending: the system's version stays in charge
         {-1, 0, 250},   // on line without a transfer: stamped all the same, so never upgraded twice
     };
+    SheetInfoDb = sheetInfo; // open from the program's start to its end
     for (const auto &c : cases) {
         DbPath = MakeFile(QStringLiteral("shell.zvk"), QStringLiteral("2"), QStringLiteral("05"), 10, 0);
         OnlineFlag = c.online;

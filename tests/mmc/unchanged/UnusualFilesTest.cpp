@@ -99,9 +99,11 @@ QString ReceivedFile(FileKind kind, quint8 model, int country)
     RunSql(db, QStringLiteral("DELETE FROM \"210\";") + items + QStringLiteral("UPDATE \"860\" SET option5 = 1;"));
     sqlite3_close(db);
     oldfiles::CutTo104(path);
-    const versionup::RunResult r =
-        versionup::UpgradeFile(path, QStringLiteral(ORVIK_BUILD_DB100 "/daruzez.mdb"), dir.filePath(name + QStringLiteral(".log")),
-                               {country, model, true}, 104, QDateTime::currentDateTime());
+    dao::Database sheetInfo = dao::Database::Open(QStringLiteral(ORVIK_BUILD_DB100 "/SheetInfo.mdb"), dao::ReadOnly);
+    const versionup::RunResult r = versionup::UpgradeFile(path, QStringLiteral(ORVIK_BUILD_DB100 "/daruzez.mdb"), sheetInfo,
+                                                          dir.filePath(name + QStringLiteral(".log")), {country, model, true},
+                                                          104, QDateTime::currentDateTime());
+    sheetInfo.Close();
     EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
     if (!r.error.isEmpty())
         return QString();

@@ -48,12 +48,6 @@ const QList<Unshown> UnshownRecords = {
      "to 16 does not have (it shows BASE to Uni-Slot7): no card, nothing to show"},
     {9991, "NOT EXISTS (SELECT 1 FROM \"999\" WHERE cabinet_no = cabinet AND slot_no = slot AND card_id <> 255)",
      "the ports of a slot that holds no card: the card configuration lists the ports of a slot's card"},
-    {210, "item_no = 55",
-     "the upgrade to V2.06 adds it to every file; only Corvane 500 systems (models 30 to 37) have the item, as its log says"},
-    {210, "item_no IN (57, 58)",
-     "the upgrades to V2.08 and V3.02 add them to every file; only Italy and Greece have the items (and Korean Corvane "
-     "500 systems item 57), as their log says",
-     {4, 18}},
 };
 
 // Whether `u` speaks of `table`, whose fields are `defs`, on a file of `country`.

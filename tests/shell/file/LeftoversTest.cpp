@@ -153,7 +153,7 @@ TEST_F(LeftoversTest, OpeningALinkTidiesTheCopiesKilledRunsLeftBesideItsFile)
     const qint64 fileSize = QFileInfo(real).size();
     const auto upgrade = [&] {
         KillBeyondFileSize(rlim_t(fileSize));
-        versionup::UpgradeFile(link, TemplateDatabasePath(), UserFile(QStringLiteral("up.log")), {1, 9, false}, 302,
+        versionup::UpgradeFile(link, TemplateDatabasePath(), SheetInfoDb, UserFile(QStringLiteral("up.log")), {1, 9, false}, 302,
                                QDateTime::currentDateTime());
     };
     const struct {
