@@ -2,17 +2,17 @@
 // The working copies the program is writing beside the user's files, on a record while they exist.
 // A copy (a workbook, a converted file, a new file: what FileReplacement::CreateWork makes, and the
 // print file's) goes on the record as soon as it exists, before anything is written into it, again
-// each time the program has written it whole, and off it when it has taken its file's place or was
-// removed. A copy still on the record when the program next meets its folder was left by a run that
-// was killed, and the record proves it the program's whatever it holds (nothing yet, half a workbook),
-// as long as it is provably the same file: its path, the device and file number the system gave it,
-// and the moment it was born there. The system gives a removed file's number to the next file it
-// makes, so the number alone proves nothing: the notes a user saved under the name of a copy since
-// removed may have its number, never its birth. Where the file system keeps no birth time, the copy
-// must be as the record last saw it: of the same change time and size (a copy a killed run wrote on
-// after that is then not proven by the record; a copy of a system file still proves itself by what it
-// holds, Leftovers.h). A name alone proves nothing either: a user's file of the same look is not on
-// the record.
+// each time the program has written it whole, and off it when it has taken its file's place (a scratch
+// copy: when it is removed; one removed after a failure: when its folder is next tidied). A copy still
+// on the record when the program next meets its folder was left by a run that was killed, and the
+// record proves it the program's whatever it holds (nothing yet, half a workbook), as long as it is
+// provably the same file: its path, the device and file number the system gave it, and the moment it
+// was born there. The system gives a removed file's number to the next file it makes, so the number
+// alone proves nothing: the notes a user saved under the name of a copy since removed may have its
+// number, never its birth. Where the file system keeps no birth time, the copy must be as the record
+// last saw it: of the same change time and size (a copy a killed run wrote on after that is then not
+// proven by the record; a copy of a system file still proves itself by what it holds, Leftovers.h). A
+// name alone proves nothing either: a user's file of the same look is not on the record.
 //
 // The record is a file of the user's folder ("working-copies.list"), one line a copy:
 //   <device> <file number> <birth> <change> <size> <path, percent-encoded>
