@@ -1,5 +1,7 @@
 #include "platform/runtime/UserPath.h"
 
+#include "platform/runtime/WorkingCopies.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -175,6 +177,7 @@ QString SetScratchPath(const QString &path)
 void RemoveScratchFile(const QString &name)
 {
     const QString path = ScratchFile(name);
+    ForgetWorkingCopy(path);
     QFile::remove(path + QStringLiteral("-journal"));
     QFile::remove(path);
 }

@@ -48,7 +48,8 @@ QString ScratchFile(const QString &name);
 // Points the scratch folder elsewhere (tests); an empty path restores the private folder. Returns the
 // setting it replaced.
 QString SetScratchPath(const QString &path);
-// Removes scratch file `name` and its journal, when the work that needed it has ended.
+// Removes scratch file `name` and its journal, when the work that needed it has ended; a working copy
+// made there (FileReplacement::CopyToWork) leaves the record of working copies with it.
 void RemoveScratchFile(const QString &name);
 
 // Removes the scratch folders that programs of this user left behind in `parent` (the program's own

@@ -13,18 +13,37 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/sysmacros.h>
 #endif
 
 namespace runtime {
 
 namespace {
 
-// The identity the system gives a file: its device and its number there.
+// What the system tells of a plain file that shows it the same file later.
 struct CopyIdentity {
     quint64 device = 0;
     quint64 number = 0;
-    bool operator==(const CopyIdentity &other) const { return device == other.device && number == other.number; }
+    std::optional<qint64> birth; // nanoseconds since 1970, where the file system keeps it
+    qint64 change = 0;           // of its content or attributes, nanoseconds since 1970
+    qint64 size = 0;
+
+    // The same device and file number: the same file, or one that took the number since.
+    bool SameNumber(const CopyIdentity &other) const { return device == other.device && number == other.number; }
+    // Whether `now` is provably this file: the same number and birth; where the file system keeps no
+    // birth time, the same number, change time and size.
+    bool Proves(const CopyIdentity &now) const
+    {
+        if (!SameNumber(now))
+            return false;
+        if (birth)
+            return now.birth == birth;
+        return now.change == change && now.size == size;
+    }
 };
 
 struct RecordLine {
@@ -37,20 +56,51 @@ QString RecordPath()
     return UserFile(QStringLiteral("working-copies.list"));
 }
 
-#ifdef Q_OS_UNIX
-// The identity of a plain file from what lstat or fstat read into `st` (`result` as they returned it).
+#if defined(Q_OS_LINUX)
+qint64 Nanoseconds(const struct statx_timestamp &time)
+{
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+// The identity of a plain file from what statx read into `st` (`result` as it returned it).
+std::optional<CopyIdentity> IdentityOfStat(int result, const struct statx &st)
+{
+    if (result != 0 || !S_ISREG(st.stx_mode) || !(st.stx_mask & STATX_INO))
+        return std::nullopt;
+    CopyIdentity id;
+    id.device = quint64(makedev(st.stx_dev_major, st.stx_dev_minor));
+    id.number = st.stx_ino;
+    if (st.stx_mask & STATX_BTIME)
+        id.birth = Nanoseconds(st.stx_btime);
+    id.change = Nanoseconds(st.stx_ctime);
+    id.size = qint64(st.stx_size);
+    return id;
+}
+
+constexpr unsigned int IdentityFields = STATX_TYPE | STATX_INO | STATX_CTIME | STATX_SIZE | STATX_BTIME;
+#elif defined(Q_OS_UNIX)
+// The identity of a plain file from what lstat or fstat read into `st` (`result` as they returned it);
+// no birth time, the change time to the second.
 std::optional<CopyIdentity> IdentityOfStat(int result, const struct stat &st)
 {
     if (result != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    return CopyIdentity{quint64(st.st_dev), quint64(st.st_ino)};
+    CopyIdentity id;
+    id.device = quint64(st.st_dev);
+    id.number = quint64(st.st_ino);
+    id.change = qint64(st.st_ctime) * 1000000000;
+    id.size = qint64(st.st_size);
+    return id;
 }
 #endif
 
 // The identity of a plain file (a link is not followed and has none).
 std::optional<CopyIdentity> IdentityOf(const QString &path)
 {
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_LINUX)
+    struct statx st {};
+    return IdentityOfStat(::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW, IdentityFields, &st), st);
+#elif defined(Q_OS_UNIX)
     struct stat st {};
     return IdentityOfStat(::lstat(QFile::encodeName(path).constData(), &st), st);
 #else
@@ -61,7 +111,10 @@ std::optional<CopyIdentity> IdentityOf(const QString &path)
 
 std::optional<CopyIdentity> IdentityOf(const QFileDevice &file)
 {
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_LINUX)
+    struct statx st {};
+    return IdentityOfStat(file.handle() < 0 ? -1 : ::statx(file.handle(), "", AT_EMPTY_PATH, IdentityFields, &st), st);
+#elif defined(Q_OS_UNIX)
     struct stat st {};
     return IdentityOfStat(file.handle() < 0 ? -1 : ::fstat(file.handle(), &st), st);
 #else
@@ -78,6 +131,26 @@ QString RecordedPath(const QString &path)
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + info.fileName();
 }
 
+// A line of the record; nothing for a line that proves nothing (an older program's, a damaged one).
+std::optional<RecordLine> ReadLine(const QByteArray &row)
+{
+    const QList<QByteArray> parts = row.split(' ');
+    if (parts.size() != 6)
+        return std::nullopt;
+    bool deviceRead = false, numberRead = false, birthRead = parts[2] == "-", changeRead = false, sizeRead = false;
+    RecordLine line;
+    line.id.device = parts[0].toULongLong(&deviceRead);
+    line.id.number = parts[1].toULongLong(&numberRead);
+    if (!birthRead)
+        line.id.birth = parts[2].toLongLong(&birthRead);
+    line.id.change = parts[3].toLongLong(&changeRead);
+    line.id.size = parts[4].toLongLong(&sizeRead);
+    line.path = QString::fromUtf8(QByteArray::fromPercentEncoding(parts[5]));
+    if (!deviceRead || !numberRead || !birthRead || !changeRead || !sizeRead || line.path.isEmpty())
+        return std::nullopt;
+    return line;
+}
+
 QList<RecordLine> ReadRecord()
 {
     QList<RecordLine> lines;
@@ -85,18 +158,9 @@ QList<RecordLine> ReadRecord()
     if (!file.open(QIODevice::ReadOnly))
         return lines;
     const QList<QByteArray> rows = file.readAll().split('\n');
-    for (const QByteArray &row : rows) {
-        const QList<QByteArray> parts = row.split(' ');
-        if (parts.size() != 3)
-            continue;
-        bool deviceRead = false, numberRead = false;
-        RecordLine line;
-        line.id.device = parts[0].toULongLong(&deviceRead);
-        line.id.number = parts[1].toULongLong(&numberRead);
-        line.path = QString::fromUtf8(QByteArray::fromPercentEncoding(parts[2]));
-        if (deviceRead && numberRead && !line.path.isEmpty())
-            lines.append(line);
-    }
+    for (const QByteArray &row : rows)
+        if (const std::optional<RecordLine> line = ReadLine(row))
+            lines.append(*line);
     return lines;
 }
 
@@ -108,6 +172,8 @@ void WriteRecord(const QList<RecordLine> &lines)
     for (const RecordLine &line : lines)
         if (QFileInfo(QFileInfo(line.path).absolutePath()).isDir())
             bytes += QByteArray::number(line.id.device) + ' ' + QByteArray::number(line.id.number) + ' '
+                     + (line.id.birth ? QByteArray::number(*line.id.birth) : QByteArray("-")) + ' '
+                     + QByteArray::number(line.id.change) + ' ' + QByteArray::number(line.id.size) + ' '
                      + line.path.toUtf8().toPercentEncoding() + '\n';
     QSaveFile file(RecordPath());
     if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
@@ -122,7 +188,7 @@ void Note(const std::optional<CopyIdentity> &id, const QString &path)
     if (!id || path.isEmpty())
         return;
     QList<RecordLine> lines = ReadRecord();
-    lines.removeIf([&](const RecordLine &line) { return line.id == *id || line.path == path; });
+    lines.removeIf([&](const RecordLine &line) { return line.id.SameNumber(*id) || line.path == path; });
     lines.append({*id, path});
     WriteRecord(lines);
 }
@@ -143,8 +209,9 @@ void NoteWorkingCopy(const QFileDevice &file, const QString &folder)
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QString path = dir.filePath(name);
-        if (IdentityOf(path) == id) {
-            Note(id, RecordedPath(path));
+        const std::optional<CopyIdentity> named = IdentityOf(path);
+        if (named && named->SameNumber(*id)) {
+            Note(named, RecordedPath(path));
             return;
         }
     }
@@ -153,10 +220,12 @@ void NoteWorkingCopy(const QFileDevice &file, const QString &folder)
 void ForgetWorkingCopy(const QString &path)
 {
     const std::optional<CopyIdentity> id = IdentityOf(path);
-    if (!id)
-        return;
+    const QString recorded = RecordedPath(path);
     QList<RecordLine> lines = ReadRecord();
-    if (lines.removeIf([&](const RecordLine &line) { return line.id == *id; }) > 0)
+    const auto ofPath = [&](const RecordLine &line) {
+        return (!recorded.isEmpty() && line.path == recorded) || (id && line.id.SameNumber(*id));
+    };
+    if (lines.removeIf(ofPath) > 0)
         WriteRecord(lines);
 }
 
@@ -167,7 +236,8 @@ bool IsRecordedWorkingCopy(const QString &path)
         return false;
     const QString recorded = RecordedPath(path);
     const QList<RecordLine> lines = ReadRecord();
-    return std::any_of(lines.cbegin(), lines.cend(), [&](const RecordLine &line) { return line.id == *id && line.path == recorded; });
+    return std::any_of(lines.cbegin(), lines.cend(),
+                       [&](const RecordLine &line) { return line.path == recorded && line.id.Proves(*id); });
 }
 
 void ForgetVanishedWorkingCopies(const QString &folder)
@@ -177,7 +247,10 @@ void ForgetVanishedWorkingCopies(const QString &folder)
         return;
     QList<RecordLine> lines = ReadRecord();
     const auto vanished = [&](const RecordLine &line) {
-        return QFileInfo(line.path).absolutePath() == canonical && IdentityOf(line.path) != line.id;
+        if (QFileInfo(line.path).absolutePath() != canonical)
+            return false;
+        const std::optional<CopyIdentity> now = IdentityOf(line.path);
+        return !now || !line.id.Proves(*now);
     };
     if (lines.removeIf(vanished) > 0)
         WriteRecord(lines);

@@ -1,35 +1,44 @@
 #pragma once
 // The working copies the program is writing beside the user's files, on a record while they exist.
 // A copy (a workbook, a converted file, a new file: what FileReplacement::CreateWork makes, and the
-// print file's) goes on the record as soon as it exists, before anything is written into it, and off
-// it when it has taken its file's place. A copy still on the record when the program next meets its
-// folder was left by a run that was killed, and the record proves it the program's whatever it holds
-// (nothing yet, half a workbook): its path together with the device and file number the system gave
-// it, which no other file has while the copy exists. A name alone proves nothing: a user's file of the
-// same look is not on the record, nor is a file that took the number of a copy since removed.
+// print file's) goes on the record as soon as it exists, before anything is written into it, again
+// each time the program has written it whole, and off it when it has taken its file's place (a scratch
+// copy: when it is removed; one removed after a failure: when its folder is next tidied). A copy still
+// on the record when the program next meets its folder was left by a run that was killed, and the
+// record proves it the program's whatever it holds (nothing yet, half a workbook), as long as it is
+// provably the same file: its path, the device and file number the system gave it, and the moment it
+// was born there. The system gives a removed file's number to the next file it makes, so the number
+// alone proves nothing: the notes a user saved under the name of a copy since removed may have its
+// number, never its birth. Where the file system keeps no birth time, the copy must be as the record
+// last saw it: of the same change time and size (a copy a killed run wrote on after that is then not
+// proven by the record; a copy of a system file still proves itself by what it holds, Leftovers.h). A
+// name alone proves nothing either: a user's file of the same look is not on the record.
 //
 // The record is a file of the user's folder ("working-copies.list"), one line a copy:
-//   <device> <file number> <path, percent-encoded>
-// Each user runs one program at a time, so no copy on the record is being written by another one.
+//   <device> <file number> <birth> <change> <size> <path, percent-encoded>
+// the times in nanoseconds since 1970, the birth "-" where the file system keeps none. A line of an
+// older program (device, number and path alone) proves nothing and is dropped when the record is next
+// written. Each user runs one program at a time, so no copy on the record is being written by another
+// one.
 #include <QString>
 
 class QFileDevice;
 
 namespace runtime {
 
-// Puts the copy just made at `path` on the record.
+// Puts the copy at `path` on the record as it is now (just made, or just written whole).
 void NoteWorkingCopy(const QString &path);
 // Puts an open working file whose name is not given (QSaveFile's) on the record, under the name it has
 // in `folder`; one that has none there (the system keeps it nameless until it is the file) needs none.
 void NoteWorkingCopy(const QFileDevice &file, const QString &folder);
-// Takes the copy at `path` off the record. A copy that took its file's place is the file now: pass the
-// file's path.
+// Takes the copy at `path` off the record: what the record holds under that path, and the file there
+// now. A copy that took its file's place is the file now: pass the file's path.
 void ForgetWorkingCopy(const QString &path);
-// Whether the file at `path` is a copy on the record: a plain file (no link) of the path, device and
-// file number on the record.
+// Whether the file at `path` is a copy on the record: a plain file (no link) at the path on the record,
+// and provably the file recorded there (see above).
 bool IsRecordedWorkingCopy(const QString &path);
 // Takes off the record the copies of `folder` that are no longer there as they were (removed after a
-// failure).
+// failure, or a file of another birth under their name).
 void ForgetVanishedWorkingCopies(const QString &folder);
 
 } // namespace runtime

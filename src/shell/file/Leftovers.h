@@ -17,7 +17,9 @@
 // "What it holds" is the proof of a system database file (HoldsSystemFileSchema: the template's
 // tables with their columns and a file_info row the program writes), never a table's name alone. The
 // record is the list of working copies the program keeps while it writes them
-// (runtime::NoteWorkingCopy): a copy still on it was left by a killed run, whatever it holds.
+// (runtime::NoteWorkingCopy): a copy still on it was left by a killed run, whatever it holds, while it
+// is provably the file the record names (its number and birth there, WorkingCopies.h); a user's file
+// that took the number of a copy since removed is not.
 // Anything else stays: "movie.mkv.part", "thesis.upgrade", another program's database of any tables,
 // another user's file, a link, a folder.
 //

@@ -17,6 +17,8 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Runs SQL statements on a database file (made when missing).
@@ -65,6 +67,20 @@ protected:
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+    }
+    // A file of version 3.02 at `real`, in a folder of its own, reached through `link`.
+    void MakeOldFileBehindALink(const QString &real, const QString &link)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(real).absolutePath()));
+        MakeFile(real, 9, 1, QStringLiteral("abcd"), QStringLiteral("3"), QStringLiteral("02"));
+        ASSERT_TRUE(QFile::link(real, link));
+    }
+    // The upgrade of the old file `link` names, killed in its last write (in a RunKilled child).
+    void UpgradeKilledInItsLastWrite(const QString &link)
+    {
+        KillBeyondFileSize(rlim_t(QFileInfo(link).size()));
+        versionup::UpgradeFile(link, TemplateDatabasePath(), SheetInfoDb, UserFile(QStringLiteral("up.log")), {1, 9, false}, 302,
+                               QDateTime::currentDateTime());
     }
 };
 
@@ -137,11 +153,8 @@ TEST_F(LeftoversTest, ASystemFileIsProvenByItsSchemaAndItsRowNotByATableName)
 TEST_F(LeftoversTest, OpeningALinkTidiesTheCopiesKilledRunsLeftBesideItsFile)
 {
     const QString elsewhere = folder.Path() + QStringLiteral("/backup");
-    ASSERT_TRUE(QDir().mkpath(elsewhere));
-    const QString real = elsewhere + QStringLiteral("/real.zvk");
-    MakeFile(real, 9, 1, QStringLiteral("abcd"), QStringLiteral("3"), QStringLiteral("02"));
-    const QString link = UserFile(QStringLiteral("site.zvk"));
-    ASSERT_TRUE(QFile::link(real, link));
+    const QString real = elsewhere + QStringLiteral("/real.zvk"), link = UserFile(QStringLiteral("site.zvk"));
+    MakeOldFileBehindALink(real, link);
     Write(elsewhere + "/real.zvk.Ab12Cd.new", "the user's notes on the new system");
     Write(elsewhere + "/real.zvk.Ab12Cd.new-journal", "kept");
     Write(elsewhere + "/.real.zvk.Xy34Zw", "");
@@ -150,12 +163,7 @@ TEST_F(LeftoversTest, OpeningALinkTidiesTheCopiesKilledRunsLeftBesideItsFile)
     RunSqlOn(elsewhere + "/real.zvk.Zz99Yy.tmp", "CREATE TABLE file_info(name TEXT, value TEXT); CREATE TABLE \"100\"(a);");
     const QMap<QString, QByteArray> look = Contents(elsewhere);
 
-    const qint64 fileSize = QFileInfo(real).size();
-    const auto upgrade = [&] {
-        KillBeyondFileSize(rlim_t(fileSize));
-        versionup::UpgradeFile(link, TemplateDatabasePath(), SheetInfoDb, UserFile(QStringLiteral("up.log")), {1, 9, false}, 302,
-                               QDateTime::currentDateTime());
-    };
+    const auto upgrade = [&] { UpgradeKilledInItsLastWrite(link); };
     const struct {
         const char *name;
         std::function<void()> run;
@@ -190,6 +198,70 @@ TEST_F(LeftoversTest, OpeningALinkTidiesTheCopiesKilledRunsLeftBesideItsFile)
         for (auto it = look.cbegin(); it != look.cend(); ++it)
             EXPECT_EQ(left.value(it.key()), it.value()) << it.key().toStdString();
         EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+}
+
+// A killed upgrade left its copy on the record of working copies; the user removed the copy and saved
+// notes of their own under its name, and the file system gave the notes the copy's number (played
+// here by writing the notes' number into the record, as the reuse does). The notes are not the copy:
+// the next opening of the linked file keeps them, and the file dialog shows them.
+TEST_F(LeftoversTest, NotesSavedUnderAKilledCopysNameAndNumberStay)
+{
+    const QString real = folder.Path() + QStringLiteral("/backup/old104.zvk"), link = UserFile(QStringLiteral("old104.zvk"));
+    MakeOldFileBehindALink(real, link);
+    const QString copy = real + QStringLiteral(".upgrade");
+    const QByteArray notes = "Notes of the site visit: port 204 moves to the front desk.";
+
+    const struct {
+        const char *name;
+        bool birthKept; // as a file system without birth times leaves the record
+    } cases[] = {{"birth times kept", true}, {"no birth times", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(copy);
+        ASSERT_TRUE(RunKilled([&] { UpgradeKilledInItsLastWrite(link); }));
+        ASSERT_TRUE(IsProvenLeftover(copy)) << "the killed upgrade left no copy of its own";
+
+        // The user's notes in its place, and the number the record holds is theirs now.
+        ASSERT_TRUE(QFile::remove(copy));
+        QFile::remove(copy + QStringLiteral("-journal"));
+        Write(copy, notes);
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(copy).constData(), &st), 0);
+        QFile record(runtime::UserFile(QStringLiteral("working-copies.list")));
+        ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+        QList<QByteArray> rows = record.readAll().split('\n');
+        record.close();
+        int reused = 0;
+        for (QByteArray &row : rows) {
+            if (!QByteArray::fromPercentEncoding(row.split(' ').last()).endsWith("/old104.zvk.upgrade"))
+                continue;
+            QList<QByteArray> fields = row.split(' ');
+            fields[1] = QByteArray::number(quint64(st.st_ino));
+            if (!c.birthKept && fields.size() == 6)
+                fields[2] = "-";
+            row = fields.join(' ');
+            ++reused;
+        }
+        ASSERT_EQ(reused, 1) << "the copy was not on the record";
+        ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        record.write(rows.join('\n'));
+        record.close();
+
+        user = [](QDialog *dialog) { dialog->reject(); }; // the passcode dialog
+        scripted().Clear();
+        scripted().AnswerOpenFile(link);
+        qint16 kind = FileKindOpen;
+        SelectDatabaseFile(kind);
+        EXPECT_EQ(Bytes(copy), notes);
+        ASSERT_FALSE(scripted().Questions().isEmpty());
+        const auto &hides = scripted().Questions().first().file.hides;
+        ASSERT_TRUE(hides);
+        EXPECT_FALSE(hides(copy));
+        EXPECT_FALSE(IsProvenLeftover(copy));
+        EXPECT_EQ(TidyLeftoversOf(link), 0);
+        EXPECT_EQ(Bytes(copy), notes);
+        scripted().Clear();
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(VerifyTest, ComparesEveryListedTableAndLogsIt)
 {
     pbx->Tables().AlterNextReplies(217, 1);
     // While the run works, its copy of the user's file (which holds the file's passcode) is the user's
-    // alone; when it ends, the copy is gone.
+    // alone; when it ends, the copy is gone ...
     const QString copy = runtime::ScratchFile(QStringLiteral("userfile.mdb"));
     QSet<int> copyModes;
     QObject::connect(pbx.get(), &sim::PbxSimulator::MessageReceived, &owner,
@@ -86,6 +86,9 @@ TEST_F(VerifyTest, ComparesEveryListedTableAndLogsIt)
     frmLoad *form = Run();
     EXPECT_EQ(copyModes, QSet<int>{0600});
     EXPECT_FALSE(QFileInfo::exists(copy));
+    // ... and off the record of working copies, where no later file of its name and number is taken for it.
+    QFile record(runtime::UserFile(QStringLiteral("working-copies.list")));
+    EXPECT_FALSE(record.open(QIODevice::ReadOnly) && record.readAll().contains("userfile.mdb"));
 
     // Empty tables (724, 860, 101) and the code without a table are neither sent nor read back.
     EXPECT_EQ(UploadedTables(), (QList<QPair<int, int>>{{144, 242}, {145, 243}, {18, 243}, {1, 244}}));
