@@ -40,6 +40,9 @@ inline void CloseThisWay(QWidget *window, CloseWay way, QAbstractButton *cancel)
     case CloseWay::Escape: {
         QWidget *focus = QApplication::focusWidget();
         QWidget *target = focus && window->isAncestorOf(focus) ? focus : window;
+        // A window's shortcuts answer while it is the active window, as it is under the user's keys.
+        window->activateWindow();
+        QCoreApplication::processEvents();
         QTest::keyClick(target, Qt::Key_Escape);
         break;
     }
