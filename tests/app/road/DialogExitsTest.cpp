@@ -13,6 +13,7 @@
 #include "shell/common/LangText.h"
 #include "shell/display/frmDisplay.h"
 #include "sheet/selectors/GroupLists.h"
+#include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetHooks.h"
 #include "sheet/window/SheetWindow.h"
 
@@ -132,6 +133,9 @@ protected:
         DbPath = UserFile(QStringLiteral("site.zvk"));
         NewFile();
         ASSERT_TRUE(SystemDb.IsOpen());
+        // Stations for the MMC 104 sheet to show (and to print).
+        for (int port = 0; port < 4; ++port)
+            SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
         // The upgrade log that Help > conversion log shows.
         QFile log(runtime::UserFile(QStringLiteral("conversion.log")));
         ASSERT_TRUE(log.open(QIODevice::WriteOnly));
@@ -151,6 +155,19 @@ protected:
         SheetHooks() = savedSheet;
         GroupListHooks() = savedGroupLists;
         olink::LinkHooks() = savedLink;
+    }
+
+    // A toolbar function of the MMC 104 sheet, opened from the tree's list as the user opens it.
+    void SheetFunction(int function)
+    {
+        if (OpenSheets().isEmpty())
+            for (const MmcEntry &entry : MmcList)
+                if (entry.mmc_no == 104) {
+                    SelectedMmc = QString::number(entry.EntryIndex);
+                    OpenMmcSheet();
+                }
+        ASSERT_FALSE(OpenSheets().isEmpty());
+        OpenSheets().first()->ExcutetbrChildFunction(function);
     }
 
     const SheetServices savedSheet = SheetHooks();
@@ -184,6 +201,10 @@ TEST_F(DialogExitsTest, EveryWindowClosedEveryWayLeavesTheMainWindowTakingInput)
         {"frmAbout", [](mdiOrvik &m) { m.Help_Menu_Click(1); }},
         {"frmDetails", [](mdiOrvik &m) { m.Help_Menu_Click(2); }},
         {"frmLogPrint", [](mdiOrvik &m) { m.Help_Menu_Click(3); }},
+        {"frmReport", [](mdiOrvik &m) { m.Rpt_Menu1_Click(0); }},
+        // The windows of a sheet, opened from its toolbar.
+        {"frmFind", [this](mdiOrvik &) { SheetFunction(FnFind); }},
+        {"frmPrint", [this](mdiOrvik &) { SheetFunction(FnPrint); }},
     };
     for (const WindowCase &c : cases) {
         for (const CloseWay way : EveryCloseWay) {
