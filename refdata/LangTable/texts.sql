@@ -553,6 +553,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (9340, 'The template database i
 INSERT INTO lang_table (lang_id, english) VALUES (9341, 'The database file could not be created or written:');
 INSERT INTO lang_table (lang_id, english) VALUES (2133, 'This file is damaged or is not a database. It was left unchanged.');
 INSERT INTO lang_table (lang_id, english) VALUES (2134, 'This file is not a system database file of this program. It was left unchanged.');
+INSERT INTO lang_table (lang_id, english) VALUES (2135, 'An upload sends a file that holds a system''s programming. Choose Upload to System again and pick an existing file.');
 INSERT INTO lang_table (lang_id, english) VALUES (2136, 'The template has no entry for this system model and country. No file was created.');
 INSERT INTO lang_table (lang_id, english) VALUES (2138, 'This file cannot be read. It may be in use by another program.');
 INSERT INTO lang_table (lang_id, english) VALUES (2145, 'This file is read-only, so it was left as it is. To have it replaced, remove its read-only mark first.');

@@ -272,6 +272,9 @@ bool frmCompare::NothingDiffers() const
 
 void frmCompare::cmdButton_Click(int index)
 {
+    if (answered_)
+        return;
+    answered_ = true;
     CloseHandles();
     hide();
     DialogFormUnloaded(DialogIndex);
@@ -290,11 +293,16 @@ void frmCompare::cmdButton_Click(int index)
 
 void frmCompare::closeEvent(QCloseEvent *event)
 {
-    // The window has no close box; closing it from outside (the link ends) only unloads it.
-    CloseHandles();
-    DialogFormUnloaded(DialogIndex);
+    // Closed without a button (its title-bar X where a window manager draws one, the end of the link):
+    // the upload is abandoned as Close abandons it, so the user's file does not stay the open
+    // database of an on-line program.
     event->accept();
-    deleteLater();
+    cmdButton_Click(1);
+}
+
+void frmCompare::reject()
+{
+    cmdButton_Click(1);
 }
 
 frmCompare *ShowCompareDialog()

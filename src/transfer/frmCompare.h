@@ -37,7 +37,9 @@ public:
     void CloseHandles();
 
 protected:
+    // The title-bar X, Escape and the end of the link abandon the upload as Close does.
     void closeEvent(QCloseEvent *event) override;
+    void reject() override;
 
 private:
     void Form_Load();
@@ -47,6 +49,7 @@ private:
     dao::Database workDb_, fileDb_;
     dao::Recordset sysCards_, sysPorts_, fileCards_, filePorts_, cardDefs_, deviceDefs_;
     bool compared_ = false;
+    bool answered_ = false; // a button (or a close) has ended the dialog
 };
 
 // Shows the comparison (the hook frmPW calls on the upload road): passes on to the item selection

@@ -210,6 +210,13 @@ void frmSelectItem::cmdButton_Click(int index)
     RunTransfer();
 }
 
+void frmSelectItem::reject()
+{
+    // Closing the window any other way than its buttons would leave the run half begun: on line the
+    // user's file would stay the open database and the link's timers stopped.
+    cmdButton_Click(1);
+}
+
 void ShowSelectItemDialog()
 {
     frmSelectItem dialog(MainForm);

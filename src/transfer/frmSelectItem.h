@@ -31,6 +31,10 @@ public:
     // 0 Up/Down: the run; 1 Cancel: the end of the run without transfer.
     void cmdButton_Click(int index);
 
+protected:
+    // Escape and the title-bar X end the run as Cancel does.
+    void reject() override;
+
 private:
     void Form_Load();
 };

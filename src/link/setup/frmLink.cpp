@@ -294,14 +294,18 @@ void frmLink::Unload()
 
 void frmLink::closeEvent(QCloseEvent *event)
 {
-    // The close box writes nothing and asks nothing.
     QDialog::closeEvent(event);
+}
+
+void frmLink::reject()
+{
+    cmdClose_Click();
 }
 
 void frmLink::keyPressEvent(QKeyEvent *event)
 {
-    // Escape and Enter do not close the dialog: OK and Close do.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Enter does not close the dialog: OK does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         return;
     }

@@ -103,6 +103,8 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Escape and the title-bar X close as Close does: a changed setting is asked about, not dropped.
+    void reject() override;
 
 private:
     void BuildUpperHalf();

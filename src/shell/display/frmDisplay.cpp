@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -277,14 +276,9 @@ void frmDisplay::Unload()
     done(0);
 }
 
-void frmDisplay::keyPressEvent(QKeyEvent *event)
+void frmDisplay::reject()
 {
-    // No control box: Escape does not close the dialog; Close does.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    cmdButton_Click(2);
 }
 
 void frmDisplay::closeEvent(QCloseEvent *event)

@@ -38,8 +38,9 @@ public:
     quint32 SwatchColour(int index) const { return swatch_[index]; }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Escape and the title-bar X close as Close does: a changed colour is asked about, not dropped.
+    void reject() override;
 
 private:
     void SetSwatch(int index, quint32 colour);

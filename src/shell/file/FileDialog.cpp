@@ -104,6 +104,13 @@ void SelectDatabaseFile(qint16 kind)
             ShowPasscodeDialog();
             return;
         }
+        // An upload sends what a file holds: a new file made here would send a blank programming over
+        // the system's own. The user hears that the name holds no file, and nothing is made.
+        if (TransferKind == 1) {
+            TransferKind = 0;
+            ui::MsgBox(FileMessage(2130, DbPath) + CrLf + FileText(TextUploadNeedsFile), ui::vbInformation, GetLangText(2132));
+            return;
+        }
         if (ui::MsgBox(GetLangText(2130) + CrLf + GetLangText(2131), ui::vbYesNo + ui::vbQuestion,
                        GetLangText(2132))
             == ui::vbYes)

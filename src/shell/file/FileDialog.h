@@ -15,7 +15,8 @@ inline constexpr qint16 FileKindSaveAs = 3;
 // Shows the file dialog of that kind (the save dialog for Save As, the open dialog otherwise) on the
 // folder DB_USER, enables the main window again, sets DbPath and leads on: Open of an existing file
 // of a supported model shows the passcode dialog, of a file that is not (damaged, foreign, unreadable,
-// unsupported) tells why; Open of a missing name offers to create it; New and Save As ask before
+// unsupported) tells why; Open of a missing name offers to create it, except for an upload (TransferKind 1),
+// which sends an existing file: it is told that the name holds none, and the upload ends; New and Save As ask before
 // replacing an existing file, then show the new-file dialog. Cancel clears TransferKind.
 void SelectDatabaseFile(qint16 kind);
 

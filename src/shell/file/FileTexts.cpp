@@ -13,6 +13,9 @@ QString EnglishOf(qint16 number)
         return QStringLiteral("This file is damaged or is not a database. It was left unchanged.");
     case TextForeignFile:
         return QStringLiteral("This file is not a system database file of this program. It was left unchanged.");
+    case TextUploadNeedsFile:
+        return QStringLiteral("An upload sends a file that holds a system's programming. Choose Upload to System "
+                              "again and pick an existing file.");
     case TextNoFileInfoRow:
         return QStringLiteral("The template has no entry for this system model and country. No file was created.");
     case TextUnreadableFile:

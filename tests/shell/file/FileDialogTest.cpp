@@ -471,6 +471,34 @@ TEST_F(FileDialogTest, OpenOfAMissingNameOffersANewFileAndNewAsksBeforeReplacing
     }
 }
 
+// Link > Upload to System sends a file that exists: a missing name is named as missing, and no new
+// file is offered (a user who would answer Yes to any question gets none), made or sent; the main
+// window takes input again. An existing file goes on to its passcode.
+TEST_F(FileDialogTest, AnUploadOfAMissingNameOffersNoNewFile)
+{
+    const QString missing = UserFile(QStringLiteral("missing.zvk"));
+    QStringList shown;
+    user = [&shown](QDialog *dialog) { shown << dialog->objectName(); };
+    scripted().SetDefaultMsgBoxAnswer(ui::vbYes);
+    scripted().AnswerOpenFile(missing);
+    main->Link_Menu_Click(3);
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FileMessage(2130, missing) + "\r\n" + FileText(TextUploadNeedsFile)});
+    EXPECT_EQ(ui::ButtonsOf(scripted().Questions().last().style).count, 1);
+    EXPECT_EQ(shown, QStringList());
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(TransferKind, 0);
+    EXPECT_TRUE(main->isEnabled());
+
+    const QString existing = UserFile(QStringLiteral("existing.zvk"));
+    MakeFile(existing, 9, 1, QStringLiteral("abcd"));
+    scripted().Clear();
+    scripted().AnswerOpenFile(existing);
+    main->Link_Menu_Click(3);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("frmPW")});
+    EXPECT_TRUE(main->isEnabled());
+    TransferKind = 0;
+}
+
 // A file another user owns, or one in a folder the user may not write, is refused with that reason
 // before anything is asked: for New, and for a Download before its passcode. A file of the user's
 // team that would lose its group is replaced only when the user agrees, told what would change.

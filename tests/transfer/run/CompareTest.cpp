@@ -2,6 +2,8 @@
 // it from the simulated system into workdb.mdb, against the user's file.
 #include "TransferRig.h"
 
+#include "support/CloseWays.h"
+
 #include "platform/grid/FlexGrid.h"
 #include "shell/common/LangText.h"
 #include "shell/file/FileDialog.h"
@@ -9,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -144,6 +147,28 @@ TEST_F(CompareTest, DifferentSlotCountsKeepTheDialogOpen)
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(TransferKind, 0);
     EXPECT_EQ(QFileInfo(SystemDb.Path()).canonicalFilePath(), QFileInfo(WorkDbPath()).canonicalFilePath());
+}
+
+// Closed by its title-bar X (or by the end of the link) or by Escape, the comparison abandons the
+// upload as its Close does: the item selection does not follow, and the user's file does not stay the
+// open database of the on-line program.
+TEST_F(CompareTest, ClosedAnyWayItAbandonsTheUploadAsClose)
+{
+    Configure(cards, ports, {{0, 0, 3}, {0, 1, 2}, {0, 2, 255}}, ports);
+    for (const CloseWay way : EveryCloseWay) {
+        SCOPED_TRACE(CloseWayName(way));
+        SystemDb = dao::Database::Open(DbPath);
+        TransferKind = 1;
+        QPointer<frmCompare> dialog = ShowCompareDialog();
+        ASSERT_NE(dialog, nullptr);
+        CloseThisWay(dialog, way, dialog->cmdButton[1]);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialog.isNull());
+        EXPECT_EQ(DialogOpenFlags[2], 0);
+        EXPECT_EQ(TransferKind, 0);
+        EXPECT_EQ(QFileInfo(SystemDb.Path()).canonicalFilePath(), QFileInfo(WorkDbPath()).canonicalFilePath());
+    }
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST_F(CompareTest, UnreadableConfigurationIsReportedNotPassed)

@@ -2,6 +2,8 @@
 // verify box, and Cancel.
 #include "TransferRig.h"
 
+#include "support/CloseWays.h"
+
 #include "platform/grid/FlexGrid.h"
 #include "transfer/frmSelectItem.h"
 
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QWidget>
 
 namespace {
 
@@ -76,6 +79,30 @@ TEST_F(TransferRig, SelectItemShowsEveryNameWhole)
     EXPECT_TRUE(longNameSeen);
     EXPECT_EQ(cut, QStringList());
     EXPECT_GE(g->minimumWidth(), (g->ColWidth(1) + width + g->ColWidth(3)) / grid::TwipsPerPixel);
+}
+
+// Closed by its title-bar X or by Escape the dialog ends the run as its Cancel does: nothing is sent,
+// the connection's scratch database is the open one again instead of the user's file, and the main
+// window takes input.
+TEST_F(TransferRig, SelectItemClosedAnyWayEndsTheRunAsCancel)
+{
+    QWidget main;
+    MainForm = &main;
+    for (const CloseWay way : EveryCloseWay) {
+        SCOPED_TRACE(CloseWayName(way));
+        SystemDb = dao::Database::Open(DbPath);
+        TransferKind = 1;
+        frmSelectItem dialog(&main);
+        dialog.show();
+        CloseThisWay(&dialog, way, dialog.cmdButton[1]);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(TransferKind, 0);
+        EXPECT_EQ(QFileInfo(SystemDb.Path()).canonicalFilePath(), QFileInfo(WorkDbPath()).canonicalFilePath());
+        EXPECT_TRUE(main.isEnabled());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    MainForm = nullptr;
+    EXPECT_TRUE(pbx->Received().isEmpty());
 }
 
 TEST_F(TransferRig, SelectItemForADownloadOffersNoVerification)
