@@ -37,9 +37,10 @@
 namespace {
 
 constexpr int NewPWFormIndex = 10;
-// What the dial-number plan and the file's own row add to the template's copy, at most (the largest
-// plan, of 183 ports, with the engine's pages it fills).
-constexpr qint64 NewFilePlanRoom = 256 * 1024;
+// What the dial-number plan and the file's own row add to the template's copy while they are written,
+// at most: the pages they fill (a whole download of every table adds 11 pages of 4 KB) and the
+// engine's journal of the pages they change.
+constexpr qint64 NewFilePlanRoom = 128 * 1024;
 
 QString LocalPath(const QString &path)
 {
