@@ -97,10 +97,7 @@ protected:
     static QString CanonicalOf(const QString &path) { return QFileInfo(path).canonicalFilePath(); }
     static QString CanonicalOf(const dao::Database &db) { return db.IsOpen() ? CanonicalOf(db.Path()) : QString(); }
 
-    QStringList Files() const
-    {
-        return QDir(folder.DbUser()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    }
+    QStringList Files() const { return QDir(folder.DbUser()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 
     QString userFile; // the file the user downloads into, user.zvk
     std::function<void(frmSelectItem &)> atTheItems;
