@@ -49,6 +49,7 @@ constexpr qint16 TextEmptyTablesStay = 2376;
 constexpr qint16 TextUploadTheOthers = 2377;
 constexpr qint16 TextDownloadFileKept = 2378;
 constexpr qint16 TextDownloadNoCopy = 2379;
+constexpr qint16 TextDownloadNoFileMade = 2374;
 // Texts of an upload that stopped before its end, and the title of the question before an upload.
 constexpr qint16 TextUploadStopped = 2353;
 constexpr qint16 TextUploadSent = 2354;
@@ -381,35 +382,43 @@ void RunTransfer()
     // transaction nests inside it): the copy goes to the disk once, at the end, instead of once for
     // every table, and keeps its journal in memory. A crash meanwhile leaves the file untouched; the
     // next download makes the copy afresh. A read-only file is not downloaded into.
+    // A download into a new file fills the new file itself, made beside the file it replaces
+    // (NewFileWork, open as SystemDb): the file it replaces, or a name of no file yet, stays as it was
+    // until the run has ended whole, and the new file goes with a run that did not.
     QString target, partial;
     std::optional<runtime::FileReplacement> replacing;
+    const bool newFile = !upload && SystemDb.IsOpen() && !NewFileWork.isEmpty() &&
+                         QFileInfo(SystemDb.Path()) == QFileInfo(NewFileWork);
     if (!upload && SystemDb.IsOpen()) {
-        target = SystemDb.Path();
+        target = newFile ? DbPath : SystemDb.Path();
         replacing.emplace(target);
         if (const QString refusal = ReplaceRefusal(target); !refusal.isEmpty()) {
             ui::MsgBox(refusal, ui::vbExclamation, GetLangText(TextRunStoppedTitle));
             EndRunCleanUp();
             return;
         }
-        partial = replacing->Target() + QStringLiteral(".part");
-        bool made = false;
+        partial = newFile ? NewFileWork : replacing->Target() + QStringLiteral(".part");
+        bool made = newFile;
         runtime::NoRoom noRoom;
         try {
             SystemDb.Close();
             QString error;
-            TidyLeftoversOf(target);
-            if (!FreeWorkingCopyName(partial))
-                throw runtime::RuntimeError(runtime::ErrCannotOpenFile, QDir::toNativeSeparators(partial));
-            made = runtime::FileReplacement::CopyToWork(replacing->Target(), partial, &error, &noRoom);
-            if (!made)
-                throw runtime::RuntimeError(runtime::ErrCannotOpenFile, error);
+            if (!newFile) {
+                TidyLeftoversOf(target);
+                if (!FreeWorkingCopyName(partial))
+                    throw runtime::RuntimeError(runtime::ErrCannotOpenFile, QDir::toNativeSeparators(partial));
+                made = runtime::FileReplacement::CopyToWork(replacing->Target(), partial, &error, &noRoom);
+                if (!made)
+                    throw runtime::RuntimeError(runtime::ErrCannotOpenFile, error);
+            }
             SystemDb = dao::Database::Open(partial, dao::ScratchCopy);
             SystemDb.BeginTrans();
         } catch (const runtime::RuntimeError &error) {
             SystemDb.Close();
             if (made)
                 QFile::remove(partial);
-            SystemDb = dao::Database::Open(target);
+            if (replacing->Exists())
+                SystemDb = dao::Database::Open(target);
             ui::MsgBox(noRoom.needed > 0 ? NoRoomMessage(noRoom) : GetLangText(TextDownloadNoCopy) + CrLf + error.Description(),
                        ui::vbExclamation, GetLangText(TextRunStoppedTitle));
             EndRunCleanUp();
@@ -450,16 +459,18 @@ void RunTransfer()
                                          QDir::toNativeSeparators(replacing->Folder())};
         }
         SystemDb.Close();
+        // Whether a file was there to be kept: a new file's name may name none yet.
+        const bool fileThere = replacing->Exists();
         if (!keep || !replacing->Commit(partial, &why)) {
             QFile::remove(partial);
-            const QString message = noRoom ? NoRoomMessage(*noRoom)
-                                           : GetLangText(TextDownloadFileKept) + (why.isEmpty() ? QString() : CrLf + why);
+            const QString kept = GetLangText(fileThere ? TextDownloadFileKept : TextDownloadNoFileMade);
+            const QString message = noRoom ? NoRoomMessage(*noRoom) : kept + (why.isEmpty() ? QString() : CrLf + why);
             ui::MsgBox(message, ui::vbExclamation, GetLangText(TextRunStoppedTitle));
             // The file was not replaced: the run did not end as a download that is finished.
             if (end == RunEnd::Completed)
                 end = RunEnd::Cancelled;
         }
-        if (OnlineFlag != vbTrue)
+        if (OnlineFlag != vbTrue && replacing->Exists())
             SystemDb = dao::Database::Open(target);
     }
     switch (end) {

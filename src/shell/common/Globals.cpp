@@ -33,6 +33,7 @@ QString IpAddress;
 quint8 UserMode = 0;
 qint16 OnlineFlag = 0;
 quint8 TransferKind = 0;
+QString NewFileWork;
 qint16 VersionUpRunning = 0;
 quint8 CountryCode = 0;
 quint8 SystemModel = 0;
@@ -156,6 +157,7 @@ void ResetGlobals()
     UserMode = 0;
     OnlineFlag = 0;
     TransferKind = 0;
+    NewFileWork.clear();
     VersionUpRunning = 0;
     CountryCode = 0;
     SystemModel = 0;

@@ -63,6 +63,9 @@ extern QString IpAddress;          // COMMSETUP IP_ADDR
 extern quint8 UserMode;            // 0 "SUPER", 1 "ADMIN"
 extern qint16 OnlineFlag;          // -1 from a successful connect until the link ends
 extern quint8 TransferKind;        // 0 none, 1 upload to the system, 2 download from the system
+// A download into a new file: the new file, made whole as a working copy beside DbPath, which the run
+// fills and puts in the place of DbPath only when it ends whole; "" for any other run.
+extern QString NewFileWork;
 extern qint16 VersionUpRunning;    // -1 while the passcode check upgrades a file during a pending transfer
 extern quint8 CountryCode;         // country of the open file or system (MMC 812 text number); 255 none
 extern quint8 SystemModel;         // 1..37

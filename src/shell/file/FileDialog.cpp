@@ -27,9 +27,26 @@ std::function<void(QDialog *)> &ModalHandler()
     return handler;
 }
 
+QString LocalFile(const QString &path)
+{
+    return QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
 bool FileExists(const QString &path)
 {
-    return QFileInfo(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))).isFile();
+    return QFileInfo(LocalFile(path)).isFile();
+}
+
+// The new file is made beside DbPath before it takes its place: a disk without room for it is told
+// before the passcode is asked (and, for a download, the items). A download that finds no room ends.
+void ShowNewFileDialogIfRoom()
+{
+    if (!HasRoomBeside(DbPath, NewFileRoom(), TransferKind == 2 ? GetLangText(2274) : QString())) {
+        if (TransferKind == 2)
+            TransferKind = 0;
+        return;
+    }
+    ShowNewFileDialog();
 }
 
 } // namespace
@@ -101,6 +118,12 @@ void SelectDatabaseFile(qint16 kind)
                 TransferKind = 0;
                 return;
             }
+            // It fills a copy of the file made beside it: a disk without room for that copy is told
+            // before the passcode and the items are asked.
+            if (TransferKind == 2 && !HasRoomBeside(DbPath, QFileInfo(LocalFile(DbPath)).size(), GetLangText(2274))) {
+                TransferKind = 0;
+                return;
+            }
             ShowPasscodeDialog();
             return;
         }
@@ -114,7 +137,7 @@ void SelectDatabaseFile(qint16 kind)
         if (ui::MsgBox(GetLangText(2130) + CrLf + GetLangText(2131), ui::vbYesNo + ui::vbQuestion,
                        GetLangText(2132))
             == ui::vbYes)
-            ShowNewFileDialog();
+            ShowNewFileDialogIfRoom();
         return;
     }
 
@@ -122,7 +145,7 @@ void SelectDatabaseFile(qint16 kind)
     // replace (or a folder it may not be made in) is kept, without a question.
     const bool exists = FileExists(DbPath);
     if (MayReplaceFile(DbPath, GetLangText(2111), exists ? FileMessage(2110, DbPath) : QString()))
-        ShowNewFileDialog();
+        ShowNewFileDialogIfRoom();
 }
 
 qint16 IsSupportedSystem()

@@ -117,3 +117,12 @@ QString NoRoomMessage(const runtime::NoRoom &noRoom)
 {
     return FileText(TextNoRoom).arg(SizeText(noRoom.needed), QDir::toNativeSeparators(noRoom.folder), SizeText(noRoom.free));
 }
+
+bool HasRoomBeside(const QString &path, qint64 bytes, const QString &title)
+{
+    const std::optional<runtime::NoRoom> noRoom = runtime::FileReplacement(path).LacksRoomFor(bytes);
+    if (!noRoom)
+        return true;
+    ui::MsgBox(NoRoomMessage(*noRoom), ui::vbExclamation, title);
+    return false;
+}

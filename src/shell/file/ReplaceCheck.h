@@ -32,3 +32,6 @@ QString FolderRefusesSave(const QString &path);
 
 // A disk without room for a file: what the file needed, in which folder, and what was free.
 QString NoRoomMessage(const runtime::NoRoom &noRoom);
+// Whether the disk of `path`'s folder (the folder of the file a link names) has `bytes` free for a
+// working copy beside it; when not, tells the user so (NoRoomMessage, title `title`) and returns false.
+bool HasRoomBeside(const QString &path, qint64 bytes, const QString &title = QString());

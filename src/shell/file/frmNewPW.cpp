@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/FileReplacement.h"
+#include "platform/runtime/UserPath.h"
+#include "platform/runtime/WorkingCopies.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
@@ -35,6 +37,10 @@
 namespace {
 
 constexpr int NewPWFormIndex = 10;
+// What the dial-number plan and the file's own row add to the template's copy while they are written,
+// at most: the pages they fill (a whole download of every table adds 11 pages of 4 KB) and the
+// engine's journal of the pages they change.
+constexpr qint64 NewFilePlanRoom = 128 * 1024;
 
 QString LocalPath(const QString &path)
 {
@@ -133,8 +139,13 @@ QList<quint8> ModelsForCountry(quint8 countryCode)
     return {9, 16};
 }
 
-bool MakeNewSystemFile(const QString &path, const QString &countryName, const QString &passcode,
-                       qint16 &version)
+qint64 NewFileRoom()
+{
+    return QFileInfo(LocalPath(TemplateDatabasePath())).size() + NewFilePlanRoom;
+}
+
+QString MakeNewSystemFileCopy(const QString &path, const QString &countryName, const QString &passcode,
+                              qint16 &version)
 {
     // The template must describe the model in the country; a missing or unreadable template is
     // reported by the copy below.
@@ -147,24 +158,26 @@ bool MakeNewSystemFile(const QString &path, const QString &countryName, const QS
     }
     if (templateRead && !templateVersion) {
         ui::MsgBox(FileMessage(TextNoFileInfoRow, path), ui::vbCritical);
-        return false;
+        return {};
     }
 
     const runtime::FileReplacement replacing(path);
     if (const QString refusal = ReplaceRefusal(path); !refusal.isEmpty()) {
         ui::MsgBox(refusal, ui::vbExclamation);
-        return false;
+        return {};
     }
+    if (!HasRoomBeside(path, NewFileRoom()))
+        return {};
     const QString previousPath = SystemDb.IsOpen() ? SystemDb.Path() : QString();
     TidyLeftoversOf(replacing.Target());
     const QString temp = replacing.CreateWork(QStringLiteral("%1.XXXXXX.new"));
     if (temp.isEmpty()) {
         ui::MsgBox(GetLangText(9341) + QStringLiteral("\r\n") + QDir::toNativeSeparators(path), ui::vbCritical);
-        return false;
+        return {};
     }
     if (!CreateDatabaseFromTemplate(temp)) {
         QFile::remove(temp);
-        return false;
+        return {};
     }
 
     const qint16 savedActiveVersion = ActiveVersion;
@@ -177,11 +190,7 @@ bool MakeNewSystemFile(const QString &path, const QString &countryName, const QS
         version = MarkOwnFileInfoRow(countryName, passcode);
         SystemDb.CommitTrans();
         ActiveVersion = savedActiveVersion;
-        SystemDb.Close();
-        if (!replacing.Commit(temp))
-            throw runtime::RuntimeError(runtime::ErrCannotOpenFile, GetLangText(9341));
-        SystemDb = dao::Database::Open(path);
-        return true;
+        return temp;
     } catch (const runtime::RuntimeError &error) {
         ActiveVersion = savedActiveVersion;
         if (SystemDb.IsOpen()) {
@@ -192,9 +201,54 @@ bool MakeNewSystemFile(const QString &path, const QString &countryName, const QS
         QFile::remove(LocalPath(temp));
         if (!previousPath.isEmpty())
             runtime::SkipOnError([&] { SystemDb = dao::Database::Open(previousPath); });
+        // The disk filled while the plan was written.
+        const runtime::NoRoom noRoom{NewFileRoom(), runtime::FreeDiskSpace(replacing.Folder()),
+                                     QDir::toNativeSeparators(replacing.Folder())};
+        ui::MsgBox(error.Number() == runtime::ErrDiskFull
+                       ? NoRoomMessage(noRoom)
+                       : error.Description() + QStringLiteral("\r\n") + QDir::toNativeSeparators(path),
+                   ui::vbCritical);
+        return {};
+    }
+}
+
+bool MakeNewSystemFile(const QString &path, const QString &countryName, const QString &passcode,
+                       qint16 &version)
+{
+    const QString previousPath = SystemDb.IsOpen() ? SystemDb.Path() : QString();
+    const QString temp = MakeNewSystemFileCopy(path, countryName, passcode, version);
+    if (temp.isEmpty())
+        return false;
+    try {
+        SystemDb.Close();
+        if (!runtime::FileReplacement(path).Commit(temp))
+            throw runtime::RuntimeError(runtime::ErrCannotOpenFile, GetLangText(9341));
+        SystemDb = dao::Database::Open(path);
+        return true;
+    } catch (const runtime::RuntimeError &error) {
+        SystemDb.Close();
+        QFile::remove(LocalPath(temp));
+        if (!previousPath.isEmpty())
+            runtime::SkipOnError([&] { SystemDb = dao::Database::Open(previousPath); });
         ui::MsgBox(error.Description() + QStringLiteral("\r\n") + QDir::toNativeSeparators(path), ui::vbCritical);
         return false;
     }
+}
+
+void DropNewFileCopy(const QString &copy)
+{
+    const bool open = SystemDb.IsOpen() && QFileInfo(SystemDb.Path()) == QFileInfo(copy);
+    if (copy.isEmpty() || (!open && !QFileInfo::exists(copy)))
+        return;
+    if (open) {
+        SystemDb.Close();
+        TransferKind = 0;
+        if (OnlineFlag == vbTrue)
+            runtime::SkipOnError([] { SystemDb = dao::Database::Open(runtime::ScratchFile(QStringLiteral("workdb.mdb"))); });
+    }
+    for (const QString &file : {copy, copy + QStringLiteral("-journal")})
+        QFile::remove(file);
+    runtime::ForgetWorkingCopy(copy);
 }
 
 // ---------------------------------------------------------------- the window
@@ -381,16 +435,29 @@ void frmNewPW::cmdOk_Click()
     ClearPasscodeBox(txtConfirm);
 
     qint16 version = 0;
-    const bool made = MakeNewSystemFile(DbPath, countryName, passcode, version);
-    busy.reset();
-    if (!made) {
-        saved.Restore();
+    if (online) {
+        // The download fills the new file, made beside the file it is to replace: it takes that file's
+        // place only when the download has ended whole, and goes on every other way out (Cancel at
+        // the list of items, a refused or lost download, a window closed).
+        const QString copy = MakeNewSystemFileCopy(DbPath, countryName, passcode, version);
+        busy.reset();
+        if (copy.isEmpty()) {
+            saved.Restore();
+            Form_Unload();
+            return;
+        }
+        NewFileWork = copy;
+        FileHooks().ShowSelectItem();
+        NewFileWork.clear();
+        DropNewFileCopy(copy);
         Form_Unload();
         return;
     }
 
-    if (online) {
-        FileHooks().ShowSelectItem();
+    const bool made = MakeNewSystemFile(DbPath, countryName, passcode, version);
+    busy.reset();
+    if (!made) {
+        saved.Restore();
         Form_Unload();
         return;
     }

@@ -3,7 +3,8 @@
 // types a 4-character passcode twice; a copy of the template is made at DbPath, its dial-number plan
 // filled and its own file_info row marked, and the new file is opened off line (program mode 2).
 // On line (a download into a new file) the country and model are those of the connected system and
-// the new file goes to the transfer's item dialog.
+// the new file, still a working copy beside DbPath (NewFileWork), goes to the transfer's item dialog:
+// the download fills it, and it takes the place of DbPath only when the download has ended whole.
 #include "platform/dao/Dao.h"
 
 #include <QDialog>
@@ -26,10 +27,23 @@ QList<quint8> ModelsForCountry(quint8 countryCode);
 // transaction, and only then puts it in place of that file (runtime::FileReplacement: the mode of a
 // file it replaces, the user's alone when new) and opens it as SystemDb. `version` gets the marked
 // row's version. A read-only file at `path` is refused.
-// On any failure it tells the user (naming the file), leaves no new file behind, keeps a file that
-// was at `path`, opens the database that was open before again, and returns false.
+// On any failure it tells the user (naming the file, or saying how much room a full disk lacks), leaves
+// no new file behind, keeps a file that was at `path`, opens the database that was open before again,
+// and returns false.
 bool MakeNewSystemFile(const QString &path, const QString &countryName, const QString &passcode,
                        qint16 &version);
+// MakeNewSystemFile up to the step that puts the new file in place: the new file, filled and marked,
+// is a working copy beside `path` (on the record of working copies), open as SystemDb; its path, or
+// "" after the same failures, told in the same way.
+QString MakeNewSystemFileCopy(const QString &path, const QString &countryName, const QString &passcode,
+                              qint16 &version);
+// Removes a copy of MakeNewSystemFileCopy that did not take its file's place (with its journal, off
+// the record). When SystemDb is open on it, it is closed, the pending transfer ends (TransferKind 0)
+// and on line the connection's scratch database is SystemDb again.
+void DropNewFileCopy(const QString &copy);
+// The room on its disk that a new system database file needs: the template's size and what its
+// dial-number plan adds.
+qint64 NewFileRoom();
 
 class frmNewPW : public QDialog {
     Q_OBJECT

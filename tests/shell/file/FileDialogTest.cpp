@@ -6,6 +6,7 @@
 #include "shell/file/FileInfo.h"
 #include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
+#include "shell/file/ReplaceCheck.h"
 #include "shell/file/frmNewPW.h"
 #include "shell/file/frmPW.h"
 
@@ -551,6 +552,56 @@ TEST_F(FileDialogTest, AFileTheUserMayNotReplaceIsRefusedWithItsReasonBeforeAnyt
         EXPECT_EQ(TransferKind, 0);
         EXPECT_EQ(Bytes(QFileInfo::exists(c.chosen) ? c.chosen : anothers), before);
     }
+    TransferKind = 0;
+}
+
+// A disk without room for what a road makes beside the file is told before anything else is asked:
+// a Download into a file (its copy) before the passcode and the items, File > New and a Download into
+// a new file (the new file) before "Create a New File". Nothing is made and the file stays.
+TEST_F(FileDialogTest, AFullDiskIsToldBeforeThePasscodeIsAsked)
+{
+    const QString existing = UserFile(QStringLiteral("site.zvk")), fresh = UserFile(QStringLiteral("new.zvk"));
+    MakeFile(existing, 9, 1, QStringLiteral("abcd"));
+    const QByteArray before = Bytes(existing);
+    const qint64 size = QFileInfo(existing).size();
+    const auto restore = qScopeGuard([] { runtime::SetFreeDiskSpace(std::nullopt); });
+    struct Case {
+        const char *name;
+        qint16 kind;
+        int transfer;
+        QString chosen;
+        qint64 needed;
+    };
+    const Case cases[] = {
+        {"a Download into a file", FileKindOpen, 2, existing, size},
+        {"a Download into a new file", FileKindNew, 2, fresh, NewFileRoom()},
+        {"a Download into a new file in the place of a file", FileKindNew, 2, existing, NewFileRoom()},
+        {"File > New", FileKindNew, 0, fresh, NewFileRoom()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted().Clear();
+        dialogsShown = 0;
+        TransferKind = quint8(c.transfer);
+        const bool replaced = c.kind == FileKindNew && c.chosen == existing;
+        if (replaced)
+            scripted().AnswerMsgBox(ui::vbYes);
+        runtime::SetFreeDiskSpace(c.needed - 1);
+        Select(c.kind, c.chosen);
+        QStringList told{NoRoomMessage({c.needed, c.needed - 1, QDir::toNativeSeparators(QFileInfo(existing).absolutePath())})};
+        if (replaced)
+            told.prepend(FileMessage(2110, existing));
+        EXPECT_EQ(scripted().MsgBoxTexts(), told);
+        EXPECT_EQ(dialogsShown, 0);
+        EXPECT_EQ(TransferKind, 0);
+        EXPECT_EQ(Bytes(existing), before);
+        EXPECT_EQ(UserFiles(), QStringList{QStringLiteral("site.zvk")});
+    }
+    // With room the road goes on to the passcode.
+    runtime::SetFreeDiskSpace(size);
+    TransferKind = 2;
+    Select(FileKindOpen, existing);
+    EXPECT_EQ(dialogsShown, 1);
     TransferKind = 0;
 }
 

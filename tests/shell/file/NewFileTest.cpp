@@ -4,6 +4,7 @@
 
 #include "shell/file/FileInfo.h"
 #include "shell/file/FileTexts.h"
+#include "shell/file/ReplaceCheck.h"
 #include "shell/file/frmNewPW.h"
 #include "support/FileMode.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace {
 
@@ -268,6 +270,33 @@ TEST_F(NewFileTest, CancelAsksAndCreatesNothing)
     EXPECT_EQ(scripted().MsgBoxTexts(), (QStringList{GetLangText(2200), GetLangText(2200)}));
     EXPECT_TRUE(UserFiles().isEmpty());
     EXPECT_EQ(DialogOpenFlags[10], 0);
+}
+
+// A disk without room for the new file says so, with the room the file needs and the room there is,
+// whether the file is new or takes the place of one; nothing is made and a file there stays.
+TEST_F(NewFileTest, OnAFullDiskTheNewFileNamesTheFullDisk)
+{
+    const QString existing = UserFile(QStringLiteral("keep.zvk"));
+    MakeFile(existing, 13, 1, QStringLiteral("abcd"));
+    const QByteArray before = Bytes(existing);
+    const qint64 free = QFileInfo(TemplateDatabasePath()).size() - 1; // not even the template's copy fits
+    runtime::SetFreeDiskSpace(free);
+    const auto restore = qScopeGuard([] { runtime::SetFreeDiskSpace(std::nullopt); });
+    for (const QString &name : {QStringLiteral("none.zvk"), QStringLiteral("keep.zvk")}) {
+        SCOPED_TRACE(name.toStdString());
+        scripted().Clear();
+        auto dialog = Dialog(name);
+        Choose(*dialog, QStringLiteral("United States"), QStringLiteral("Vemo100 MEM4 S"));
+        Type(*dialog, QStringLiteral("ab12"), QStringLiteral("ab12"));
+        dialog->cmdOk_Click();
+        EXPECT_TRUE(dialog->IsUnloaded());
+        EXPECT_EQ(scripted().MsgBoxTexts(),
+                  QStringList{NoRoomMessage({NewFileRoom(), free, QDir::toNativeSeparators(QFileInfo(existing).absolutePath())})});
+        EXPECT_FALSE(SystemDb.IsOpen());
+        EXPECT_FALSE(main->picForm->isEnabled()); // still mode 1
+    }
+    EXPECT_EQ(UserFiles(), QStringList{QStringLiteral("keep.zvk")});
+    EXPECT_EQ(Bytes(existing), before);
 }
 
 } // namespace
