@@ -10,7 +10,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (2357, 'No table was sent; the 
 INSERT INTO lang_table (lang_id, english) VALUES (2358, 'Before the Upload');
 INSERT INTO lang_table (lang_id, english) VALUES (2371, 'The system did not give the data that was asked for. Nothing was changed.');
 INSERT INTO lang_table (lang_id, english) VALUES (2372, 'Not Compared');
-INSERT INTO lang_table (lang_id, english) VALUES (2374, 'The download did not end. The new file was not made.');
+INSERT INTO lang_table (lang_id, english) VALUES (2380, 'The download did not end. The new file was not made.');
 INSERT INTO lang_table (lang_id, english) VALUES (2376, 'These tables are empty in the file. An upload cannot empty a table in the system, so the system keeps its own data for them:');
 INSERT INTO lang_table (lang_id, english) VALUES (2377, 'Upload the other tables?');
 INSERT INTO lang_table (lang_id, english) VALUES (2378, 'The download did not end. The file was left as it was before the download.');

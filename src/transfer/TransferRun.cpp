@@ -49,7 +49,7 @@ constexpr qint16 TextEmptyTablesStay = 2376;
 constexpr qint16 TextUploadTheOthers = 2377;
 constexpr qint16 TextDownloadFileKept = 2378;
 constexpr qint16 TextDownloadNoCopy = 2379;
-constexpr qint16 TextDownloadNoFileMade = 2374;
+constexpr qint16 TextDownloadNoFileMade = 2380;
 // Texts of an upload that stopped before its end, and the title of the question before an upload.
 constexpr qint16 TextUploadStopped = 2353;
 constexpr qint16 TextUploadSent = 2354;

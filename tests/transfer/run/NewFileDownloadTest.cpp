@@ -153,7 +153,7 @@ TEST_F(NewFileDownloadTest, ADownloadThatDoesNotEndLeavesTheFileAndMakesNone)
             EXPECT_FALSE(atItems.files.contains(QStringLiteral("fresh.zvk"))) << "a file was made before the download";
             EXPECT_EQ(Sha256Of(userFile), before);
             EXPECT_EQ(Files(), QStringList{QStringLiteral("user.zvk")});
-            const QString kept = GetLangText(fileThere ? 2378 : 2374);
+            const QString kept = GetLangText(fileThere ? 2378 : 2380);
             EXPECT_EQ(MsgBoxes().contains(kept), c.told) << MsgBoxes().join(QLatin1Char('|')).toStdString();
             if (!fileThere) {
                 EXPECT_FALSE(MsgBoxes().contains(GetLangText(2378))) << "no file was there to be left as it was";
