@@ -218,8 +218,7 @@ void SimLink::Request(const QByteArray &msg)
         pieces.append(QByteArray());
     if (pieces.size() > 1 && sim_->TakeReplyFault(Fault::BlockTwice, mmcNo))
         pieces.insert(1, pieces.first());
-    const int shortBlock =
-        pieces.size() > 1 && sim_->TakeReplyFault(Fault::ShortBlock, mmcNo) ? int(pieces.size()) - 2 : -1;
+    const int shortBlock = pieces.size() > 1 && sim_->TakeReplyFault(Fault::ShortBlock, mmcNo) ? int(pieces.size()) - 2 : -1;
     const int blocks = int(pieces.size());
     const bool skip = sim_->TakeFault(Fault::OutOfSequence);
     const int skipped = std::min(1, blocks - 1);

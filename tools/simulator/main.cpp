@@ -143,11 +143,12 @@ int main(int argc, char **argv)
     const QCommandLineOption filePort(QStringLiteral("file-port"),
                                       QStringLiteral("Port of the program file service on the --tcp address (default: the --tcp port + 3)."),
                                       QStringLiteral("PORT"));
-    const QCommandLineOption fault(QStringLiteral("fault"),
-                                   QStringLiteral("Misbehave: NAME[=N] the next N times, NAME-every=N once after every N messages, "
-                                                  "NAME@MMC[=N] the next N replies of table MMC "
-                                                  "(names in README.md; may be given more than once)."),
-                                   QStringLiteral("NAME[=N]"));
+    const QCommandLineOption fault(
+        QStringLiteral("fault"),
+        QStringLiteral("Misbehave: NAME[=N] the next N times, NAME-every=N once after every N messages, "
+                       "NAME@MMC[=N] the next N replies of table MMC "
+                       "(names in README.md; may be given more than once)."),
+        QStringLiteral("NAME[=N]"));
     const QCommandLineOption alterNext(QStringLiteral("alter-next"),
                                        QStringLiteral("The next N (default 1) replies of table MMC come back altered."),
                                        QStringLiteral("MMC[=N]"));

@@ -161,10 +161,9 @@ void CompleteDevices(dao::Database &db, dao::Database &sheetInfo, quint8 systemM
 // (its keys, alarms, messages, speed-dial entries, lists) or are keyed by more than the port.
 bool IsOneRecordPerPort(int table)
 {
-    static const QSet<int> tables = {100, 101, 102, 1021, 1022, 103, 1031, 104, 108, 1081, 109, 110, 1101,
-                                     111, 114, 119, 120, 121, 122, 125, 400, 401, 402, 403, 404, 405,
-                                     406, 408, 409, 410, 411, 412, 413, 414, 415, 416, 417, 418, 419,
-                                     724, 9991};
+    static const QSet<int> tables = {100, 101, 102, 1021, 1022, 103, 1031, 104, 108, 1081, 109, 110, 1101, 111,
+                                     114, 119, 120, 121,  122,  125, 400,  401, 402, 403,  404, 405, 406,  408,
+                                     409, 410, 411, 412,  413,  414, 415,  416, 417, 418,  419, 724, 9991};
     return tables.contains(table);
 }
 
@@ -178,8 +177,7 @@ int PortPlaces(dao::Database &sheetInfo, quint8 systemModel)
         return 0;
     QSet<int> ports;
     runtime::SkipOnError([&] {
-        dao::Recordset info =
-            sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = %1").arg(kind));
+        dao::Recordset info = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = %1").arg(kind));
         for (; !info.EOF(); info.MoveNext()) {
             const int start = runtime::CLng(info.Value(QStringLiteral("start")));
             const int end = runtime::CLng(info.Value(QStringLiteral("end")));
@@ -510,16 +508,11 @@ StoreResult DecodeTable(const DbInfoRow &row, const QByteArray &data, qint32 byt
     // Data that are not whole records were cut or padded on the way: whatever the reply lost or
     // gained, the records after it would be read from the wrong bytes.
     if (length % recordSize != 0)
-        return Failed(GetLangTextOrEmpty(TextNotWholeRecords)
-                          .arg(table)
-                          .arg(length)
-                          .arg(recordSize)
-                          .arg(length % recordSize));
+        return Failed(GetLangTextOrEmpty(TextNotWholeRecords).arg(table).arg(length).arg(recordSize).arg(length % recordSize));
     const bool perPort = IsOneRecordPerPort(table);
     const qint64 places = perPort ? PortPlaces(sheetInfo, systemModel) : 0;
     if (records > MaxReplyRecords || (places > 0 && records > places))
-        return Failed(
-            GetLangTextOrEmpty(TextMorePlaces).arg(table).arg(records).arg(places > 0 ? places : MaxReplyRecords));
+        return Failed(GetLangTextOrEmpty(TextMorePlaces).arg(table).arg(records).arg(places > 0 ? places : MaxReplyRecords));
 
     const std::optional<QList<LayoutRun>> fixed =
         FixedLayoutOf(table, LayoutDirection::Download, row.fields_cnt, activeVersion, systemModel);

@@ -294,8 +294,7 @@ void ParseLanReply(qint32 byteCount)
         const quint16 sequence = block.Sequence();
         const bool inOrder = sequence == blocks + 1 || (OldProtocol == vbTrue && sequence == 0);
         if (!inOrder) {
-            NoteStoreFailure(
-                GetLangTextOrEmpty(TextOutOfSequence).arg(MmcOfCode(command)).arg(sequence).arg(blocks + 1));
+            NoteStoreFailure(GetLangTextOrEmpty(TextOutOfSequence).arg(MmcOfCode(command)).arg(sequence).arg(blocks + 1));
             LinkState = 0;
             return;
         }
@@ -316,8 +315,7 @@ void ParseLanReply(qint32 byteCount)
         }
     }
     if (blocks == 0 && otherCommand >= 0)
-        NoteStoreFailure(
-            GetLangTextOrEmpty(TextOtherMmc).arg(MmcOfCode(quint8(otherCommand))).arg(MmcOfCode(command)));
+        NoteStoreFailure(GetLangTextOrEmpty(TextOtherMmc).arg(MmcOfCode(quint8(otherCommand))).arg(MmcOfCode(command)));
     else
         NoteStoreFailure(GetLangTextOrEmpty(TextNoLastBlock).arg(MmcOfCode(command)));
     LinkState = 0;

@@ -14,7 +14,7 @@ inline constexpr int TextBlockEndsInRecord = 2317; // %2 the block, %3 its data 
 inline constexpr int TextOutOfSequence = 2318;     // %2 the block, %3 the block expected
 inline constexpr int TextOtherMmc = 2319;          // the data of MMC %1 came instead of MMC %2's
 inline constexpr int TextNoLastBlock = 2373;
-inline constexpr int TextBlockTooLong = 2374;      // %2 the block, %3 its data bytes, %4 at most
+inline constexpr int TextBlockTooLong = 2374; // %2 the block, %3 its data bytes, %4 at most
 
 // The MMC whose table a message code carries, as the user knows it (by its transfer layout); the
 // code itself when no layout applies.

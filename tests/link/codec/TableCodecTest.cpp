@@ -55,9 +55,12 @@ protected:
         CodecFixture::SetUp();
         LangTableDb = dao::Database::Open(folder.Db100() + QStringLiteral("/LangTable.mdb"));
         LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
-        sheetInfo.CreateTable(QStringLiteral("port_info"), {{"syskind", dao::Byte}, {"cabinet", dao::Byte},
-                                                           {"slot", dao::Byte}, {"type", dao::Byte},
-                                                           {"start", dao::Integer}, {"end", dao::Integer}});
+        sheetInfo.CreateTable(QStringLiteral("port_info"), {{"syskind", dao::Byte},
+                                                            {"cabinet", dao::Byte},
+                                                            {"slot", dao::Byte},
+                                                            {"type", dao::Byte},
+                                                            {"start", dao::Integer},
+                                                            {"end", dao::Integer}});
         // Model 12 (system kind 3): 30 ports, in a slot and a numbering range that overlap by 2.
         AddRow(sheetInfo, QStringLiteral("port_info"), {3, 0, 0, 255, 0, 19});
         AddRow(sheetInfo, QStringLiteral("port_info"), {3, 200, 0, 10, 18, 29});

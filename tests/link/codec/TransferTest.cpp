@@ -231,8 +231,7 @@ TEST_F(TransferTest, ABlockThatEndsInsideARecordFailsTheReply)
         EXPECT_EQ(Rows(100), (QList<QList<QVariant>>{{7, 7, QStringLiteral("KEEP")}}));
         ASSERT_EQ(folder.scripted().MsgBoxTexts().size(), 1);
         const QString text = folder.scripted().MsgBoxTexts().first();
-        EXPECT_TRUE(text.contains(QStringLiteral("Block 4 of the reply for MMC 100 gives 40 data bytes")))
-            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Block 4 of the reply for MMC 100 gives 40 data bytes"))) << text.toStdString();
     }
 }
 
@@ -275,7 +274,8 @@ TEST_F(TransferTest, AnAnswerThatCannotBeReadIsNotASilence)
         RequestFromSystem(1, 255, QString());
         EXPECT_EQ(LinkState, 0);
         ASSERT_EQ(folder.scripted().MsgBoxTexts().size(), 1);
-        EXPECT_EQ(folder.scripted().MsgBoxTexts().first(), GetLangText(c.text).replace(QStringLiteral("%1"), QStringLiteral("100")));
+        EXPECT_EQ(folder.scripted().MsgBoxTexts().first(),
+                  GetLangText(c.text).replace(QStringLiteral("%1"), QStringLiteral("100")));
     }
 }
 
