@@ -155,15 +155,18 @@ void CompleteDevices(dao::Database &db, dao::Database &sheetInfo, quint8 systemM
     numbers.Close();
 }
 
-// The tables of one record per port (field 0 `port_no`): the port sheets find a port's record by
-// the port and show its first one, so a second record of a port would never show, and a save would
-// write only the first. The other tables whose first field is a port hold several records of a port
-// (its keys, alarms, messages, speed-dial entries, lists) or are keyed by more than the port.
+// The tables of one record per port: those whose port (field 0 `port_no`) is the key of their records
+// alone. The port sheets find a port's record by the port and show its first one, so a second record
+// of a port would never show, and a save would write only the first. The other tables whose first
+// field is a port hold several records of a port (its keys, alarms, messages, speed-dial entries,
+// lists, a port per tenant) or are keyed by more than the port.
 bool IsOneRecordPerPort(int table)
 {
-    static const QSet<int> tables = {100, 101, 102, 1021, 1022, 103, 1031, 104, 108, 1081, 109, 110, 1101, 111,
-                                     114, 119, 120, 121,  122,  125, 400,  401, 402, 403,  404, 405, 406,  408,
-                                     409, 410, 411, 412,  413,  414, 415,  416, 417, 418,  419, 724, 9991};
+    static const QSet<int> tables = {100,  101, 102, 1021, 1022, 103, 1031, 104, 108, 1081, 109, 110, 1101, 111, 114, 115,
+                                     1151, 119, 120, 121,  122,  125, 204,  205, 207, 208,  209, 211, 212,  218, 221, 222,
+                                     223,  300, 301, 302,  305,  306, 308,  309, 310, 312,  316, 317, 318,  319, 320, 400,
+                                     401,  402, 403, 404,  405,  406, 408,  410, 411, 412,  413, 414, 415,  416, 417, 418,
+                                     419,  421, 422, 425,  4251, 427, 430,  434, 435, 436,  437, 502, 503,  724};
     return tables.contains(table);
 }
 
@@ -509,10 +512,8 @@ StoreResult DecodeTable(const DbInfoRow &row, const QByteArray &data, qint32 byt
     // gained, the records after it would be read from the wrong bytes.
     if (length % recordSize != 0)
         return Failed(GetLangTextOrEmpty(TextNotWholeRecords).arg(table).arg(length).arg(recordSize).arg(length % recordSize));
-    const bool perPort = IsOneRecordPerPort(table);
-    const qint64 places = perPort ? PortPlaces(sheetInfo, systemModel) : 0;
-    if (records > MaxReplyRecords || (places > 0 && records > places))
-        return Failed(GetLangTextOrEmpty(TextMorePlaces).arg(table).arg(records).arg(places > 0 ? places : MaxReplyRecords));
+    if (records > MaxReplyRecords)
+        return Failed(GetLangTextOrEmpty(TextMorePlaces).arg(table).arg(records).arg(MaxReplyRecords));
 
     const std::optional<QList<LayoutRun>> fixed =
         FixedLayoutOf(table, LayoutDirection::Download, row.fields_cnt, activeVersion, systemModel);
@@ -521,6 +522,16 @@ StoreResult DecodeTable(const DbInfoRow &row, const QByteArray &data, qint32 byt
     try {
         SqlText = QStringLiteral("SELECT * FROM ") + tableName;
         dao::Recordset rs = db.OpenRecordset(SqlText);
+        // A table of one record per port (its first field the port) takes each port once, and no more
+        // records than the model has ports.
+        const bool perPort = IsOneRecordPerPort(table) && rs.FieldCount() > 0 &&
+                             rs.Fields(0).Name().compare(QLatin1String("port_no"), Qt::CaseInsensitive) == 0;
+        const qint64 places = perPort ? PortPlaces(sheetInfo, systemModel) : 0;
+        if (places > 0 && records > places) {
+            rs.Close();
+            db.Rollback();
+            return Failed(GetLangTextOrEmpty(TextMorePlaces).arg(table).arg(records).arg(places));
+        }
         if (rs.RecordCount() > 0)
             db.Execute(QStringLiteral("DELETE * FROM ") + tableName);
         qint32 position = 0;
