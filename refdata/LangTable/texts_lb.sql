@@ -2,3 +2,13 @@
 INSERT INTO lang_table (lang_id, english) VALUES (2311, 'The reply of the system could not be stored. The table was left as it was.');
 INSERT INTO lang_table (lang_id, english) VALUES (2312, 'A value of the table cannot be sent to the system. Nothing was sent.');
 INSERT INTO lang_table (lang_id, english) VALUES (2313, 'The table has no transfer layout for this system. Nothing was sent.');
+-- Why a reply was refused; %1 is the MMC, the others the numbers the program gives.
+INSERT INTO lang_table (lang_id, english) VALUES (2314, 'The reply for MMC %1 is not whole records: %2 bytes came, %3 to a record, and %4 are left over. Data were lost or added on the way.');
+INSERT INTO lang_table (lang_id, english) VALUES (2315, 'The reply for MMC %1 holds %2 records, more than the system has places for (%3).');
+INSERT INTO lang_table (lang_id, english) VALUES (2316, 'The reply for MMC %1 holds port %2 more than once.');
+INSERT INTO lang_table (lang_id, english) VALUES (2317, 'Block %2 of the reply for MMC %1 gives %3 data bytes and ends inside a record of %4 bytes, so the records after it would be read from the wrong bytes.');
+INSERT INTO lang_table (lang_id, english) VALUES (2318, 'Block %2 of the reply for MMC %1 came out of sequence (block %3 was expected).');
+INSERT INTO lang_table (lang_id, english) VALUES (2319, 'The system answered with the data of MMC %1 instead of MMC %2.');
+INSERT INTO lang_table (lang_id, english) VALUES (2373, 'The reply for MMC %1 ended without its last block.');
+INSERT INTO lang_table (lang_id, english) VALUES (2374, 'Block %2 of the reply for MMC %1 claims %3 data bytes; a block carries at most %4.');
+INSERT INTO lang_table (lang_id, english) VALUES (2375, 'The system answered the request for MMC %1, but its answer could not be read. Nothing was changed.');

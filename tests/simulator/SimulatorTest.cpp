@@ -357,6 +357,48 @@ TEST(SimulatorFaultsTcp, StatusAnswersNoAnswerAndOutOfSequence)
     EXPECT_EQ(pbx.sim->PendingFaults(Fault::OutOfSequence), 0);
 }
 
+// The faults of a reply's data, on the 200 bytes of table 100 (blocks of 72, 72 and 56): each once,
+// then the honest reply again; one armed for another table leaves table 100's reply alone.
+TEST(SimulatorFaultsTcp, RepliesWhoseDataDoNotFitTheirLayout)
+{
+    Pbx pbx(20);
+    TcpClient client(pbx.sim->TcpPort());
+    const QByteArray records = Records(20);
+    struct Case {
+        Fault fault;
+        QList<int> counts;  // DataCount of each block
+        QByteArray carried; // the data bytes the blocks carry, block by block (72 each but the last)
+    };
+    const Case cases[] = {
+        {Fault::ShortBlock, {72, 40, 56}, records},
+        {Fault::Remainder, {72, 72, 61}, records + QByteArray(5, char(0xFF))},
+        {Fault::ReplyAgain, {72, 72, 72, 72, 72, 40}, records + records},
+        {Fault::BlockTwice, {72, 72, 72, 56}, records.left(72) + records},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.fault));
+        pbx.sim->InjectReplyFault(Fault::Remainder, 101); // another table's
+        pbx.sim->InjectFault(c.fault);
+        client.Send(Request(1, false));
+        QList<QByteArray> got = client.Take(int(c.counts.size()));
+        ASSERT_EQ(got.size(), c.counts.size());
+        QByteArray carried;
+        for (int i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(Seq(got[i]), i + 1);
+            EXPECT_EQ(B(got[i], 6), c.counts[i]) << "block " << i + 1;
+            carried += got[i].mid(8, i + 1 < got.size() ? 72 : c.counts[i]);
+        }
+        EXPECT_EQ(B(got.last(), 7), 239);
+        EXPECT_EQ(carried, c.carried);
+        EXPECT_EQ(pbx.sim->PendingFaults(c.fault), 0);
+
+        client.Send(Request(1, false));
+        got = client.Take(3);
+        ASSERT_EQ(got.size(), 3);
+        EXPECT_EQ(got[2].mid(8, B(got[2], 6)), records.mid(144)) << "the next reply is honest";
+    }
+}
+
 TEST(SimulatorFaultsTcp, SplitMergedAndCutReplies)
 {
     Pbx pbx(20);

@@ -144,6 +144,11 @@ void PbxSimulator::InjectFault(Fault fault, int count)
     faults_[fault] += count;
 }
 
+void PbxSimulator::InjectReplyFault(Fault fault, int mmcNo, int count)
+{
+    replyFaults_[{fault, mmcNo}] += count;
+}
+
 void PbxSimulator::SetRecurringFault(Fault fault, int every)
 {
     if (every > 0)
@@ -155,6 +160,7 @@ void PbxSimulator::SetRecurringFault(Fault fault, int every)
 void PbxSimulator::ClearFaults()
 {
     faults_.clear();
+    replyFaults_.clear();
     recurring_.clear();
     hangUpAfter_ = -1;
     silentDrop_ = false;
@@ -176,6 +182,16 @@ bool PbxSimulator::TakeFault(Fault fault)
         return false;
     --it->second;
     return true;
+}
+
+bool PbxSimulator::TakeReplyFault(Fault fault, int mmcNo)
+{
+    auto it = replyFaults_.find({fault, mmcNo});
+    if (it != replyFaults_.end() && it->second > 0) {
+        --it->second;
+        return true;
+    }
+    return TakeFault(fault);
 }
 
 int PbxSimulator::TakeHangUpCountdown()

@@ -52,6 +52,13 @@ enum class Fault {
     Busy,           // modem: the next n dials are answered "BUSY"
     NoCarrier,      // modem: the next n dials are answered "NO CARRIER"
     NoDialtone,     // modem: the next n dials are answered "NO DIALTONE"
+    // Replies whose data do not fit their layout (also for one table only: InjectReplyFault):
+    ShortBlock,     // the next n replies of more than one block: the block before the last says it
+                    // gives 40 data bytes while it carries 72; the records run on after the 72
+    Remainder,      // the next n replies carry five bytes (0xFF) after their last record
+    ReplyAgain,     // the next n replies carry their data twice over, the blocks numbered on
+    BlockTwice,     // the next n replies of more than one block: the first block comes twice, the
+                    // blocks numbered on
 };
 
 struct SimConfig {
@@ -100,6 +107,8 @@ public:
     dao::Database &SystemDb() { return tables_.SystemDb(); }
 
     void InjectFault(Fault fault, int count = 1);
+    // The fault (one that changes a reply's data) in the next `count` replies of table mmcNo only.
+    void InjectReplyFault(Fault fault, int mmcNo, int count = 1);
     // The fault comes back once after every `every` messages the system takes in (0 stops it).
     void SetRecurringFault(Fault fault, int every);
     // Every message that wants an answer is dealt with only after this many ms (0: at once).
@@ -128,6 +137,8 @@ public:
 
     // Used by the links.
     bool TakeFault(Fault fault);
+    // A fault armed for the replies of table mmcNo, or else for any reply.
+    bool TakeReplyFault(Fault fault, int mmcNo);
     int TakeHangUpCountdown(); // -1 none armed; 0 hang up now; counts down otherwise
     bool HangUpIsSilent() const { return silentDrop_; } // the armed end is a Drop, not a HangUp
     void Record(const QByteArray &block);
@@ -149,6 +160,7 @@ private:
     QPointer<SimLink> tcpLink_;
     SerialLink *serialLink_ = nullptr;
     std::map<Fault, int> faults_;
+    std::map<std::pair<Fault, int>, int> replyFaults_; // by fault and table
     int hangUpAfter_ = -1;
     bool silentDrop_ = false;
     std::map<Fault, int> recurring_;

@@ -204,8 +204,22 @@ void SimLink::Request(const QByteArray &msg)
         Transmit({StatusAnswer(msg, kMarkerStatusOnly, 0)});
         return;
     }
-    const QByteArray data = sim_->Tables().Encode(*layout);
-    const int blocks = std::max<int>(1, int((data.size() + kDataMax - 1) / kDataMax));
+    QByteArray data = sim_->Tables().Encode(*layout);
+    const int mmcNo = layout->mmcNo;
+    if (sim_->TakeReplyFault(Fault::ReplyAgain, mmcNo))
+        data += data;
+    if (sim_->TakeReplyFault(Fault::Remainder, mmcNo))
+        data += QByteArray(5, char(0xFF));
+    // The data of each block, 72 bytes each but the last.
+    QList<QByteArray> pieces;
+    for (qsizetype at = 0; at < data.size(); at += kDataMax)
+        pieces.append(data.mid(at, kDataMax));
+    if (pieces.isEmpty())
+        pieces.append(QByteArray());
+    if (pieces.size() > 1 && sim_->TakeReplyFault(Fault::BlockTwice, mmcNo))
+        pieces.insert(1, pieces.first());
+    const int shortBlock = pieces.size() > 1 && sim_->TakeReplyFault(Fault::ShortBlock, mmcNo) ? int(pieces.size()) - 2 : -1;
+    const int blocks = int(pieces.size());
     const bool skip = sim_->TakeFault(Fault::OutOfSequence);
     const int skipped = std::min(1, blocks - 1);
     for (int i = 0; i < blocks; ++i) {
@@ -219,7 +233,9 @@ void SimLink::Request(const QByteArray &msg)
         if (skip && i == skipped)
             h.sequence = quint16(h.sequence == 0 ? blocks + 1 : h.sequence + 1);
         Pending p;
-        p.block = MakeBlock(h, data.mid(qsizetype(i) * kDataMax, kDataMax));
+        p.block = MakeBlock(h, pieces[i]);
+        if (i == shortBlock)
+            p.block[kCount] = char(40); // says 40 of the 72 bytes it carries
         p.waitAck = !last && h.sequence % 24 == 0;
         queue_.append(p);
     }

@@ -51,10 +51,21 @@ const FaultName faultNames[] = {
     {"busy", sim::Fault::Busy},
     {"no-carrier", sim::Fault::NoCarrier},
     {"no-dialtone", sim::Fault::NoDialtone},
+    {"short-block", sim::Fault::ShortBlock},
+    {"remainder", sim::Fault::Remainder},
+    {"reply-again", sim::Fault::ReplyAgain},
+    {"block-twice", sim::Fault::BlockTwice},
 };
 
+bool IsReplyDataFault(sim::Fault fault)
+{
+    return fault == sim::Fault::ShortBlock || fault == sim::Fault::Remainder || fault == sim::Fault::ReplyAgain ||
+           fault == sim::Fault::BlockTwice;
+}
+
 // "--fault NAME[=N]": the next N (default 1) of that fault; "--fault NAME-every=N": once after every
-// N messages the system takes in.
+// N messages the system takes in; "--fault NAME@MMC[=N]" (the faults of a reply's data): the next N
+// replies of table MMC.
 bool ApplyFault(sim::PbxSimulator &pbx, const QString &spec)
 {
     const int eq = int(spec.indexOf(QLatin1Char('=')));
@@ -66,13 +77,25 @@ bool ApplyFault(sim::PbxSimulator &pbx, const QString &spec)
         if (!ok || count < 1)
             return false;
     }
+    int table = -1;
+    if (const int at = int(name.indexOf(QLatin1Char('@'))); at >= 0) {
+        bool ok = false;
+        table = name.mid(at + 1).toInt(&ok);
+        if (!ok || table < 0)
+            return false;
+        name.truncate(at);
+    }
     const bool every = name.endsWith(QLatin1String("-every"));
     if (every)
         name.chop(6);
     for (const FaultName &f : faultNames) {
         if (name != QLatin1String(f.name))
             continue;
-        if (every)
+        if (table >= 0 && (every || !IsReplyDataFault(f.fault)))
+            return false;
+        if (table >= 0)
+            pbx.InjectReplyFault(f.fault, table, count);
+        else if (every)
             pbx.SetRecurringFault(f.fault, count);
         else
             pbx.InjectFault(f.fault, count);
@@ -120,10 +143,12 @@ int main(int argc, char **argv)
     const QCommandLineOption filePort(QStringLiteral("file-port"),
                                       QStringLiteral("Port of the program file service on the --tcp address (default: the --tcp port + 3)."),
                                       QStringLiteral("PORT"));
-    const QCommandLineOption fault(QStringLiteral("fault"),
-                                   QStringLiteral("Misbehave: NAME[=N] the next N times, NAME-every=N once after every N messages "
-                                                  "(names in README.md; may be given more than once)."),
-                                   QStringLiteral("NAME[=N]"));
+    const QCommandLineOption fault(
+        QStringLiteral("fault"),
+        QStringLiteral("Misbehave: NAME[=N] the next N times, NAME-every=N once after every N messages, "
+                       "NAME@MMC[=N] the next N replies of table MMC "
+                       "(names in README.md; may be given more than once)."),
+        QStringLiteral("NAME[=N]"));
     const QCommandLineOption alterNext(QStringLiteral("alter-next"),
                                        QStringLiteral("The next N (default 1) replies of table MMC come back altered."),
                                        QStringLiteral("MMC[=N]"));

@@ -6,6 +6,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/FailureText.h"
 #include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
 #include "shell/common/NotSet.h"
 
 #include <QHash>
@@ -18,6 +19,11 @@ namespace {
 QString g_lastStoreError;
 
 constexpr int MaxReplyRecords = 32767;
+
+// Why a reply was refused; %1 is always the MMC.
+constexpr qint16 TextNotWholeRecords = 2314; // %2 bytes, %3 a record, %4 left over
+constexpr qint16 TextMorePlaces = 2315;      // %2 records, %3 places
+constexpr qint16 TextPortTwice = 2316;       // %2 the port
 constexpr int DbInfoFirstWidth = 4;
 constexpr int DbInfoWidthColumns = 255;
 
@@ -147,6 +153,43 @@ void CompleteDevices(dao::Database &db, dao::Database &sheetInfo, quint8 systemM
         numbers.Update();
     }
     numbers.Close();
+}
+
+// The tables of one record per port: those whose port (field 0 `port_no`) is the key of their records
+// alone. The port sheets find a port's record by the port and show its first one, so a second record
+// of a port would never show, and a save would write only the first. The other tables whose first
+// field is a port hold several records of a port (its keys, alarms, messages, speed-dial entries,
+// lists, a port per tenant) or are keyed by more than the port.
+bool IsOneRecordPerPort(int table)
+{
+    static const QSet<int> tables = {100,  101, 102, 1021, 1022, 103, 1031, 104, 108, 1081, 109, 110, 1101, 111, 114, 115,
+                                     1151, 119, 120, 121,  122,  125, 204,  205, 207, 208,  209, 211, 212,  218, 221, 222,
+                                     223,  300, 301, 302,  305,  306, 308,  309, 310, 312,  316, 317, 318,  319, 320, 400,
+                                     401,  402, 403, 404,  405,  406, 408,  410, 411, 412,  413, 414, 415,  416, 417, 418,
+                                     419,  421, 422, 425,  4251, 427, 430,  434, 435, 436,  437, 502, 503,  724};
+    return tables.contains(table);
+}
+
+// The ports a system of the model has: every port of the port_info ranges of its system kind (the
+// slots of its cabinets and the ranges of its numbering). 0 when the model has no such rows or they
+// cannot be read: nothing is then known of its places.
+int PortPlaces(dao::Database &sheetInfo, quint8 systemModel)
+{
+    const quint8 kind = SystemKindOf(systemModel);
+    if (kind == 0)
+        return 0;
+    QSet<int> ports;
+    runtime::SkipOnError([&] {
+        dao::Recordset info = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = %1").arg(kind));
+        for (; !info.EOF(); info.MoveNext()) {
+            const int start = runtime::CLng(info.Value(QStringLiteral("start")));
+            const int end = runtime::CLng(info.Value(QStringLiteral("end")));
+            for (int port = start; port <= end && end - start < 100000; ++port)
+                ports.insert(port);
+        }
+        info.Close();
+    });
+    return int(ports.size());
 }
 
 // ---- encoding
@@ -458,17 +501,19 @@ StoreResult DecodeTable(const DbInfoRow &row, const QByteArray &data, qint32 byt
         recordSize = length;
     }
     if (recordSize <= 0)
-        return Failed(QStringLiteral("Table %1 has no record size in its transfer layout.").arg(table));
+        return Failed(QStringLiteral("MMC %1 has no record size in its transfer layout.").arg(table));
     const qint64 records = length / recordSize;
     if (records == 0)
-        return Failed(QStringLiteral("The reply for table %1 holds no complete record (%2 bytes, %3 a record).")
+        return Failed(QStringLiteral("The reply for MMC %1 holds no complete record (%2 bytes, %3 a record).")
                           .arg(table)
                           .arg(length)
                           .arg(recordSize));
+    // Data that are not whole records were cut or padded on the way: whatever the reply lost or
+    // gained, the records after it would be read from the wrong bytes.
+    if (length % recordSize != 0)
+        return Failed(GetLangTextOrEmpty(TextNotWholeRecords).arg(table).arg(length).arg(recordSize).arg(length % recordSize));
     if (records > MaxReplyRecords)
-        return Failed(QStringLiteral("The reply for table %1 holds %2 records, more than the table can take.")
-                          .arg(table)
-                          .arg(records));
+        return Failed(GetLangTextOrEmpty(TextMorePlaces).arg(table).arg(records).arg(MaxReplyRecords));
 
     const std::optional<QList<LayoutRun>> fixed =
         FixedLayoutOf(table, LayoutDirection::Download, row.fields_cnt, activeVersion, systemModel);
@@ -477,18 +522,44 @@ StoreResult DecodeTable(const DbInfoRow &row, const QByteArray &data, qint32 byt
     try {
         SqlText = QStringLiteral("SELECT * FROM ") + tableName;
         dao::Recordset rs = db.OpenRecordset(SqlText);
+        // A table of one record per port (its first field the port) takes each port once, and no more
+        // records than the model has ports.
+        const bool perPort = IsOneRecordPerPort(table) && rs.FieldCount() > 0 &&
+                             rs.Fields(0).Name().compare(QLatin1String("port_no"), Qt::CaseInsensitive) == 0;
+        const qint64 places = perPort ? PortPlaces(sheetInfo, systemModel) : 0;
+        if (places > 0 && records > places) {
+            rs.Close();
+            db.Rollback();
+            return Failed(GetLangTextOrEmpty(TextMorePlaces).arg(table).arg(records).arg(places));
+        }
         if (rs.RecordCount() > 0)
             db.Execute(QStringLiteral("DELETE * FROM ") + tableName);
         qint32 position = 0;
-        for (qint64 r = 0; r < records; ++r) {
+        QSet<int> ports;
+        QString refusal;
+        for (qint64 r = 0; r < records && refusal.isEmpty(); ++r) {
             rs.AddNew();
             if (fixed)
                 DecodeRuns(*fixed, data, rs, static_cast<qint32>(r * recordSize));
             else
                 position = DecodeGeneric(row, table, fieldCount, data, rs, position);
-            rs.Update();
+            if (perPort) {
+                const QVariant port = rs.Value(0);
+                if (!runtime::IsNull(port) && ports.contains(runtime::CLng(port)))
+                    refusal = GetLangTextOrEmpty(TextPortTwice).arg(table).arg(runtime::CLng(port));
+                else if (!runtime::IsNull(port))
+                    ports.insert(runtime::CLng(port));
+            }
+            if (refusal.isEmpty())
+                rs.Update();
+            else
+                rs.CancelUpdate();
         }
         rs.Close();
+        if (!refusal.isEmpty()) {
+            db.Rollback();
+            return Failed(refusal);
+        }
         if (table == 724)
             CompleteDevices(db, sheetInfo, systemModel);
         db.CommitTrans();

@@ -66,8 +66,10 @@ struct StoreResult {
 };
 
 // Decodes the first byteCount bytes of `data` by `row` into the table row.mmc_no of `db`, replacing
-// its rows, all in one transaction. The table is left unchanged, and the result fails, when the
-// data hold no complete record, more records than a reply may carry (32767), or when writing a row
+// its rows, all in one transaction. The table is left unchanged, and the result fails naming the MMC,
+// when the data are not whole records (bytes left over after the last one), hold no record, more
+// records than a reply may carry (32767) or, for a table of one record per port, than the model has
+// ports (port_info of `sheetInfo`), when such a table holds a port twice, or when writing a row
 // fails. A value a field refuses leaves that field (and the rest of its run) Null, as before.
 // For table 20000 the field count is byteCount - 3 and the record size byteCount.
 // Table 724 gets the device of each port afterwards, from table 9991 of `db` or port_info of

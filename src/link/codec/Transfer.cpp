@@ -11,6 +11,7 @@
 #include "platform/comm/Transport.h"
 #include "platform/runtime/Ansi.h"
 #include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
 #include "shell/common/WaitWindow.h"
 
 #include <QPushButton>
@@ -41,13 +42,35 @@ bool DataCountFits(const olink::LinkMessage &block, int payloadSize)
     return count <= olink::MessageDataSize && count <= payloadSize - olink::MsgDataAt;
 }
 
-void RefuseOversizedBlock(const olink::LinkMessage &block)
+void RefuseOversizedBlock(quint8 command, const olink::LinkMessage &block)
 {
-    NoteStoreFailure(QStringLiteral("Block %1 of the reply claims %2 data bytes; a block carries at most %3.")
+    NoteStoreFailure(GetLangTextOrEmpty(TextBlockTooLong)
+                         .arg(MmcOfCode(command))
                          .arg(block.Sequence())
                          .arg(block.DataCount())
                          .arg(olink::MessageDataSize));
     LinkState = 0;
+}
+
+// The system packs its records on from block to block, a whole block of data each but the last. A
+// block before the last that gives fewer bytes must end where a record ends, as a system that packs
+// whole records to a block does: one that ends inside a record gave fewer bytes than it carries, and
+// every record after it would be read from the wrong bytes, so the reply is refused whole. `length`
+// is the data collected up to and with the block.
+bool BlockEndsARecord(quint8 command, const olink::LinkMessage &block, qint32 length)
+{
+    if (block.DataCount() == 0 || block.DataCount() >= olink::MessageDataSize || olink::IsLastBlock(block))
+        return true;
+    const std::optional<DbInfoRow> row = FindDbInfoRow(SheetInfoDb, command);
+    if (!row || row->mmc_no == 20000 || row->record_size <= 0 || length % row->record_size == 0)
+        return true;
+    NoteStoreFailure(GetLangTextOrEmpty(TextBlockEndsInRecord)
+                         .arg(row->mmc_no)
+                         .arg(block.Sequence())
+                         .arg(block.DataCount())
+                         .arg(row->record_size));
+    LinkState = 0;
+    return false;
 }
 
 // While a request waits, the wait window's Cancel ends it.
@@ -174,6 +197,9 @@ void ReceiveReply(quint8 command)
     qint32 length = 0;
     for (;;) {
         if (badBlocks >= BadBlockLimit || olink::RequestDeadlinePassed() || CancelRequested == vbTrue) {
+            // The system sent frames, but none that could be read as the reply.
+            if (badBlocks >= BadBlockLimit)
+                olink::ReplyFaultText = olink::TextAnswerUnreadable;
             LinkState = 0;
             return;
         }
@@ -217,7 +243,7 @@ void ReceiveReply(quint8 command)
             return;
         }
         if (!DataCountFits(block, int(payload.size()))) {
-            RefuseOversizedBlock(block);
+            RefuseOversizedBlock(command, block);
             return;
         }
         // Only a block that belongs to the reply counts as progress: a system that keeps sending
@@ -225,6 +251,8 @@ void ReceiveReply(quint8 command)
         badBlocks = 0;
         if (block.DataCount() > 0)
             AppendData(block, length == 0, length);
+        if (!BlockEndsARecord(command, block, length))
+            return;
         ++dataBlocks;
         if (olink::IsLastBlock(block)) {
             olink::SendBlock(ack);
@@ -266,19 +294,19 @@ void ParseLanReply(qint32 byteCount)
         const quint16 sequence = block.Sequence();
         const bool inOrder = sequence == blocks + 1 || (OldProtocol == vbTrue && sequence == 0);
         if (!inOrder) {
-            NoteStoreFailure(QStringLiteral("Block %1 of the reply came out of sequence (block %2 expected).")
-                                 .arg(sequence)
-                                 .arg(blocks + 1));
+            NoteStoreFailure(GetLangTextOrEmpty(TextOutOfSequence).arg(MmcOfCode(command)).arg(sequence).arg(blocks + 1));
             LinkState = 0;
             return;
         }
         if (!DataCountFits(block, olink::MessageSize)) {
-            RefuseOversizedBlock(block);
+            RefuseOversizedBlock(command, block);
             return;
         }
         ++blocks;
         if (block.DataCount() > 0)
             AppendData(block, length == 0, length);
+        if (!BlockEndsARecord(command, block, length))
+            return;
         if (olink::IsLastBlock(block)) {
             if (!StoreReply(command, length))
                 return;
@@ -287,11 +315,9 @@ void ParseLanReply(qint32 byteCount)
         }
     }
     if (blocks == 0 && otherCommand >= 0)
-        NoteStoreFailure(QStringLiteral("The system answered with the data of message %1 instead of message %2.")
-                             .arg(otherCommand)
-                             .arg(command));
+        NoteStoreFailure(GetLangTextOrEmpty(TextOtherMmc).arg(MmcOfCode(quint8(otherCommand))).arg(MmcOfCode(command)));
     else
-        NoteStoreFailure(QStringLiteral("The reply ended without its last block."));
+        NoteStoreFailure(GetLangTextOrEmpty(TextNoLastBlock).arg(MmcOfCode(command)));
     LinkState = 0;
 }
 

@@ -19,11 +19,14 @@ namespace linkcodec {
 void RequestFromSystem(quint8 command, quint8 subCode, const QString &text);
 // Serial and modem: collects the reply to `command` frame by frame, acknowledging after every block
 // whose Sequence is a multiple of 24 and after the last; stores it (or hands a connect answer to
-// ParseConnectReply).
+// ParseConnectReply). A block before the last that gives less than a whole block of data and ends
+// inside a record fails the reply (LinkState 0, nothing stored), and so do ten frames in a row that
+// cannot be read (the failure then says the answer could not be read).
 void ReceiveReply(quint8 command);
 // LAN: walks the complete reply in LanRxBuffer (byteCount bytes, a multiple of 80): acknowledges it
 // once, joins the data of its blocks into RxData and stores it. A block out of sequence fails the
-// reply (LinkState 0, nothing stored), and so does a reply without its last block.
+// reply (LinkState 0, nothing stored), and so do a block before the last that ends inside a record
+// (as ReceiveReply) and a reply without its last block.
 void ParseLanReply(qint32 byteCount);
 // The request message of a command as RequestFromSystem sends it (80 bytes).
 QByteArray BuildRequestMessage(quint8 command, quint8 subCode, const QString &text);

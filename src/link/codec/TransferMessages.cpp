@@ -1,5 +1,6 @@
 #include "link/codec/TransferMessages.h"
 
+#include "link/codec/TableCodec.h"
 #include "link/core/Link.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/Timer.h"
@@ -33,10 +34,18 @@ void ShowLinkDownMessage()
     olink::ReportLinkLost();
 }
 
+int MmcOfCode(quint8 code)
+{
+    const std::optional<DbInfoRow> row = FindDbInfoRow(SheetInfoDb, code);
+    return row ? row->mmc_no : code;
+}
+
 void ShowRequestFailure()
 {
     HideWaitMessage();
     QString text = GetLangText(olink::ReplyFaultText ? olink::ReplyFaultText : 2309);
+    if (olink::ReplyFaultText == olink::TextAnswerUnreadable)
+        text = text.arg(MmcOfCode(CurrentCommand));
     if (!g_storeFailure.isEmpty())
         text = GetLangText(TextReplyNotStored) + CrLf + g_storeFailure;
     ui::MsgBox(text, ui::vbCritical, GetLangText(2308));
@@ -79,6 +88,9 @@ void WaitForLanAnswer()
     if (timer)
         timer->SetEnabled(false);
     if (end != olink::WaitEnd::Done) {
+        // Bytes came but never a whole answer: the system answered with what cannot be read.
+        if (end != olink::WaitEnd::Cancelled && LanRxCount > 0)
+            olink::ReplyFaultText = olink::TextAnswerUnreadable;
         LinkState = 0;
         LanRxPartial = vbFalse;
         LanRxCount = 0;

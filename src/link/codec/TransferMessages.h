@@ -9,6 +9,16 @@ namespace linkcodec {
 inline constexpr int TextReplyNotStored = 2311;  // a reply that cannot be stored
 inline constexpr int TextValueNotSent = 2312;    // a value that cannot be sent
 inline constexpr int TextNoLayout = 2313;        // no transfer layout for an upload
+// Why a reply was refused; %1 is always the MMC.
+inline constexpr int TextBlockEndsInRecord = 2317; // %2 the block, %3 its data bytes, %4 a record
+inline constexpr int TextOutOfSequence = 2318;     // %2 the block, %3 the block expected
+inline constexpr int TextOtherMmc = 2319;          // the data of MMC %1 came instead of MMC %2's
+inline constexpr int TextNoLastBlock = 2373;
+inline constexpr int TextBlockTooLong = 2374; // %2 the block, %3 its data bytes, %4 at most
+
+// The MMC whose table a message code carries, as the user knows it (by its transfer layout); the
+// code itself when no layout applies.
+int MmcOfCode(quint8 code);
 
 // The reason a reply was not stored, kept until the request shows its failure.
 void NoteStoreFailure(const QString &reason);

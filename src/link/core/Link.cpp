@@ -382,6 +382,9 @@ void tmrSioLink_Timer()
 
 void tmrMsgWait_Timer()
 {
+    // Bytes came, but never a whole answer: the system answered with what cannot be read.
+    if (LanRxCount > 0)
+        ReplyFaultText = TextAnswerUnreadable;
     EndLanWait(0);
 }
 

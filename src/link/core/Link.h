@@ -73,6 +73,7 @@ bool RequestDeadlinePassed();
 // language text to show (set by the LAN data event, cleared by ResetReceiveState's callers).
 extern int ReplyFaultText;
 inline constexpr int TextNoDataGiven = 2371; // the system answered, but not with the data
+inline constexpr int TextAnswerUnreadable = 2375; // the system answered with what cannot be read (%1 the MMC)
 
 // Sends the 80 bytes of a message on cltSocket; false when it is not connected.
 bool LanSend(const QByteArray &bytes);

@@ -3,6 +3,9 @@
 #include "link/codec/FieldCodec.h"
 #include "link/codec/FixedLayouts.h"
 
+#include "shell/common/LangText.h"
+#include "support/TestProgramFolder.h"
+
 #include "CodecFixture.h"
 
 #include <QFile>
@@ -41,12 +44,84 @@ TEST_F(TableCodecTest, GenericLayoutRoundTrip)
     EXPECT_EQ(Pack(40), expected);
 }
 
-TEST_F(TableCodecTest, RecordCountIgnoresATrailingPart)
+// A reply that does not fit its layout is refused whole, naming the MMC, and the table keeps what it
+// held: bytes left over after the last record (whatever was lost or added before them), more records
+// than the model has ports, or a port twice in a table of one record per port (104). A table that
+// holds several records of a port (722, a port's keys) takes a port more than once.
+class ReplyFitTest : public CodecFixture {
+protected:
+    void SetUp() override
+    {
+        CodecFixture::SetUp();
+        LangTableDb = dao::Database::Open(folder.Db100() + QStringLiteral("/LangTable.mdb"));
+        LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
+        sheetInfo.CreateTable(QStringLiteral("port_info"), {{"syskind", dao::Byte},
+                                                            {"cabinet", dao::Byte},
+                                                            {"slot", dao::Byte},
+                                                            {"type", dao::Byte},
+                                                            {"start", dao::Integer},
+                                                            {"end", dao::Integer}});
+        // Model 12 (system kind 3): 30 ports, in a slot and a numbering range that overlap by 2.
+        AddRow(sheetInfo, QStringLiteral("port_info"), {3, 0, 0, 255, 0, 19});
+        AddRow(sheetInfo, QStringLiteral("port_info"), {3, 200, 0, 10, 18, 29});
+        AddRow(sheetInfo, QStringLiteral("port_info"), {4, 0, 0, 255, 0, 99}); // another kind
+        MakeTable(104, {{"port_no", dao::Integer}, {"name", dao::Text, 11}});
+        AddLayout(5, 104, {2, 11});
+        MakeTable(722, {{"port_no", dao::Integer}, {"key_no", dao::Byte}});
+        AddLayout(60, 722, {2, 1});
+    }
+    void TearDown() override
+    {
+        LangTexts.Close();
+        LangTableDb.Close();
+        CodecFixture::TearDown();
+    }
+    // Records of table 104 for ports first .. first + count - 1.
+    static QByteArray Names(int first, int count)
+    {
+        QByteArray data;
+        for (int port = first; port < first + count; ++port)
+            data += Bytes({port >> 8, port & 0xFF}) + QByteArray("NAME       ");
+        return data;
+    }
+    TestProgramFolder folder;
+};
+
+TEST_F(ReplyFitTest, AReplyThatDoesNotFitItsLayoutIsRefused)
 {
-    MakeTable(501, Fields(24, dao::Byte));
-    AddLayout(41, 501, QList<int>(24, 1));
-    ASSERT_TRUE(Store(41, QByteArray(250, '\1')));
-    EXPECT_EQ(Rows(501).size(), 10);
+    const QByteArray honest = Names(0, 24);
+    struct Case {
+        const char *name;
+        QByteArray reply;
+        const char *why; // empty: stored
+    } cases[] = {
+        {"24 ports", honest, ""},
+        {"every port of the model", Names(0, 30), ""},
+        {"five bytes after the last record", honest + QByteArray(5, char(0xFF)), "5 are left over"},
+        {"32 bytes of a block lost", honest.left(112) + honest.mid(144), "are left over"},
+        {"a port twice", Names(0, 10) + Names(0, 10), "port 0 more than once"},
+        {"the data three times over", honest + honest + honest, "more than the system has places for (30)"},
+        {"more ports than the model has", Names(0, 31), "more than the system has places for (30)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        system.Execute(QStringLiteral("DELETE * FROM 104"));
+        AddRow(104, {7, QStringLiteral("KEEP")});
+        const bool stored = QByteArray(c.why).isEmpty();
+        EXPECT_EQ(Store(5, c.reply), stored);
+        if (stored) {
+            EXPECT_EQ(Rows(104).size(), c.reply.size() / 13);
+            continue;
+        }
+        EXPECT_EQ(Rows(104), (QList<QList<QVariant>>{{7, QStringLiteral("KEEP")}}));
+        EXPECT_TRUE(LastStoreError().contains(QStringLiteral("MMC 104"))) << LastStoreError().toStdString();
+        EXPECT_TRUE(LastStoreError().contains(QLatin1String(c.why))) << LastStoreError().toStdString();
+    }
+    EXPECT_EQ(system.TransactionLevel(), 0);
+
+    // A port's keys: the port comes once a key.
+    EXPECT_TRUE(Store(60, Bytes({0, 1, 0, 0, 1, 1, 0, 1, 2})));
+    EXPECT_EQ(Rows(722).size(), 3);
 }
 
 TEST_F(TableCodecTest, ARecordMayRunAcrossBlocks)

@@ -193,6 +193,92 @@ TEST_F(TransferTest, AReplyWithoutACompleteRecordFailsAndKeepsTheTable)
     EXPECT_TRUE(folder.scripted().MsgBoxTexts().first().contains(QStringLiteral("no complete record")));
 }
 
+// A block before the last that gives less than a whole block must end where a record ends, as a
+// system that packs whole records to a block does (6 records of 11 bytes, 66 a block): one that
+// claims 40 of the 72 bytes it carries would shift every record after it. It fails the reply on
+// either link, naming the MMC, and the table keeps what it held.
+TEST_F(TransferTest, ABlockThatEndsInsideARecordFailsTheReply)
+{
+    const auto claims40 = [] {
+        QList<QByteArray> b = Blocks(1, Records(30), false);
+        b[3][6] = char(40);
+        return b;
+    };
+    struct Case {
+        const char *name;
+        bool serial;
+        QList<QByteArray> blocks;
+        int state;
+    };
+    const Case cases[] = {
+        {"LAN, whole records to a block", false, Blocks(1, Records(30), false, 66), 1},
+        {"serial, whole records to a block", true, Blocks(1, Records(30), false, 66), 1},
+        {"LAN, a block claims 40 of its 72 bytes", false, claims40(), 0},
+        {"serial, a block claims 40 of its 72 bytes", true, claims40(), 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        system.Execute(QStringLiteral("DELETE * FROM 100"));
+        AddRow(100, {7, 7, QStringLiteral("KEEP")});
+        folder.scripted().Clear();
+        AnswerRequestsWith(Peer(c.serial), c.blocks);
+        RequestFromSystem(1, 255, QString());
+        EXPECT_EQ(LinkState, c.state);
+        if (c.state == 1) {
+            EXPECT_EQ(Rows(100).size(), 30);
+            continue;
+        }
+        EXPECT_EQ(Rows(100), (QList<QList<QVariant>>{{7, 7, QStringLiteral("KEEP")}}));
+        ASSERT_EQ(folder.scripted().MsgBoxTexts().size(), 1);
+        const QString text = folder.scripted().MsgBoxTexts().first();
+        EXPECT_TRUE(text.contains(QStringLiteral("Block 4 of the reply for MMC 100 gives 40 data bytes"))) << text.toStdString();
+    }
+}
+
+// An answer that came but cannot be read is not a silence: the message says so and names the MMC.
+// A system that sends nothing did not answer.
+TEST_F(TransferTest, AnAnswerThatCannotBeReadIsNotASilence)
+{
+    const QList<QByteArray> good = Blocks(1, Records(30), false);
+    struct Case {
+        const char *name;
+        bool serial;
+        std::function<void(SystemPeer &p)> answer;
+        qint16 text;
+    };
+    const Case cases[] = {
+        {"LAN, 40 bytes of a block, then nothing", false,
+         [this, &good](SystemPeer &p) {
+             p.onMessage = [this, &good](const olink::LinkMessage &) { cltEnd->Write(good[0].left(40)); };
+         },
+         olink::TextAnswerUnreadable},
+        {"serial, frames that do not continue the reply", true,
+         [&good](SystemPeer &p) {
+             QByteArray stray = good[1];
+             stray[5] = 9;
+             QList<QByteArray> reply{good[0]};
+             for (int i = 0; i < 12; ++i)
+                 reply << stray;
+             p.onMessage = [&p, reply](const olink::LinkMessage &m) {
+                 if (m.Marker() == 240 && m.StatusFlag() != 225)
+                     p.Reply(reply);
+             };
+         },
+         olink::TextAnswerUnreadable},
+        {"LAN, nothing", false, [](SystemPeer &) {}, 2309},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.scripted().Clear();
+        c.answer(Peer(c.serial));
+        RequestFromSystem(1, 255, QString());
+        EXPECT_EQ(LinkState, 0);
+        ASSERT_EQ(folder.scripted().MsgBoxTexts().size(), 1);
+        EXPECT_EQ(folder.scripted().MsgBoxTexts().first(),
+                  GetLangText(c.text).replace(QStringLiteral("%1"), QStringLiteral("100")));
+    }
+}
+
 TEST_F(TransferTest, StatusAnswers)
 {
     struct Case {
@@ -294,7 +380,7 @@ TEST_F(TransferTest, AReplyOfAnotherMessageIsNamedAndMovesNoBar)
     EXPECT_EQ(Rows(100), (QList<QList<QVariant>>{{7, 7, QStringLiteral("KEEP")}}));
     ASSERT_EQ(folder.scripted().MsgBoxTexts().size(), 1);
     const QString text = folder.scripted().MsgBoxTexts().first();
-    EXPECT_TRUE(text.contains(QStringLiteral("message 2 instead of message 1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("of MMC 2 instead of MMC 100"))) << text.toStdString();
 }
 
 // The answer to an upload message sent again (its first answer came late) arrives while the next

@@ -288,6 +288,59 @@ TEST_F(TransferRunTest, AFailedDownloadLeavesTheFileAsItWas)
     }
 }
 
+// A reply whose data do not fit its layout (each fault of the system's reply data, on table 104 of
+// 24 named ports) stops the download: a message names MMC 104 and what was wrong, the run is not
+// called complete, and the file stays byte for byte with no copy beside it. The same download without
+// the fault fills the file.
+TEST_F(TransferRunTest, AReplyThatDoesNotFitItsLayoutStopsTheDownload)
+{
+    FillUserFile();
+    FillSystem();
+    QList<QList<QVariant>> names;
+    for (int port = 0; port < 24; ++port)
+        names.append({port, QStringLiteral("NAME %1").arg(port)});
+    AddRows(pbx->SystemDb(), 104, names);
+    TransferList.append(Entry(5, 104, QStringLiteral("104 : Names")));
+    const QByteArray before = UserFileHash();
+    struct Case {
+        const char *name;
+        sim::Fault fault;
+        const char *why;
+    };
+    for (const Case &c : {Case{"a block says 40 of its 72 bytes", sim::Fault::ShortBlock, "gives 40 data bytes"},
+                          Case{"five bytes after the last record", sim::Fault::Remainder, "5 are left over"},
+                          Case{"the data twice over", sim::Fault::ReplyAgain, "port 0 more than once"},
+                          Case{"the first block twice", sim::Fault::BlockTwice, "are left over"}}) {
+        SCOPED_TRACE(c.name);
+        pbx->ClearFaults();
+        folder.scripted().Clear();
+        OnlineFlag = vbTrue;
+        SystemDb = dao::Database::Open(DbPath);
+        TransferKind = 2;
+        pbx->InjectReplyFault(c.fault, 104);
+        RunTransfer();
+        const QString boxes = MsgBoxes().join(QLatin1Char('|'));
+        EXPECT_FALSE(CompletionShown(2262)) << boxes.toStdString();
+        EXPECT_TRUE(boxes.contains(QStringLiteral("MMC 104"))) << boxes.toStdString();
+        EXPECT_TRUE(boxes.contains(QLatin1String(c.why))) << boxes.toStdString();
+        EXPECT_EQ(UserFileHash(), before);
+        EXPECT_FALSE(QFile::exists(DbPath + QStringLiteral(".part")));
+        if (OnlineFlag != vbTrue) {
+            SystemDb.Close();
+            ReconnectLink();
+        }
+    }
+    pbx->ClearFaults();
+    folder.scripted().Clear();
+    OnlineFlag = vbTrue;
+    SystemDb = dao::Database::Open(DbPath);
+    TransferKind = 2;
+    RunTransfer();
+    EXPECT_TRUE(CompletionShown(2262)) << MsgBoxes().join(QLatin1Char('|')).toStdString();
+    dao::Database file = dao::Database::Open(DbPath);
+    EXPECT_EQ(RowCount(file, 104), 24);
+}
+
 TEST_F(TransferRunTest, RefusedMessageStopsTheRunAndSaysSo)
 {
     FillSystem();
