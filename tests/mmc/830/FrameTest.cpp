@@ -113,6 +113,31 @@ TEST_F(Mmc830Frame, AnUntouchedAddressSheetWritesNothingAndAsksNothing)
     }
 }
 
+// Off line nothing is asked, so nothing answers for the flag, which no cell shows: a changed address
+// is saved and the flag keeps the system's 255.
+TEST_F(Mmc830Frame, OffLineAChangedAddressSheetKeepsTheFlag)
+{
+    AddCards();
+    QVariantList addresses = Record(17, {192, 168, 0, 10});
+    addresses[16] = 255;
+    Add("830", addresses);
+    QVariantList lan = Record(22, {10, 0, 0, 5});
+    lan[16] = 255;
+    Add("8301", lan);
+    for (const qint16 mmc : {qint16(830), qint16(8301)}) {
+        SCOPED_TRACE(QStringLiteral("MMC %1").arg(mmc).toStdString());
+        ASSERT_NE(Open(mmc), nullptr);
+        Grid().SetTextMatrix(1, 1, mmc == 830 ? QStringLiteral("11") : QStringLiteral("11.0.0.5"));
+        OnlineFlag = vbFalse;
+        scripted().Clear();
+        ASSERT_TRUE(Save(mmc).Done) << Problems();
+        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList());
+        const QStringList fields = Fields(QStringLiteral("SELECT * FROM ") + QString::number(mmc));
+        EXPECT_EQ(fields.value(0), "11");
+        EXPECT_EQ(fields.value(16), "255");
+    }
+}
+
 TEST_F(Mmc830Frame, NumbersWithoutASheetOfTheGroupDoNothing)
 {
     AddCards();
