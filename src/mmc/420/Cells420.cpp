@@ -103,19 +103,15 @@ void SaveHalves(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &low,
         portsheet::SaveCell(record, low.field, g, row, low.at, [] {});
         return;
     }
-    // The byte an unchanged half keeps its bits from: the record's own, else the one the row showed.
-    std::optional<qint32> kept;
-    SaveStep([&] {
-        const QVariant own = record.EditMode() == 1 ? record.Value(low.field) : QVariant();
-        const QVariant shown = portsheet::StoredValue(g, row, low.at).value_or(QVariant());
-        if (!fieldcells::IsNotSet(low, {own}))
-            kept = runtime::CLng(own);
-        else if (!fieldcells::IsNotSet(low, {shown}))
-            kept = runtime::CLng(shown);
-    });
+    // An unchanged half keeps its bits of the record's own byte, else of the byte the row showed.
+    QVariant own;
+    SaveStep([&] { own = record.EditMode() == 1 ? record.Value(low.field) : QVariant(); });
     const auto half = [&](const fieldcells::Cell &cell) -> std::optional<int> {
-        if (kept && portsheet::KeepsStoredValue(g, row, cell.at))
-            return (*kept >> cell.size) & 0x0F;
+        if (const std::optional<QVariant> shown = portsheet::StoredValue(g, row, cell.at)) {
+            const QVariant &kept = !fieldcells::IsNotSet(cell, {own}) ? own : *shown;
+            if (!fieldcells::IsNotSet(cell, {kept}))
+                return int((runtime::CLng(kept) >> cell.size) & 0x0F);
+        }
         const QString text = runtime::Trim(g.TextMatrix(row, cell.at));
         if (text.isEmpty())
             return cell.empty.value.toInt();

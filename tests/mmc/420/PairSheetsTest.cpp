@@ -81,6 +81,8 @@ TEST_F(PairSheetsTest, AHalfShowsItsOwnListAndKeepsItsBitsWhenTheOtherChanges)
         {425, 80, 24, 22, 0x3F, 0x3F, "15", "V.23", 25, "FSK", 0x2F, 0x2F},
         // The records of a pair differ: the row shows the odd port's, each keeps its own hidden half.
         {425, 80, 24, 22, 0x13, 0xF3, "V.23", "15", 24, "FSK", 0x12, 0xF2},
+        // The even port's byte is not set: it takes the bits the row showed.
+        {425, 80, 24, 22, 255, 0xF3, "V.23", "15", 24, "FSK", 0xF2, 0xF2},
         // The odd port's byte is not set (both halves show their defaults): its untouched half stores its
         // text, the even port keeps its own bits.
         {425, 80, 24, 22, 0x3F, 255, "UNKNOWN", "UNKNOWN", 24, "FSK", 0x32, 0x02},
