@@ -139,6 +139,12 @@ void FillEveryTable(const QString &path, const UnusualFill &fill)
         int n = 0;
         for (const QList<int> &key : combos)
             insert(row(key, n++));
+        // A byte of two halves (caller_ident: bits 0-3 in, 4-7 out) whose one half holds a code without a
+        // text of its own: 0xF3 (in 3, out 15) and 0x3F (in 15, whose code in the in half's count is
+        // the out half's word for 5), on ports 1 and 3 of every four, the odd ports that decide a pair.
+        if (names.contains(QLatin1String("caller_ident")))
+            RunSql(db, QStringLiteral("UPDATE \"%1\" SET caller_ident = CASE port_no % 4 WHEN 1 THEN 243 WHEN 3 THEN 63 "
+                                      "ELSE caller_ident END").arg(table));
         // A repeated key: the first record again, with other values; a record whose keys are Null.
         insert(row(combos.first(), n++));
         if (keys > 0) {

@@ -34,7 +34,8 @@ bool IsKeyField(const QString &name);
 // Runs statements on an open file; a statement that fails is a test failure.
 void RunSql(sqlite3 *db, const QString &sql);
 
-// Fills every table of the file but the file's own description and the system's identity. Records
+// Fills every table of the file but the file's own description and the system's identity (a byte of
+// two halves gets, on some ports, one half that holds a code without a text of its own). Records
 // the file already holds stay; table 724 gets the sparse rows only (a port numbered in tenant 2 only,
 // a port no card holds, a second row of a port that holds no number), so the numbering stays the
 // file's. A statement that fails is a test failure.

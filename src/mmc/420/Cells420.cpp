@@ -75,11 +75,25 @@ QString DefaultOf(int col, bool emptyFor255)
     return emptyFor255 && text == QStringLiteral("255") ? QString() : text;
 }
 
-QString HalfCellText(const fieldcells::Cell &half, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored)
+fieldcells::CodeRange HalfCodes(qint16 mmc, const fieldcells::Cell &half)
+{
+    fieldcells::CodeRange own{half.base, qint16(half.base + half.span - 1)};
+    if (const std::optional<portsheet::CodeRange> listed = portsheet::ColumnCodes(mmc, half.at)) {
+        own.first = std::max(own.first, listed->first);
+        own.last = std::min(own.last, listed->last);
+    }
+    return own;
+}
+
+QString HalfCellText(const fieldcells::Cell &half, const fieldcells::CodeRange &codes, dao::Recordset &items,
+                     dao::Recordset &defaults, const QVariant &stored)
 {
     if (fieldcells::IsNotSet(half, {stored}))
         return fieldcells::FillText(half.shown, items, defaults);
-    return GetItemText(items, qint16(((runtime::CLng(stored) >> half.size) & 0x0F) + half.base));
+    const int bits = int((runtime::CLng(stored) >> half.size) & 0x0F);
+    const qint16 code = qint16(bits + half.base);
+    const QString text = codes.Contains(code) ? GetItemText(items, code) : QString();
+    return text.isEmpty() ? QString::number(bits) : text;
 }
 
 void SaveHalves(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &low, const fieldcells::Cell &high,
@@ -89,17 +103,20 @@ void SaveHalves(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &low,
         portsheet::SaveCell(record, low.field, g, row, low.at, [] {});
         return;
     }
-    // Both halves share their words ("UNKNOWN", ...): a text is looked up among the codes of its own
-    // column only.
+    // An unchanged half keeps its bits of the record's own byte, else of the byte the row showed.
+    QVariant own;
+    SaveStep([&] { own = record.EditMode() == 1 ? record.Value(low.field) : QVariant(); });
     const auto half = [&](const fieldcells::Cell &cell) -> std::optional<int> {
+        if (const std::optional<QVariant> shown = portsheet::StoredValue(g, row, cell.at)) {
+            const QVariant &kept = !fieldcells::IsNotSet(cell, {own}) ? own : *shown;
+            if (!fieldcells::IsNotSet(cell, {kept}))
+                return int((runtime::CLng(kept) >> cell.size) & 0x0F);
+        }
         const QString text = runtime::Trim(g.TextMatrix(row, cell.at));
         if (text.isEmpty())
             return cell.empty.value.toInt();
-        const qint16 lastOfHalf = qint16(cell.base + cell.span - 1);
-        const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(mmc, cell.at);
-        const qint16 first = codes ? std::max(codes->first, cell.base) : cell.base;
-        const qint16 last = codes ? std::min(codes->last, lastOfHalf) : lastOfHalf;
-        for (qint16 code = first; code <= last; ++code)
+        const fieldcells::CodeRange codes = HalfCodes(mmc, cell);
+        for (qint16 code = codes.first; code <= codes.last; ++code)
             if (runtime::Trim(GetItemText(SaveSheetItemRs, code)) == text)
                 return code - cell.base;
         tenantcells::RefuseChoice(text, mmc400::RowWhere(mmc, g, row));

@@ -39,12 +39,20 @@ void ShowCode(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const 
               const QString &noneText = QString());
 
 // Two codes in one byte: two Half cells of one field, each showing its four bits as the item text of
-// the half + its base. A byte that is Null or 255 shows the `shown` text of both (the default texts
-// of their columns). HalfCellText is the text of one half.
-QString HalfCellText(const fieldcells::Cell &half, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored);
-// Saves the two halves into their field: unchanged cells keep the stored byte; otherwise each half is
-// the code of its item text less its base (blank: the cell's `empty` value), and a text that is not
-// one of the column's choices is refused.
+// the half + its base. Both halves have words of their own, some alike ("UNKNOWN", "EXTEN"), under
+// codes that overlap: a half's own list is HalfCodes, the choices its column lists (BeforeEdit) within
+// base .. base + span - 1, and a half is shown and saved through that list only.
+fieldcells::CodeRange HalfCodes(qint16 mmc, const fieldcells::Cell &half);
+// The text of one half: a byte that is Null or 255 shows the `shown` text of both (the default texts
+// of their columns); a half whose code has no text in its own list `codes` shows its number (0 to 15),
+// as every coded cell shows a code without a text.
+QString HalfCellText(const fieldcells::Cell &half, const fieldcells::CodeRange &codes, dao::Recordset &items,
+                     dao::Recordset &defaults, const QVariant &stored);
+// Saves the two halves into their field. Both unchanged: the field keeps its stored byte. Otherwise a
+// changed half is the code of its item text in its own list less its base (blank: the cell's `empty`
+// value; any other text is refused), and an unchanged half keeps its four bits: those of the record's
+// own byte, else (the record being added, or its byte not set) those of the byte the row showed; only
+// where neither holds a byte (both halves show their default texts) is its text taken as it shows.
 void SaveHalves(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &low, const fieldcells::Cell &high,
                 grid::FlexGrid &g, int row);
 

@@ -42,6 +42,8 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
+#include <algorithm>
+
 namespace mmc420 {
 namespace {
 
@@ -78,13 +80,14 @@ Cell PairCounted(int col, int field)
 }
 
 // The halves of field `field` in columns col (lower four bits, item texts from lowBase) and col + 1
-// (upper four, from highBase). A byte that is Null or 255 shows the default text of each column; a
-// blank half stores 0.
+// (upper four, from highBase). The lower half's own codes end where the upper half's begin. A byte
+// that is Null or 255 shows the default text of each column; a blank half stores 0.
 QList<Cell> PairHalves(int col, int field, qint16 lowBase, qint16 highBase)
 {
     QList<Cell> halves;
     for (int k = 0; k <= 1; ++k) {
-        Cell cell = fieldcells::CodeCell(col + k, field, k == 0 ? lowBase : highBase, 16, NotSet::Byte, Fill::Value(0));
+        const int span = k == 0 ? std::min(16, highBase - lowBase) : 16;
+        Cell cell = fieldcells::CodeCell(col + k, field, k == 0 ? lowBase : highBase, span, NotSet::Byte, Fill::Value(0));
         cell.kind = fieldcells::Kind::Half;
         cell.size = 4 * k;
         cell.shown = Fill::DefaultOf(col + k);
@@ -232,7 +235,7 @@ QString SettingsText(qint16 mmc, int col, dao::Recordset &items, dao::Recordset 
     const QVariant stored = record->Value(cell->field);
     switch (cell->kind) {
     case fieldcells::Kind::Code: return mmc400::CodedCellText(*cell, items, defaults, stored);
-    case fieldcells::Kind::Half: return HalfCellText(*cell, items, defaults, stored);
+    case fieldcells::Kind::Half: return HalfCellText(*cell, HalfCodes(mmc, *cell), items, defaults, stored);
     default: return NumberCellText(*cell, items, defaults, stored);
     }
 }

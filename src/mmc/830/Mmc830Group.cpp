@@ -124,11 +124,11 @@ QString CardCriterion(const Card &card)
     return QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(card.cabinet).arg(card.slot);
 }
 
-int AskDisconnect()
+std::optional<int> AskDisconnect()
 {
     DisconnectAfterUpload = vbFalse;
     if (OnlineFlag != vbTrue)
-        return 0;
+        return std::nullopt;
     QString prompt, title;
     runtime::SkipOnError([&] { prompt = GetLangText(2330); });
     runtime::SkipOnError([&] { title = GetLangText(2331); });

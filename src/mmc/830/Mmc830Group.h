@@ -24,6 +24,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 void RegisterMmc830Group();
 
 namespace mmc830 {
@@ -110,9 +112,10 @@ QList<Card> CardsOf(dao::Recordset &cards);
 QString CardCriterion(const Card &card);
 
 // MMC 830 and 8301: on line, asks whether the link is closed after the upload (texts 2330, 2331);
-// sets DisconnectAfterUpload and gives the value of the flag field (1 for Yes, else 0). Asked before
-// anything is written.
-int AskDisconnect();
+// sets DisconnectAfterUpload and gives the value of the flag field (1 for Yes, 0 for No). Asked before
+// anything is written. Off line nothing is asked and nothing answered: no value (the flag field keeps
+// what it holds).
+std::optional<int> AskDisconnect();
 
 // Language texts of the group's own notes.
 constexpr qint16 NoDataText = 2247;

@@ -98,7 +98,8 @@ bool KeepsEveryStoredField(const grid::FlexGrid &g, const std::function<bool(int
 // Saves the record of an address sheet (830, 8301): nothing, and no question asked, when every cell
 // that stores a field (`stores`) shows what was loaded; else asks whether the link is closed after
 // the upload, then `row` saves each data row into the record (SaveSheetRow naming it), and the
-// answer goes into the flag field.
+// answer goes into the flag field. Off line there is no answer: the flag, which no cell shows, keeps
+// what the record holds (the system's own value), and a record being added gets 0.
 void SaveAddressSheet(const SheetArgs &call, qint16 mmc, const std::function<bool(int row, int col)> &stores,
                       const std::function<void(const CellContext &cx, int r, dao::Recordset &rs)> &row)
 {
@@ -111,16 +112,17 @@ void SaveAddressSheet(const SheetArgs &call, qint16 mmc, const std::function<boo
         return;
     }
     const CellContext cx = sx.Cells();
-    const int flag = AskDisconnect();
+    const std::optional<int> flag = AskDisconnect();
     writes::UpdateInPlace(
         mmc, QString(), {}, {},
-        [&](dao::Recordset &rs, bool) {
+        [&](dao::Recordset &rs, bool added) {
             for (int r = g.FixedRows(); r < g.Rows(); ++r) {
                 SaveSheetRow = qint16(r);
                 row(cx, r, rs);
             }
             SaveSheetRow = -1;
-            records::SetField(rs, FlagField, flag);
+            if (flag || added)
+                records::SetField(rs, FlagField, flag.value_or(0));
         },
         SheetChangedSinceLoad());
 }

@@ -41,8 +41,9 @@ enum class Kind : quint8 {
     Long,       // four byte fields, most significant first: 0 to 4294967295
     TimeOrDate, // one text field shown in three cells from `at`: the entry's mark, then hour and minutes of a
                 // time ("09:05" with the mark after it) or month and day of a date ("Dec/25", mark "/")
-    Half,       // four bits of one byte field from bit `size` (0 or 4) on, the item text of the half + `base`; a
-                // byte of two halves is two cells of the same field
+    Half,       // four bits of one byte field from bit `size` (0 or 4) on, the item text of the half + `base`
+                // among its own codes `base` .. `base` + `span` - 1; a byte of two halves is two cells of the
+                // same field
 };
 
 // Which stored values count as not set (the cell then shows `shown`).

@@ -67,6 +67,59 @@ TEST_F(PairSheetsTest, TwoCodesInOneByte)
     }
 }
 
+// Each half shows and takes its own list only (the lower half's codes run into the upper half's words),
+// shows a code without a text there as its number, and keeps its bits when the user changed the other
+// half: the bits of each record's own byte, of the byte the row showed where a record holds none.
+TEST_F(PairSheetsTest, AHalfShowsItsOwnListAndKeepsItsBitsWhenTheOtherChanges)
+{
+    struct Case { qint16 mmc; int port; int low; int field; QVariant even; QVariant odd; QString lowShown;
+                  QString highShown; int changed; QString typed; int evenSaved; int oddSaved; };
+    const QList<Case> cases = {
+        // Ports 80 and 81 with 0xF3 stored, "In" changed from V.23 to FSK.
+        {425, 80, 24, 22, 0xF3, 0xF3, "V.23", "15", 24, "FSK", 0xF2, 0xF2},
+        // 0x3F: "In" holds 15, whose code + 30 is the text of "Out" for 5.
+        {425, 80, 24, 22, 0x3F, 0x3F, "15", "V.23", 25, "FSK", 0x2F, 0x2F},
+        // The records of a pair differ: the row shows the odd port's, each keeps its own hidden half.
+        {425, 80, 24, 22, 0x13, 0xF3, "V.23", "15", 24, "FSK", 0x12, 0xF2},
+        // The even port's byte is not set: it takes the bits the row showed.
+        {425, 80, 24, 22, 255, 0xF3, "V.23", "15", 24, "FSK", 0xF2, 0xF2},
+        // The odd port's byte is not set (both halves show their defaults): its untouched half stores its
+        // text, the even port keeps its own bits.
+        {425, 80, 24, 22, 0x3F, 255, "UNKNOWN", "UNKNOWN", 24, "FSK", 0x32, 0x02},
+        {4251, 84, 22, 20, 0x3F, 0x3F, "15", "V.23", 22, "DTMF", 0x31, 0x31},
+        {430, 90, 25, 24, QVariant(), 0x3F, "15", "V.23", 26, "EXTEN", -1, 0x6F},   // one record per port
+    };
+    for (const Case &c : cases) {
+        const bool pair = c.mmc != 430;
+        const int fields = c.mmc == 425 ? 22 : c.mmc == 4251 ? 20 : 24;
+        SCOPED_TRACE(QStringLiteral("%1 %2/%3 -> %4").arg(c.mmc).arg(c.lowShown, c.highShown, c.typed).toStdString());
+        SystemDb.Execute(QStringLiteral("DELETE FROM %1").arg(c.mmc));
+        const auto record = [&](int port, const QVariant &halves) {
+            QVariantList values{port};
+            for (int f = 1; f <= fields; ++f)
+                values << (f == c.field ? halves : QVariant(1));
+            Insert(QString::number(c.mmc), values);
+        };
+        const int odd = pair ? c.port + 1 : c.port;
+        if (pair)
+            record(c.port, c.even);
+        record(odd, c.odd);
+        ASSERT_NE(OpenFor(c.mmc), nullptr);
+        const int row = RowOf(c.port);
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(Cell(row, c.low), c.lowShown);
+        EXPECT_EQ(Cell(row, c.low + 1), c.highShown);
+        SetCell(row, c.changed, c.typed);
+        const SaveOutcome saved = Save(c.mmc);
+        ASSERT_TRUE(saved.Done) << saved.Problems.join('\n').toStdString();
+        const auto halves = [&](int port) { return RecordOf(c.mmc, port).section(',', c.field - 1, c.field - 1); };
+        EXPECT_EQ(halves(odd), QString::number(c.oddSaved));
+        if (pair) {
+            EXPECT_EQ(halves(c.port), QString::number(c.evenSaved));
+        }
+    }
+}
+
 TEST_F(PairSheetsTest, TheOddPortsRecordDecidesTheRowAndBothPortsAreSaved)
 {
     // 80/81: both records, different; 82/83: only the even port has one.

@@ -27,8 +27,8 @@ TEST_F(AddressSheets, Mmc830ShowsFourPartsARowAndStoresAnEditedRowOnly)
 
     Grid().SetTextMatrix(1, 4, QStringLiteral("20"));
     ASSERT_TRUE(Save(830).Done) << Problems();
-    EXPECT_EQ(One("SELECT * FROM 830"), QStringLiteral("192/168/0/20/255/255/Null/0/192/168/0/1/Null/Null/Null/Null/0"))
-        << "the Null part of row 2 and the empty row 4 stay Null; off line the flag is 0";
+    EXPECT_EQ(One("SELECT * FROM 830"), QStringLiteral("192/168/0/20/255/255/Null/0/192/168/0/1/Null/Null/Null/Null/1"))
+        << "the Null part of row 2 and the empty row 4 stay Null; off line nothing is asked and the flag stays";
 
     // An address is four parts or none: three of four is refused and nothing is written.
     Grid().SetTextMatrix(3, 2, QString());
@@ -66,8 +66,8 @@ TEST_F(AddressSheets, Mmc8301ShowsDottedAddressesAndKeepsTheFieldsItDoesNotShow)
     Grid().SetTextMatrix(5, 1, QString());
     ASSERT_TRUE(Save(8301).Done) << Problems();
     EXPECT_EQ(One("SELECT * FROM 8301"),
-              QStringLiteral("10/0/0/5/10/0/0/1/1/2/3/4/7/8/9/10/0/1/Null/Null/Null/Null"))
-        << "fields 12 to 15 are kept; an emptied address is Null";
+              QStringLiteral("10/0/0/5/10/0/0/1/1/2/3/4/7/8/9/10/1/1/Null/Null/Null/Null"))
+        << "fields 12 to 15 and, off line, the flag are kept; an emptied address is Null";
     ASSERT_NE(Open(8301), nullptr);
     EXPECT_EQ(Column(Grid(), 1), (QStringList{"10.0.0.5", "10.0.0.1", "1.2.3.4", Item(8301, 1), ""}));
 }

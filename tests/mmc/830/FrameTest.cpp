@@ -11,7 +11,20 @@
 
 namespace {
 
-class Mmc830Frame : public Mmc830Fixture {};
+class Mmc830Frame : public Mmc830Fixture {
+protected:
+    // The cards, and a record of 830 and one of 8301 with an address each and `flag` in the flag field.
+    void AddAddressRecords(int flag)
+    {
+        AddCards();
+        QVariantList addresses = Record(17, {192, 168, 0, 10, 255, 255, QVariant(), 0});
+        addresses[16] = flag;
+        Add("830", addresses);
+        QVariantList lan = Record(22, {10, 0, 0, 5});
+        lan[16] = flag;
+        Add("8301", lan);
+    }
+};
 
 TEST_F(Mmc830Frame, TheModelAndTheCardTableDecideWhetherTheAddressSheetsHaveRows)
 {
@@ -88,13 +101,7 @@ TEST_F(Mmc830Frame, OnLineTheAddressSheetsAskBeforeWritingAndYesClosesTheLinkAft
 // line nothing is asked (there is nothing to send that would change the address).
 TEST_F(Mmc830Frame, AnUntouchedAddressSheetWritesNothingAndAsksNothing)
 {
-    AddCards();
-    QVariantList addresses = Record(17, {192, 168, 0, 10, 255, 255, QVariant(), 0});
-    addresses[16] = 2;
-    Add("830", addresses);
-    QVariantList lan = Record(22, {10, 0, 0, 5});
-    lan[16] = 2;
-    Add("8301", lan);
+    AddAddressRecords(2);
     for (const qint16 mmc : {qint16(830), qint16(8301)}) {
         for (const qint16 online : {vbFalse, vbTrue}) {
             SCOPED_TRACE(QStringLiteral("MMC %1, online %2").arg(mmc).arg(online).toStdString());
@@ -110,6 +117,25 @@ TEST_F(Mmc830Frame, AnUntouchedAddressSheetWritesNothingAndAsksNothing)
             EXPECT_EQ(Tables({"830", "8301"}), before);
             EXPECT_EQ(DisconnectAfterUpload, vbFalse);
         }
+    }
+}
+
+// Off line nothing is asked, so nothing answers for the flag, which no cell shows: a changed address
+// is saved and the flag keeps the system's 255.
+TEST_F(Mmc830Frame, OffLineAChangedAddressSheetKeepsTheFlag)
+{
+    AddAddressRecords(255);
+    for (const qint16 mmc : {qint16(830), qint16(8301)}) {
+        SCOPED_TRACE(QStringLiteral("MMC %1").arg(mmc).toStdString());
+        ASSERT_NE(Open(mmc), nullptr);
+        Grid().SetTextMatrix(1, 1, mmc == 830 ? QStringLiteral("11") : QStringLiteral("11.0.0.5"));
+        OnlineFlag = vbFalse;
+        scripted().Clear();
+        ASSERT_TRUE(Save(mmc).Done) << Problems();
+        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList());
+        const QStringList fields = Fields(QStringLiteral("SELECT * FROM ") + QString::number(mmc));
+        EXPECT_EQ(fields.value(0), "11");
+        EXPECT_EQ(fields.value(16), "255");
     }
 }
 

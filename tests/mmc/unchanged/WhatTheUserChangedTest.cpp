@@ -646,4 +646,97 @@ QList<NetCase> OneCellCases() { return EachSheetOnce(13, FullMatrix()); }
 
 INSTANTIATE_TEST_SUITE_P(OneCell, OneCellChangedTest, ::testing::ValuesIn(OneCellCases()), NetCaseName);
 
+// ---------------------------------------------------------------- a byte of two halves
+
+// The sheets that show one byte as two halves, with the field and the column of its lower half (the
+// half every country shows where the sheet shows one at all).
+struct HalvesSheet {
+    int field;
+    int lowCol;
+    qint16 lowBase;
+};
+const QMap<qint16, HalvesSheet> HalvesSheets = {{425, {22, 24, 30}}, {4251, {20, 22, 20}}, {430, {24, 25, 30}}};
+
+// The value of column `col` of a row of Snapshot::Rows (rowid first): Null, or its stored bytes as text.
+QString HalvesFieldOf(const QString &row, int col)
+{
+    const QString value = row.section(QLatin1Char(' '), col + 2, col + 2);
+    if (value.section(QLatin1Char('/'), 0, 0) == QLatin1String("5"))
+        return QStringLiteral("Null");
+    return QString::fromLatin1(QByteArray::fromHex(value.section(QLatin1Char('/'), 1, 1).toLatin1()));
+}
+
+class HalvesNetTest : public UnusualFilesTest {};
+
+// The lower half of every row is given another entry of its list and saved: each record written keeps
+// the upper half's bits (where its byte was set) and every other field, whatever the upper half holds
+// (the file gives some a code without a text).
+TEST_P(HalvesNetTest, AChangedHalfLeavesTheOtherHalfAsStored)
+{
+    const NetCase &c = GetParam();
+    const HalvesSheet halves = HalvesSheets.value(c.mmc);
+    RegisterSheetRulesAndGroups();
+    // Numbered ports of the sheets' devices, whose records the file gives the bytes of ports 1 and 3 of
+    // every four: pairs 32-33 and 34-35 of device 24, 36-37 and 38-39 of device 32, ports 69 to 71 of
+    // device 30.
+    QStringList numbered;
+    for (int port = 32; port <= 71; ++port) {
+        const int device = port <= 35 ? 24 : port <= 39 ? 32 : port >= 69 ? 30 : -1;
+        if (device >= 0)
+            numbered << QStringLiteral("(%1, %2, '%3', NULL)").arg(port).arg(device).arg(4000 + port);
+    }
+    Execute(QStringLiteral("DELETE FROM \"724\" WHERE port_no BETWEEN 32 AND 39 OR port_no BETWEEN 69 AND 71;"
+                           "INSERT INTO \"724\" VALUES ") + numbered.join(QStringLiteral(", ")));
+    frmChild *sheet = OpenCase(c);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    ASSERT_GT(g.Rows(), g.FixedRows()) << "the file gives the sheet no row";
+    const QString table = QString::number(c.mmc);
+    const Snapshot before = Take(file_, file_ + QStringLiteral(".before"));
+    dao::Recordset items = OpenItemRows(c.mmc);
+    const QString first = GetItemText(items, qint16(halves.lowBase + 1)), second = GetItemText(items, qint16(halves.lowBase + 2));
+    items.Close();
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        ASSERT_TRUE(g.SimulateEdit(r, halves.lowCol, runtime::Trim(g.TextMatrix(r, halves.lowCol)) == first ? second : first));
+    scripted().Clear();
+    quint8 save = FnSave;
+    sheet->ExcutetbrChildFunction(save);
+    EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << scripted().MsgBoxTexts().join(QLatin1Char('|')).toStdString();
+    const Snapshot after = Take(file_, file_ + QStringLiteral(".after"));
+    const QStringList others = Differences(before, after, {}, {table});
+    EXPECT_TRUE(others.isEmpty()) << others.join(QLatin1Char('\n')).toStdString();
+    const QStringList was = before.Rows(table), is = after.Rows(table);
+    ASSERT_GE(is.size(), was.size());
+    QStringList problems;
+    int written = 0;
+    for (qsizetype i = 0; i < was.size(); ++i) {
+        if (was[i] == is[i])
+            continue;
+        ++written;
+        const int fields = int(was[i].count(QLatin1Char(' '))) - 1;
+        for (int f = 0; f < fields; ++f) {
+            const QString old = HalvesFieldOf(was[i], f), now = HalvesFieldOf(is[i], f);
+            if (f != halves.field && old != now)
+                problems << QStringLiteral("field %1: %2 -> %3 in %4").arg(f).arg(old, now, was[i].left(60));
+            else if (f == halves.field && old != QLatin1String("Null") && old != QLatin1String("255")
+                     && (old.toInt() >> 4) != (now.toInt() >> 4))
+                problems << QStringLiteral("the upper half: byte %1 -> %2 in %3").arg(old, now, was[i].left(60));
+        }
+    }
+    EXPECT_GT(written, 0) << "no record was written";
+    EXPECT_TRUE(problems.isEmpty()) << "MMC " << c.mmc << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// On the unusual file in English: CI on model 13, ORVIK_SAVE_NET=full on every model.
+QList<NetCase> HalvesCases()
+{
+    QList<NetCase> cases;
+    for (const NetCase &c : OneCellCases())
+        if (HalvesSheets.contains(c.mmc) && c.kind == FileKind::Unusual)
+            cases << c;
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Halves, HalvesNetTest, ::testing::ValuesIn(HalvesCases()), NetCaseName);
+
 } // namespace

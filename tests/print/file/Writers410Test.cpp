@@ -169,8 +169,9 @@ TEST_F(PrintFile410Test, DetailListsOf425And430)
     // The rows the sheets list: 425 the pair 2-3 (device 24) without a record of port 3, whose row
     // shows port 2's values (field 22 = 37, field 9 empty, field 21 = 0), not the pair 4-5 whose even
     // port has no station, nor the records of the odd port 1; 4251 the pair 6-7 (device 32), whose row
-    // shows the odd port's record; 430 the port 8 of device 30, not port 4 without a station nor
-    // port 6 of another device.
+    // shows the odd port's record (its lower half of field 20 holds 15, which has no text of its own
+    // and prints as its number); 430 the port 8 of device 30, not port 4 without a station nor port 6
+    // of another device.
     SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 24 WHERE port_no = 1 or port_no = 2 or port_no = 3 or port_no = 4 or port_no = 5"));
     SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 32 WHERE port_no = 6 or port_no = 7"));
     SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 30 WHERE port_no = 4 or port_no = 8"));
@@ -182,7 +183,7 @@ TEST_F(PrintFile410Test, DetailListsOf425And430)
     Texts(425);
     MoreTexts(425, Range(41, 42), Range(21, 51));
     KeyedTable("4251", "IBBBBBBBBBBBBBBBBBBBB");
-    Rows("4251", {{7, 2, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null},
+    Rows("4251", {{7, 2, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, 63},
                   {6, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}});
     Texts(4251);
     MoreTexts(4251, {}, Range(21, 47));
