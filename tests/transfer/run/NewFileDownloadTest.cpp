@@ -122,7 +122,7 @@ TEST_F(NewFileDownloadTest, ADownloadThatDoesNotEndLeavesTheFileAndMakesNone)
     };
     const Case cases[] = {
         {"Cancel at the list of items", [](frmSelectItem &items) { items.cmdButton[1]->click(); }, false},
-        {"the list of items closed", [](frmSelectItem &items) { items.reject(); }, false},
+        {"the list of items closed", [](frmSelectItem &items) { items.close(); }, false},
         {"a message the system refuses",
          [this](frmSelectItem &items) {
              const QMetaObject::Connection hook =
