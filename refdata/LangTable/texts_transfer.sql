@@ -14,3 +14,6 @@ INSERT INTO lang_table (lang_id, english) VALUES (2376, 'These tables are empty 
 INSERT INTO lang_table (lang_id, english) VALUES (2377, 'Upload the other tables?');
 INSERT INTO lang_table (lang_id, english) VALUES (2378, 'The download did not end. The file was left as it was before the download.');
 INSERT INTO lang_table (lang_id, english) VALUES (2379, 'The download cannot start: no working copy of the file could be made.');
+INSERT INTO lang_table (lang_id, english) VALUES (2365, 'The upload ended whole: the system holds the file''s data for every table that was sent.');
+INSERT INTO lang_table (lang_id, english) VALUES (2366, 'The check that reads the tables back from the system then stopped at %1, after %2 tables, so nothing was compared. What stopped it:');
+INSERT INTO lang_table (lang_id, english) VALUES (2367, 'The system refused to send the table.');
