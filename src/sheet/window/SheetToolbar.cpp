@@ -83,15 +83,18 @@ QString LinkSite()
     return where + QStringLiteral(" model %1 country %2").arg(SystemModel).arg(CountryCode);
 }
 
-// The link was lost while the sheet's tables went: the sheet keeps its changes for a Save on line
-// again. It remembers its load as before this Save (`before`), so that the next Save writes what the
-// user changed into what the system then holds, and leaves the rest as the system has it. Its
-// selectors hold still until then.
-void CarryOverLostLink(frmChild &sheet, const RememberedSheet &before)
+// The sheet's tables did not all reach the system: what the system holds now is not known, and the
+// scratch copy that holds the Save goes if the link goes (now or when its loss is noticed later). The
+// sheet keeps its changes for a Save on line: it remembers its load as before this Save (`before`),
+// so that the next Save reads the tables from the system again and writes what the user changed into
+// them, leaving the rest as the system has it. Its selectors hold still until then, and the link's end
+// leaves it open.
+void CarryOverUnsentSave(frmChild &sheet, const RememberedSheet &before)
 {
     sheet.CarriedFromSite = LinkSite();
     before.PutBack();
     sheet.Picture1->setEnabled(false);
+    sheet.setProperty(SheetKeepsUnsentEdits, true);
     sheet.Modified = vbTrue;
 }
 
@@ -192,15 +195,13 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
             // Not sent, or sent without its answer: the sheet keeps its changes as unsent, so that
             // closing it asks again and a new Save sends them.
             sheet.UnsentUploads = uploads.mid(i);
-            sheet.Modified = vbTrue;
+            CarryOverUnsentSave(sheet, *before);
             HideWaitMessage();
             const olink::HeldFailure failure = hold.Failure();
             QStringList text;
             if (!failure.text.isEmpty())
                 text << failure.text + (failure.detail.isEmpty() ? QString() : QStringLiteral("\r\n") + failure.detail);
             if (OnlineFlag != vbTrue) {
-                CarryOverLostLink(sheet, *before);
-                sheet.setProperty(SheetKeepsUnsentEdits, true);
                 text << GetLangText(TextSaveLinkLost);
             } else {
                 EnableLinkTimers(vbTrue);

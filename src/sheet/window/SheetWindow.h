@@ -91,8 +91,8 @@ public:
     // The tables a Save of this window wrote but could not send (the system did not answer, or the link
     // was lost while they went): the next Save on line sends them, whatever it changes.
     QList<SheetUpload> UnsentUploads;
-    // Set when the link was lost while a Save of this window sent its tables: the site (link and
-    // system) the sheet was read from. The scratch copy it was read from went with the link; the sheet
+    // Set when a Save of this window did not get all its tables to the system (the link was lost, the
+    // system did not answer or refused): the site (link and system) the sheet was read from. The sheet
     // keeps the user's changes across the link's end and the next going on line, its selectors hold
     // still, and it is saved only on line to the same site: that Save reads its tables from the system
     // again, writes the changes into them and sends them.

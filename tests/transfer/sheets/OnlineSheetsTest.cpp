@@ -81,7 +81,8 @@ TEST_F(OnlineSheetsTest, TimersAndTrunkTimersOpenSaveAndUpload)
 // on line again sends it. Off line the sheet is not saved. On line again (a new scratch copy, as going
 // on line makes it) its Save reads the table from the system, writes the edit into it and sends it;
 // the timers the user left as they were are not written. A Save whose answers alone are lost keeps
-// the program on line, and the next Save sends the table again although nothing changed since.
+// the program on line, and the next Save reads the table again and sends it although nothing changed
+// since.
 TEST_F(OnlineSheetsTest, ASaveTheLinkCutsKeepsTheEditAndTheNextSaveOnLineSendsIt)
 {
     frmChild *sheet = OpenOnLine(501, 103);
@@ -133,6 +134,7 @@ TEST_F(OnlineSheetsTest, ASaveTheLinkCutsKeepsTheEditAndTheNextSaveOnLineSendsIt
     EXPECT_EQ(MsgBoxes(), QStringList{GetLangText(2490) + QStringLiteral("\r\n\r\n") + GetLangText(2368)});
     EXPECT_EQ(OnlineFlag, vbTrue);
     EXPECT_EQ(SheetModified, vbTrue);
+    EXPECT_TRUE(sheet->property(SheetKeepsUnsentEdits).toBool()) << "a loss noticed later leaves it open";
     pbx->ClearFaults();
     folder.scripted().Clear();
     sheet->ExcutetbrChildFunction(FnSave);
