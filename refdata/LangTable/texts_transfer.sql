@@ -15,3 +15,10 @@ INSERT INTO lang_table (lang_id, english) VALUES (2376, 'These tables are empty 
 INSERT INTO lang_table (lang_id, english) VALUES (2377, 'Upload the other tables?');
 INSERT INTO lang_table (lang_id, english) VALUES (2378, 'The download did not end. The file was left as it was before the download.');
 INSERT INTO lang_table (lang_id, english) VALUES (2379, 'The download cannot start: no working copy of the file could be made.');
+INSERT INTO lang_table (lang_id, english) VALUES (2365, 'The upload ended whole: the system holds the file''s data for every table that was sent.');
+INSERT INTO lang_table (lang_id, english) VALUES (2366, 'The check that reads the tables back from the system then stopped at %1, after %2 tables, so nothing was compared. What stopped it:');
+INSERT INTO lang_table (lang_id, english) VALUES (2367, 'The system refused to send the table.');
+INSERT INTO lang_table (lang_id, english) VALUES (2368, 'The system may now hold the sheet''s old values or the new ones. The sheet keeps your changes: save it again to send them.');
+INSERT INTO lang_table (lang_id, english) VALUES (2369, 'The system may now hold the sheet''s old values or the new ones. The sheet keeps your changes: go on line again (Link > Go On Line) and save it to send them. Until then it cannot be saved.');
+INSERT INTO lang_table (lang_id, english) VALUES (2370, 'This sheet keeps changes that did not reach the system before the link was lost. Go on line again (Link > Go On Line) and save it to send them; off line it cannot be saved.');
+INSERT INTO lang_table (lang_id, english) VALUES (2381, 'This sheet was read from another system than the one the program is on line with, so its changes are not sent to it. Close the sheet without saving, or go on line with the system it was read from.');

@@ -238,11 +238,13 @@ UploadStop UploadStopOf(const QList<TransferItem> &items, const QList<bool> &sen
     return stop;
 }
 
-void ReportUploadStopped(const QList<TransferItem> &items, const QList<bool> &sends, int stoppedAt, RunEnd end)
+void ReportUploadStopped(const QList<TransferItem> &items, const QList<bool> &sends, int stoppedAt, RunEnd end,
+                         const QString &failure)
 {
     const UploadStop stop = UploadStopOf(items, sends, stoppedAt, end);
-    QString text = end == RunEnd::Refused ? GetLangText(TextRunStopped) + CrLf + items.value(stoppedAt).line
-                                          : GetLangText(TextUploadStopped);
+    QString text = failure.isEmpty() ? QString() : failure + CrLf + CrLf;
+    text += end == RunEnd::Refused ? GetLangText(TextRunStopped) + CrLf + items.value(stoppedAt).line
+                                   : GetLangText(TextUploadStopped);
     const auto group = [&text](qint16 heading, const QStringList &lines) {
         if (lines.isEmpty())
             return;
@@ -258,6 +260,11 @@ void ReportUploadStopped(const QList<TransferItem> &items, const QList<bool> &se
         group(TextUploadNotSent, stop.notSent);
     }
     ui::MsgBox(text, ui::vbExclamation, GetLangText(TextRunStoppedTitle));
+}
+
+QString HeldFailureText(const olink::HeldFailure &failure)
+{
+    return failure.detail.isEmpty() ? failure.text : failure.text + CrLf + failure.detail;
 }
 
 QString ElapsedText(qint64 ms)
@@ -434,11 +441,17 @@ void RunTransfer()
     RunEnd end = RunEnd::Cancelled;
     form->SetRunning(true);
     form->BeginPacedPaint();
+    // An upload that stops says in one box what stopped it and what the system holds now.
+    std::optional<olink::FailureHold> hold;
+    if (upload)
+        hold.emplace();
     try {
         end = SendItems(form, items, upload, &failed);
     } catch (const runtime::RuntimeError &) {
         end = RunEnd::Cancelled;
     }
+    const QString failure = hold ? HeldFailureText(hold->Failure()) : QString();
+    hold.reset();
     form->EndPacedPaint();
     form->SetRunning(false);
     UnloadLoadForm();
@@ -482,19 +495,19 @@ void RunTransfer()
         break;
     case RunEnd::Cancelled:
         if (upload)
-            ReportUploadStopped(items, sends, failed, end);
+            ReportUploadStopped(items, sends, failed, end, failure);
         EndRunCleanUp();
         break;
     case RunEnd::Refused:
         if (upload)
-            ReportUploadStopped(items, sends, failed, end);
+            ReportUploadStopped(items, sends, failed, end, failure);
         else
             ReportRunRefused(items.value(failed).line);
         EndRunCleanUp();
         break;
     case RunEnd::LinkFailed:
         if (upload)
-            ReportUploadStopped(items, sends, failed, end);
+            ReportUploadStopped(items, sends, failed, end, failure);
         EndRunLinkFailed();
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A whole-database transfer run: the message list of an upload or a download, the markers of an
 // upload run, the elapsed-time text and the run itself in the progress window frmLoad.
+#include "link/core/Link.h"
 #include "shell/common/Globals.h"
 
 #include <QList>
@@ -61,8 +62,12 @@ struct UploadStop {
 };
 UploadStop UploadStopOf(const QList<TransferItem> &items, const QList<bool> &sends, int stoppedAt, RunEnd end);
 // Tells the user that the upload stopped before its end and what the system now holds, after a
-// refusal (naming the refused message), a lost link or Cancel.
-void ReportUploadStopped(const QList<TransferItem> &items, const QList<bool> &sends, int stoppedAt, RunEnd end);
+// refusal (naming the refused message), a lost link or Cancel; `failure`, when given, first says what
+// stopped it (the link's failure the run held: one box says both).
+void ReportUploadStopped(const QList<TransferItem> &items, const QList<bool> &sends, int stoppedAt, RunEnd end,
+                         const QString &failure = QString());
+// The words of a failure the link held (olink::FailureHold): its text and what was wrong.
+QString HeldFailureText(const olink::HeldFailure &failure);
 
 // Sends (upload) or requests (download) every item in order, moving the indicators of `form`,
 // with the markers of an upload run. Stops after the first message that fails or after Cancel.

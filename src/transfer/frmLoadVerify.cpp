@@ -27,12 +27,19 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <optional>
+
 namespace {
 
 constexpr quint32 NotSameColour = 0x00FFBBBB;
 constexpr quint32 NoDataColour = 0x00AAAAFF;
 constexpr qint16 TextVerifyStopped = 2352;
 constexpr qint16 TextNotCompared = 2372; // a table without a transfer layout
+// The read-back stopped after a whole upload: the upload's end, where the check stopped, and the
+// reason of a refusal.
+constexpr qint16 TextUploadWhole = 2365;
+constexpr qint16 TextCheckStopped = 2366;
+constexpr qint16 TextCheckRefused = 2367;
 
 // The run's own handle on the user's file: a scratch copy (the user's alone, in the program's scratch
 // folder), so that nothing the verification does (the field of table 400 renamed for the sorted query)
@@ -110,6 +117,15 @@ QString NowText()
 
 enum class StepEnd { Done, Cancelled, LinkFailed, Refused };
 
+// The one report of a check that stopped after the whole upload: the upload ended whole, and the
+// check stopped at `line` after `readBack` tables, for `reason`.
+void ReportCheckStopped(const QString &line, int readBack, const QString &reason)
+{
+    ui::MsgBox(GetLangText(TextUploadWhole) + QStringLiteral("\r\n\r\n") + GetLangText(TextCheckStopped).arg(line).arg(readBack) +
+                   QStringLiteral("\r\n") + reason,
+               ui::vbExclamation, GetLangText(2351));
+}
+
 StepEnd AfterMessage(frmLoad *form)
 {
     if (LinkState == 0 || LinkState == 3 || OnlineFlag != vbTrue)
@@ -163,12 +179,17 @@ void frmLoad::UploadAndVerify()
     StepEnd end = StepEnd::Done;
     int stoppedAt = 0;
     QList<bool> itemHasData;
+    // Models 17 and later do not read back the first message.
+    const int first = ((SystemModel >= 17 && SystemModel <= 29) || SystemModel >= 38) ? 1 : 0;
     bool uploadBegun = false; // the question before the upload was answered with OK
     int step = 1;         // the step whose Status cell reads "Running"
     bool failed = false;  // the run's own step raised
     VerifyLog log;
     SetRunning(true);
     BeginPacedPaint();
+    // A step that stops says in one box what stopped it and what the system holds.
+    std::optional<olink::FailureHold> hold;
+    hold.emplace();
     try {
         // Step 1: upload every listed table that holds rows in the user's file.
         grdStatus->SetTextMatrix(1, 2, "Running");
@@ -206,7 +227,6 @@ void frmLoad::UploadAndVerify()
             step = 2;
             grdStatus->SetTextMatrix(2, 2, "Running");
         }
-        const int first = ((SystemModel >= 17 && SystemModel <= 29) || SystemModel >= 38) ? 1 : 0;
         for (int k = first; k < n && end == StepEnd::Done; ++k) {
             stoppedAt = k;
             ShowStep(k, n);
@@ -323,11 +343,16 @@ void frmLoad::UploadAndVerify()
     EndPacedPaint();
     SetRunning(false);
     DropUserFileCopy();
+    const olink::HeldFailure failure = hold->Failure();
+    hold.reset();
+    // The read-back stopped by a failure or a refusal: the upload had ended whole.
+    const bool checkStopped = step == 2 && !failed && (end == StepEnd::LinkFailed || end == StepEnd::Refused);
     // A step that did not finish says how it ended instead of "Running".
     if (step > 0 && end != StepEnd::Done)
-        grdStatus->SetTextMatrix(step, 2, failed                      ? "Stopped"
-                                          : end == StepEnd::Refused ? "Refused"
-                                                                    : "Cancelled");
+        grdStatus->SetTextMatrix(step, 2,
+                                 failed || (checkStopped && end == StepEnd::LinkFailed) ? "Stopped"
+                                 : end == StepEnd::Refused                              ? "Refused"
+                                                                                        : "Cancelled");
 
     // An upload step that stopped after the question says what the system now holds; one whose upload
     // ended says nothing of it.
@@ -339,15 +364,28 @@ void frmLoad::UploadAndVerify()
         const UploadStop stop = UploadStopOf(items, itemHasData, stoppedAt, uploadEnd);
         uploadStopped = !stop.cut.isEmpty() || !stop.notSent.isEmpty();
     }
-    if (end == StepEnd::LinkFailed) {
+    int readBack = 0;
+    for (int k = 0; k < stoppedAt && k < itemHasData.size(); ++k)
+        readBack += (k >= first && itemHasData[k]) ? 1 : 0;
+    const QString reason = !failure.detail.isEmpty() ? failure.detail
+                           : !failure.text.isEmpty() ? failure.text
+                                                     : GetLangText(TextCheckRefused);
+    // A reply the check could not use leaves the link up: the program stays on line with the results.
+    if (end == StepEnd::LinkFailed && (OnlineFlag != vbTrue || !checkStopped)) {
         UnloadLoadForm();
         if (uploadStopped)
-            ReportUploadStopped(items, itemHasData, stoppedAt, uploadEnd);
+            ReportUploadStopped(items, itemHasData, stoppedAt, uploadEnd, HeldFailureText(failure));
+        else if (checkStopped)
+            ReportCheckStopped(items.value(stoppedAt).line, readBack, reason);
+        else if (!failure.text.isEmpty())
+            ui::MsgBox(HeldFailureText(failure), ui::vbExclamation, failure.title);
         EndRunLinkFailed();
         return;
     }
     if (uploadStopped)
-        ReportUploadStopped(items, itemHasData, stoppedAt, uploadEnd);
+        ReportUploadStopped(items, itemHasData, stoppedAt, uploadEnd, HeldFailureText(failure));
+    else if (checkStopped)
+        ReportCheckStopped(items.value(stoppedAt).line, readBack, reason);
     else if (end == StepEnd::Refused)
         ReportRunRefused(lstLoad->item(stoppedAt) ? lstLoad->item(stoppedAt)->text() : QString());
     cmdCancel->setEnabled(true);

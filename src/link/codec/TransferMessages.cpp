@@ -43,22 +43,24 @@ int MmcOfCode(quint8 code)
 void ShowRequestFailure()
 {
     HideWaitMessage();
-    QString text = GetLangText(olink::ReplyFaultText ? olink::ReplyFaultText : 2309);
-    if (olink::ReplyFaultText == olink::TextAnswerUnreadable)
+    const int reason = olink::ReplyFaultText ? olink::ReplyFaultText : 2309;
+    QString text = GetLangText(reason);
+    if (reason == olink::TextAnswerUnreadable)
         text = text.arg(MmcOfCode(CurrentCommand));
     if (!g_storeFailure.isEmpty())
-        text = GetLangText(TextReplyNotStored) + CrLf + g_storeFailure;
-    ui::MsgBox(text, ui::vbCritical, GetLangText(2308));
+        olink::TellFailure(GetLangText(TextReplyNotStored), g_storeFailure, QString(), ui::vbCritical, GetLangText(2308),
+                           olink::FailureKind::Other);
+    else
+        olink::TellFailure(text, QString(), QString(), ui::vbCritical, GetLangText(2308),
+                           reason == 2309 ? olink::FailureKind::NoAnswer : olink::FailureKind::Other);
     g_storeFailure.clear();
 }
 
-void ShowUploadFailure(int textNumber, const QString &detail)
+void ShowUploadFailure(int textNumber, const QString &detail, const QString &advice, bool noAnswer)
 {
     HideWaitMessage();
-    QString text = GetLangText(textNumber);
-    if (!detail.isEmpty())
-        text += CrLf + detail;
-    ui::MsgBox(text, ui::vbCritical, GetLangText(2301));
+    olink::TellFailure(GetLangText(textNumber), detail, advice, ui::vbCritical, GetLangText(2301),
+                       noAnswer ? olink::FailureKind::NoAnswer : olink::FailureKind::Other);
 }
 
 void SetTransferProgress(int value, bool toMax)

@@ -28,10 +28,13 @@ void ClearStoreFailure();
 // first ends the on-line mode (DisconnectFromSystem, without the log-off message).
 void ShowLinkDownMessage();
 // The failure of a request: the stored reply's reason (text 2311) when there is one, else text 2309;
-// critical; title 2308 (after HideWaitMessage).
+// critical; title 2308 (after HideWaitMessage). A FailureHold keeps it instead (olink::TellFailure).
 void ShowRequestFailure();
-// A failure of an upload with the given text number and detail; critical; title 2301.
-void ShowUploadFailure(int textNumber, const QString &detail = QString());
+// A failure of an upload with the given text number, detail and advice (what the user may do, which a
+// FailureHold leaves out); critical; title 2301. `noAnswer`: the system did not answer, so it may
+// have taken the data and only its answer was lost.
+void ShowUploadFailure(int textNumber, const QString &detail = QString(), const QString &advice = QString(),
+                       bool noAnswer = false);
 
 // The progress bar of the transaction: the wait window's while it is shown. `toMax` sets it to its
 // maximum, else to value (percent).

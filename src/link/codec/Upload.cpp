@@ -318,7 +318,7 @@ qint16 SendMessageReliably(const QByteArray &message)
     const int reason = CancelRequested == vbTrue ? TextUploadCancelled
                        : refused                  ? TextUploadRefused
                                                   : TextUploadNoAnswer;
-    ShowUploadFailure(reason, GetLangText(TextUploadKept));
+    ShowUploadFailure(reason, QString(), GetLangText(TextUploadKept), reason == TextUploadNoAnswer);
     LinkState = 0;
     return vbFalse;
 }

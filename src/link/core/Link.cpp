@@ -241,6 +241,45 @@ void NoticeLossWhenIdle(comm::Transport *medium)
 
 } // namespace
 
+namespace {
+
+int holds = 0;    // FailureHold objects alive
+HeldFailure held; // the first failure while one lives
+
+} // namespace
+
+FailureHold::FailureHold() : outer_(holds == 0)
+{
+    if (outer_)
+        held = HeldFailure{};
+    ++holds;
+}
+
+FailureHold::~FailureHold()
+{
+    --holds;
+}
+
+const HeldFailure &FailureHold::Failure() const
+{
+    return held;
+}
+
+void TellFailure(const QString &text, const QString &detail, const QString &advice, int icon, const QString &title,
+                 FailureKind kind)
+{
+    if (holds > 0) {
+        if (held.text.isEmpty())
+            held = HeldFailure{text, detail, title, kind};
+        return;
+    }
+    QString box = text;
+    for (const QString &more : {detail, advice})
+        if (!more.isEmpty())
+            box += CrLf + more;
+    ui::MsgBox(box, icon, title);
+}
+
 void ReportLinkLost()
 {
     HideWaitMessage();
@@ -253,7 +292,8 @@ void ReportLinkLost()
     if (lossReported)
         return;
     lossReported = true;
-    ui::MsgBox(GetLangText(2227) + CrLf + GetLangText(9191), ui::vbExclamation, GetLangText(2228));
+    TellFailure(GetLangText(2227) + CrLf + GetLangText(9191), QString(), QString(), ui::vbExclamation, GetLangText(2228),
+                FailureKind::LinkLost);
 }
 
 void sioSocket_Close()
@@ -543,7 +583,7 @@ void ParseConnectReply(const QByteArray &reply)
         if (m.SubCode() == 0 && OnlineFlag == vbTrue) {
             OnlineFlag = vbFalse;
             DisconnectFromSystem();
-            ui::MsgBox(GetLangText(2279), ui::vbInformation, GetLangText(2280));
+            TellFailure(GetLangText(2279), QString(), QString(), ui::vbInformation, GetLangText(2280), FailureKind::LinkLost);
             LinkState = 3;
         }
         return;

@@ -132,6 +132,38 @@ void DisconnectFromSystem();
 // the same loss says nothing. Opening a link (OpenLink) starts the count again.
 void ReportLinkLost();
 
+// ---------------------------------------------------------------- failures the caller tells
+
+// What a failure of the link is: the link was lost (or the system hung up), the system did not
+// answer (its answer may have been lost after it had taken the data), or anything else (a refusal, an
+// answer that could not be used).
+enum class FailureKind { Other, NoAnswer, LinkLost };
+struct HeldFailure {
+    QString text;   // the failure's own words; empty while none was held
+    QString detail; // what was wrong, when the failure names it (a reply's fault)
+    QString title;
+    FailureKind kind = FailureKind::Other;
+};
+// A procedure that tells the user itself how its work ended (a transfer run, a sheet's on-line Save)
+// holds the link's failure boxes while it lives: the first failure is kept instead of shown, so that
+// the user gets one box that says what failed and what it left. Everything else the link does on a
+// failure (ending the on-line mode when the link is lost) happens as without the hold.
+class FailureHold {
+public:
+    FailureHold();
+    ~FailureHold();
+    FailureHold(const FailureHold &) = delete;
+    FailureHold &operator=(const FailureHold &) = delete;
+    const HeldFailure &Failure() const;
+
+private:
+    bool outer_;
+};
+// Shows the box of a failure of the link (text, then `detail` and `advice` on lines of their own;
+// `icon` a ui::MsgBox style), or keeps it for the FailureHold that lives.
+void TellFailure(const QString &text, const QString &detail, const QString &advice, int icon, const QString &title,
+                 FailureKind kind);
+
 // The start-up message codes sent after an accepted connect, by UserMode and OldProtocol.
 QList<quint8> StartUpCodes();
 

@@ -278,3 +278,38 @@ void RememberShownText(QComboBox &box)
 {
     RememberShownTexts(box, [&](int) { return SelectorShows(box); });
 }
+
+RememberedSheet::RememberedSheet(QObject &window)
+{
+    QList<QObject *> objects = window.findChildren<QObject *>();
+    objects.prepend(&window);
+    for (QObject *object : objects) {
+        if (auto *g = qobject_cast<grid::FlexGrid *>(object)) {
+            Grid kept{g, g->property(LoadedRows), {}, g->Cols()};
+            for (int r = 0; r < g->Rows(); ++r)
+                for (int c = 0; c < g->Cols(); ++c)
+                    kept.cells.append(g->CellData(r, c));
+            grids_.append(kept);
+        }
+        const QVariant cells = object->property(RememberedCells);
+        if (cells.isValid())
+            controls_.append(Control{object, cells});
+    }
+}
+
+void RememberedSheet::PutBack() const
+{
+    // The Save changes no row count or column of a grid: a grid that changed since is left as it is.
+    for (const Grid &kept : grids_) {
+        grid::FlexGrid *g = kept.grid;
+        if (!g || g->Cols() != kept.cols || qsizetype(g->Rows()) * kept.cols != kept.cells.size())
+            continue;
+        g->setProperty(LoadedRows, kept.rows);
+        for (int r = 0, i = 0; r < g->Rows(); ++r)
+            for (int c = 0; c < g->Cols(); ++c, ++i)
+                g->SetCellData(r, c, kept.cells[i]);
+    }
+    for (const Control &kept : controls_)
+        if (kept.control)
+            kept.control->setProperty(RememberedCells, kept.cells);
+}

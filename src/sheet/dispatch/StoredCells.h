@@ -55,6 +55,8 @@
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -149,3 +151,29 @@ bool CellChanged(const QComboBox &box);
 bool KeepsStoredValue(const QComboBox &box);
 std::optional<QVariant> StoredValue(const QComboBox &box);
 void RememberShownText(QComboBox &box);
+
+// ---------------------------------------------------------------- the memory of a whole sheet
+
+// Everything a window remembers of its load (the cells and rows of its grids, the cells of every other
+// control), taken as it is now. A Save refreshes the memory once it has written the file; when what it
+// wrote is lost before it reached its destination (the scratch copy of a link that went), putting the
+// memory back makes the user's changes count as changes again for the next Save.
+class RememberedSheet {
+public:
+    explicit RememberedSheet(QObject &window);
+    void PutBack() const;
+
+private:
+    struct Grid {
+        QPointer<grid::FlexGrid> grid;
+        QVariant rows;
+        QList<QVariant> cells; // row by row
+        int cols;
+    };
+    struct Control {
+        QPointer<QObject> control;
+        QVariant cells;
+    };
+    QList<Grid> grids_;
+    QList<Control> controls_;
+};

@@ -3,6 +3,7 @@
 // SheetClipboard.cpp.
 #include "sheet/window/SheetWindow.h"
 
+#include "link/core/Link.h"
 #include "link/core/LinkMessage.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
@@ -15,15 +16,20 @@
 #include "shell/main/MainHooks.h"
 #include "sheet/dispatch/SaveSheet.h"
 #include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "sheet/window/SheetClipboard.h"
 #include "sheet/window/CellRule.h"
+#include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetHooks.h"
 #include "sheet/window/SheetNavigation.h"
 #include "sheet/window/frmFind.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 SheetServices &SheetHooks()
 {
@@ -57,6 +63,72 @@ void DropUncommittedSelectorText(frmChild &sheet)
     }
 }
 
+// Texts of a Save whose tables did not all reach the system.
+constexpr qint16 TextSaveMayHoldEither = 2368; // no answer: save again
+constexpr qint16 TextSaveLinkLost = 2369;      // the link went: go on line again and save
+constexpr qint16 TextSaveNeedsLink = 2370;     // a sheet carried over a lost link, saved off line
+constexpr qint16 TextSaveOtherSystem = 2381;   // ... saved on line with another system
+constexpr qint16 TextUploadKept = 2492;        // the system refused: save again once it answers
+
+// The site the link reaches and the system there, to tell whether a sheet carried over a lost link is
+// saved to the system it was read from.
+QString LinkSite()
+{
+    QString where;
+    switch (CurrentLinkKind) {
+    case 0: where = QStringLiteral("COM%1").arg(SerialPortNo); break;
+    case 1: where = QStringLiteral("modem ") + RemoteTelNo; break;
+    default: where = QStringLiteral("LAN ") + IpAddress; break;
+    }
+    return where + QStringLiteral(" model %1 country %2").arg(SystemModel).arg(CountryCode);
+}
+
+// The sheet's tables did not all reach the system: what the system holds now is not known, and the
+// scratch copy that holds the Save goes if the link goes (now or when its loss is noticed later). The
+// sheet keeps its changes for a Save on line: it remembers its load as before this Save (`before`),
+// so that the next Save reads the tables from the system again and writes what the user changed into
+// them, leaving the rest as the system has it. Its selectors hold still until then, and the link's end
+// leaves it open.
+void CarryOverUnsentSave(frmChild &sheet, const RememberedSheet &before)
+{
+    sheet.CarriedFromSite = LinkSite();
+    before.PutBack();
+    sheet.Picture1->setEnabled(false);
+    sheet.setProperty(SheetKeepsUnsentEdits, true);
+    sheet.Modified = vbTrue;
+}
+
+// A sheet carried over a lost link, saved on line again: its tables (and what their requests bring
+// with them) are read from the system into the new scratch copy, so that the Save writes the user's
+// changes into what the system holds now. False when the system did not give them (told).
+bool FetchCarriedTables(const frmChild &sheet)
+{
+    const auto request = Services().RequestFromSystem;
+    QList<quint8> asked;
+    EnableLinkTimers(vbFalse);
+    ShowWaitMessage(sheet.lblTitle->text(), GetLangText(6028));
+    for (const SheetUpload &table : sheet.UnsentUploads) {
+        for (const quint8 code : SheetRequestCodes(table.msgId)) {
+            if (asked.contains(code))
+                continue;
+            asked.append(code);
+            request(code, 255, QString());
+            if (LinkState == 1)
+                continue;
+            if (LinkState != 0) {
+                HideWaitMessage();
+                ui::MsgBox(GetLangText(olink::TextNoDataGiven), ui::vbExclamation, GetLangText(2308));
+            }
+            HideWaitMessage();
+            if (OnlineFlag == vbTrue)
+                EnableLinkTimers(vbTrue);
+            return false;
+        }
+    }
+    HideWaitMessage();
+    return true;
+}
+
 void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
 {
     // The save writes the grid under the tenant and group it was loaded for; a selector choice made
@@ -69,10 +141,26 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
     } running(sheet);
     DropUncommittedSelectorText(sheet);
     ResetCursors(sheet);
+    // A sheet carried over a lost link is written only into what the system it was read from holds.
+    if (sheet.CarriedFromSite) {
+        if (OnlineFlag != vbTrue) {
+            ui::MsgBox(GetLangText(TextSaveNeedsLink), ui::vbExclamation, GetLangText(2461));
+            return;
+        }
+        if (*sheet.CarriedFromSite != LinkSite()) {
+            ui::MsgBox(GetLangText(TextSaveOtherSystem), ui::vbExclamation, GetLangText(2461));
+            return;
+        }
+        if (!FetchCarriedTables(sheet))
+            return;
+    }
     // The save itself may ask questions and report what it could not save: the wait window comes up
     // only afterwards, for the wait for the system, so that no message shows behind it.
     qint16 mmc = sheet.MmcNumber();
     const qint16 sheetMmc = mmc;
+    std::optional<RememberedSheet> before;
+    if (OnlineFlag == vbTrue)
+        before.emplace(sheet);
     const SaveOutcome outcome = SaveForEachMMC(mmc, tenantIndex, groupIndex);
     if (!outcome.Done) {
         // The dispatcher has told the user what could not be saved; a changed sheet stays modified,
@@ -83,29 +171,61 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
     if (OnlineFlag != vbTrue)
         return;
 
+    // What an earlier Save wrote and could not send goes with what this one changed.
+    QList<SheetUpload> uploads = outcome.Uploads;
+    for (const SheetUpload &unsent : sheet.UnsentUploads)
+        if (std::none_of(uploads.begin(), uploads.end(), [&](const SheetUpload &u) { return u.table == unsent.table; }))
+            uploads.append(unsent);
+
     const auto upload = Services().UploadTable;
     ShowWaitMessage(GetLangText(6022), GetLangText(6020));
     // The wait for the system's answers can be cancelled.
     if (IsDispMsgLoaded())
         DispMsgForm()->cmdCancel->setVisible(true);
-    for (const SheetUpload &table : outcome.Uploads) {
+    for (int i = 0; i < uploads.size(); ++i) {
+        const SheetUpload &table = uploads[i];
         EnableLinkTimers(vbFalse);
+        // The link's failure is told here, with what it leaves in the system, in one box.
+        olink::FailureHold hold;
+        // While the table goes, a lost link leaves the sheet open (the end of the link keeps it).
+        sheet.setProperty(SheetKeepsUnsentEdits, true);
         upload(table.msgId, 241);
+        sheet.setProperty(SheetKeepsUnsentEdits, sheet.CarriedFromSite.has_value());
         if (LinkState == 0) {
-            // Not sent (the link told why): the sheet keeps its changes as unsent, so that closing it
-            // asks again and a new Save sends them.
-            sheet.Modified = vbTrue;
+            // Not sent, or sent without its answer: the sheet keeps its changes as unsent, so that
+            // closing it asks again and a new Save sends them.
+            sheet.UnsentUploads = uploads.mid(i);
+            CarryOverUnsentSave(sheet, *before);
             HideWaitMessage();
-            EnableLinkTimers(vbTrue);
+            const olink::HeldFailure failure = hold.Failure();
+            QStringList text;
+            if (!failure.text.isEmpty())
+                text << failure.text + (failure.detail.isEmpty() ? QString() : QStringLiteral("\r\n") + failure.detail);
+            if (OnlineFlag != vbTrue) {
+                text << GetLangText(TextSaveLinkLost);
+            } else {
+                EnableLinkTimers(vbTrue);
+                text << GetLangText(failure.kind == olink::FailureKind::Other ? TextUploadKept : TextSaveMayHoldEither);
+            }
+            ui::MsgBox(text.join(QStringLiteral("\r\n\r\n")), ui::vbCritical,
+                       failure.title.isEmpty() ? GetLangText(2301) : failure.title);
             return;
         }
         if (sheetMmc == 811 || sheetMmc == 812
             || ((sheetMmc == 830 || sheetMmc == 8301) && DisconnectAfterUpload == vbTrue)) {
+            sheet.UnsentUploads.clear();
             OnlineFlag = vbFalse;
             if (Services().DisconnectFromSystem)
                 Services().DisconnectFromSystem();
             return;
         }
+    }
+    // Everything reached the system: the sheet is one of this link's again.
+    sheet.UnsentUploads.clear();
+    if (sheet.CarriedFromSite) {
+        sheet.CarriedFromSite.reset();
+        sheet.setProperty(SheetKeepsUnsentEdits, false);
+        sheet.Picture1->setEnabled(true);
     }
     HideWaitMessage();
     olink::ResetReceiveState();
@@ -188,6 +308,9 @@ bool AskToSaveSheet(frmChild &sheet, bool staysOpen)
 void frmChild::ExcutetbrChildFunction(quint8 function)
 {
     if (!ButtonEnabled(function))
+        return;
+    // A sheet carried over a lost link is not loaded again from a file it was not read from.
+    if (CarriedFromSite && OnlineFlag != vbTrue && (function == FnPrevious || function == FnNext || function == FnReload))
         return;
     grid::FlexGrid *target = nullptr;
     if (function == FnCut || function == FnCopy || function == FnPaste) {

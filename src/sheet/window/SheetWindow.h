@@ -6,6 +6,7 @@
 //
 // Toolbar buttons are reached by their index 1..20 (the function number of ExcutetbrChildFunction);
 // the indexes 2, 4, 8, 10, 13, 15, 17 and 19 are separators.
+#include "sheet/dispatch/SaveSheet.h"
 #include "shell/common/Globals.h"
 
 #include <QList>
@@ -87,6 +88,15 @@ public:
     // Set by a load of the window that failed part-way: the words the user was told, with which every
     // Save of what it shows is refused (SetSheet.h). Cleared by the next load that goes through.
     std::optional<QString> LoadFailure;
+    // The tables a Save of this window wrote but could not send (the system did not answer, or the link
+    // was lost while they went): the next Save on line sends them, whatever it changes.
+    QList<SheetUpload> UnsentUploads;
+    // Set when a Save of this window did not get all its tables to the system (the link was lost, the
+    // system did not answer or refused): the site (link and system) the sheet was read from. The sheet
+    // keeps the user's changes across the link's end and the next going on line, its selectors hold
+    // still, and it is saved only on line to the same site: that Save reads its tables from the system
+    // again, writes the changes into them and sends them.
+    std::optional<QString> CarriedFromSite;
 
     // The numeric value of txtMmc (0 when empty or not a number).
     qint16 MmcNumber() const;

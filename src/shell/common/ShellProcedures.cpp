@@ -10,17 +10,27 @@
 
 #include <utility>
 
-bool CloseAllSheets()
+bool CloseAllSheets(bool keepUnsent)
 {
     const int count = OpenSheetCount;
     QMdiArea *area = MainForm ? MainForm->findChild<QMdiArea *>() : nullptr;
-    for (int i = 0; i < count && area; ++i) {
+    const auto kept = [keepUnsent](const QMdiSubWindow *sheet) {
+        return keepUnsent && sheet->widget() && sheet->widget()->property(SheetKeepsUnsentEdits).toBool();
+    };
+    int keptCount = 0;
+    if (area)
+        for (const QMdiSubWindow *sheet : area->subWindowList())
+            keptCount += kept(sheet) ? 1 : 0;
+    for (int i = keptCount; i < count && area; ++i) {
         QMdiSubWindow *sheet = area->activeSubWindow();
-        if (!sheet) {
+        if (!sheet || kept(sheet)) {
+            sheet = nullptr;
             const QList<QMdiSubWindow *> sheets = area->subWindowList(QMdiArea::StackingOrder);
-            if (sheets.isEmpty())
+            for (auto it = sheets.rbegin(); it != sheets.rend() && !sheet; ++it)
+                if (!kept(*it))
+                    sheet = *it;
+            if (!sheet)
                 break;
-            sheet = sheets.last();
         }
         if (!sheet->close()) {
             // The sheet refused to unload: it stays open and keeps being counted.
@@ -32,7 +42,7 @@ bool CloseAllSheets()
             sheet->deleteLater();
         }
     }
-    OpenSheetCount = 0;
+    OpenSheetCount = quint8(keptCount);
     return true;
 }
 

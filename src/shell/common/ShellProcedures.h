@@ -8,7 +8,11 @@
 // sub-windows of the QMdiArea inside MainForm; without a main window only the count is reset.
 // Closes every sheet window; each modified one asks its save question first. False when a sheet
 // stayed open (the user wanted its edits saved and the save did not succeed): the caller stops.
-bool CloseAllSheets();
+// `keepUnsent`: a sheet that keeps changes the lost link did not let it send (its widget's property
+// SheetKeepsUnsentEdits is true) stays open, counted in OpenSheetCount: the link's end and the next
+// going on line leave it, so that its Save on line sends them.
+bool CloseAllSheets(bool keepUnsent = false);
+inline constexpr char SheetKeepsUnsentEdits[] = "keepsUnsentEdits";
 
 // Nothing on a LAN link (CurrentLinkKind 2). Otherwise sets IdleTicks to 0 and switches the main
 // window's timer "tmrLockOut" on (enabled -1) or off (0); on a modem link (1) also "tmrAlive".

@@ -37,9 +37,10 @@ namespace {
 using runtime::CrLf;
 
 // False when a sheet stayed open (its edits could not be saved): the menu item then does nothing.
-bool CloseSheetsIfOpen()
+// `keepUnsent`: a sheet that keeps changes a lost link did not let it send stays (CloseAllSheets).
+bool CloseSheetsIfOpen(bool keepUnsent = false)
 {
-    return OpenSheetCount == 0 || CloseAllSheets();
+    return OpenSheetCount == 0 || CloseAllSheets(keepUnsent);
 }
 
 void Report(qint16 mmc, qint16 submenu, qint16 item)
@@ -81,7 +82,8 @@ void mdiOrvik::File_Menu_Click(int index)
 void mdiOrvik::Link_Menu_Click(int index)
 {
     TransferKind = 0;
-    if (!CloseSheetsIfOpen())
+    // Going on line keeps a sheet with changes a lost link did not send: its Save on line sends them.
+    if (!CloseSheetsIfOpen(index == 0))
         return;
     switch (index) {
     case 0:

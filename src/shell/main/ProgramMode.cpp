@@ -241,8 +241,9 @@ void RunProgramMode(quint8 mode)
     mdiOrvik &w = *main;
 
     // 1. No sheet stays open across a change of mode. A sheet whose edits the user wanted saved and
-    // could not be keeps the program in its mode.
-    if (OpenSheetCount > 0 && !CloseAllSheets())
+    // could not be keeps the program in its mode. A sheet whose changes a lost link did not let it
+    // send stays through the link's end and the next going on line, whose Save sends them.
+    if (OpenSheetCount > 0 && !CloseAllSheets(mode == ModeClosed || mode == ModeOnline))
         return;
     // Nor does a report of the file.
     Services().CloseReports();

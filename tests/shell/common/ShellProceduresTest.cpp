@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -167,6 +168,29 @@ TEST_F(ShellProceduresTest, CloseAllSheetsClosesAsManyAsCounted)
 
     CloseAllSheets();
     EXPECT_EQ(OpenSheetCount, 0);
+}
+
+// A sheet with changes a lost link did not send stays through the link's end and the next going on
+// line, and counts as open; every other closing takes it as any sheet.
+TEST_F(ShellProceduresTest, ASheetWithUnsentChangesStaysWhereAskedAndOnlyThere)
+{
+    QList<QPointer<QMdiSubWindow>> sheets;
+    for (int i = 0; i < 3; ++i) {
+        auto *label = new QLabel(QStringLiteral("sheet"));
+        label->setProperty(SheetKeepsUnsentEdits, i == 1);
+        sheets.append(area->addSubWindow(label));
+        sheets.last()->show();
+    }
+    area->setActiveSubWindow(sheets[1]);
+    OpenSheetCount = 3;
+    EXPECT_TRUE(CloseAllSheets(true));
+    EXPECT_EQ(OpenSheetCount, 1);
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(area->subWindowList().first(), sheets[1].data());
+
+    EXPECT_TRUE(CloseAllSheets());
+    EXPECT_EQ(OpenSheetCount, 0);
+    EXPECT_TRUE(area->subWindowList().isEmpty());
 }
 
 TEST_F(ShellProceduresTest, EnableLinkTimersByLinkKind)

@@ -358,7 +358,7 @@ TEST_F(TransferRunTest, RefusedMessageStopsTheRunAndSaysSo)
 // An upload that stops before its end tells the user which tables the system now holds from the file
 // and which it keeps as they were: each table reaches the system whole or not at all. The file sends
 // 999, 9991, 217 and 100 (724, 860, 101 and 501 are empty in it); each case stops at 217, as the
-// system's stored tables show.
+// system's stored tables show. One box says what stopped the upload and what it left.
 TEST_F(TransferRunTest, AnUploadThatStopsPartwaySaysWhatTheSystemHolds)
 {
     FillUserFile();
@@ -375,14 +375,16 @@ TEST_F(TransferRunTest, AnUploadThatStopsPartwaySaysWhatTheSystemHolds)
         sim::Fault fault; // armed as 217 arrives (Busy: Cancel pressed as 9991 arrives)
         int count;
         bool online;      // whether the run ends on line
-        QString said;     // the last message of the run
+        QString said;     // the one message of the run
     };
-    for (const Case &c : {Case{"the system hangs up", sim::Fault::HangUp, 0, false, cut},
-                          Case{"the link drops", sim::Fault::Drop, 0, false, cut},
-                          Case{"the system stops answering", sim::Fault::NoAnswer, 10, false, cut},
-                          Case{"the system refuses 217", sim::Fault::Status2, 1, false, cut},
-                          Case{"Cancel", sim::Fault::Busy, 0, true,
-                               stopped + group(2354, {card, port}) + group(2356, {pairs, ports})}}) {
+    const auto after = [](const QString &why, const QString &said) { return why + QStringLiteral("\r\n\r\n") + said; };
+    const QString lost = GetLangText(2227) + QStringLiteral("\r\n") + GetLangText(9191);
+    for (const Case &c :
+         {Case{"the system hangs up", sim::Fault::HangUp, 0, false, after(GetLangText(2279), cut)},
+          Case{"the link drops", sim::Fault::Drop, 0, false, after(lost, cut)},
+          Case{"the system stops answering", sim::Fault::NoAnswer, 10, false, after(GetLangText(2490), cut)},
+          Case{"the system refuses 217", sim::Fault::Status2, 1, false, after(GetLangText(2300), cut)},
+          Case{"Cancel", sim::Fault::Busy, 0, true, stopped + group(2354, {card, port}) + group(2356, {pairs, ports})}}) {
         SCOPED_TRACE(c.name);
         pbx->ClearLog();
         pbx->ClearFaults();
@@ -408,8 +410,11 @@ TEST_F(TransferRunTest, AnUploadThatStopsPartwaySaysWhatTheSystemHolds)
             stored.append(t.msgId);
         EXPECT_EQ(stored, (QList<int>{144, 145}));
         EXPECT_FALSE(CompletionShown(2260));
-        ASSERT_FALSE(MsgBoxes().isEmpty());
-        EXPECT_EQ(MsgBoxes().last(), c.said);
+        QStringList told; // the boxes after the question before the upload
+        for (const ui::Question &q : folder.scripted().Questions())
+            if (q.kind == ui::QuestionKind::MsgBox && q.title != UploadQuestionTitle())
+                told.append(q.text);
+        EXPECT_EQ(told, QStringList{c.said});
         EXPECT_EQ(folder.scripted().Questions().last().title, GetLangText(2351));
         EXPECT_EQ(OnlineFlag, c.online ? vbTrue : vbFalse);
         EXPECT_FALSE(IsLoadFormLoaded());

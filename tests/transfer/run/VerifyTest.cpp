@@ -203,12 +203,73 @@ TEST_F(VerifyTest, CancelAndHangUpStopBeforeTheComparison)
         EXPECT_EQ(UserFileHash(), hashBefore);
         if (hangUpAfter == 2) {
             ASSERT_FALSE(MsgBoxes().isEmpty());
-            EXPECT_EQ(MsgBoxes().last(), GetLangText(2353) + QStringLiteral("\r\n\r\n") + sent + QStringLiteral("\r\n\r\n") +
-                                             GetLangText(2355) + lines({pairs}) + QStringLiteral("\r\n\r\n") +
-                                             GetLangText(2356) + lines({ports}));
+            EXPECT_EQ(MsgBoxes().last(), GetLangText(2279) + QStringLiteral("\r\n\r\n") + GetLangText(2353) +
+                                             QStringLiteral("\r\n\r\n") + sent + QStringLiteral("\r\n\r\n") + GetLangText(2355) +
+                                             lines({pairs}) + QStringLiteral("\r\n\r\n") + GetLangText(2356) + lines({ports}));
         } else {
             for (const QString &box : MsgBoxes())
-                EXPECT_FALSE(box.startsWith(GetLangText(2353))) << box.toStdString();
+                EXPECT_FALSE(box.contains(GetLangText(2353))) << box.toStdString();
+        }
+    }
+}
+
+// The read-back after a whole upload meets a reply it cannot use (a block cut short, a block out of
+// sequence), silence, or the link's end, as it asks for table 100 after 999, 9991 and 217: one box
+// says that the upload ended whole and where the check stopped, and why. A link that is still up keeps
+// the program on line with the window and its steps; a lost one ends the link.
+TEST_F(VerifyTest, ACheckThatStopsAfterTheWholeUploadSaysWhereAndWhy)
+{
+    const QString stopped = GetLangText(2365) + QStringLiteral("\r\n\r\n") +
+                            GetLangText(2366).arg(QStringLiteral("100 : Ports")).arg(3) + QStringLiteral("\r\n");
+    const struct {
+        const char *name;
+        sim::Fault fault;
+        int count; // the next count messages (Drop: after count more blocks)
+        bool online;
+    } cases[] = {
+        {"a block cut short", sim::Fault::ShortFrame, 1, true},
+        {"a block out of sequence", sim::Fault::OutOfSequence, 1, true},
+        {"silence", sim::Fault::Silent, 1, true},
+        {"the link drops", sim::Fault::Drop, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        UnloadLoadForm();
+        if (OnlineFlag != vbTrue) {
+            ReconnectLink();
+            QFile::remove(WorkDbPath());
+            ASSERT_TRUE(QFile::copy(folder.Db100() + QStringLiteral("/daruzez.mdb"), WorkDbPath()));
+            OnlineFlag = vbTrue;
+        }
+        pbx->ClearFaults();
+        pbx->ClearLog();
+        folder.scripted().Clear();
+        SystemDb = dao::Database::Open(DbPath);
+        TransferKind = 1;
+        // Armed as the system is asked for table 100 again.
+        QObject::connect(pbx.get(), &sim::PbxSimulator::MessageReceived, &owner, [&](const QByteArray &m) {
+            if (quint8(m[1]) == 1 && quint8(m[3]) == 240 && quint8(m[7]) == 239 && TransferKind == 2)
+                pbx->InjectFault(c.fault, c.count);
+        });
+        frmLoad *form = Run();
+        QObject::disconnect(pbx.get(), nullptr, &owner, nullptr);
+        QStringList told;
+        for (const ui::Question &q : folder.scripted().Questions())
+            if (q.title != UploadQuestionTitle())
+                told.append(q.text);
+        ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(told[0].startsWith(stopped)) << told[0].toStdString();
+        EXPECT_GT(told[0].size(), stopped.size()) << "the reason";
+        EXPECT_FALSE(told[0].contains(GetLangText(2311))) << "the table was sent: nothing says it was left as it was";
+        EXPECT_EQ(folder.scripted().Questions().last().title, GetLangText(2351));
+        EXPECT_EQ(UploadedTables().size(), 4);
+        EXPECT_TRUE(LogLines().isEmpty());
+        EXPECT_EQ(OnlineFlag, c.online ? vbTrue : vbFalse);
+        EXPECT_EQ(IsLoadFormLoaded(), c.online);
+        if (c.online) {
+            EXPECT_EQ(form->grdStatus->TextMatrix(2, 2), QStringLiteral("Stopped"));
+            EXPECT_EQ(form->cmdCancel->text(), QStringLiteral("Close"));
+            EXPECT_EQ(TransferKind, 0);
         }
     }
 }

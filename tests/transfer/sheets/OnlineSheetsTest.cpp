@@ -4,6 +4,8 @@
 
 #include "mmc/500/Mmc500Group.h"
 #include "platform/grid/FlexGrid.h"
+#include "shell/common/LangText.h"
+#include "shell/common/ShellProcedures.h"
 
 namespace {
 
@@ -72,6 +74,73 @@ TEST_F(OnlineSheetsTest, TimersAndTrunkTimersOpenSaveAndUpload)
     const QStringList rows = SystemRows(QStringLiteral("SELECT * FROM 503 WHERE port_no = ") + port);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows[0].startsWith(port + ",44,")) << rows[0].toStdString();
+}
+
+// The link drops as a Save on line sends the timers: the system keeps its old ones. The sheet stays
+// with the edit, and one box says that the link went, that the system may hold either and that a Save
+// on line again sends it. Off line the sheet is not saved. On line again (a new scratch copy, as going
+// on line makes it) its Save reads the table from the system, writes the edit into it and sends it;
+// the timers the user left as they were are not written. A Save whose answers alone are lost keeps
+// the program on line, and the next Save reads the table again and sends it although nothing changed
+// since.
+TEST_F(OnlineSheetsTest, ASaveTheLinkCutsKeepsTheEditAndTheNextSaveOnLineSendsIt)
+{
+    frmChild *sheet = OpenOnLine(501, 103);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    const int lockOut = g.FindRow(QStringLiteral("51"), -1, 0);
+    ASSERT_GT(lockOut, 0);
+    g.SetTextMatrix(lockOut, 2, QStringLiteral("9"));
+    SheetModified = vbTrue;
+    folder.scripted().Clear();
+    pbx->InjectFault(sim::Fault::Drop, 0);
+    sheet->ExcutetbrChildFunction(FnSave);
+    const QString timers = QStringLiteral("SELECT * FROM 501");
+    EXPECT_TRUE(SystemRows(timers).isEmpty()) << "the system keeps its timers";
+    EXPECT_EQ(MsgBoxes(), QStringList{GetLangText(2227) + QStringLiteral("\r\n") + GetLangText(9191) +
+                                      QStringLiteral("\r\n\r\n") + GetLangText(2369)});
+    EXPECT_EQ(OnlineFlag, vbFalse);
+    ASSERT_FALSE(sheet->IsUnloaded());
+    EXPECT_TRUE(sheet->property(SheetKeepsUnsentEdits).toBool());
+    EXPECT_EQ(g.TextMatrix(lockOut, 2), "9");
+    EXPECT_EQ(SheetModified, vbTrue);
+
+    folder.scripted().Clear();
+    sheet->ExcutetbrChildFunction(FnSave);
+    EXPECT_EQ(MsgBoxes(), QStringList{GetLangText(2370)});
+    EXPECT_EQ(SheetModified, vbTrue);
+
+    pbx->ClearFaults();
+    pbx->ClearLog();
+    ReconnectLink();
+    SystemDb.Close();
+    QFile::remove(WorkDbPath());
+    ASSERT_TRUE(QFile::copy(folder.Db100() + QStringLiteral("/daruzez.mdb"), WorkDbPath()));
+    SystemDb = dao::Database::Open(WorkDbPath());
+    OnlineFlag = vbTrue;
+    folder.scripted().Clear();
+    sheet->ExcutetbrChildFunction(FnSave);
+    EXPECT_TRUE(MsgBoxes().isEmpty()) << MsgBoxes().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(RequestedCodes(), QList<int>{103});
+    EXPECT_EQ(SystemRows(timers), QStringList{QStringLiteral("0,51,9,255")});
+    EXPECT_EQ(SheetModified, vbFalse);
+    EXPECT_FALSE(sheet->property(SheetKeepsUnsentEdits).toBool());
+
+    g.SetTextMatrix(lockOut, 2, QStringLiteral("7"));
+    SheetModified = vbTrue;
+    folder.scripted().Clear();
+    pbx->InjectFault(sim::Fault::NoAnswer, 10);
+    sheet->ExcutetbrChildFunction(FnSave);
+    EXPECT_EQ(MsgBoxes(), QStringList{GetLangText(2490) + QStringLiteral("\r\n\r\n") + GetLangText(2368)});
+    EXPECT_EQ(OnlineFlag, vbTrue);
+    EXPECT_EQ(SheetModified, vbTrue);
+    EXPECT_TRUE(sheet->property(SheetKeepsUnsentEdits).toBool()) << "a loss noticed later leaves it open";
+    pbx->ClearFaults();
+    folder.scripted().Clear();
+    sheet->ExcutetbrChildFunction(FnSave);
+    EXPECT_TRUE(MsgBoxes().isEmpty()) << MsgBoxes().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(SystemRows(timers), QStringList{QStringLiteral("0,51,7,255")});
+    EXPECT_EQ(SheetModified, vbFalse);
 }
 
 } // namespace
