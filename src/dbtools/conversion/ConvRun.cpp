@@ -1,6 +1,7 @@
 #include "dbtools/conversion/ConvRun.h"
 
 #include "dbtools/conversion/ConvertTo500LP.h"
+#include "dbtools/conversion/PortFields.h"
 
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/FileReplacement.h"
@@ -15,12 +16,31 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 namespace conversion {
 namespace {
 
 constexpr qint64 CopyBlockSize = 1048576;
 
+// Whether the run of the pair fills the table of `mmc` from the older table of another shape (the
+// MMC number without its last digit) rather than from its own.
+bool FilledFromOlderShape(int sourceModel, int targetModel, qint16 mmc)
+{
+    if (!IsRestructuredMmc(mmc))
+        return false;
+    const Family from = FamilyOf(sourceModel), to = FamilyOf(targetModel);
+    return (from == Family::M500 && (to == Family::MP500 || to == Family::LP500)) ||
+           (from == Family::L500 && to != Family::L500);
+}
+
+QStringList LowerNames(const QList<dao::FieldDef> &fields)
+{
+    QStringList names;
+    for (const dao::FieldDef &f : fields)
+        names << f.name.toLower();
+    return names;
+}
 
 } // namespace
 
@@ -109,6 +129,98 @@ QList<ConvMmcEntry> ConvMmcListFor(dao::Database &sheetInfo, int sourceCountry, 
     if (list.isEmpty())
         list << ConvMmcEntry{};
     return list;
+}
+
+QList<int> TargetModelsOf(int sourceModel)
+{
+    QList<int> models;
+    const auto range = [&models](int first, int last) {
+        for (int m = first; m <= last; ++m)
+            models << m;
+    };
+    switch (FamilyOf(sourceModel)) {
+    case Family::Mem3: range(9, 16); break;
+    case Family::Mem4: range(13, 16); break;
+    case Family::M500:
+        range(1, 8);
+        models << 33 << 37;
+        break;
+    case Family::L500:
+        range(5, 8);
+        models << 37;
+        break;
+    case Family::MP500: models << sourceModel + 4; break;
+    case Family::LP500:
+    case Family::None: break;
+    }
+    return models;
+}
+
+QList<SourceTable> SourceTablesOf(const QList<ConvMmcEntry> &mmcs, dao::Database &templ, int sourceModel, int targetModel)
+{
+    QList<SourceTable> tables;
+    for (const ConvMmcEntry &entry : mmcs) {
+        const QString own = QString::number(entry.mmc_no);
+        if (entry.mmc_no == 0 || !templ.TableExists(own))
+            continue;
+        if (FilledFromOlderShape(sourceModel, targetModel, entry.mmc_no))
+            tables << SourceTable{QString::number(entry.mmc_no / 10), entry.mmc_no, false};
+        else
+            tables << SourceTable{own, entry.mmc_no, true};
+    }
+    return tables;
+}
+
+QString SourceTableProblem(dao::Database &source, dao::Database &target, const SourceTable &table)
+{
+    try {
+        if (!source.TableExists(table.name))
+            return QStringLiteral("table %1 is missing from the source file").arg(table.name);
+        if (table.byPosition && target.TableExists(table.name)) {
+            // Fields are copied by position: each must land in the field of its name.
+            const QStringList from = LowerNames(source.TableFields(table.name));
+            const QStringList to = LowerNames(target.TableFields(table.name));
+            for (int f = 0; f < std::min(from.size(), to.size()); ++f)
+                if (from.at(f) != to.at(f))
+                    return QStringLiteral("field %1 of table %2 of the source file is \"%3\" where the program expects \"%4\"")
+                        .arg(f)
+                        .arg(table.name, from.at(f), to.at(f));
+            if (from.isEmpty())
+                return QStringLiteral("table %1 of the source file has no fields").arg(table.name);
+        }
+        dao::Recordset rs = source.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(table.name), dao::Snapshot);
+        for (; !rs.EOF(); rs.MoveNext())
+            for (int f = 0; f < rs.FieldCount(); ++f)
+                rs.Value(f);
+        rs.Close();
+    } catch (const runtime::RuntimeError &e) {
+        return QStringLiteral("table %1 of the source file cannot be read: %2").arg(table.name, DescribeFailure(e));
+    }
+    return {};
+}
+
+std::optional<UnreadableTable> UnreadableSourceTable(dao::Database &source, dao::Database &templ, dao::Database &sheetInfo,
+                                                     int sourceModel, int sourceCountry)
+{
+    QSet<QString> checked;
+    for (const int target : TargetModelsOf(sourceModel)) {
+        const QList<ConvMmcEntry> mmcs = ConvMmcListFor(sheetInfo, sourceCountry, target);
+        for (const SourceTable &table : SourceTablesOf(mmcs, templ, sourceModel, target)) {
+            const QString key = table.name + (table.byPosition ? QStringLiteral("@") : QString());
+            if (checked.contains(key))
+                continue;
+            checked.insert(key);
+            if (const QString why = SourceTableProblem(source, templ, table); !why.isEmpty())
+                return UnreadableTable{table.name, why};
+        }
+    }
+    return std::nullopt;
+}
+
+void NeedSourceTable(ConvRun &run, const SourceTable &table)
+{
+    if (const QString why = SourceTableProblem(run.source, run.target, table); !why.isEmpty())
+        run.Fail(table.mmc, QStringLiteral("reading the source file"), why);
 }
 
 bool CopyTemplateFile(const QString &templatePath, const QString &path, QString *error)

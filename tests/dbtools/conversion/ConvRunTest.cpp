@@ -361,4 +361,68 @@ TEST_F(ConvRunTest, AFailedRunChangesNoFile)
     EXPECT_EQ(HashOf(target), targetHash);
 }
 
+// The cards (999) and card ports (9991) of a system: `cards` slots of cabinet 0 holding a card, and
+// `ports` ports on them.
+void PutCardsAndPorts(const QString &path, int cards, int ports)
+{
+    dao::Database db = dao::Database::Open(path);
+    db.BeginTrans();
+    for (int slot = 0; slot < cards; ++slot)
+        AddRow(db, QStringLiteral("999"), {0, slot, 20 + slot, 0});
+    for (int port = 0; port < ports; ++port)
+        AddRow(db, QStringLiteral("9991"), {port, 1, 0, port / 16, port % 16});
+    db.CommitTrans();
+    db.Close();
+}
+
+// A table the conversion carries that cannot be read (renamed, made anew with other columns, or gone
+// from a source whose newer table is filled from it) is never taken for one without rows: the run
+// fails naming the table, and no file is made.
+TEST_F(ConvRunTest, ATableThatCannotBeReadFailsTheRunNamingIt)
+{
+    struct Case {
+        const char *what;
+        int sourceModel, targetModel;
+        const char *sql;
+        const char *table; // "": the run goes through
+    };
+    const Case cases[] = {
+        {"every table readable", 12, 16, "", ""},
+        {"cards renamed", 12, 16, R"(ALTER TABLE "999" RENAME TO "999_old")", "999"},
+        {"card ports renamed", 12, 16, R"(ALTER TABLE "9991" RENAME TO "9991_old")", "9991"},
+        {"cards made anew with their first two columns swapped", 12, 16,
+         R"(DROP TABLE "999"; CREATE TABLE "999" (slot_no BYTE, cabinet_no BYTE, card_id BYTE, action_flag SHORT);
+            INSERT INTO "999" VALUES (0, 0, 20, 0))",
+         "999"},
+        {"500M to 500L, the numbering renamed", 1, 5, R"(ALTER TABLE "724" RENAME TO "724_old")", "724"},
+        {"500M to 500LP, the older table that 8071 is filled from gone", 1, 37, R"(DROP TABLE "807")", "807"},
+    };
+    const QString source = UserFile(QStringLiteral("source.zvk")), target = UserFile(QStringLiteral("new.zvk"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        convsources::MakeSource(templatePath, source, c.sourceModel, 1);
+        if (c.sourceModel == 1)
+            convsources::Fill500M(source);
+        else
+            PutCardsAndPorts(source, 12, 134);
+        if (*c.sql)
+            convsources::RunSql(source, QString::fromUtf8(c.sql));
+        const ConvOutcome outcome = RunConversion(Request(source, target, c.sourceModel, c.targetModel));
+        if (!*c.table) {
+            ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+            dao::Database made = dao::Database::Open(target, dao::ReadOnly);
+            EXPECT_EQ(Rows(made, QStringLiteral("999")).size(), 12);
+            EXPECT_EQ(Rows(made, QStringLiteral("9991")).size(), 134);
+            made.Close();
+            QFile::remove(target);
+            QFile::remove(UserFile(QStringLiteral("ResultConv.log")));
+            continue;
+        }
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_TRUE(outcome.error.contains(QStringLiteral("table %1 ").arg(QString::fromUtf8(c.table))))
+            << outcome.error.toStdString();
+        EXPECT_EQ(QDir(folder.DbUser()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("source.zvk")});
+    }
+}
+
 } // namespace
