@@ -21,8 +21,6 @@
 namespace conversion {
 namespace {
 
-constexpr qint64 CopyBlockSize = 1048576;
-
 // Whether the run of the pair fills the table of `mmc` from the older table of another shape (the
 // MMC number without its last digit) rather than from its own.
 bool FilledFromOlderShape(int sourceModel, int targetModel, qint16 mmc)
@@ -223,38 +221,20 @@ void NeedSourceTable(ConvRun &run, const SourceTable &table)
         run.Fail(table.mmc, QStringLiteral("reading the source file"), why);
 }
 
-bool CopyTemplateFile(const QString &templatePath, const QString &path, QString *error)
+bool CopyTemplateFile(const QString &templatePath, const QString &path, QString *error, runtime::NoRoom *noRoom)
 {
-    QFile in(templatePath);
-    QFile out(path);
-    bool created = false;
-    const auto fail = [&](const QString &why) {
-        in.close();
-        out.close();
-        if (created)
-            QFile::remove(path);
+    const auto fail = [error](const QString &why) {
         if (error)
             *error = why;
         return false;
     };
-    if (!in.open(QIODevice::ReadOnly))
+    if (!QFileInfo(templatePath).isFile() || !QFileInfo(templatePath).isReadable())
         return fail(QStringLiteral("The template database %1 could not be read.").arg(QDir::toNativeSeparators(templatePath)));
-    // The copy will hold the source's passcode: the user's alone from the start.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    // Never into a file of the same name: the copy is made new.
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
         return fail(QStringLiteral("The file %1 could not be created.").arg(QDir::toNativeSeparators(path)));
-    created = true;
-    qint64 left = in.size();
-    while (left > 0) {
-        const QByteArray block = in.read(std::min(left, CopyBlockSize));
-        if (block.isEmpty() || out.write(block) != block.size())
-            return fail(QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
-        left -= block.size();
-    }
-    if (!out.flush())
-        return fail(QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
-    in.close();
-    out.close();
-    return true;
+    // The copy will hold the source's passcode: the user's alone from the start, and whole or not at all.
+    return runtime::FileReplacement::CopyToWork(templatePath, path, error, noRoom);
 }
 
 void StampTargetFileInfo(dao::Database &target, int targetModel, int country, const QString &countryText,
@@ -356,15 +336,17 @@ ConvOutcome RunConversion(const ConvRequest &request)
                             .arg(QDir::toNativeSeparators(QFileInfo(replacing.Target()).absolutePath()));
         return outcome;
     }
-    QFile::remove(work); // the template's copy takes the name
+    QFile::remove(work); // the template's copy takes the name, on the record of working copies
     QString copyError;
-    if (!CopyTemplateFile(request.templatePath, work, &copyError)) {
-        outcome.error = copyError;
+    runtime::NoRoom noRoom;
+    if (!CopyTemplateFile(request.templatePath, work, &copyError, &noRoom)) {
+        outcome.error = noRoom.needed > 0 ? NoRoomMessage(noRoom) : copyError;
         return outcome;
     }
-    runtime::NoteWorkingCopy(work); // the copy under the name it was made for
 
     CheckList list;
+    bool diskFull = false;
+    qint64 newSize = 0; // what the new file takes once its transaction is saved
     try {
         ConvRun run;
         run.sheetInfo = request.sheetInfo;
@@ -376,7 +358,10 @@ ConvOutcome RunConversion(const ConvRequest &request)
         run.progress = request.progress;
         RunStep(run, 0, QStringLiteral("opening the source file"),
                 [&] { run.source = dao::Database::Open(request.sourcePath, dao::ReadOnly); });
-        RunStep(run, 0, QStringLiteral("opening the new file"), [&] { run.target = dao::Database::Open(work); });
+        // A copy that is thrown away unless it is made whole: nothing of the run reaches it before the
+        // commit, so the room the commit needs is known before it.
+        RunStep(run, 0, QStringLiteral("opening the new file"),
+                [&] { run.target = dao::Database::Open(work, dao::ScratchCopy); });
         RunStep(run, 0, QStringLiteral("reading the MMC list"),
                 [&] { run.mmcs = ConvMmcListFor(run.sheetInfo, run.sourceCountry, run.targetModel); });
         run.target.BeginTrans();
@@ -395,7 +380,18 @@ ConvOutcome RunConversion(const ConvRequest &request)
                      QStringLiteral("the conversion from system model %1 to system model %2 is not available")
                          .arg(request.sourceModel)
                          .arg(request.targetModel));
-        RunStep(run, 0, QStringLiteral("saving the new file"), [&] { run.target.CommitTrans(); });
+        // A disk without room for what the run adds keeps everything as it was, and says so.
+        RunStep(run, 0, QStringLiteral("saving the new file"), [&] { newSize = run.target.FileSize(); });
+        diskFull = replacing.LacksRoomFor(newSize - QFileInfo(work).size()).has_value();
+        if (!diskFull) {
+            try {
+                run.target.CommitTrans();
+            } catch (const runtime::RuntimeError &e) {
+                if (e.Number() != runtime::ErrDiskFull)
+                    run.Fail(0, QStringLiteral("saving the new file"), DescribeFailure(e, false));
+                diskFull = true;
+            }
+        }
         run.target.Close();
         run.source.Close();
     } catch (const ConvFailure &f) {
@@ -405,6 +401,13 @@ ConvOutcome RunConversion(const ConvRequest &request)
     } catch (const runtime::RuntimeError &e) {
         QFile::remove(work);
         outcome.error = QStringLiteral("The conversion failed: %1").arg(DescribeFailure(e));
+        return outcome;
+    }
+
+    if (diskFull) {
+        QFile::remove(work);
+        const QString folder = replacing.Folder();
+        outcome.error = NoRoomMessage(runtime::NoRoom{newSize, runtime::FreeDiskSpace(folder), QDir::toNativeSeparators(folder)});
         return outcome;
     }
 

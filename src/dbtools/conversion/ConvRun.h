@@ -15,6 +15,10 @@
 
 class QWidget;
 
+namespace runtime {
+struct NoRoom;
+}
+
 namespace conversion {
 
 // The model families of the conversion window, in the order of its option buttons.
@@ -85,8 +89,10 @@ void NeedSourceTable(ConvRun &run, const SourceTable &table);
 // ---- making the target
 
 // The template copied into `path` (which must not exist) in blocks of at most 1,048,576 bytes.
-// False when it could not be read or written whole; `path` is then removed.
-bool CopyTemplateFile(const QString &templatePath, const QString &path, QString *error);
+// False when it could not be read or written whole; nothing is then left at `path`. When the disk
+// has no room for it, `noRoom` (when given) says how much it needed and what was free.
+bool CopyTemplateFile(const QString &templatePath, const QString &path, QString *error,
+                      runtime::NoRoom *noRoom = nullptr);
 
 // Marks the template's file_info row of `targetModel` (the one whose country mask holds the country,
 // else the first) as the file's own: country, country name
@@ -126,7 +132,8 @@ struct ConvRequest {
 
 struct ConvOutcome {
     bool ok = false;
-    QString error;          // what failed: the MMC and the step, or the file that could not be made
+    QString error;          // what failed: the MMC and the step, the file that could not be made, or
+                            // the disk without room for it (how much it needed, what was free)
     bool checkList = false; // the pair writes a check list, or the run listed something (the viewer follows)
 };
 
