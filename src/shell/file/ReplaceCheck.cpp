@@ -2,9 +2,11 @@
 
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "shell/common/LangText.h"
 #include "shell/file/FileTexts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -21,6 +23,7 @@ constexpr qint16 TextNoAttributes = 12778;
 constexpr qint16 TextReplaceAllTheSame = 12779;
 constexpr qint16 TextNoRoom = 12780;
 constexpr qint16 TextAccessList = 12781;
+constexpr qint16 TextNoRoomToSave = 2479;
 
 QString SizeText(qint64 bytes)
 {
@@ -116,4 +119,15 @@ QString FolderRefusesSave(const QString &path)
 QString NoRoomMessage(const runtime::NoRoom &noRoom)
 {
     return FileText(TextNoRoom).arg(SizeText(noRoom.needed), QDir::toNativeSeparators(noRoom.folder), SizeText(noRoom.free));
+}
+
+QString NoRoomToSaveMessage(const QString &path)
+{
+    const runtime::FileReplacement file(path);
+    const QString folder = file.Folder();
+    const qint64 free = runtime::FreeDiskSpace(folder);
+    const QString text = GetLangTextOrEmpty(TextNoRoomToSave);
+    if (text.isEmpty() || free < 0)
+        return {};
+    return text.arg(SizeText(QFileInfo(file.Target()).size()), QDir::toNativeSeparators(folder), SizeText(free));
 }

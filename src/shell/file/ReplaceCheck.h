@@ -32,3 +32,7 @@ QString FolderRefusesSave(const QString &path);
 
 // A disk without room for a file: what the file needed, in which folder, and what was free.
 QString NoRoomMessage(const runtime::NoRoom &noRoom);
+// A save into the file at `path` that the disk had no room for: the room a save may need there (the
+// engine keeps a copy of what it changes beside the file until it is written: up to the file's
+// size) and what is free in the file's folder.
+QString NoRoomToSaveMessage(const QString &path);
