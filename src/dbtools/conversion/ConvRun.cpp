@@ -28,8 +28,7 @@ bool FilledFromOlderShape(int sourceModel, int targetModel, qint16 mmc)
     if (!IsRestructuredMmc(mmc))
         return false;
     const Family from = FamilyOf(sourceModel), to = FamilyOf(targetModel);
-    return (from == Family::M500 && (to == Family::MP500 || to == Family::LP500)) ||
-           (from == Family::L500 && to != Family::L500);
+    return (from == Family::M500 && (to == Family::MP500 || to == Family::LP500)) || (from == Family::L500 && to != Family::L500);
 }
 
 QStringList LowerNames(const QList<dao::FieldDef> &fields)

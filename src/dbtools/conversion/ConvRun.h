@@ -91,8 +91,7 @@ void NeedSourceTable(ConvRun &run, const SourceTable &table);
 // The template copied into `path` (which must not exist) in blocks of at most 1,048,576 bytes.
 // False when it could not be read or written whole; nothing is then left at `path`. When the disk
 // has no room for it, `noRoom` (when given) says how much it needed and what was free.
-bool CopyTemplateFile(const QString &templatePath, const QString &path, QString *error,
-                      runtime::NoRoom *noRoom = nullptr);
+bool CopyTemplateFile(const QString &templatePath, const QString &path, QString *error, runtime::NoRoom *noRoom = nullptr);
 
 // Marks the template's file_info row of `targetModel` (the one whose country mask holds the country,
 // else the first) as the file's own: country, country name

@@ -498,7 +498,8 @@ bool frmConvDb::ShowConversionTargets()
         try {
             templ = dao::Database::Open(TemplateDatabasePath(), dao::ReadOnly);
         } catch (const runtime::RuntimeError &) {
-            refusal = GetLangText(TextTemplateMissing) + QStringLiteral("\r\n") + QDir::toNativeSeparators(TemplateDatabasePath());
+            refusal =
+                GetLangText(TextTemplateMissing) + QStringLiteral("\r\n") + QDir::toNativeSeparators(TemplateDatabasePath());
         }
     }
     if (refusal.isEmpty()) {

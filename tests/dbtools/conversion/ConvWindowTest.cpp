@@ -419,9 +419,8 @@ TEST_F(ConvWindowTest, ASourceWithATableThatCannotBeReadIsRefusedNamingIt)
         scripted().Clear();
         prepare = [&c](const QString &file) { convsources::RunSql(file, QString::fromUtf8(c.sql)); };
         Accept(c.model);
-        EXPECT_EQ(scripted().MsgBoxTexts(),
-                  QStringList{GetLangText(12454).arg(QString::fromUtf8(c.table)) + QStringLiteral("\r\n") +
-                              QDir::toNativeSeparators(path)})
+        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(12454).arg(QString::fromUtf8(c.table)) +
+                                                        QStringLiteral("\r\n") + QDir::toNativeSeparators(path)})
             << c.model;
         EXPECT_TRUE(window->lblSource->text().isEmpty()) << c.model;
         EXPECT_FALSE(window->fraSystem->isEnabled()) << c.model;
