@@ -7,6 +7,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (2462, 'This table cannot be se
 INSERT INTO lang_table (lang_id, english) VALUES (2464, 'This sheet could not read table %1 of the file: it is missing or not as the program expects. The sheet shows what it could read, which may be defaults instead of what the file holds; it cannot be saved, so that nothing stored is lost.');
 INSERT INTO lang_table (lang_id, english) VALUES (2465, 'This sheet could not be read completely. It shows what it could read, which may be defaults instead of what the file holds; it cannot be saved, so that nothing stored is lost.');
 -- What an engine error during a save means for the user, and the rows a problem concerns.
+INSERT INTO lang_table (lang_id, english) VALUES (2479, 'The disk is full: while a save writes, it keeps a copy of what it changes beside the file, which may take as much room as the file itself (%1) in the folder %2; the folder has only %3 free. Make room on the disk, then save again.');
 INSERT INTO lang_table (lang_id, english) VALUES (2480, 'A value is too large for the place it is stored in.');
 INSERT INTO lang_table (lang_id, english) VALUES (2481, 'A value is missing or is not of the kind the file stores there.');
 INSERT INTO lang_table (lang_id, english) VALUES (2482, 'The same entry would be stored twice.');

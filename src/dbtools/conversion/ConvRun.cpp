@@ -1,6 +1,7 @@
 #include "dbtools/conversion/ConvRun.h"
 
 #include "dbtools/conversion/ConvertTo500LP.h"
+#include "dbtools/conversion/PortFields.h"
 
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/FileReplacement.h"
@@ -15,12 +16,28 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 namespace conversion {
 namespace {
 
-constexpr qint64 CopyBlockSize = 1048576;
+// Whether the run of the pair fills the table of `mmc` from the older table of another shape (the
+// MMC number without its last digit) rather than from its own.
+bool FilledFromOlderShape(int sourceModel, int targetModel, qint16 mmc)
+{
+    if (!IsRestructuredMmc(mmc))
+        return false;
+    const Family from = FamilyOf(sourceModel), to = FamilyOf(targetModel);
+    return (from == Family::M500 && (to == Family::MP500 || to == Family::LP500)) || (from == Family::L500 && to != Family::L500);
+}
 
+QStringList LowerNames(const QList<dao::FieldDef> &fields)
+{
+    QStringList names;
+    for (const dao::FieldDef &f : fields)
+        names << f.name.toLower();
+    return names;
+}
 
 } // namespace
 
@@ -111,38 +128,112 @@ QList<ConvMmcEntry> ConvMmcListFor(dao::Database &sheetInfo, int sourceCountry, 
     return list;
 }
 
-bool CopyTemplateFile(const QString &templatePath, const QString &path, QString *error)
+QList<int> TargetModelsOf(int sourceModel)
 {
-    QFile in(templatePath);
-    QFile out(path);
-    bool created = false;
-    const auto fail = [&](const QString &why) {
-        in.close();
-        out.close();
-        if (created)
-            QFile::remove(path);
+    QList<int> models;
+    const auto range = [&models](int first, int last) {
+        for (int m = first; m <= last; ++m)
+            models << m;
+    };
+    switch (FamilyOf(sourceModel)) {
+    case Family::Mem3: range(9, 16); break;
+    case Family::Mem4: range(13, 16); break;
+    case Family::M500:
+        range(1, 8);
+        models << 33 << 37;
+        break;
+    case Family::L500:
+        range(5, 8);
+        models << 37;
+        break;
+    case Family::MP500: models << sourceModel + 4; break;
+    case Family::LP500:
+    case Family::None: break;
+    }
+    return models;
+}
+
+QList<SourceTable> SourceTablesOf(const QList<ConvMmcEntry> &mmcs, dao::Database &templ, int sourceModel, int targetModel)
+{
+    QList<SourceTable> tables;
+    for (const ConvMmcEntry &entry : mmcs) {
+        const QString own = QString::number(entry.mmc_no);
+        if (entry.mmc_no == 0 || !templ.TableExists(own))
+            continue;
+        if (FilledFromOlderShape(sourceModel, targetModel, entry.mmc_no))
+            tables << SourceTable{QString::number(entry.mmc_no / 10), entry.mmc_no, false};
+        else
+            tables << SourceTable{own, entry.mmc_no, true};
+    }
+    return tables;
+}
+
+QString SourceTableProblem(dao::Database &source, dao::Database &target, const SourceTable &table)
+{
+    try {
+        if (!source.TableExists(table.name))
+            return QStringLiteral("table %1 is missing from the source file").arg(table.name);
+        if (table.byPosition && target.TableExists(table.name)) {
+            // Fields are copied by position: each must land in the field of its name.
+            const QStringList from = LowerNames(source.TableFields(table.name));
+            const QStringList to = LowerNames(target.TableFields(table.name));
+            for (int f = 0; f < std::min(from.size(), to.size()); ++f)
+                if (from.at(f) != to.at(f))
+                    return QStringLiteral("field %1 of table %2 of the source file is \"%3\" where the program expects \"%4\"")
+                        .arg(f)
+                        .arg(table.name, from.at(f), to.at(f));
+            if (from.isEmpty())
+                return QStringLiteral("table %1 of the source file has no fields").arg(table.name);
+        }
+        dao::Recordset rs = source.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(table.name), dao::Snapshot);
+        for (; !rs.EOF(); rs.MoveNext())
+            for (int f = 0; f < rs.FieldCount(); ++f)
+                rs.Value(f);
+        rs.Close();
+    } catch (const runtime::RuntimeError &e) {
+        return QStringLiteral("table %1 of the source file cannot be read: %2").arg(table.name, DescribeFailure(e));
+    }
+    return {};
+}
+
+std::optional<UnreadableTable> UnreadableSourceTable(dao::Database &source, dao::Database &templ, dao::Database &sheetInfo,
+                                                     int sourceModel, int sourceCountry)
+{
+    QSet<QString> checked;
+    for (const int target : TargetModelsOf(sourceModel)) {
+        const QList<ConvMmcEntry> mmcs = ConvMmcListFor(sheetInfo, sourceCountry, target);
+        for (const SourceTable &table : SourceTablesOf(mmcs, templ, sourceModel, target)) {
+            const QString key = table.name + (table.byPosition ? QStringLiteral("@") : QString());
+            if (checked.contains(key))
+                continue;
+            checked.insert(key);
+            if (const QString why = SourceTableProblem(source, templ, table); !why.isEmpty())
+                return UnreadableTable{table.name, why};
+        }
+    }
+    return std::nullopt;
+}
+
+void NeedSourceTable(ConvRun &run, const SourceTable &table)
+{
+    if (const QString why = SourceTableProblem(run.source, run.target, table); !why.isEmpty())
+        run.Fail(table.mmc, QStringLiteral("reading the source file"), why);
+}
+
+bool CopyTemplateFile(const QString &templatePath, const QString &path, QString *error, runtime::NoRoom *noRoom)
+{
+    const auto fail = [error](const QString &why) {
         if (error)
             *error = why;
         return false;
     };
-    if (!in.open(QIODevice::ReadOnly))
+    if (!QFileInfo(templatePath).isFile() || !QFileInfo(templatePath).isReadable())
         return fail(QStringLiteral("The template database %1 could not be read.").arg(QDir::toNativeSeparators(templatePath)));
-    // The copy will hold the source's passcode: the user's alone from the start.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    // Never into a file of the same name: the copy is made new.
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
         return fail(QStringLiteral("The file %1 could not be created.").arg(QDir::toNativeSeparators(path)));
-    created = true;
-    qint64 left = in.size();
-    while (left > 0) {
-        const QByteArray block = in.read(std::min(left, CopyBlockSize));
-        if (block.isEmpty() || out.write(block) != block.size())
-            return fail(QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
-        left -= block.size();
-    }
-    if (!out.flush())
-        return fail(QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
-    in.close();
-    out.close();
-    return true;
+    // The copy will hold the source's passcode: the user's alone from the start, and whole or not at all.
+    return runtime::FileReplacement::CopyToWork(templatePath, path, error, noRoom);
 }
 
 void StampTargetFileInfo(dao::Database &target, int targetModel, int country, const QString &countryText,
@@ -244,15 +335,17 @@ ConvOutcome RunConversion(const ConvRequest &request)
                             .arg(QDir::toNativeSeparators(QFileInfo(replacing.Target()).absolutePath()));
         return outcome;
     }
-    QFile::remove(work); // the template's copy takes the name
+    QFile::remove(work); // the template's copy takes the name, on the record of working copies
     QString copyError;
-    if (!CopyTemplateFile(request.templatePath, work, &copyError)) {
-        outcome.error = copyError;
+    runtime::NoRoom noRoom;
+    if (!CopyTemplateFile(request.templatePath, work, &copyError, &noRoom)) {
+        outcome.error = noRoom.needed > 0 ? NoRoomMessage(noRoom) : copyError;
         return outcome;
     }
-    runtime::NoteWorkingCopy(work); // the copy under the name it was made for
 
     CheckList list;
+    bool diskFull = false;
+    qint64 newSize = 0; // what the new file takes once its transaction is saved
     try {
         ConvRun run;
         run.sheetInfo = request.sheetInfo;
@@ -264,7 +357,10 @@ ConvOutcome RunConversion(const ConvRequest &request)
         run.progress = request.progress;
         RunStep(run, 0, QStringLiteral("opening the source file"),
                 [&] { run.source = dao::Database::Open(request.sourcePath, dao::ReadOnly); });
-        RunStep(run, 0, QStringLiteral("opening the new file"), [&] { run.target = dao::Database::Open(work); });
+        // A copy that is thrown away unless it is made whole: nothing of the run reaches it before the
+        // commit, so the room the commit needs is known before it.
+        RunStep(run, 0, QStringLiteral("opening the new file"),
+                [&] { run.target = dao::Database::Open(work, dao::ScratchCopy); });
         RunStep(run, 0, QStringLiteral("reading the MMC list"),
                 [&] { run.mmcs = ConvMmcListFor(run.sheetInfo, run.sourceCountry, run.targetModel); });
         run.target.BeginTrans();
@@ -283,7 +379,18 @@ ConvOutcome RunConversion(const ConvRequest &request)
                      QStringLiteral("the conversion from system model %1 to system model %2 is not available")
                          .arg(request.sourceModel)
                          .arg(request.targetModel));
-        RunStep(run, 0, QStringLiteral("saving the new file"), [&] { run.target.CommitTrans(); });
+        // A disk without room for what the run adds keeps everything as it was, and says so.
+        RunStep(run, 0, QStringLiteral("saving the new file"), [&] { newSize = run.target.FileSize(); });
+        diskFull = replacing.LacksRoomFor(newSize - QFileInfo(work).size()).has_value();
+        if (!diskFull) {
+            try {
+                run.target.CommitTrans();
+            } catch (const runtime::RuntimeError &e) {
+                if (e.Number() != runtime::ErrDiskFull)
+                    run.Fail(0, QStringLiteral("saving the new file"), DescribeFailure(e, false));
+                diskFull = true;
+            }
+        }
         run.target.Close();
         run.source.Close();
     } catch (const ConvFailure &f) {
@@ -293,6 +400,13 @@ ConvOutcome RunConversion(const ConvRequest &request)
     } catch (const runtime::RuntimeError &e) {
         QFile::remove(work);
         outcome.error = QStringLiteral("The conversion failed: %1").arg(DescribeFailure(e));
+        return outcome;
+    }
+
+    if (diskFull) {
+        QFile::remove(work);
+        const QString folder = replacing.Folder();
+        outcome.error = NoRoomMessage(runtime::NoRoom{newSize, runtime::FreeDiskSpace(folder), QDir::toNativeSeparators(folder)});
         return outcome;
     }
 

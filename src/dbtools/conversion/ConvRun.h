@@ -11,7 +11,13 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
+
+namespace runtime {
+struct NoRoom;
+}
 
 namespace conversion {
 
@@ -42,11 +48,50 @@ QString TargetPathFor(const QString &sourcePath, const QString &typedName, Targe
 // out. Never empty: with no row taken it holds one entry of MMC 0, which names no table.
 QList<ConvMmcEntry> ConvMmcListFor(dao::Database &sheetInfo, int sourceCountry, int targetModel);
 
+// ---- the source's tables
+
+// The model ids a source of `sourceModel` may be converted to: those the conversion window offers.
+QList<int> TargetModelsOf(int sourceModel);
+
+// One table of the source that a run reads: its name, the MMC it is read for, and whether the run
+// takes its fields by position (a copy) rather than by a field map of their own.
+struct SourceTable {
+    QString name;
+    qint16 mmc = 0;
+    bool byPosition = true;
+};
+
+// The tables of the source that the run of the pair reads for its MMC list: each MMC's own table, or
+// for a table of a newer shape (IsRestructuredMmc) filled from the older one, the older one. An MMC
+// whose table the template lacks too is none of them: there is nothing to carry.
+QList<SourceTable> SourceTablesOf(const QList<ConvMmcEntry> &mmcs, dao::Database &templ, int sourceModel, int targetModel);
+
+// What keeps table `table` of the source from being carried whole into the new file: "" when every
+// row of it can be read; else why, naming it: it is missing, a row of it cannot be read, or, for a
+// table taken by position, its columns are not the new file's (`target`, the template or its copy)
+// as far as both go, so that a value would land in another field.
+QString SourceTableProblem(dao::Database &source, dao::Database &target, const SourceTable &table);
+
+// The first table that a conversion of the source to any of its targets needs and cannot read
+// (SourceTableProblem); nullopt when every one can be read.
+struct UnreadableTable {
+    QString name;
+    QString why;
+};
+std::optional<UnreadableTable> UnreadableSourceTable(dao::Database &source, dao::Database &templ, dao::Database &sheetInfo,
+                                                     int sourceModel, int sourceCountry);
+
+// The run reads table `table` of the source: fails it (ConvFailure naming the MMC and the table) when
+// the table cannot be carried whole, so that nothing reads a table it could not read as one
+// without rows.
+void NeedSourceTable(ConvRun &run, const SourceTable &table);
+
 // ---- making the target
 
 // The template copied into `path` (which must not exist) in blocks of at most 1,048,576 bytes.
-// False when it could not be read or written whole; `path` is then removed.
-bool CopyTemplateFile(const QString &templatePath, const QString &path, QString *error);
+// False when it could not be read or written whole; nothing is then left at `path`. When the disk
+// has no room for it, `noRoom` (when given) says how much it needed and what was free.
+bool CopyTemplateFile(const QString &templatePath, const QString &path, QString *error, runtime::NoRoom *noRoom = nullptr);
 
 // Marks the template's file_info row of `targetModel` (the one whose country mask holds the country,
 // else the first) as the file's own: country, country name
@@ -86,7 +131,8 @@ struct ConvRequest {
 
 struct ConvOutcome {
     bool ok = false;
-    QString error;          // what failed: the MMC and the step, or the file that could not be made
+    QString error;          // what failed: the MMC and the step, the file that could not be made, or
+                            // the disk without room for it (how much it needed, what was free)
     bool checkList = false; // the pair writes a check list, or the run listed something (the viewer follows)
 };
 
@@ -100,8 +146,9 @@ bool RunPairConverter(ConvRun &run);
 // ---- converters of this folder and the steps they share
 
 // Copies every row of source table `mmc` into the target table, field by field by position (the
-// fields both tables have). A table the source lacks is empty; a table the target lacks fails the
-// run. A copied row replaces a template row of the same key (the primary key, or field 0 of a table
+// fields both tables have). A source table that cannot be carried whole (NeedSourceTable) fails the
+// run, and so does one with rows that the target lacks; a table of neither file is passed over. A
+// copied row replaces a template row of the same key (the primary key, or field 0 of a table
 // without one). Returns the number of rows copied.
 int CopyTableRows(ConvRun &run, qint16 mmc);
 

@@ -21,8 +21,9 @@ QString SameFamilyKeyText(const QVariantList &values)
 int CopyTableRows(ConvRun &run, qint16 mmc)
 {
     const QString table = QString::number(mmc);
-    if (!run.source.TableExists(table))
-        return 0; // nothing to copy
+    if (!run.source.TableExists(table) && !run.target.TableExists(table))
+        return 0; // a table of neither file: nothing to carry
+    NeedSourceTable(run, SourceTable{table, mmc, true});
     int copied = 0;
     RunStep(run, mmc, QStringLiteral("copying the table"), [&] {
         dao::Recordset from = run.source.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(table), dao::Snapshot);

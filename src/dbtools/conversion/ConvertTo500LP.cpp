@@ -81,15 +81,17 @@ void AddRow(dao::Recordset &rs, const QList<QVariant> &values)
     rs.Update();
 }
 
-// S5: the source's rows added to the target by field position. A table the source lacks is empty;
-// a field the target lacks is not copied. Returns whether the source had rows.
+// S5: the source's rows added to the target by field position. A source table that cannot be
+// carried whole fails the run (NeedSourceTable); a field the target lacks is not copied. Returns
+// whether the source had rows.
 bool CopyRows(ConvRun &run, qint16 mmc)
 {
     bool hadRows = false;
+    const QString table = Num(mmc);
+    if (!run.source.TableExists(table) && !run.target.TableExists(table))
+        return false; // a table of neither file: nothing to carry
+    NeedSourceTable(run, SourceTable{table, mmc, true});
     RunStep(run, mmc, QStringLiteral("row copy"), [&] {
-        const QString table = Num(mmc);
-        if (!run.source.TableExists(table))
-            return;
         dao::Recordset source = run.source.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
         if (source.EOF())
             return;

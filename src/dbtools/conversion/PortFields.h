@@ -27,8 +27,8 @@ void RenumberPortFields(ConvRun &run, qint16 mmc_no, qint16 base, qint16 extra_f
 
 // Fills target table `mmc_no` (1021, 1031, 1081, 1151, 2021, 3141, 8071, 8201, 8202, 8301, 8311,
 // 8321, 8341, 8351, 8361) from the source table of the older shape (the number without its last
-// digit) by the MMC's field map, after emptying it; a source without the table counts as empty, and a
-// field either side lacks is not copied. When the source had rows and the MMC asks the user to act,
+// digit) by the MMC's field map, after emptying it; a source table that cannot be read fails the run
+// (NeedSourceTable), and a field either side lacks is not copied. When the source had rows and the MMC asks the user to act,
 // `text` (the MMC's name, CR LF and six blanks, begun by the caller) is completed with the remarks and
 // appended to the check list. Then the table is renumbered (base and extra_flag passed on) and, for
 // 8071, the first row of type 11 becomes type 14. A failure raises ConvFailure naming the MMC.

@@ -46,6 +46,8 @@ constexpr qint16 TextThreeWrongPasscodes = 12450;
 constexpr qint16 TextNotAFileName = 12451;
 constexpr qint16 TextTargetIsSource = 12452;
 constexpr qint16 TextConversionFailed = 12453;
+constexpr qint16 TextSourceTableUnreadable = 12454; // names the table (%1)
+constexpr qint16 TextTemplateMissing = 9340;
 // The closing message of a conversion that leaves nothing on the check list (within one family).
 constexpr qint16 TextNothingToCheck = 12761;
 
@@ -482,19 +484,48 @@ bool frmConvDb::ShowConversionTargets()
         fraSelect->show();
         return false;
     }
-    if (family == Family::M500 || family == Family::MP500) {
+    // Every table a conversion of the source may carry is read before the source is accepted: a
+    // table that cannot be read is named now, never converted as one without rows.
+    const QString readPath = newCopy_.isEmpty() ? SourcePath : runtime::ScratchFile(newCopy_);
+    QString refusal;
+    dao::Database source, templ;
+    try {
+        source = dao::Database::Open(readPath, dao::ReadOnly);
+    } catch (const runtime::RuntimeError &) {
+        refusal = FileCheckMessage(FileCheck::Damaged, SourcePath);
+    }
+    if (refusal.isEmpty()) {
         try {
-            dao::Database source =
-                dao::Database::Open(newCopy_.isEmpty() ? SourcePath : runtime::ScratchFile(newCopy_), dao::ReadOnly);
+            templ = dao::Database::Open(TemplateDatabasePath(), dao::ReadOnly);
+        } catch (const runtime::RuntimeError &) {
+            refusal =
+                GetLangText(TextTemplateMissing) + QStringLiteral("\r\n") + QDir::toNativeSeparators(TemplateDatabasePath());
+        }
+    }
+    if (refusal.isEmpty()) {
+        try {
+            if (const auto unreadable = conversion::UnreadableSourceTable(source, templ, SheetInfoDb, SourceModel, SourceCountry))
+                refusal = GetLangText(TextSourceTableUnreadable).arg(unreadable->name) + QStringLiteral("\r\n") +
+                          QDir::toNativeSeparators(SourcePath);
+        } catch (const runtime::RuntimeError &error) {
+            refusal = error.Description();
+        }
+    }
+    if (refusal.isEmpty() && (family == Family::M500 || family == Family::MP500)) {
+        try {
             const bool mp = family == Family::MP500;
             fraMove->setTitle(GetLangText(mp ? 9327 : 9328));
             conversion::CardGridHeadings(*grdCard, mp);
             conversion::FillCardGrid(*grdCard, source, SheetInfoDb, mp, CardMoves);
-            source.Close();
         } catch (const runtime::RuntimeError &) {
-            ui::MsgBox(FileCheckMessage(FileCheck::Damaged, SourcePath), ui::vbCritical);
-            return false;
+            refusal = FileCheckMessage(FileCheck::Damaged, SourcePath);
         }
+    }
+    templ.Close();
+    source.Close();
+    if (!refusal.isEmpty()) {
+        ui::MsgBox(refusal, ui::vbCritical);
+        return false;
     }
     const int s = SourceModel;
     QList<int> enabled;

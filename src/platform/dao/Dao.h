@@ -121,9 +121,11 @@ struct FieldDef {
 };
 
 // ScratchCopy: a file written as a copy that takes the place of another only once it is complete and
-// is thrown away otherwise (a download's copy of the user's file). Its rollback journal stays in
-// memory: a transaction writes no journal file beside it, and a crash meanwhile may leave the copy
-// damaged, which nobody then reads. Commits still wait for the disk.
+// is thrown away otherwise (a download's copy of the user's file, a conversion's new file). Its
+// rollback journal stays in memory: a transaction writes no journal file beside it, and a crash
+// meanwhile may leave the copy damaged, which nobody then reads. What a transaction changes stays in
+// memory until its commit, so FileSize tells before the commit how large the file becomes. Commits
+// still wait for the disk.
 enum OpenMode : int { Shared = 0, ReadOnly = 1, ScratchCopy = 2 };
 
 // 2 = dynaset (updatable), 4 = snapshot (read-only copy); the program passes the number 2.

@@ -546,8 +546,12 @@ Database Database::Open(const QString &rawPath, OpenMode mode)
     // Outside a transaction every Update is one such wait: code that writes many rows (a save, a
     // received table) runs inside BeginTrans/CommitTrans and pays it once.
     sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
-    if (mode == ScratchCopy)
+    if (mode == ScratchCopy) {
         sqlite3_exec(db, "PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
+        // Nothing of a transaction reaches the copy before its commit: the room the commit needs is
+        // known before it (FileSize), and a full disk meets the commit, never a write midway.
+        sqlite3_exec(db, "PRAGMA cache_spill = OFF", nullptr, nullptr, nullptr);
+    }
     auto impl = std::make_shared<DatabaseImpl>();
     impl->db = db;
     impl->path = path;

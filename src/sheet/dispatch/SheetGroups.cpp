@@ -11,6 +11,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -223,6 +224,12 @@ void SaveContext::Fail(const runtime::RuntimeError &error)
         Fail(error.Description()); // without the language table: the engine's words
         return;
     }
+    // A full disk is no fault of the row being written: it is told without one.
+    if (error.Number() == runtime::ErrDiskFull) {
+        if (std::none_of(problems_.cbegin(), problems_.cend(), [&](const Problem &p) { return p.text == text; }))
+            problems_.append(Problem{text, {}});
+        return;
+    }
     // A value a field refused is named with the table and field it was meant for.
     const auto *refused = dynamic_cast<const dao::DaoError *>(&error);
     if (refused && refused->Refused() && !refused->Refused()->table.isEmpty()) {
@@ -273,6 +280,15 @@ QString SaveErrorText(int errorNumber)
         break;
     }
     case ErrFileInUse: text = TextInUse; break;
+    case ErrDiskFull: {
+        // The disk had no room for the save: the user learns how much it may need and what is free.
+        QString full;
+        if (SystemDb.IsOpen())
+            runtime::SkipOnError([&] { full = NoRoomToSaveMessage(SystemDb.Path()); });
+        if (!full.isEmpty())
+            return full;
+        break;
+    }
     case ErrTableNotFound:
     case ErrItemNotFound:
     case ErrUnknownName:

@@ -2,9 +2,11 @@
 
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "shell/common/LangText.h"
 #include "shell/file/FileTexts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -21,6 +23,7 @@ constexpr qint16 TextNoAttributes = 12778;
 constexpr qint16 TextReplaceAllTheSame = 12779;
 constexpr qint16 TextNoRoom = 12780;
 constexpr qint16 TextAccessList = 12781;
+constexpr qint16 TextNoRoomToSave = 2479;
 
 QString SizeText(qint64 bytes)
 {
@@ -125,4 +128,15 @@ bool HasRoomBeside(const QString &path, qint64 bytes, const QString &title)
         return true;
     ui::MsgBox(NoRoomMessage(*noRoom), ui::vbExclamation, title);
     return false;
+}
+
+QString NoRoomToSaveMessage(const QString &path)
+{
+    const runtime::FileReplacement file(path);
+    const QString folder = file.Folder();
+    const qint64 free = runtime::FreeDiskSpace(folder);
+    const QString text = GetLangTextOrEmpty(TextNoRoomToSave);
+    if (text.isEmpty() || free < 0)
+        return {};
+    return text.arg(SizeText(QFileInfo(file.Target()).size()), QDir::toNativeSeparators(folder), SizeText(free));
 }

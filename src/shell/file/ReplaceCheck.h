@@ -35,3 +35,7 @@ QString NoRoomMessage(const runtime::NoRoom &noRoom);
 // Whether the disk of `path`'s folder (the folder of the file a link names) has `bytes` free for a
 // working copy beside it; when not, tells the user so (NoRoomMessage, title `title`) and returns false.
 bool HasRoomBeside(const QString &path, qint64 bytes, const QString &title = QString());
+// A save into the file at `path` that the disk had no room for: the room a save may need there (the
+// engine keeps a copy of what it changes beside the file until it is written: up to the file's
+// size) and what is free in the file's folder.
+QString NoRoomToSaveMessage(const QString &path);

@@ -5,7 +5,9 @@
 #include "ConvSources.h"
 
 #include "shell/file/FileTexts.h"
+#include "shell/file/ReplaceCheck.h"
 #include "support/FileMode.h"
+#include "support/FullDisk.h"
 #include "support/KilledRun.h"
 
 #include <QDir>
@@ -269,7 +271,7 @@ TEST_F(ConvRunTest, TheNewFileReplacesTheFileALinkNamesWithItsModeAndLeavesARead
     EXPECT_EQ(QDir(backup).entryList(QDir::Files | QDir::Hidden), QStringList{"linked.zvk"});
 }
 
-// Conversions to a linked file killed midway leave their copies and journals beside the file the link
+// Conversions to a linked file killed midway leave their copies beside the file the link
 // names; the next conversion to it removes them, and leaves the user's files and another program's
 // database of the same look.
 TEST_F(ConvRunTest, TheNextConversionToAFileRemovesTheCopiesOfKilledOnes)
@@ -299,13 +301,14 @@ TEST_F(ConvRunTest, TheNextConversionToAFileRemovesTheCopiesOfKilledOnes)
         if (name != QLatin1String("convK.zvk"))
             look.insert(name, HashOf(backup + QLatin1Char('/') + name));
 
-    // Each killed run finds the copy of the one before and removes it: one copy with its journal is left.
+    // Each killed run finds the copy of the one before and removes it: one copy is left (the run keeps
+    // its journal in memory).
     for (int kill = 0; kill < 2; ++kill) {
         ConvRequest r = Request(source, linked, 10, 13);
         r.beforeConverter = [](ConvRun &) { KillHere(); };
         ASSERT_TRUE(RunKilled([&] { RunConversion(r); }));
         const QStringList killed = QDir(backup).entryList(QDir::Files | QDir::Hidden);
-        ASSERT_EQ(killed.size(), look.size() + 3) << killed.join(u' ').toStdString();
+        ASSERT_EQ(killed.size(), look.size() + 2) << killed.join(u' ').toStdString();
     }
 
     const ConvOutcome outcome = RunConversion(Request(source, linked, 10, 13));
@@ -359,6 +362,117 @@ TEST_F(ConvRunTest, AFailedRunChangesNoFile)
     EXPECT_FALSE(noRow.ok);
     EXPECT_TRUE(noRow.error.contains(QStringLiteral("file_info"))) << noRow.error.toStdString();
     EXPECT_EQ(HashOf(target), targetHash);
+}
+
+// The cards (999) and card ports (9991) of a system: `cards` slots of cabinet 0 holding a card, and
+// `ports` ports on them.
+void PutCardsAndPorts(const QString &path, int cards, int ports)
+{
+    dao::Database db = dao::Database::Open(path);
+    db.BeginTrans();
+    for (int slot = 0; slot < cards; ++slot)
+        AddRow(db, QStringLiteral("999"), {0, slot, 20 + slot, 0});
+    for (int port = 0; port < ports; ++port)
+        AddRow(db, QStringLiteral("9991"), {port, 1, 0, port / 16, port % 16});
+    db.CommitTrans();
+    db.Close();
+}
+
+// A table the conversion carries that cannot be read (renamed, made anew with other columns, or gone
+// from a source whose newer table is filled from it) is never taken for one without rows: the run
+// fails naming the table, and no file is made.
+TEST_F(ConvRunTest, ATableThatCannotBeReadFailsTheRunNamingIt)
+{
+    struct Case {
+        const char *what;
+        int sourceModel, targetModel;
+        const char *sql;
+        const char *table; // "": the run goes through
+    };
+    const Case cases[] = {
+        {"every table readable", 12, 16, "", ""},
+        {"cards renamed", 12, 16, R"(ALTER TABLE "999" RENAME TO "999_old")", "999"},
+        {"card ports renamed", 12, 16, R"(ALTER TABLE "9991" RENAME TO "9991_old")", "9991"},
+        {"cards made anew with their first two columns swapped", 12, 16,
+         R"(DROP TABLE "999"; CREATE TABLE "999" (slot_no BYTE, cabinet_no BYTE, card_id BYTE, action_flag SHORT);
+            INSERT INTO "999" VALUES (0, 0, 20, 0))",
+         "999"},
+        {"500M to 500L, the numbering renamed", 1, 5, R"(ALTER TABLE "724" RENAME TO "724_old")", "724"},
+        {"500M to 500LP, the older table that 8071 is filled from gone", 1, 37, R"(DROP TABLE "807")", "807"},
+    };
+    const QString source = UserFile(QStringLiteral("source.zvk")), target = UserFile(QStringLiteral("new.zvk"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        convsources::MakeSource(templatePath, source, c.sourceModel, 1);
+        if (c.sourceModel == 1)
+            convsources::Fill500M(source);
+        else
+            PutCardsAndPorts(source, 12, 134);
+        if (*c.sql)
+            convsources::RunSql(source, QString::fromUtf8(c.sql));
+        const ConvOutcome outcome = RunConversion(Request(source, target, c.sourceModel, c.targetModel));
+        if (!*c.table) {
+            ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+            dao::Database made = dao::Database::Open(target, dao::ReadOnly);
+            EXPECT_EQ(Rows(made, QStringLiteral("999")).size(), 12);
+            EXPECT_EQ(Rows(made, QStringLiteral("9991")).size(), 134);
+            made.Close();
+            QFile::remove(target);
+            QFile::remove(UserFile(QStringLiteral("ResultConv.log")));
+            continue;
+        }
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_TRUE(outcome.error.contains(QStringLiteral("table %1 ").arg(QString::fromUtf8(c.table))))
+            << outcome.error.toStdString();
+        EXPECT_EQ(QDir(folder.DbUser()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("source.zvk")});
+    }
+}
+
+// A conversion on a disk without room says the disk is full, how much the new file needs and what is
+// free: whether the template's copy found no room, the run found none for what it adds, or the disk
+// filled as the new file was written. Nothing is made, and the file of the target's name stays.
+TEST_F(ConvRunTest, AFullDiskIsNamedWithTheRoomTheNewFileNeeds)
+{
+    FullDisk disk; // before any file of the runs is opened
+    const QString source = UserFile(QStringLiteral("m500.zvk"));
+    convsources::MakeSource(templatePath, source, 1, 1);
+    convsources::Fill500M(source);
+    // What the new file takes, from a run with room.
+    const QString made = UserFile(QStringLiteral("made.zvk"));
+    const ConvOutcome roomy = RunConversion(Request(source, made, 1, 5));
+    ASSERT_TRUE(roomy.ok) << roomy.error.toStdString();
+    const qint64 newSize = QFileInfo(made).size(), templateSize = QFileInfo(templatePath).size();
+    ASSERT_GT(newSize, templateSize);
+    const QString target = UserFile(QStringLiteral("existing.zvk"));
+    convsources::MakeSource(templatePath, target, 5, 1, QStringLiteral("9999"));
+    const QByteArray targetHash = HashOf(target);
+    QStringList files = QDir(folder.DbUser()).entryList(QDir::Files | QDir::Hidden);
+
+    struct Case {
+        const char *what;
+        qint64 free;
+        bool afterTheCopy; // the room goes once the template is copied
+        qint64 needed;
+    };
+    const Case cases[] = {
+        {"no room for the template's copy", templateSize - 1, false, templateSize},
+        {"no room for what the run adds", newSize - templateSize - 1, true, newSize},
+        {"the disk fills as the new file is written", newSize - 1, false, newSize},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ConvRequest r = Request(source, target, 1, 5);
+        if (c.afterTheCopy)
+            r.beforeConverter = [&](ConvRun &) { disk.Fill(c.free); };
+        else
+            disk.Fill(c.free);
+        const ConvOutcome outcome = RunConversion(r);
+        disk.MakeRoom();
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.error, NoRoomMessage(runtime::NoRoom{c.needed, c.free, QDir::toNativeSeparators(folder.DbUser())}));
+        EXPECT_EQ(HashOf(target), targetHash);
+        EXPECT_EQ(QDir(folder.DbUser()).entryList(QDir::Files | QDir::Hidden), files);
+    }
 }
 
 } // namespace

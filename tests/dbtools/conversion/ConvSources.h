@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 namespace convsources {
 
 inline QByteArray HashOf(const QString &path)
@@ -52,6 +54,20 @@ inline QList<QStringList> Rows(dao::Database &db, const QString &table, const QS
     }
     rs.Close();
     return rows;
+}
+
+// Runs `sql` on the file at `path` as another program would, past the program's own layer (a table
+// renamed, one made anew with other columns).
+inline void RunSql(const QString &path, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    char *error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const QString message = error ? QString::fromUtf8(error) : QString();
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message.toStdString();
 }
 
 // A copy of the template at `path` whose own file_info row is that of `model`.

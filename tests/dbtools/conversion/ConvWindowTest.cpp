@@ -399,6 +399,34 @@ TEST_F(ConvWindowTest, AnOlderFileInfoIsReadByItsOwnLayout)
     EXPECT_EQ(window->lblSource->text(), path);
 }
 
+// A source with a table that a conversion needs and cannot read is refused, the table named, before
+// any target is offered: it is never converted as a table without rows.
+TEST_F(ConvWindowTest, ASourceWithATableThatCannotBeReadIsRefusedNamingIt)
+{
+    struct Case {
+        int model;
+        const char *sql;
+        const char *table;
+    };
+    const Case cases[] = {
+        {12, R"(ALTER TABLE "9991" RENAME TO "9991_old")", "9991"},
+        {2, R"(DROP TABLE "999"; CREATE TABLE "999" (slot_no BYTE, cabinet_no BYTE, card_id BYTE, action_flag SHORT))", "999"},
+        {31, R"(ALTER TABLE "999" RENAME TO "999_old")", "999"},
+        {6, R"(DROP TABLE "807")", "807"}, // the 500LP's 8071 is filled from it
+    };
+    for (const Case &c : cases) {
+        window = std::make_unique<frmConvDb>();
+        scripted().Clear();
+        prepare = [&c](const QString &file) { convsources::RunSql(file, QString::fromUtf8(c.sql)); };
+        Accept(c.model);
+        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(12454).arg(QString::fromUtf8(c.table)) +
+                                                        QStringLiteral("\r\n") + QDir::toNativeSeparators(path)})
+            << c.model;
+        EXPECT_TRUE(window->lblSource->text().isEmpty()) << c.model;
+        EXPECT_FALSE(window->fraSystem->isEnabled()) << c.model;
+    }
+}
+
 TEST_F(ConvWindowTest, TargetsOfEachFamily)
 {
     struct Case {

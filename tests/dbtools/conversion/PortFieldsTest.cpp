@@ -273,7 +273,7 @@ TEST_F(LpRestructuredTest, AnEmptySourceEmptiesTheTableAndWritesNothing)
 {
     Put(run.target, QStringLiteral("8202"), {{QStringLiteral("old"), 1}});
     Put(run.target, QStringLiteral("8071"), {{11, 1}});
-    run.source.DropTable(QStringLiteral("807"));
+    ASSERT_TRUE(Get(run.source, QStringLiteral("SELECT * FROM 807")).isEmpty());
     QString text = Text(QStringLiteral("8202"));
     CopyRestructuredTable(run, 8202, NoPort, 0, text);
     QString text2 = Text(QStringLiteral("8071"));

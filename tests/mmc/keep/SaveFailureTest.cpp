@@ -2,6 +2,10 @@
 // sheet the user had not changed writes nothing, so the file's refusal never reaches it.)
 #include "KeepFixture.h"
 
+#include "support/FullDisk.h"
+
+#include <QLocale>
+
 namespace {
 
 struct FailureCase {
@@ -47,5 +51,45 @@ TEST_P(SaveFailureTest, TheMessageSaysWhatFailedAndWhetherChangesWait)
 
 INSTANTIATE_TEST_SUITE_P(Saves, SaveFailureTest, ::testing::ValuesIn(FailureCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+class FullDiskSaveTest : public KeepFixture {};
+
+// A Save on a full disk says so, with the room a save may need beside the file and what is free there.
+// The file stays as it was, the sheet keeps its edit, and once there is room the same Save goes through.
+TEST_F(FullDiskSaveTest, TheMessageNamesTheFullDiskAndTheFileStaysAsItWas)
+{
+    FullDisk disk; // before the file is opened
+    MakeFile(12, QStringLiteral(R"(INSERT INTO "724" VALUES (4, 0, '201', NULL), (5, 5, '202', NULL);
+                                   INSERT INTO "223" VALUES (4, 255), (5, 1);)"));
+    frmChild *sheet = OpenSheet(223);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    const int row = g.FindRow(QStringLiteral("4"), -1, 0);
+    ASSERT_GE(row, g.FixedRows());
+    const QString other = g.TextMatrix(g.FindRow(QStringLiteral("5"), -1, 0), 2);
+    ASSERT_NE(g.TextMatrix(row, 2), other);
+    g.SetTextMatrix(row, 2, other);
+    sheet->Modified = vbTrue;
+    const QStringList before = Dump();
+
+    disk.Fill(3000);
+    scripted().Clear();
+    PressSave(sheet);
+    const auto size = [](qint64 bytes) { return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat); };
+    EXPECT_EQ(scripted().MsgBoxTexts().join(u'|').toStdString(),
+              (GetLangText(2460) + QStringLiteral("\r\n") +
+               GetLangText(2479).arg(size(QFileInfo(file_).size()), QDir::toNativeSeparators(QFileInfo(file_).absolutePath()),
+                                     size(3000)))
+                  .toStdString());
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(sheet->Modified, vbTrue);
+    EXPECT_EQ(g.TextMatrix(row, 2), other);
+
+    disk.MakeRoom();
+    scripted().Clear();
+    PressSave(sheet);
+    EXPECT_EQ(scripted().MsgBoxTexts().join(u'|').toStdString(), "");
+    EXPECT_EQ(Query(QStringLiteral("SELECT * FROM 223 WHERE port_no = 4")), QStringList{QStringLiteral("4|1")});
+}
 
 } // namespace
