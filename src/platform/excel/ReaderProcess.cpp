@@ -278,6 +278,9 @@ QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &ar
             garbled();
         if (int(number) != ErrNotAWorkbook && int(number) != ErrUnreadable && int(number) != ErrInvalidReference)
             garbled();
+        // The user chose the file: a refusal that names only a part of it names the file too.
+        if (int(number) == ErrUnreadable && !text.contains(path) && !text.contains(QLatin1String("worksheet \"")))
+            text = QStringLiteral("The workbook \"%1\" cannot be read. %2").arg(path, text);
         throw ExcelError(int(number), text);
     }
     if (got != quint8(kind))

@@ -690,11 +690,12 @@ TEST(WorkbookReaderBounds, ACellTextLongerThanACellHoldsIsRefusedAsItIsRead)
     const QString sharedPath = dir.filePath(QStringLiteral("shared.xlsx"));
     ASSERT_TRUE(WriteRawXlsx(inlinePath, inlined, 9));
     ASSERT_TRUE(WriteRawXlsx(sharedPath, shared, 9));
-    const QString why = QStringLiteral("of the workbook holds a text of more than 32,767 characters; a cell holds at most 32,767");
-    ExpectRefusedAtOnce([&] { WorkbookReader::Open(inlinePath).ReadCells(QStringLiteral("Sheet1"), {{1, 1}, {9, 9}}); },
-                        QStringLiteral("\"xl/worksheets/sheet1.xml\""), why, "the inline cell");
-    ExpectRefusedAtOnce([&] { WorkbookReader::Open(sharedPath).ReadCells(QStringLiteral("Sheet1"), {{1, 1}, {9, 9}}); },
-                        QStringLiteral("\"xl/sharedStrings.xml\""), why, "the shared string");
+    const QString why = QStringLiteral("The part \"%1\" of the workbook holds a text of more than 32,767 characters; a cell holds "
+                                       "at most 32,767");
+    ExpectRefusedAtOnce([&] { WorkbookReader::Open(inlinePath).ReadCells(QStringLiteral("Sheet1"), {{1, 1}, {9, 9}}); }, inlinePath,
+                        why.arg(QLatin1String("xl/worksheets/sheet1.xml")), "the inline cell");
+    ExpectRefusedAtOnce([&] { WorkbookReader::Open(sharedPath).ReadCells(QStringLiteral("Sheet1"), {{1, 1}, {9, 9}}); }, sharedPath,
+                        why.arg(QLatin1String("xl/sharedStrings.xml")), "the shared string");
 
     const QString longest = dir.filePath(QStringLiteral("longest.xlsx"));
     const QString text(excel::MaxCellText, QLatin1Char('x'));
