@@ -334,7 +334,11 @@ public:
     }
 };
 
+volatile bool allocationRefused = false;
+
 } // namespace
+
+void NoteAllocationRefused() { allocationRefused = true; }
 
 void SetReaderLimits(const ReaderLimits &limits) { Limits() = limits; }
 ReaderLimits CurrentReaderLimits() { return Limits(); }
@@ -379,12 +383,16 @@ int ReaderMain(int argc, char **argv)
             return 2;
         }
     } catch (const ExcelError &e) {
+        if (allocationRefused)
+            return ReaderOutOfMemory; // what failed, failed for want of memory
         out = QByteArray(Magic) + 'E';
         PutU32(out, quint32(e.Number()));
         PutText(out, e.Description());
     } catch (const std::bad_alloc &) {
         return ReaderOutOfMemory;
     }
+    if (allocationRefused)
+        return ReaderOutOfMemory; // what was read may lack what could not be held
     out += Trailer;
     WriteAll(out);
     return 0;

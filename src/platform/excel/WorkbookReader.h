@@ -98,6 +98,9 @@ struct ReaderRun {
 ReaderRun LastReaderRun();
 // The reader's own entry: reads what its arguments ask and writes it to its output (see ReaderProcess.cpp).
 int ReaderMain(int argc, char **argv);
+// Called by the reader when the limit refused an allocation: the reading ends as out of memory. Safe
+// to call from inside the allocator (it only sets a flag).
+void NoteAllocationRefused();
 
 // A cell by its 1-based row and column.
 struct CellRef {

@@ -705,25 +705,34 @@ TEST(WorkbookReaderBounds, ACellTextLongerThanACellHoldsIsRefusedAsItIsRead)
 }
 
 // Whatever a file does, its reading stops at the reader's limits: a sheet whose 30 MB of blanks the
-// XML reader keeps whole needs more than 48 MB, and more than 50 milliseconds; each is refused saying
-// which limit it needs more than, and the program's own memory stays as it was.
+// XML reader keeps whole needs more than 48 MB, and more than 50 milliseconds; an .xls workbook that
+// the .xls library lays out in 32 MB needs more than 24 MB. Each is refused saying which limit it
+// needs more than, and the program's own memory stays as it was.
 TEST(WorkbookReaderBounds, AWorkbookNeedingMoreThanTheLimitIsRefusedSayingSo)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("blanks.xlsx"));
-    ASSERT_TRUE(WriteRawXlsx(path, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {}, qint64(30) << 20), 9));
-    const WorkbookReader book = WorkbookReader::Open(path);
+    const QString blanks = dir.filePath(QStringLiteral("blanks.xlsx"));
+    ASSERT_TRUE(WriteRawXlsx(blanks, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {}, qint64(30) << 20), 9));
+    const QString laidOut = dir.filePath(QStringLiteral("laid-out.xls"));
+    QList<RawXlsSheet> sheets;
+    for (int i = 1; i <= 20; ++i)
+        sheets.append({QStringLiteral("S%1").arg(i), XlsDimension(5000, 20) + XlsNumber(1, 1, 201)});
+    ASSERT_TRUE(WriteRawXls(laidOut, sheets));
     struct {
+        QString path;
+        const char *sheet;
         excel::ReaderLimits limits;
         const char *why;
     } const cases[] = {
-        {{qint64(48) << 20, 20000}, "needs more than 48 MB of memory to read"},
-        {{qint64(512) << 20, 50}, "needs more than 0.05 seconds to read"},
+        {blanks, "Sheet1", {qint64(48) << 20, 20000}, "needs more than 48 MB of memory to read"},
+        {blanks, "Sheet1", {qint64(512) << 20, 50}, "needs more than 0.05 seconds to read"},
+        {laidOut, "S1", {qint64(24) << 20, 20000}, "needs more than 24 MB of memory to read"},
     };
     for (const auto &c : cases) {
         const ReaderLimitsScope scope(c.limits);
         const long before = PeakKilobytes();
-        ExpectUnreadable([&] { book.ReadCells(QStringLiteral("Sheet1"), {{1, 1}, {2, 2}}); }, path, c.why);
+        ExpectUnreadable([&] { WorkbookReader::Open(c.path).ReadCells(QLatin1String(c.sheet), {{1, 1}, {2, 2}}); },
+                         QStringLiteral("The workbook \"%1\" %2").arg(c.path, QLatin1String(c.why)), c.why);
         EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << c.why << ": kilobytes of peak memory grew";
         EXPECT_LT(excel::LastReaderRun().milliseconds, c.limits.milliseconds + 1000) << c.why;
     }
