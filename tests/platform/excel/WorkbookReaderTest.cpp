@@ -259,6 +259,10 @@ TEST(WorkbookReaderWriters, CellsReadAlikeFromEveryWriterAndFormat)
 
 namespace {
 
+// The memory the workbook reader takes to start, with room: a refusal's peak stays near it.
+constexpr long ReaderStartKilobytes = 16 * 1024;
+
+// The peak memory of this process (the program's side: the reader's own is LastReaderRun's).
 long PeakKilobytes()
 {
     rusage usage{};
@@ -298,6 +302,7 @@ TEST(WorkbookReaderBounds, APartInflatingBeyondTheLimitIsRefusedWithoutInflating
     ExpectRefused(book, {{1, 1}, {1, 1}}, QStringLiteral("\"xl/worksheets/sheet1.xml\" of the workbook inflates to more than 100 MB"),
                   "the 400 MB sheet");
     EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew";
+    EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << "the reader's peak kilobytes";
 }
 
 // A sheet is read only down to the rectangle's last row; a broken part is refused by name wherever
@@ -375,6 +380,7 @@ TEST(WorkbookReaderBounds, APartNestedDeeperThanAWorkbookNestsIsRefused)
         else
             ExpectRefused(WorkbookReader::Open(path), {{1, 1}, {3, 3}}, named, c.file);
         EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << c.file << ": kilobytes of peak memory grew";
+        EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << c.file << ": the reader's peak kilobytes";
     }
 }
 
@@ -417,6 +423,7 @@ TEST(WorkbookReaderBounds, TheListOfWorksheetsIsBoundedInCountAndSize)
         const long before = PeakKilobytes();
         ExpectOpenRefused(path, r.named, r.file);
         EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << r.file << ": kilobytes of peak memory grew";
+        EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << r.file << ": the reader's peak kilobytes";
     }
 }
 
@@ -443,6 +450,7 @@ TEST(WorkbookReaderBounds, AnXlsOfFarCellsIsRefusedBeforeItIsLaidOut)
                                      "cell IV65536: 65,536 rows by 256 columns); at most 4,000,000 can be read"),
                       "the far workbook");
     EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew";
+    EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << "the reader's peak kilobytes";
 
     before = PeakKilobytes();
     const WorkbookReader book = WorkbookReader::Open(nearPath);
@@ -452,6 +460,7 @@ TEST(WorkbookReaderBounds, AnXlsOfFarCellsIsRefusedBeforeItIsLaidOut)
     EXPECT_EQ(book.ReadCells(QStringLiteral("Near 3"), {{4999, 1}, {32766, 255}}), last);
     // freexl sets out 20 x 5,000 x 20 places of 16 bytes.
     EXPECT_LT(PeakKilobytes() - before, 64 * 1024) << "kilobytes of peak memory grew";
+    EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 64 * 1024) << "the reader's peak kilobytes";
 }
 
 // An .xls workbook is bounded by what freexl would lay out, whatever its size records say: records cut
@@ -487,6 +496,7 @@ TEST(WorkbookReaderBounds, AnXlsIsBoundedByWhatItHoldsNotByWhatItSays)
         const long before = PeakKilobytes();
         ExpectOpenRefused(path, r.named, r.file);
         EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << r.file << ": kilobytes of peak memory grew";
+        EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << r.file << ": the reader's peak kilobytes";
     }
 
     const QString shortSound = dir.filePath(QStringLiteral("short-sound.xls"));
@@ -541,6 +551,7 @@ TEST_P(WorkbookReaderTest, ARangeFarPastTheUsedCellsCostsOnlyTheUsedCells)
               QList<QStringList>({{"", ""}, {"", "B2"}, {"203", ""}}));
     EXPECT_EQ(book.ReadRange(QStringLiteral("Few"), {{2, 2}, {32766, 255}}), QList<QStringList>({{"B2"}}));
     EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew";
+    EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << "the reader's peak kilobytes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, WorkbookReaderTest, ::testing::Values("xlsx", "xls"));
@@ -571,7 +582,7 @@ void ExpectRefusedAtOnce(const std::function<void()> &read, const QString &path,
         EXPECT_TRUE(e.Description().contains(path)) << what << ": " << e.Description().toStdString();
         EXPECT_TRUE(e.Description().contains(why)) << what << ": " << e.Description().toStdString();
     }
-    EXPECT_LT(excel::LastReaderRun().peakKilobytes, 80 * 1024) << what << ": the reader's peak kilobytes";
+    EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << what << ": the reader's peak kilobytes";
     EXPECT_LT(excel::LastReaderRun().milliseconds, 2000) << what << ": the reader's milliseconds";
 }
 
