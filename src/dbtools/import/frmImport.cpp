@@ -73,7 +73,7 @@ public:
         clock_.start();
         excel::SetReaderWaiter([this, parent, path] {
             if (!window_ && clock_.elapsed() >= 400) {
-                window_ = std::make_unique<QProgressDialog>(path, GetLangText(144), 0, 0, parent);
+                window_ = std::make_unique<QProgressDialog>(GetLangText(12790).arg(path), GetLangText(144), 0, 0, parent);
                 window_->setObjectName(QStringLiteral("ReadingProgress"));
                 window_->setWindowTitle(parent->windowTitle());
                 window_->setWindowModality(Qt::WindowModal);
