@@ -193,6 +193,7 @@ QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &ar
         ::setrlimit(RLIMIT_CORE, &none);
         ::setrlimit(RLIMIT_CPU, &cpu);
         ::dup2(fds[1], STDOUT_FILENO);
+        ::close_range(3, ~0U, 0); // nothing of the program's open files goes with it
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
