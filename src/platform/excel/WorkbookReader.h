@@ -77,9 +77,8 @@ constexpr qint64 MaxXlsCells = 4000000;
 // The longest text a cell of a worksheet holds (a spreadsheet takes no more).
 constexpr int MaxCellText = 32767;
 
-// What the workbook reader may take: an honest workbook within the bounds above takes far less (an
-// .xls workbook of MaxXlsCells places about 64 MB for its layout, a preview of a million cells about
-// 200 MB).
+// What the workbook reader may take: a workbook within the bounds above takes less (an .xls workbook
+// of MaxXlsCells places about 64 MB for its layout; the reader itself about 10 MB).
 struct ReaderLimits {
     qint64 memoryBytes = qint64(512) * 1024 * 1024;
     qint64 milliseconds = 60000;
