@@ -246,6 +246,11 @@ QByteArray XlsLabel(int row, int col, const QString &text)
 
 bool WriteRawXls(const QString &path, const QList<RawXlsSheet> &sheets, const QByteArray &globals)
 {
+    return WriteCompoundFile(path, {{QStringLiteral("Workbook"), RawXlsStream(sheets, globals)}});
+}
+
+QByteArray RawXlsStream(const QList<RawXlsSheet> &sheets, const QByteArray &globals)
+{
     // The global part: BOF, the code page (UTF-16), the records given, 16 styles and the cells' style
     // 15 (no number format), a filler that keeps the stream out of the compound document's small
     // streams, the list of worksheets (their places set below) and EOF.
@@ -264,7 +269,7 @@ bool WriteRawXls(const QString &path, const QList<RawXlsSheet> &sheets, const QB
         PutU32(stream, places[i], quint32(stream.size()));
         stream += XlsBof(0x0010) + sheets[i].records + XlsRecord(0x000A, {});
     }
-    return WriteCompoundFile(path, {{QStringLiteral("Workbook"), stream}});
+    return stream;
 }
 
 bool WriteCompoundFile(const QString &path, const QList<QPair<QString, QByteArray>> &streams)

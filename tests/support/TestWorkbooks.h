@@ -75,5 +75,7 @@ struct RawXlsSheet {
 // Writes the workbook as a compound document; `globals` are records put into the workbook's global
 // part after its BOF (a password record, for instance). False when the file could not be written.
 bool WriteRawXls(const QString &path, const QList<RawXlsSheet> &sheets, const QByteArray &globals = {});
+// The workbook stream WriteRawXls writes.
+QByteArray RawXlsStream(const QList<RawXlsSheet> &sheets, const QByteArray &globals = {});
 // Writes a compound document holding the named streams as they are (each padded to 4,096 bytes).
 bool WriteCompoundFile(const QString &path, const QList<QPair<QString, QByteArray>> &streams);

@@ -303,14 +303,19 @@ private:
     QVariant SheetTextOf(int field, int bytes, int sheetCol)
     {
         const QVariant text = TextOf(field, bytes);
+        RefuseIfCellRefuses(field, text.toString(), sheetCol);
+        return text;
+    }
+    // Refuses `text` of `field` when column `sheetCol` of the MMC's sheet would not take it typed.
+    void RefuseIfCellRefuses(int field, const QString &text, int sheetCol)
+    {
         QString takes;
-        if (const qsizetype refused = FirstKeyRefused(req_.mmc, 1, sheetCol, text.toString(), &takes); refused >= 0)
+        if (const qsizetype refused = FirstKeyRefused(req_.mmc, 1, sheetCol, text, &takes); refused >= 0)
             Refuse(field, QStringLiteral("%1 holds \"%2\", which this column's cell on the sheet of MMC %3 does not take: it "
                                          "takes %4.")
-                              .arg(Quoted(text.toString()), text.toString().at(refused))
+                              .arg(Quoted(text), text.at(refused))
                               .arg(req_.mmc)
                               .arg(takes));
-        return text;
     }
     // The key of a list stored as its number (707, 708, 728): the exact whole number the cell holds
     // (IntegerKey), refused when the cell holds another number or the key is longer than `width`.
@@ -888,6 +893,9 @@ private:
                 Skip(SkipNoKey, 0);
                 continue;
             }
+            // The sheet's number cell takes digits only: a number written otherwise ("1e3", "+5",
+            // "5.0") is refused as typing it there would be, not stored as other digits.
+            RefuseIfCellRefuses(0, runtime::Trim(key), 1);
             const QString number = IntegerKeyText(0, 14);
             if (Seek(rs, index, KeyOf(number))) {
                 rs.Edit();

@@ -23,11 +23,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QElapsedTimer>
 #include <QPalette>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -58,6 +62,37 @@ void Tell(qint16 text, int icon, qint16 title = 2024) { ui::MsgBox(GetLangText(t
 struct Hourglass {
     Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Hourglass() { QApplication::restoreOverrideCursor(); }
+};
+
+// While the workbook reader runs: after a moment a progress window names the workbook, with Cancel;
+// the program's windows keep painting. Cancel stops the reader, and the dialog stays as it was.
+class ReadingProgress {
+public:
+    ReadingProgress(QWidget *parent, const QString &path)
+    {
+        clock_.start();
+        excel::SetReaderWaiter([this, parent, path] {
+            if (!window_ && clock_.elapsed() >= 400) {
+                window_ = std::make_unique<QProgressDialog>(GetLangText(12790).arg(path), GetLangText(144), 0, 0, parent);
+                window_->setObjectName(QStringLiteral("ReadingProgress"));
+                window_->setWindowTitle(parent->windowTitle());
+                window_->setWindowModality(Qt::WindowModal);
+                window_->setMinimumDuration(0);
+                window_->show();
+            }
+            if (!window_)
+                return true; // nothing to click yet: no event is taken before the window shows
+            QApplication::processEvents();
+            return !window_->wasCanceled();
+        });
+    }
+    ~ReadingProgress() { excel::SetReaderWaiter(nullptr); }
+    ReadingProgress(const ReadingProgress &) = delete;
+    ReadingProgress &operator=(const ReadingProgress &) = delete;
+
+private:
+    QElapsedTimer clock_;
+    std::unique_ptr<QProgressDialog> window_;
 };
 
 } // namespace
@@ -279,8 +314,11 @@ bool frmImport::ReadSheetNames(const QString &path)
 {
     QStringList names;
     try {
+        ReadingProgress progress(this, path);
         names = excel::WorkbookReader::Open(path).SheetNames();
     } catch (const excel::ExcelError &e) {
+        if (e.Number() == excel::ErrReadCancelled)
+            return false;
         ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbCritical, GetLangText(2024));
         return false;
     }
@@ -386,6 +424,7 @@ void frmImport::ImportRange()
     QList<excel::Cell> cells;
     excel::CellRange range;
     try {
+        ReadingProgress progress(this, ImportFilePath);
         const excel::WorkbookReader book = excel::WorkbookReader::Open(ImportFilePath);
         range = book.Range(sheet, txtCell[0]->text().toUpper(), txtCell[1]->text().toUpper());
         if (range.Rows() > MaxPreviewRows || range.Cols() > MaxPreviewCols) {
@@ -400,6 +439,8 @@ void frmImport::ImportRange()
         }
         cells = book.ReadCells(sheet, range);
     } catch (const excel::ExcelError &e) {
+        if (e.Number() == excel::ErrReadCancelled)
+            return;
         if (e.Number() == excel::ErrInvalidReference)
             Tell(2180, ui::vbCritical);
         else

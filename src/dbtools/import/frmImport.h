@@ -11,6 +11,8 @@
 // name a column of the rectangle after the last one previewed (its cells are empty). A cell that
 // holds an error value ("#N/A") is shown as such and refused when a field takes it. The workbook is
 // closed at once on every path; the last workbook read is remembered in FORMDEF IMPORT_FILE_PATH.
+// The workbook reader runs as a process of its own (WorkbookReader.h); while it runs a progress window
+// names the workbook, and its Cancel stops the reading, leaving the dialog as it was.
 // Entry 8 of DialogOpenFlags is -1 while the dialog is loaded.
 #include "dbtools/import/ImportRun.h"
 #include "platform/excel/WorkbookReader.h"

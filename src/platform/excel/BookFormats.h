@@ -13,6 +13,10 @@ struct WorkbookReader::Book {
     virtual QList<Cell> ReadCells(int sheet, const CellRange &range) = 0;
 };
 
+// The workbook read here, in this process (the reader process), by its first bytes.
+std::unique_ptr<WorkbookReader::Book> OpenBook(const QString &path);
+// The workbook read by the reader process.
+std::unique_ptr<WorkbookReader::Book> OpenInReader(const QString &path);
 std::unique_ptr<WorkbookReader::Book> OpenXlsx(const QString &path);
 std::unique_ptr<WorkbookReader::Book> OpenXls(const QString &path);
 
@@ -20,6 +24,8 @@ std::unique_ptr<WorkbookReader::Book> OpenXls(const QString &path);
 [[noreturn]] void Unreadable(const QString &what);
 // The refusal of a formula cell saved without its result.
 [[noreturn]] void ResultNotKept(const QString &sheet, int row, int col);
+// The refusal of a text longer than MaxCellText characters; `where` names it ("Cell B2 of worksheet ...").
+[[noreturn]] void TextTooLong(const QString &where);
 // The refusal of a workbook that lists more than MaxSheets worksheets.
 [[noreturn]] void TooManySheets(const QString &path, qint64 count);
 

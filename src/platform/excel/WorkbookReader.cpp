@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHash>
 #include <QIODevice>
+#include <QLocale>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -33,6 +34,12 @@ void ResultNotKept(const QString &sheet, int row, int col)
                               "(the program that wrote it does not calculate). Open the workbook in a spreadsheet "
                               "program, save it, and import it again.")
                    .arg(CellName(row, col), sheet));
+}
+
+void TextTooLong(const QString &where)
+{
+    Unreadable(QStringLiteral("%1 holds a text of more than %2 characters; a cell holds at most %2. The workbook is not read.")
+                   .arg(where, QLocale(QLocale::English).toString(MaxCellText)));
 }
 
 void TooManySheets(const QString &path, qint64 count)
@@ -147,6 +154,11 @@ protected:
             tooLarge_ = true;
             return -1;
         }
+        if (!ScanTexts(data, n)) {
+            failed_ = true;
+            tooLongText_ = true;
+            return -1;
+        }
         return n;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
@@ -157,6 +169,8 @@ public:
     {
         if (tooLarge_)
             TooLarge(name_, inflated_, limit_);
+        if (tooLongText_)
+            TextTooLong(QStringLiteral("The part \"%1\" of the workbook").arg(name_));
         if (failed_)
             Unreadable(QStringLiteral("The part \"%1\" of the workbook is damaged (it does not inflate). The workbook "
                                       "is not read.")
@@ -164,6 +178,68 @@ public:
     }
 
 private:
+    // The XML reader keeps a text whole until the markup after it comes, so the bytes of the text of
+    // a <t> or <v> element (a cell's value or text) are counted here as they inflate: past what a text
+    // of MaxCellText characters takes written out (ten bytes a character at the most, "&#x10FFFF;"),
+    // false. The text of other elements is bounded by the part's limit.
+    bool ScanTexts(const char *data, qint64 n)
+    {
+        constexpr qint64 MaxTextBytes = qint64(MaxCellText) * 10;
+        for (qint64 i = 0; i < n; ++i) {
+            const char ch = data[i];
+            switch (scan_) {
+            case Scan::Content:
+                if (ch == '<') {
+                    scan_ = Scan::Name;
+                    tagName_.clear();
+                    closing_ = false;
+                    slash_ = false;
+                    textBytes_ = 0;
+                } else if (inText_ && ++textBytes_ > MaxTextBytes) {
+                    return false;
+                }
+                break;
+            case Scan::Name:
+                if (ch == '/' && tagName_.isEmpty() && !closing_) {
+                    closing_ = true;
+                } else if (ch == '>' || ch == '/' || ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n') {
+                    scan_ = Scan::Tag;
+                    --i; // the tag ends or goes on with its attributes
+                } else if (tagName_.size() < 16) {
+                    tagName_ += ch;
+                    if (ch == ':')
+                        tagName_.clear(); // a prefix
+                }
+                break;
+            case Scan::Tag:
+                if (quote_) {
+                    if (ch == quote_)
+                        quote_ = 0;
+                } else if (ch == '"' || ch == '\'') {
+                    quote_ = ch;
+                } else if (ch == '>') {
+                    if (tagName_ == "t" || tagName_ == "v")
+                        inText_ = !closing_ && !slash_;
+                    scan_ = Scan::Content;
+                } else {
+                    slash_ = ch == '/';
+                }
+                break;
+            }
+        }
+        return true;
+    }
+
+    enum class Scan { Content, Name, Tag };
+    Scan scan_ = Scan::Content;
+    QByteArray tagName_;
+    bool closing_ = false;
+    bool slash_ = false;
+    char quote_ = 0;
+    bool inText_ = false;
+    qint64 textBytes_ = 0;
+    bool tooLongText_ = false;
+
     unzFile zip_;
     QString name_;
     qint64 limit_;
@@ -782,12 +858,21 @@ WorkbookReader WorkbookReader::Open(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         NotAWorkbook(path, file.exists() ? QStringLiteral("it cannot be opened") : QStringLiteral("it does not exist"));
+    file.close();
+    return WorkbookReader(OpenInReader(path));
+}
+
+std::unique_ptr<WorkbookReader::Book> OpenBook(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        NotAWorkbook(path, file.exists() ? QStringLiteral("it cannot be opened") : QStringLiteral("it does not exist"));
     const QByteArray head = file.read(8);
     file.close();
     if (head.startsWith("PK\x03\x04"))
-        return WorkbookReader(OpenXlsx(path));
+        return OpenXlsx(path);
     if (head.startsWith("\xD0\xCF\x11\xE0"))
-        return WorkbookReader(OpenXls(path));
+        return OpenXls(path);
     NotAWorkbook(path, QStringLiteral("it is neither an .xls nor an .xlsx workbook"));
 }
 

@@ -23,11 +23,17 @@
 // MaxXlsCells places, or that freexl cannot read (a size record cut short, a cell outside its
 // worksheet's size), is refused before freexl reads it, naming the worksheet. The file is never
 // written.
+// The program never reads a workbook itself: Open and ReadCells run the program's workbook reader
+// (orvik-workbook-reader, beside the executable) as a process of its own, under a memory and a time
+// limit (ReaderLimits), and take back what it read; a workbook the limit stops is refused saying it
+// needs more than the limit to read. No cell text longer than MaxCellText characters is taken: an
+// .xlsx part is refused as soon as one of its texts grows past that, before it is kept whole.
 // Every failure raises ExcelError:
 //   - ErrNotAWorkbook (the file is missing, unreadable, neither kind of workbook, or protected by a
 //     password);
 //   - ErrInvalidReference (1004, a spreadsheet's number for it) for a cell reference that is no
 //     reference ("1A", " A1", "A0") or a sheet name the workbook does not have;
+//   - ErrReadCancelled when the waiter (SetReaderWaiter) stopped the reading;
 //   - ErrUnreadable for a part that is broken, larger or nested deeper than its bound, a workbook of more worksheets
 //     or (.xls) more places than the bounds above, or a cell of the rectangle whose value the file
 //     does not keep (a formula saved without its result); the text names the part, the worksheet or
@@ -38,6 +44,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace excel {
@@ -50,6 +57,7 @@ public:
 constexpr int ErrInvalidReference = 1004;
 constexpr int ErrNotAWorkbook = 1005;
 constexpr int ErrUnreadable = 1006;
+constexpr int ErrReadCancelled = 1007;
 
 // The most bytes a part of an .xlsx package may inflate to (a worksheet of about two million cells).
 constexpr qint64 MaxPartBytes = qint64(100) * 1024 * 1024;
@@ -65,6 +73,33 @@ constexpr int MaxSheetName = 255;
 // The most places the worksheets of an .xls workbook may declare together (each takes freexl 16
 // bytes: 64 MB; an .xls worksheet of 65,536 rows by 61 columns).
 constexpr qint64 MaxXlsCells = 4000000;
+
+// The longest text a cell of a worksheet holds (a spreadsheet takes no more).
+constexpr int MaxCellText = 32767;
+
+// What the workbook reader may take: a workbook within the bounds above takes less (an .xls workbook
+// of MaxXlsCells places about 64 MB for its layout; the reader itself about 10 MB).
+struct ReaderLimits {
+    qint64 memoryBytes = qint64(512) * 1024 * 1024;
+    qint64 milliseconds = 60000;
+};
+// Sets the limits of every later reading (tests shorten them).
+void SetReaderLimits(const ReaderLimits &limits);
+ReaderLimits CurrentReaderLimits();
+// Called about ten times a second while the reader runs (a dialog shows its progress there and
+// processes its events); returning false stops the reader and raises ErrReadCancelled. None by default.
+void SetReaderWaiter(std::function<bool()> waiter);
+// The peak memory and the time of the last reading (of the reader process).
+struct ReaderRun {
+    long peakKilobytes = 0;
+    qint64 milliseconds = 0;
+};
+ReaderRun LastReaderRun();
+// The reader's own entry: reads what its arguments ask and writes it to its output (see ReaderProcess.cpp).
+int ReaderMain(int argc, char **argv);
+// Called by the reader when the limit refused an allocation: the reading ends as out of memory. Safe
+// to call from inside the allocator (it only sets a flag).
+void NoteAllocationRefused();
 
 // A cell by its 1-based row and column.
 struct CellRef {

@@ -21,6 +21,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QLocale>
 #include <QtEndian>
 
@@ -28,6 +29,7 @@
 
 #include <cstring>
 #include <map>
+#include <new>
 
 namespace excel {
 namespace {
@@ -47,6 +49,12 @@ namespace {
 
 quint16 U16(const QByteArray &data, qint64 at) { return qFromLittleEndian<quint16>(data.constData() + at); }
 quint32 U32(const QByteArray &data, qint64 at) { return qFromLittleEndian<quint32>(data.constData() + at); }
+
+// A compound document whose structure is damaged, saying how.
+[[noreturn]] void Damaged(const QString &path, const QString &why)
+{
+    NotAWorkbook(path, QStringLiteral("%1: the file is damaged").arg(why));
+}
 
 // The workbook stream of a compound document ("Workbook", or "Book" for the older format).
 QByteArray WorkbookStream(const QByteArray &file, const QString &path)
@@ -81,6 +89,14 @@ QByteArray WorkbookStream(const QByteArray &file, const QString &path)
         s = U32(more, sectorSize - 4);
     }
     const quint32 fatCount = U32(file, 44);
+    if (fatCount > quint32(sectors))
+        Damaged(path, QStringLiteral("its allocation table is said to take %1 sectors, more than the file holds").arg(fatCount));
+    QSet<quint32> fatSeen;
+    for (quint32 i = 0; i < fatCount && i < quint32(fatSectors.size()); ++i) {
+        if (fatSeen.contains(fatSectors[int(i)]))
+            Damaged(path, QStringLiteral("its allocation table names sector %1 more than once").arg(fatSectors[int(i)]));
+        fatSeen.insert(fatSectors[int(i)]);
+    }
     QList<quint32> fat;
     for (quint32 i = 0; i < fatCount && i < quint32(fatSectors.size()); ++i) {
         const QByteArray part = sector(fatSectors[int(i)]);
@@ -105,6 +121,20 @@ QByteArray WorkbookStream(const QByteArray &file, const QString &path)
     };
 
     const QByteArray directory = readChain(U32(file, 48));
+    // One workbook stream: the library takes the entry by its exact name, of any type, and a second
+    // entry of that name in another case or type would make it read another stream than this.
+    int workbooks = 0;
+    int books = 0;
+    for (qint64 at = 0; at + 128 <= directory.size(); at += 128) {
+        const int nameBytes = qMin<int>(U16(directory, at + 64), 64);
+        const QString name = QString::fromUtf16(reinterpret_cast<const char16_t *>(directory.constData() + at), qMax(0, nameBytes / 2 - 1));
+        workbooks += name.compare(QLatin1String("Workbook"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+        books += name.compare(QLatin1String("Book"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+    }
+    if (workbooks > 1 || books > 1)
+        Damaged(path, QStringLiteral("its directory lists the workbook stream \"%1\" %2 times")
+                          .arg(QLatin1String(workbooks > 1 ? "Workbook" : "Book"))
+                          .arg(qMax(workbooks, books)));
     QByteArray root;
     for (qint64 at = 0; at + 128 <= directory.size(); at += 128) {
         const QByteArray entry = directory.mid(at, 128);
@@ -343,6 +373,10 @@ void RefuseIfTooLarge(const QByteArray &stream, const Globals &g, const QString 
     const int sizeBytes = g.newer ? 12 : 8; // what freexl reads of a size record
     int current = -1;
     int last = -1; // the sheet whose records come last
+    bool inGlobals = true;
+    qint64 texts = 0;      // the texts the string table says it holds
+    qint64 textBytes = -1; // the bytes of the string table and its continuations (-1: none)
+    bool inTexts = false;
     for (qint64 at = 0; at + 4 <= stream.size();) {
         const quint16 id = U16(stream, at);
         const qint64 length = U16(stream, at + 2);
@@ -350,15 +384,46 @@ void RefuseIfTooLarge(const QByteArray &stream, const Globals &g, const QString 
             break;
         const qint64 body = at + 4;
         at = body + length;
+        inTexts = inGlobals && (id == 0x00FC || (inTexts && id == 0x003C));
+        if (inTexts) {
+            if (id == 0x00FC && length >= 8)
+                texts = U32(stream, body + 4);
+            textBytes = qMax<qint64>(textBytes, 0) + length;
+        }
+        if (id == 0x000A && inGlobals) {
+            inGlobals = false;
+            // Each text takes three bytes at the least: its length and its flags.
+            if (textBytes >= 0 && texts > (textBytes - 8) / 3)
+                RefuseDamaged(path, QStringLiteral("its table of texts says it holds %1 texts, more than its %2 bytes can hold")
+                                        .arg(QLocale(QLocale::English).toString(texts), QLocale(QLocale::English).toString(textBytes)));
+            continue;
+        }
+        if (id == 0x0085 && !inGlobals) {
+            const QString where = current >= 0 ? nameOf(sheets[current]) : QStringLiteral("no worksheet");
+            RefuseDamaged(path, QStringLiteral("a record that lists a worksheet stands among the records of %1, outside the "
+                                               "workbook's list of worksheets")
+                                    .arg(where));
+        }
         if (id == 0x0809) {
             current = byStart.value(body - 4, -1);
             if (current >= 0)
                 last = current;
+            if (current >= 0 && length >= 2 && (U16(stream, body) >= 0x0600) != g.newer)
+                // Its name was read by the workbook's version: not named, it would show garbled.
+                RefuseDamaged(path, QStringLiteral("the records of worksheet %1 of its list are of another .xls version (%2) "
+                                                   "than the workbook's own (%3)")
+                                        .arg(current + 1)
+                                        .arg(QLatin1String(g.newer ? "BIFF5" : "BIFF8"), QLatin1String(g.newer ? "BIFF8" : "BIFF5")));
             continue;
         }
         if (current < 0)
             continue;
         SheetLayout &sheet = sheets[current];
+        if (id == 0x00FD && length >= 10 && qint64(U32(stream, body + 6)) >= texts)
+            RefuseDamaged(path, QStringLiteral("cell %1 of %2 names text %3 of the workbook's table of texts, which holds %4")
+                                    .arg(CellName(U16(stream, body) + 1, U16(stream, body + 2) + 1), nameOf(sheet))
+                                    .arg(U32(stream, body + 6) + 1)
+                                    .arg(textBytes < 0 ? QStringLiteral("none") : QStringLiteral("only %1").arg(texts)));
         if (id == 0x0200) {
             if (length < sizeBytes)
                 RefuseDamaged(path, QStringLiteral("the record that gives the size of %1 is %2 bytes long, too short to say it")
@@ -472,8 +537,11 @@ public:
         RefuseIfTooLarge(stream_, globals_, path);
 
         const QByteArray local = QFile::encodeName(path);
-        if (freexl_open_info(local.constData(), &handle_) != FREEXL_OK)
+        if (const int opened = freexl_open_info(local.constData(), &handle_); opened != FREEXL_OK) {
+            if (opened == FREEXL_INSUFFICIENT_MEMORY)
+                throw std::bad_alloc(); // the reader's limit: told as such
             NotAWorkbook(path, QStringLiteral("the .xls file is damaged or of an unknown version"));
+        }
         unsigned int password = 0;
         if (freexl_get_info(handle_, FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK && password == FREEXL_BIFF_OBFUSCATED)
             PasswordProtected(path);
@@ -512,8 +580,11 @@ private:
     void PlainCells(int sheet, const CellRange &range, CellMap &cells)
     {
         const QByteArray local = QFile::encodeName(path);
-        if (freexl_open(local.constData(), &handle_) != FREEXL_OK)
+        if (const int opened = freexl_open(local.constData(), &handle_); opened != FREEXL_OK) {
+            if (opened == FREEXL_INSUFFICIENT_MEMORY)
+                throw std::bad_alloc();
             NotAWorkbook(path, QStringLiteral("the .xls file is damaged or of an unknown version"));
+        }
         unsigned int rows = 0;
         unsigned short cols = 0;
         if (freexl_select_active_worksheet(handle_, (unsigned short)sheet) != FREEXL_OK ||

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -401,4 +402,38 @@ TEST_F(ImportDialogTest, EnterInTheMmcBoxAndCaptionsThatShowWhole)
         EXPECT_LE(d->grdDatabase->ColWidth(0) / grid::TwipsPerPixel + d->grdDatabase->ColWidth(1) / grid::TwipsPerPixel,
                   d->grdDatabase->width());
     }
+}
+
+// While the workbook reader runs, a progress window names the workbook; its Cancel stops the reader at
+// once, tells nothing more, and leaves the preview and the dialog as they were.
+TEST_F(ImportDialogTest, CancelStopsTheReadingAndLeavesTheDialogAsItWas)
+{
+    const QString slow = folder.File("\\DB_USER\\slow.xlsx");
+    ASSERT_TRUE(WriteRawXlsx(slow, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {}, qint64(90) << 20), 9));
+    auto d = Open();
+    ChooseFile(*d, xlsx);
+    Range(*d, QStringLiteral("A1"), QStringLiteral("B2"));
+    ASSERT_EQ(d->grdFile->Rows(), 3);
+    ChooseFile(*d, slow);
+    ASSERT_EQ(d->lblFile->text(), slow);
+
+    QString shown;
+    QTimer::singleShot(700, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<QProgressDialog *>(w); progress && progress->isVisible()) {
+                shown = progress->labelText();
+                progress->cancel();
+            }
+    });
+    const int told = scripted().MsgBoxTexts().size();
+    d->cboSheet->setCurrentText(QStringLiteral("Sheet1"));
+    d->txtCell[0]->setText(QStringLiteral("A1"));
+    d->txtCell[1]->setText(QStringLiteral("B2"));
+    d->cmdButton_Click(0);
+    EXPECT_EQ(shown, GetLangText(12790).arg(slow));
+    EXPECT_LT(excel::LastReaderRun().milliseconds, 1500) << "the reader ran on after Cancel";
+    EXPECT_EQ(scripted().MsgBoxTexts().size(), told);
+    EXPECT_EQ(d->grdFile->Rows(), 3);
+    EXPECT_EQ(d->grdFile->TextMatrix(1, 0), QStringLiteral("201"));
+    EXPECT_TRUE(d->cmdButton[0]->isEnabled());
 }

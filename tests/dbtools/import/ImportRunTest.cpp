@@ -444,9 +444,11 @@ TEST_F(ImportRunTest, ClipTranslationKeysAndOrder)
     ExpectOthersUnchanged(before, {QStringLiteral("728")});
 }
 
-// A key of 707, 708 and 728 holds the exact whole number its cell holds: a number written another way
+// A key of 707 and 708 holds the exact whole number its cell holds: a number written another way
 // ("+3", "3.0", "1e3") is its digits, so "3", "3.0" and "+3" are one entry; digits stay as typed
 // ("0012"). A number that is no whole number of 0 or more is refused by its cell, nothing written.
+// 728's number cell takes what its sheet's cell takes typed, digits: a number written another way is
+// refused by that cell, as 105 refuses it, and not stored as other digits.
 TEST_F(ImportRunTest, KeysHoldTheWholeNumberTheCellHolds)
 {
     const QList<QStringList> sheet{{"3", "A"}, {"3.0", "B"}, {"+3", "C"}, {" 1e3 ", "D"}, {"0012", "E"}, {"12.50E1", "F"}};
@@ -456,8 +458,6 @@ TEST_F(ImportRunTest, KeysHoldTheWholeNumberTheCellHolds)
         QString table, order;
         TableRows rows;
     } const written[] = {
-        {728, {0, 1}, "728", " ORDER BY entry_no",
-         {Row({0, "0012", "E"}), Row({1, "1000", "D"}), Row({2, "125", "F"}), Row({3, "3", "C"})}},
         {707, {0, NotMapped}, "707", " ORDER BY entry_no",
          {Row({0, 0, "0012", 0}), Row({1, 0, "1000", 0}), Row({2, 0, "125", 0}), Row({3, 0, "3", 0})}},
         {708, {0}, "708", " ORDER BY entry_no", {Row({0, 0, "0012"}), Row({1, 0, "1000"}), Row({2, 0, "125"}), Row({3, 0, "3"})}},
@@ -469,7 +469,7 @@ TEST_F(ImportRunTest, KeysHoldTheWholeNumberTheCellHolds)
         EXPECT_EQ(dbimport::ImportEndText(result, lastRequest), GetLangText(2181) + QStringLiteral("\n6 rows written into 4 entries (4 changed)."))
             << w.mmc;
     }
-    for (const qint16 mmc : {707, 708, 728})
+    for (const qint16 mmc : {707, 708})
         for (const char *key : {"12.5", "-1", "1e-3", "0x1F"}) {
             const FileSnapshot before = Snapshot();
             answers = {AnswerYes};
@@ -485,4 +485,20 @@ TEST_F(ImportRunTest, KeysHoldTheWholeNumberTheCellHolds)
                           .arg(QLatin1String(key)));
             ExpectOthersUnchanged(before, {});
         }
+
+    ASSERT_TRUE(Import(728, {{"3", "A"}, {" 0012 ", "E"}}, {0, 1}).committed);
+    EXPECT_EQ(TableOf(QStringLiteral("728"), QStringLiteral(" ORDER BY entry_no")), TableRows({Row({0, "0012", "E"}), Row({1, "3", "A"})}));
+    for (const char *key : {"1e3", " 1E3 ", "3.0", "+3", "12.50E1", "12.5", "-1", "1e-3"}) {
+        const FileSnapshot before = Snapshot();
+        answers = {AnswerYes};
+        const dbimport::ImportResult result = Import(728, {{"5", "x"}, {key, "y"}}, {0, 1});
+        EXPECT_FALSE(result.committed) << "728 took " << key;
+        const QString text = QString::fromLatin1(key).trimmed();
+        const qsizetype bad = text.indexOf(QRegularExpression(QStringLiteral("[^0-9]")));
+        EXPECT_EQ(dbimport::ImportFailureText(result, lastRequest),
+                  QStringLiteral("Worksheet \"Names\", cell A3: \"%1\" holds \"%2\", which this column's cell on the sheet of MMC 728 "
+                                 "does not take: it takes digits.\nNothing was imported: the tables are as they were.")
+                      .arg(text, text.at(bad)));
+        ExpectOthersUnchanged(before, {});
+    }
 }

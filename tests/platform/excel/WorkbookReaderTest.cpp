@@ -259,6 +259,10 @@ TEST(WorkbookReaderWriters, CellsReadAlikeFromEveryWriterAndFormat)
 
 namespace {
 
+// The memory the workbook reader takes to start, with room: a refusal's peak stays near it.
+constexpr long ReaderStartKilobytes = 16 * 1024;
+
+// The peak memory of this process (the program's side: the reader's own is LastReaderRun's).
 long PeakKilobytes()
 {
     rusage usage{};
@@ -298,6 +302,7 @@ TEST(WorkbookReaderBounds, APartInflatingBeyondTheLimitIsRefusedWithoutInflating
     ExpectRefused(book, {{1, 1}, {1, 1}}, QStringLiteral("\"xl/worksheets/sheet1.xml\" of the workbook inflates to more than 100 MB"),
                   "the 400 MB sheet");
     EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew";
+    EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << "the reader's peak kilobytes";
 }
 
 // A sheet is read only down to the rectangle's last row; a broken part is refused by name wherever
@@ -375,6 +380,7 @@ TEST(WorkbookReaderBounds, APartNestedDeeperThanAWorkbookNestsIsRefused)
         else
             ExpectRefused(WorkbookReader::Open(path), {{1, 1}, {3, 3}}, named, c.file);
         EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << c.file << ": kilobytes of peak memory grew";
+        EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << c.file << ": the reader's peak kilobytes";
     }
 }
 
@@ -417,6 +423,7 @@ TEST(WorkbookReaderBounds, TheListOfWorksheetsIsBoundedInCountAndSize)
         const long before = PeakKilobytes();
         ExpectOpenRefused(path, r.named, r.file);
         EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << r.file << ": kilobytes of peak memory grew";
+        EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << r.file << ": the reader's peak kilobytes";
     }
 }
 
@@ -443,6 +450,7 @@ TEST(WorkbookReaderBounds, AnXlsOfFarCellsIsRefusedBeforeItIsLaidOut)
                                      "cell IV65536: 65,536 rows by 256 columns); at most 4,000,000 can be read"),
                       "the far workbook");
     EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew";
+    EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << "the reader's peak kilobytes";
 
     before = PeakKilobytes();
     const WorkbookReader book = WorkbookReader::Open(nearPath);
@@ -452,6 +460,7 @@ TEST(WorkbookReaderBounds, AnXlsOfFarCellsIsRefusedBeforeItIsLaidOut)
     EXPECT_EQ(book.ReadCells(QStringLiteral("Near 3"), {{4999, 1}, {32766, 255}}), last);
     // freexl sets out 20 x 5,000 x 20 places of 16 bytes.
     EXPECT_LT(PeakKilobytes() - before, 64 * 1024) << "kilobytes of peak memory grew";
+    EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 64 * 1024) << "the reader's peak kilobytes";
 }
 
 // An .xls workbook is bounded by what freexl would lay out, whatever its size records say: records cut
@@ -487,6 +496,7 @@ TEST(WorkbookReaderBounds, AnXlsIsBoundedByWhatItHoldsNotByWhatItSays)
         const long before = PeakKilobytes();
         ExpectOpenRefused(path, r.named, r.file);
         EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << r.file << ": kilobytes of peak memory grew";
+        EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << r.file << ": the reader's peak kilobytes";
     }
 
     const QString shortSound = dir.filePath(QStringLiteral("short-sound.xls"));
@@ -541,6 +551,234 @@ TEST_P(WorkbookReaderTest, ARangeFarPastTheUsedCellsCostsOnlyTheUsedCells)
               QList<QStringList>({{"", ""}, {"", "B2"}, {"203", ""}}));
     EXPECT_EQ(book.ReadRange(QStringLiteral("Few"), {{2, 2}, {32766, 255}}), QList<QStringList>({{"B2"}}));
     EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew";
+    EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << "the reader's peak kilobytes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, WorkbookReaderTest, ::testing::Values("xlsx", "xls"));
+
+// ---------------------------------------------------------------- the reader process and its limits
+
+namespace {
+
+// Puts the reader's limits back after a test that shortens them.
+struct ReaderLimitsScope {
+    explicit ReaderLimitsScope(const excel::ReaderLimits &limits) : saved(excel::CurrentReaderLimits())
+    {
+        excel::SetReaderLimits(limits);
+    }
+    ~ReaderLimitsScope() { excel::SetReaderLimits(saved); }
+    excel::ReaderLimits saved;
+};
+
+// `read` refused naming the file and `why`, the reader's peak memory and time near what it takes to
+// start (it ends before it sets out what the file asks for).
+void ExpectRefusedAtOnce(const std::function<void()> &read, const QString &path, const QString &why, const char *what)
+{
+    try {
+        read();
+        ADD_FAILURE() << what << " was read";
+    } catch (const ExcelError &e) {
+        EXPECT_TRUE(e.Number() == excel::ErrUnreadable || e.Number() == excel::ErrNotAWorkbook) << what;
+        EXPECT_TRUE(e.Description().contains(path)) << what << ": " << e.Description().toStdString();
+        EXPECT_TRUE(e.Description().contains(why)) << what << ": " << e.Description().toStdString();
+    }
+    EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << what << ": the reader's peak kilobytes";
+    EXPECT_LT(excel::LastReaderRun().milliseconds, 2000) << what << ": the reader's milliseconds";
+}
+
+QByteArray LittleEndian16(quint32 value) { return QByteArray(1, char(value & 0xFF)) + char((value >> 8) & 0xFF); }
+QByteArray LittleEndian32(quint32 value) { return LittleEndian16(value & 0xFFFF) + LittleEndian16(value >> 16); }
+
+QByteArray BofRecord(quint16 version, quint16 kind)
+{
+    return XlsRecord(0x0809, LittleEndian16(version) + LittleEndian16(kind) + LittleEndian16(0x0DBB) + LittleEndian16(0x07CC) +
+                                 LittleEndian32(0) + LittleEndian32(6));
+}
+
+QByteArray SheetListRecord(quint32 start, const QString &name)
+{
+    QByteArray text = QByteArray(1, char(name.size())) + char(0) + name.toLatin1();
+    return XlsRecord(0x0085, LittleEndian32(start) + QByteArray(2, '\0') + text);
+}
+
+// A workbook stream of worksheet "S1" (A1 201) whose own records list `hidden` more worksheets, each
+// of 65,536 rows by 256 columns, that the workbook's list does not name.
+QByteArray StreamWithHiddenSheets(int hidden)
+{
+    QByteArray globals = BofRecord(0x0600, 0x0005) + XlsRecord(0x0042, LittleEndian16(1200));
+    for (int i = 0; i < 16; ++i)
+        globals += XlsRecord(0x00E0, QByteArray(4, '\0') + LittleEndian16(i < 15 ? 0xFFF5 : 0x0001) + QByteArray(14, '\0'));
+    globals += XlsRecord(0x005C, QByteArray(2000, ' ')) + XlsRecord(0x005C, QByteArray(2000, ' '));
+    const qsizetype listAt = globals.size();
+    globals += SheetListRecord(0, QStringLiteral("S1")) + XlsRecord(0x000A, {});
+    const QByteArray big = BofRecord(0x0600, 0x0010) + XlsDimension(65536, 256) + XlsNumber(1, 1, 7) + XlsRecord(0x000A, {});
+    QByteArray first = BofRecord(0x0600, 0x0010) + XlsDimension(1, 1) + XlsNumber(1, 1, 201);
+    const qsizetype firstSize = first.size() + hidden * SheetListRecord(0, QStringLiteral("H1")).size() + 4;
+    for (int i = 0; i < hidden; ++i)
+        first += SheetListRecord(quint32(globals.size() + firstSize + i * big.size()), QStringLiteral("H%1").arg(i + 1));
+    first += XlsRecord(0x000A, {});
+    QByteArray stream = globals + first;
+    for (int i = 0; i < hidden; ++i)
+        stream += big;
+    stream.replace(listAt + 4, 4, LittleEndian32(quint32(globals.size())));
+    return stream;
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void PutFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+} // namespace
+
+// Files that pass what the workbook's list and its first allocation say, while the .xls library reads
+// another file: worksheets listed only inside another worksheet's records (each of 16 million places
+// for the library), an allocation index naming one sector over and over, and two directory entries
+// for the workbook stream (the library's of far cells). Each is refused naming the file and what is
+// wrong, the reader's memory and time as it starts; the file is never changed.
+TEST(WorkbookReaderBounds, AnXlsTheLibraryWouldReadOtherwiseIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString hidden = dir.filePath(QStringLiteral("hidden.xls"));
+    ASSERT_TRUE(WriteCompoundFile(hidden, {{QStringLiteral("Workbook"), StreamWithHiddenSheets(4)}}));
+
+    const QString difat = dir.filePath(QStringLiteral("difat.xls"));
+    ASSERT_TRUE(WriteRawXls(difat, {{"S1", XlsDimension(1, 1) + XlsNumber(1, 1, 201)}}));
+    QByteArray bytes = FileBytes(difat);
+    const QByteArray firstFat = bytes.mid(76, 4);
+    bytes.replace(44, 4, LittleEndian32(109));
+    for (int i = 0; i < 109; ++i)
+        bytes.replace(76 + 4 * i, 4, firstFat);
+    bytes += QByteArray(512 * 1024, '\0');
+    PutFileBytes(difat, bytes);
+
+    // The check's stream first (of any case), the library's after it (of the exact name): far cells.
+    const QString twice = dir.filePath(QStringLiteral("twice.xls"));
+    const QByteArray far = RawXlsStream({{"S1", XlsDimension(65536, 256) + XlsNumber(1, 1, 201)},
+                                         {"S2", XlsDimension(65536, 256) + XlsNumber(1, 1, 201)},
+                                         {"S3", XlsDimension(65536, 256) + XlsNumber(1, 1, 201)}});
+    ASSERT_TRUE(WriteCompoundFile(twice, {{QStringLiteral("WORKBOOK"), RawXlsStream({{"S1", XlsDimension(1, 1) + XlsNumber(1, 1, 201)}})},
+                                          {QStringLiteral("Workbook"), far}}));
+
+    struct {
+        QString path;
+        QString why;
+    } const cases[] = {
+        {hidden, QStringLiteral("a record that lists a worksheet stands among the records of worksheet \"S1\", outside the workbook's list")},
+        {difat, QStringLiteral("its allocation table names sector")},
+        {twice, QStringLiteral("its directory lists the workbook stream \"Workbook\" 2 times")},
+    };
+    for (const auto &c : cases) {
+        const QByteArray before = HashOf(c.path);
+        ExpectRefusedAtOnce([&] { WorkbookReader::Open(c.path); }, c.path, c.why, qPrintable(c.path));
+        EXPECT_EQ(HashOf(c.path), before) << c.path.toStdString();
+    }
+}
+
+// A cell of 52 million characters (a small file: its part stays under the part limit), inline and
+// shared: refused as the text grows past what a cell holds, before it is kept whole, the reader's
+// memory and time as it starts. A text of the longest a cell holds is read.
+TEST(WorkbookReaderBounds, ACellTextLongerThanACellHoldsIsRefusedAsItIsRead)
+{
+    QTemporaryDir dir;
+    constexpr qint64 Huge = 52000000;
+    QList<RawPart> inlined = OneSheetParts("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>", {}, Huge);
+    inlined.last().tail = "</t></is></c></row></sheetData></worksheet>";
+    QList<RawPart> shared = OneSheetParts("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>", "<si><t>");
+    shared.last().head.chop(qsizetype(qstrlen("</sst>")));
+    shared.last().blanks = Huge;
+    shared.last().tail = "</t></si></sst>";
+    const QString inlinePath = dir.filePath(QStringLiteral("inline.xlsx"));
+    const QString sharedPath = dir.filePath(QStringLiteral("shared.xlsx"));
+    ASSERT_TRUE(WriteRawXlsx(inlinePath, inlined, 9));
+    ASSERT_TRUE(WriteRawXlsx(sharedPath, shared, 9));
+    const QString why = QStringLiteral("The part \"%1\" of the workbook holds a text of more than 32,767 characters; a cell holds "
+                                       "at most 32,767");
+    ExpectRefusedAtOnce([&] { WorkbookReader::Open(inlinePath).ReadCells(QStringLiteral("Sheet1"), {{1, 1}, {9, 9}}); }, inlinePath,
+                        why.arg(QLatin1String("xl/worksheets/sheet1.xml")), "the inline cell");
+    ExpectRefusedAtOnce([&] { WorkbookReader::Open(sharedPath).ReadCells(QStringLiteral("Sheet1"), {{1, 1}, {9, 9}}); }, sharedPath,
+                        why.arg(QLatin1String("xl/sharedStrings.xml")), "the shared string");
+
+    const QString longest = dir.filePath(QStringLiteral("longest.xlsx"));
+    const QString text(excel::MaxCellText, QLatin1Char('x'));
+    ASSERT_TRUE(WriteRawXlsx(longest, OneSheetParts("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>", "<si><t>" + text.toLatin1() + "</t></si>")));
+    const QList<excel::Cell> cells{{1, 1, text}};
+    EXPECT_EQ(WorkbookReader::Open(longest).ReadCells(QStringLiteral("Sheet1"), {{1, 1}, {9, 9}}), cells);
+}
+
+// Whatever a file does, its reading stops at the reader's limits: a sheet whose 30 MB of blanks the
+// XML reader keeps whole needs more than 48 MB, and more than 50 milliseconds; an .xls workbook that
+// the .xls library lays out in 32 MB needs more than 24 MB. Each is refused saying which limit it
+// needs more than, and the program's own memory stays as it was.
+TEST(WorkbookReaderBounds, AWorkbookNeedingMoreThanTheLimitIsRefusedSayingSo)
+{
+    QTemporaryDir dir;
+    const QString blanks = dir.filePath(QStringLiteral("blanks.xlsx"));
+    ASSERT_TRUE(WriteRawXlsx(blanks, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {}, qint64(30) << 20), 9));
+    const QString laidOut = dir.filePath(QStringLiteral("laid-out.xls"));
+    QList<RawXlsSheet> sheets;
+    for (int i = 1; i <= 20; ++i)
+        sheets.append({QStringLiteral("S%1").arg(i), XlsDimension(5000, 20) + XlsNumber(1, 1, 201)});
+    ASSERT_TRUE(WriteRawXls(laidOut, sheets));
+    struct {
+        QString path;
+        const char *sheet;
+        excel::ReaderLimits limits;
+        const char *why;
+    } const cases[] = {
+        {blanks, "Sheet1", {qint64(48) << 20, 20000}, "needs more than 48 MB of memory to read"},
+        {blanks, "Sheet1", {qint64(512) << 20, 50}, "needs more than 0.05 seconds to read"},
+        {laidOut, "S1", {qint64(24) << 20, 20000}, "needs more than 24 MB of memory to read"},
+    };
+    for (const auto &c : cases) {
+        const ReaderLimitsScope scope(c.limits);
+        const long before = PeakKilobytes();
+        ExpectUnreadable([&] { WorkbookReader::Open(c.path).ReadCells(QLatin1String(c.sheet), {{1, 1}, {2, 2}}); },
+                         QStringLiteral("The workbook \"%1\" %2").arg(c.path, QLatin1String(c.why)), c.why);
+        EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << c.why << ": kilobytes of peak memory grew";
+        EXPECT_LT(excel::LastReaderRun().milliseconds, c.limits.milliseconds + 1000) << c.why;
+    }
+}
+
+// What is wrong is said: a table of texts shorter than a cell needs, one that says it holds 2^31 texts,
+// and worksheets of another .xls version than the workbook's own records (not named: their names
+// read by the wrong version would show garbled).
+TEST(WorkbookReaderBounds, AnXlsWhoseTextsOrVersionDoNotFitIsRefusedSayingWhy)
+{
+    QTemporaryDir dir;
+    const auto texts = [](quint32 count) {
+        return XlsRecord(0x00FC, LittleEndian32(1) + LittleEndian32(count) + LittleEndian16(1) + QByteArray(1, '\0') + "a");
+    };
+    const QByteArray secondText = XlsRecord(0x00FD, LittleEndian16(0) + LittleEndian16(1) + LittleEndian16(15) + LittleEndian32(1));
+    struct {
+        const char *file;
+        QByteArray globals;
+        QString why;
+    } const cases[] = {
+        {"short.xls", texts(1), QStringLiteral("cell B1 of worksheet \"S1\" names text 2 of the workbook's table of texts, which holds only 1")},
+        {"huge.xls", texts(0x80000000u), QStringLiteral("its table of texts says it holds 2,147,483,648 texts, more than its 12 bytes can hold")},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QLatin1String(c.file));
+        ASSERT_TRUE(WriteRawXls(path, {{"S1", XlsDimension(1, 2) + XlsNumber(1, 1, 201) + secondText}}, c.globals));
+        ExpectOpenRefused(path, c.why, c.file);
+    }
+
+    const QString older = dir.filePath(QStringLiteral("older.xls"));
+    ASSERT_TRUE(WriteRawXls(older, {{"S1", XlsDimension(1, 1) + XlsNumber(1, 1, 201)}}));
+    QByteArray bytes = FileBytes(older);
+    ASSERT_EQ(bytes.mid(512, 6), QByteArray("\x09\x08\x10\x00\x00\x06", 6)); // the workbook's own version
+    bytes[517] = '\x05';
+    PutFileBytes(older, bytes);
+    ExpectOpenRefused(older, QStringLiteral("the records of worksheet 1 of its list are of another .xls version (BIFF8) than the workbook's own (BIFF5)"),
+                      "older.xls");
+}

@@ -1,0 +1,402 @@
+// The workbook read by a process of its own, under a memory and a time limit.
+//
+// Whatever a file says of itself, the library that reads an .xls workbook sets out what the file's
+// records ask for, and an .xlsx part is read by an XML reader that keeps a text whole: no check of
+// the file can foresee every record. So the program never reads a workbook itself: it starts the
+// reader beside its executable (orvik-workbook-reader), which reads the names or the cells with the
+// same code (OpenBook) under a data-segment limit set before it starts, and writes them back over a
+// pipe in a small framing:
+//
+//   "ORVIKWB1", then one kind byte and its body, then "END!":
+//     'N' names: u32 count, each u32 length + UTF-8 bytes
+//     'C' cells: u32 count, each i32 row, i32 col, u8 error, u32 length + UTF-8 bytes
+//     'E' refusal: i32 number, u32 length + UTF-8 bytes (the refusal's own text)
+//   every number little-endian.
+//
+// The program takes the frame only whole and within its bounds (names as the workbook reader bounds
+// them, cells inside the rectangle, texts no longer than a cell holds). A reader past its time is
+// killed; one that runs out of memory exits with ReaderOutOfMemory; either way the workbook is refused
+// saying it needs more than the limit to read, and the memory it took goes with the process.
+#include "platform/excel/BookFormats.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QtEndian>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <new>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace excel {
+namespace {
+
+constexpr char Magic[] = "ORVIKWB1";
+constexpr char Trailer[] = "END!";
+constexpr int ReaderOutOfMemory = 3;
+constexpr char ReaderName[] = "orvik-workbook-reader";
+
+ReaderLimits &Limits()
+{
+    static ReaderLimits limits;
+    return limits;
+}
+
+std::function<bool()> &Waiter()
+{
+    static std::function<bool()> waiter;
+    return waiter;
+}
+
+ReaderRun &LastRun()
+{
+    static ReaderRun run;
+    return run;
+}
+
+// ---------------------------------------------------------------- the frame
+
+void PutU32(QByteArray &out, quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+void PutText(QByteArray &out, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    PutU32(out, quint32(utf8.size()));
+    out += utf8;
+}
+
+// Reads a frame back; any byte out of place makes it unusable (false).
+class FrameReader {
+public:
+    explicit FrameReader(const QByteArray &data) : data_(data) {}
+    bool U32(quint32 &value)
+    {
+        if (at_ + 4 > data_.size())
+            return false;
+        value = qFromLittleEndian<quint32>(data_.constData() + at_);
+        at_ += 4;
+        return true;
+    }
+    bool Byte(quint8 &value)
+    {
+        if (at_ + 1 > data_.size())
+            return false;
+        value = quint8(data_[at_++]);
+        return true;
+    }
+    // A text of at most `maxChars` characters.
+    bool Text(QString &text, qint64 maxChars)
+    {
+        quint32 length = 0;
+        if (!U32(length) || qint64(length) > maxChars * 3 || at_ + qint64(length) > data_.size())
+            return false;
+        text = QString::fromUtf8(data_.constData() + at_, qsizetype(length));
+        at_ += length;
+        return text.size() <= maxChars;
+    }
+    bool AtEnd() const { return at_ == data_.size(); }
+
+private:
+    const QByteArray &data_;
+    qint64 at_ = 0;
+};
+
+void WriteAll(const QByteArray &data)
+{
+    for (qint64 at = 0; at < data.size();) {
+        const ssize_t n = ::write(STDOUT_FILENO, data.constData() + at, size_t(data.size() - at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        at += n;
+    }
+}
+
+// ---------------------------------------------------------------- the program's side
+
+QString ReaderPath()
+{
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QDir dir = QFileInfo(self).dir();
+    // Beside the program; the tests stand in a folder beside the program's.
+    for (const QString &candidate : {dir.filePath(QLatin1String(ReaderName)), dir.filePath(QStringLiteral("../bin/%1").arg(QLatin1String(ReaderName)))})
+        if (QFileInfo(candidate).isExecutable())
+            return QFileInfo(candidate).canonicalFilePath();
+    return QString();
+}
+
+[[noreturn]] void ReaderFailed(const QString &path, const QString &why)
+{
+    Unreadable(QStringLiteral("The workbook \"%1\" cannot be read: %2. The workbook is not read.").arg(path, why));
+}
+
+// A workbook the reader's limit stopped: `memory` for its memory, else its time.
+[[noreturn]] void NeedsMore(const QString &path, const ReaderLimits &limits, bool memory)
+{
+    const QString megabytes = QStringLiteral("%1 MB of memory").arg(limits.memoryBytes / (1024 * 1024));
+    const QString seconds = QStringLiteral("%1 seconds").arg(QLocale(QLocale::English).toString(double(limits.milliseconds) / 1000.0, 'g', 3));
+    Unreadable(QStringLiteral("The workbook \"%1\" needs more than %2 to read; a workbook is read within %3 and %4. Nothing "
+                              "was changed. Open it in a spreadsheet program, keep only the data to import, save it, and "
+                              "choose it again.")
+                   .arg(path, memory ? megabytes : seconds, megabytes, seconds));
+}
+
+// Runs the reader with `arguments` (after the workbook's path) and returns the frame's body after its
+// kind byte, or raises the refusal the reader gave or the limit that stopped it.
+QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &arguments)
+{
+    const ReaderLimits limits = Limits();
+    const QString program = ReaderPath();
+    if (program.isEmpty())
+        ReaderFailed(path, QStringLiteral("the program's workbook reader (%1) is missing beside the program").arg(QLatin1String(ReaderName)));
+    QList<QByteArray> args{QFile::encodeName(program), QByteArray(1, kind), QFile::encodeName(path)};
+    args += arguments;
+    std::vector<char *> argv;
+    for (QByteArray &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        ReaderFailed(path, QStringLiteral("the program cannot start its workbook reader"));
+    QElapsedTimer clock; // the steady clock
+    clock.start();
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        ReaderFailed(path, QStringLiteral("the program cannot start its workbook reader"));
+    }
+    if (pid == 0) { // the reader: only calls safe between fork and exec
+        const rlimit data{rlim_t(limits.memoryBytes), rlim_t(limits.memoryBytes)};
+        const rlimit none{0, 0};
+        const rlim_t seconds = rlim_t(limits.milliseconds / 1000 + 2);
+        const rlimit cpu{seconds, seconds};
+        ::setrlimit(RLIMIT_DATA, &data);
+        ::setrlimit(RLIMIT_CORE, &none);
+        ::setrlimit(RLIMIT_CPU, &cpu);
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::close_range(3, ~0U, 0); // nothing of the program's open files goes with it
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+
+    QByteArray output;
+    bool cancelled = false;
+    bool late = false;
+    bool tooMuch = false;
+    for (;;) {
+        const qint64 left = limits.milliseconds - clock.elapsed();
+        if (left <= 0) {
+            late = true;
+            break;
+        }
+        pollfd poller{fds[0], POLLIN, 0};
+        const int ready = ::poll(&poller, 1, int(qMin<qint64>(left, 100)));
+        if (ready > 0) {
+            char buffer[65536];
+            const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+            if (n == 0)
+                break; // the reader is done
+            if (n > 0) {
+                output.append(buffer, n);
+                if (output.size() > limits.memoryBytes) {
+                    tooMuch = true;
+                    break;
+                }
+            } else if (errno != EINTR && errno != EAGAIN) {
+                break;
+            }
+        }
+        if (Waiter() && !Waiter()()) {
+            cancelled = true;
+            break;
+        }
+    }
+    ::close(fds[0]);
+    if (cancelled || late || tooMuch)
+        ::kill(pid, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    // The reader closed its output: it ends at once, or is killed at the deadline.
+    for (;;) {
+        const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
+        if (done == pid || (done < 0 && errno != EINTR))
+            break;
+        if (clock.elapsed() > limits.milliseconds && !late) {
+            late = true;
+            ::kill(pid, SIGKILL);
+        }
+        ::usleep(2000);
+    }
+    LastRun() = {usage.ru_maxrss, clock.elapsed()};
+
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU)
+        late = true; // its processor time ran out first
+    if (cancelled)
+        throw ExcelError(ErrReadCancelled, QStringLiteral("The reading of \"%1\" was cancelled.").arg(path));
+    if (late)
+        NeedsMore(path, limits, false);
+    const bool outOfMemory = tooMuch || (WIFEXITED(status) && WEXITSTATUS(status) == ReaderOutOfMemory) ||
+                             (WIFSIGNALED(status) && usage.ru_maxrss * 1024 > limits.memoryBytes / 2);
+    if (outOfMemory)
+        NeedsMore(path, limits, true);
+    if (WIFSIGNALED(status))
+        ReaderFailed(path, QStringLiteral("the workbook reader stopped on it (signal %1): the file is damaged").arg(WTERMSIG(status)));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        ReaderFailed(path, QStringLiteral("the workbook reader stopped on it (exit code %1)").arg(WEXITSTATUS(status)));
+
+    const auto garbled = [&] { ReaderFailed(path, QStringLiteral("what the workbook reader gave back is incomplete")); };
+    const qsizetype head = qsizetype(qstrlen(Magic)) + 1;
+    const qsizetype tail = qsizetype(qstrlen(Trailer));
+    if (output.size() < head + tail || !output.startsWith(Magic) || !output.endsWith(Trailer))
+        garbled();
+    const quint8 got = quint8(output[head - 1]);
+    output = output.mid(head, output.size() - head - tail);
+    if (got == 'E') {
+        FrameReader refusal(output);
+        quint32 number = 0;
+        QString text;
+        if (!refusal.U32(number) || !refusal.Text(text, 1 << 20) || !refusal.AtEnd())
+            garbled();
+        if (int(number) != ErrNotAWorkbook && int(number) != ErrUnreadable && int(number) != ErrInvalidReference)
+            garbled();
+        // The user chose the file: a refusal that names only a part of it names the file too.
+        if (int(number) == ErrUnreadable && !text.contains(path) && !text.contains(QLatin1String("worksheet \"")))
+            text = QStringLiteral("The workbook \"%1\" cannot be read. %2").arg(path, text);
+        throw ExcelError(int(number), text);
+    }
+    if (got != quint8(kind))
+        garbled();
+    return output;
+}
+
+class ProcessBook : public WorkbookReader::Book {
+public:
+    explicit ProcessBook(const QString &file)
+    {
+        path = file;
+        const QByteArray body = RunReader(path, 'N', {});
+        FrameReader frame(body);
+        quint32 count = 0;
+        bool sound = frame.U32(count) && count <= quint32(MaxSheets);
+        for (quint32 i = 0; sound && i < count; ++i) {
+            QString name;
+            sound = frame.Text(name, MaxSheetName);
+            names << name;
+        }
+        if (!sound || !frame.AtEnd())
+            ReaderFailed(path, QStringLiteral("what the workbook reader gave back is incomplete"));
+    }
+
+    QList<Cell> ReadCells(int sheet, const CellRange &range) override
+    {
+        const QByteArray body = RunReader(path, 'C',
+                                          {QByteArray::number(sheet), QByteArray::number(range.topLeft.row),
+                                           QByteArray::number(range.topLeft.col), QByteArray::number(range.bottomRight.row),
+                                           QByteArray::number(range.bottomRight.col)});
+        FrameReader frame(body);
+        quint32 count = 0;
+        bool sound = frame.U32(count) && qint64(count) <= qint64(range.Rows()) * range.Cols();
+        QList<Cell> cells;
+        for (quint32 i = 0; sound && i < count; ++i) {
+            quint32 row = 0;
+            quint32 col = 0;
+            quint8 error = 0;
+            Cell cell;
+            sound = frame.U32(row) && frame.U32(col) && frame.Byte(error) && error <= 1 && frame.Text(cell.text, MaxCellText) &&
+                    range.Contains(int(row), int(col));
+            cell.row = int(row);
+            cell.col = int(col);
+            cell.error = error == 1;
+            cells.append(std::move(cell));
+        }
+        if (!sound || !frame.AtEnd())
+            ReaderFailed(path, QStringLiteral("what the workbook reader gave back is incomplete"));
+        return cells;
+    }
+};
+
+volatile bool allocationRefused = false;
+
+} // namespace
+
+void NoteAllocationRefused() { allocationRefused = true; }
+
+void SetReaderLimits(const ReaderLimits &limits) { Limits() = limits; }
+ReaderLimits CurrentReaderLimits() { return Limits(); }
+void SetReaderWaiter(std::function<bool()> waiter) { Waiter() = std::move(waiter); }
+ReaderRun LastReaderRun() { return LastRun(); }
+
+std::unique_ptr<WorkbookReader::Book> OpenInReader(const QString &path) { return std::make_unique<ProcessBook>(path); }
+
+int ReaderMain(int argc, char **argv)
+{
+    QByteArray out(Magic);
+    try {
+        if (argc < 3 || qstrlen(argv[1]) != 1)
+            return 2;
+        const QString path = QFile::decodeName(argv[2]);
+        const char kind = argv[1][0];
+        if (kind == 'N') {
+            const std::unique_ptr<WorkbookReader::Book> book = OpenBook(path);
+            out += 'N';
+            PutU32(out, quint32(book->names.size()));
+            for (const QString &name : book->names)
+                PutText(out, name);
+        } else if (kind == 'C' && argc == 8) {
+            const std::unique_ptr<WorkbookReader::Book> book = OpenBook(path);
+            const int sheet = QByteArray(argv[3]).toInt();
+            const CellRange range{{QByteArray(argv[4]).toInt(), QByteArray(argv[5]).toInt()},
+                                  {QByteArray(argv[6]).toInt(), QByteArray(argv[7]).toInt()}};
+            if (sheet < 0 || sheet >= book->names.size())
+                return 2;
+            const QList<Cell> cells = book->ReadCells(sheet, range);
+            out += 'C';
+            PutU32(out, quint32(cells.size()));
+            for (const Cell &cell : cells) {
+                if (cell.text.size() > MaxCellText)
+                    TextTooLong(QStringLiteral("Cell %1 of worksheet \"%2\"").arg(CellName(cell.row, cell.col), book->names[sheet]));
+                PutU32(out, quint32(cell.row));
+                PutU32(out, quint32(cell.col));
+                out += char(cell.error ? 1 : 0);
+                PutText(out, cell.text);
+            }
+        } else {
+            return 2;
+        }
+    } catch (const ExcelError &e) {
+        if (allocationRefused)
+            return ReaderOutOfMemory; // what failed, failed for want of memory
+        out = QByteArray(Magic) + 'E';
+        PutU32(out, quint32(e.Number()));
+        PutText(out, e.Description());
+    } catch (const std::bad_alloc &) {
+        return ReaderOutOfMemory;
+    }
+    if (allocationRefused)
+        return ReaderOutOfMemory; // what was read may lack what could not be held
+    out += Trailer;
+    WriteAll(out);
+    return 0;
+}
+
+} // namespace excel
