@@ -1,7 +1,9 @@
 // The reports of the tables kept by entry: CLIP translation, DID translation, holiday schedule,
 // authorisation codes and account codes. The tenant reports list the first tenant, then the second.
+#include "mmc/500/Mmc500Group.h"
 #include "mmc/700/Mmc700Group.h"
 #include "mmc/720/Mmc720Group.h"
+#include "mmc/800/Sheets800.h"
 #include "report/ReportFrame.h"
 
 #include "shell/common/Globals.h"
@@ -102,22 +104,18 @@ void DidTranslation(printfile::WriterFrame &f, qint16 mmc)
 
 void HolidaySchedule(printfile::WriterFrame &f)
 {
-    const bool threeCabinets = (SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37);
-    const int slotCount = threeCabinets ? 60 : 20;
-    // The tenant's setting (the row of entry 200) behind the heading, shown plus one; not on models 17 and 18.
+    // As many entries as the 512 sheet has rows (its layout's rows for the model).
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(512);
+    const int slotCount = std::max(0, layout.rows - layout.fixedRows);
+    // The tenant's plan (the row of entry 200) behind the heading, as the sheet shows it; not on models 17 and 18.
     const auto setting = [&](const QList<Row> &rows) {
         if (SystemModel == 17 || SystemModel == 18)
             return QString();
         const QHash<int, Row> byEntry = FirstRowByField(rows, 1);
         const auto row = byEntry.constFind(200);
-        QString text = f.Caption(301) + QStringLiteral(" : ");
-        if (row == byEntry.constEnd() || (!dao::IsNull((*row)[2]) && row->Int(2) == 255))
-            text += f.LangText(10000);
-        else if (!dao::IsNull((*row)[2]))
-            text += QString::number(row->Int(2) + 1);
-        return text;
+        return f.Caption(301) + QStringLiteral(" : ") + mmc500::PlanShown512(row == byEntry.constEnd() ? QVariant() : (*row)[2]);
     };
-    const auto slotLines = [&](const QList<Row> &rows, int) {
+    const auto slotLines = [&](const QList<Row> &rows) {
         const QHash<int, Row> byEntry = FirstRowByField(rows, 1);
         f.Line.clear();
         for (int n = 1; n <= slotCount; ++n) {
@@ -133,7 +131,16 @@ void HolidaySchedule(printfile::WriterFrame &f)
         }
         f.FlushLine();
     };
-    ForEachTenant(f, ReadRows(QStringLiteral("512"), QStringLiteral("entry_no")), 0, true, slotLines, setting);
+    // The sheet shows a tenant's plan and entries with or without its records.
+    const QList<Row> rows = ReadRows(QStringLiteral("512"), QStringLiteral("entry_no"));
+    for (int tenant = 0; tenant < 2; ++tenant) {
+        QList<Row> mine;
+        for (const Row &row : rows)
+            if (!dao::IsNull(row[0]) && row.Int(0) == tenant)
+                mine << row;
+        f.WriteLine(TenantHeading(f, tenant, true) + setting(mine));
+        slotLines(mine);
+    }
 }
 
 void AuthorisationCodes(printfile::WriterFrame &f)
@@ -156,7 +163,8 @@ void AccountCodes(printfile::WriterFrame &f)
     // The entry counter runs on from the first tenant into the second.
     ForEachTenant(f, ReadRows(QStringLiteral("708"), QStringLiteral("entry_no")), 1, true, [&](const QList<Row> &rows, int) {
         f.Line.clear();
-        for (const Row &row : rows) {
+        // The entries the sheet shows, each by its first record.
+        for (const Row &row : FirstOfEachKey(rows, {0, 1})) {
             if (IsNotSetWord(row[0]) || IsNotSetText(row[2]))
                 continue;
             f.AddItem(QStringLiteral("(") + PadTo(QString::number(row.Int(0) + 1), 3) + QStringLiteral(") ") +

@@ -112,9 +112,10 @@ TEST_F(TableReportTest, DidTranslationOfModel18HasTwoLinesAnEntry)
                           Report(7141).mid(5)));
 }
 
-TEST_F(TableReportTest, HolidayScheduleSlotsBySystemModel)
+TEST_F(TableReportTest, HolidayScheduleShowsTheSheetsRows)
 {
     Texts(512);
+    SheetLayout(512, 1, 21);
     Table(QStringLiteral("512"), {"tenant_no", "entry_no"}, "BBBB");
     Rows(QStringLiteral("512"), {{0, 1, 12, 25}, {0, 0, 3, 7}, {0, 200, 0, Nul}, {0, 2, 5, 255}, {0, 19, 1, 1}, {0, 20, 2, 2}, {1, 200, 255, Nul}});
     const auto slotLines = [](int slotCount, const QMap<int, QString> &dates) {
@@ -130,28 +131,33 @@ TEST_F(TableReportTest, HolidayScheduleSlotsBySystemModel)
         return lines;
     };
     const QMap<int, QString> dates = {{1, QStringLiteral("03-07")}, {2, QStringLiteral("12-25")}, {20, QStringLiteral("01-01")}};
-    // Model 9: 20 slotCount in lines of 7, 7 and 6; the setting shown plus one, and 255 as not set.
-    QStringList model9 = QStringList{QStringLiteral("(Tenant1) C301 : 1")} + slotLines(20, dates);
-    model9 += QStringList{QStringLiteral("(Tenant2) C301 : None")} + slotLines(20, {});
-    EXPECT_TRUE(SameLines(model9, Report(512)));
+    // A sheet of 20 rows: 20 entries in lines of 7, 7 and 6; the plan shown plus one, one not set as
+    // the sheet shows it (the first plan).
+    QStringList twenty = QStringList{QStringLiteral("(Tenant1) C301 : 1")} + slotLines(20, dates);
+    twenty += QStringList{QStringLiteral("(Tenant2) C301 : 1")} + slotLines(20, {});
+    EXPECT_TRUE(SameLines(twenty, Report(512)));
     EXPECT_EQ(Report(512).value(1), QStringLiteral("01: 03-07   02: 12-25   03:         04:         05:         06:         07:         "));
 
-    // Model 5: 60 slotCount (eight lines of seven and one of four); the slot of entry 20 is shown.
-    SystemModel = 5;
+    // A sheet of 60 rows, on any model: 60 entries (entry 20's too); a tenant without records shows
+    // its plan and its empty entries, as the sheet does.
+    SheetInfoDb.Execute(QStringLiteral("DELETE * FROM sheet_draw WHERE mmc_no = 512"));
+    SheetLayout(512, 1, 61);
+    SystemModel = 13;
     SystemDb.Execute(QStringLiteral("DELETE * FROM 512 WHERE tenant_no = 1"));
-    QMap<int, QString> dates5 = dates;
-    dates5.insert(21, QStringLiteral("02-02"));
-    EXPECT_TRUE(SameLines(QStringList{QStringLiteral("(Tenant1) C301 : 1")} + slotLines(60, dates5) + QStringList{QStringLiteral("(Tenant2) No data")},
+    QMap<int, QString> dates60 = dates;
+    dates60.insert(21, QStringLiteral("02-02"));
+    EXPECT_TRUE(SameLines(QStringList{QStringLiteral("(Tenant1) C301 : 1")} + slotLines(60, dates60) +
+                              QStringList{QStringLiteral("(Tenant2) C301 : 1")} + slotLines(60, {}),
                           Report(512)));
 
-    // Models 17 and 18: the tenant heading alone; a Null setting elsewhere shows nothing after the caption.
+    // Models 17 and 18: the tenant heading alone; a plan not set shows the first plan, as on the sheet.
     SystemModel = 17;
     EXPECT_EQ(Report(512).value(0), QStringLiteral("(Tenant1) "));
     SystemModel = 9;
+    SystemDb.Execute(QStringLiteral("UPDATE 512 SET f2 = 3 WHERE entry_no = 200"));
+    EXPECT_EQ(Report(512).value(0), QStringLiteral("(Tenant1) C301 : 4"));
     SystemDb.Execute(QStringLiteral("UPDATE 512 SET f2 = Null WHERE entry_no = 200"));
-    EXPECT_EQ(Report(512).value(0), QStringLiteral("(Tenant1) C301 : "));
-    SystemDb.Execute(QStringLiteral("DELETE * FROM 512 WHERE entry_no = 200"));
-    EXPECT_EQ(Report(512).value(0), QStringLiteral("(Tenant1) C301 : None"));
+    EXPECT_EQ(Report(512).value(0), QStringLiteral("(Tenant1) C301 : 1"));
 }
 
 TEST_F(TableReportTest, AuthorisationCodesOneALineAsStored)
@@ -173,6 +179,8 @@ TEST_F(TableReportTest, AccountCodesFourALineWithTheCounterCarriedIntoTheSecondT
     for (int i = 0; i < 5; ++i)
         rows << QVariantList{i, 0, QStringLiteral("10%1").arg(i)} << QVariantList{i, 1, QStringLiteral("20%1").arg(i)};
     rows << QVariantList{7, 0, "  "} << QVariantList{32767, 0, "777"} << QVariantList{8, 1, Nul};
+    // A later record of an entry: the sheet shows the entry's first record, and so does the report.
+    rows << QVariantList{1, 1, "dupcode"} << QVariantList{0, 0, "123456789012"};
     Rows(QStringLiteral("708"), rows);
     const auto entry = [](int n, const QString &code) { return Col(QStringLiteral("(%1").arg(n), 4) + QStringLiteral(") ") + Col(code, 17); };
     EXPECT_TRUE(SameLines({QStringLiteral("(Tenant1) "),

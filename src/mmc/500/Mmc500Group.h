@@ -20,6 +20,9 @@ void Load500(qint16 index1);
 // The entries of a 500 record as its sheet lists them: the numbers of fields 1 to `fields` that are
 // set, in field order, without the gaps (row 1 shows the first of them).
 QStringList ListedEntries500(dao::Recordset &rs, int fields);
+// The entries the 500 sheet lists for a tenant without a record: the default texts of fields 1 to
+// `fields` (of `defaults`, the MMC's default rows) that are not empty, in field order.
+QStringList DefaultEntries500(dao::Recordset &defaults, int fields);
 void Save500(qint16 index1);
 void Load501(qint16 index1);
 void Save501(qint16 index1);
@@ -49,6 +52,9 @@ void Load511();
 inline const QString Default511 = QStringLiteral("10");
 void Save511();
 void Load512(qint16 index1);
+// The holiday plan the 512 sheet shows of a stored setting (Null for a tenant without its row): the
+// plan's number from 1, or the first plan when it is not set.
+QString PlanShown512(const QVariant &stored);
 void Save512(qint16 index1);
 void Load513(qint16 index1);
 // The hour and minute the 513 sheet shows of a stored pair: both empty when either is not set.

@@ -70,6 +70,17 @@ QStringList ListedEntries500(dao::Recordset &rs, int fields)
     return entries;
 }
 
+QStringList DefaultEntries500(dao::Recordset &defaults, int fields)
+{
+    QStringList entries;
+    for (int field = 1; field <= fields; ++field) {
+        const QString text = GetDefaultText(defaults, qint16(field), 1, 1, 0);
+        if (!text.isEmpty())
+            entries << text;
+    }
+    return entries;
+}
+
 void Load500(qint16 index1)
 {
     grid::FlexGrid *g = Grid();
@@ -82,14 +93,12 @@ void Load500(qint16 index1)
     const int rows = g->Rows();
     int next = g->FixedRows();
     // The set entries come first, in field order; the layout's other rows stay, empty, for new ones.
-    for (SetSheetRow = 1; SetSheetRow < rows; ++SetSheetRow) {
+    if (!has) {
+        for (const QString &text : DefaultEntries500(SetSheetDefaultRs, rows - 1))
+            LoadStep([&] { g->SetTextMatrix(next++, 1, text); });
+    }
+    for (SetSheetRow = 1; has && SetSheetRow < rows; ++SetSheetRow) {
         const int field = SetSheetRow;
-        if (!has) {
-            const QString text = GetDefaultText(SetSheetDefaultRs, qint16(field), 1, 1, 0);
-            if (!text.isEmpty())
-                LoadStep([&] { g->SetTextMatrix(next++, 1, text); });
-            continue;
-        }
         const QVariant value = FieldOf(rs, field);
         if (IsListed500(value))
             ShowNumber(*g, next++, 1, value, 255);

@@ -182,7 +182,7 @@ void ShowSetting(const QVariant &stored)
     QComboBox *box = GroupSelector();
     if (!box)
         return;
-    const QString text = IsNotSetByte(stored) ? SettingNotSetText : QString::number(qint64(runtime::CLng(stored)) + 1);
+    const QString text = PlanShown512(stored);
     const QSignalBlocker quiet(box);
     const int index = box->findText(text);
     box->setCurrentIndex(index);
@@ -192,6 +192,11 @@ void ShowSetting(const QVariant &stored)
 }
 
 } // namespace
+
+QString PlanShown512(const QVariant &stored)
+{
+    return IsNotSetByte(stored) ? SettingNotSetText : QString::number(qint64(runtime::CLng(stored)) + 1);
+}
 
 void Load512(qint16 index1)
 {

@@ -127,6 +127,18 @@ void WriteText(Run &run, const QString &text)
     run.text += ascii ? text.toLatin1() : runtime::ToAnsi(text);
 }
 
+// Whether a body shows no row: nothing but blanks, or each of its lines ends in the empty-list
+// text (a heading over nothing, a tenant or class without rows).
+bool ShowsNoRow(const QString &body)
+{
+    const QString none = GetLangText(2247);
+    const QStringList lines = body.split(LineEnd);
+    return std::all_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
+        const QString shown = line.trimmed();
+        return shown.isEmpty() || (!none.isEmpty() && shown.endsWith(none.trimmed()));
+    });
+}
+
 } // namespace
 
 QString WriterNameOf(qint16 mmcNo)
@@ -145,16 +157,6 @@ Writer WriterOf(const QString &name)
 void SetWriter(const QString &name, Writer writer)
 {
     WriterTable().insert(name, std::move(writer));
-}
-
-bool PrintsWithoutRecords(qint16 mmcNo)
-{
-    // The sheets that show rows while their table holds no record: each row's default, or the ports,
-    // entries or settings the sheet lists.
-    static const QSet<qint16> shown = {202,  2021, 219,  222,  514,  601,  603,  604,  605,  6011, 6031, 609,  615,  715,  716,  725,  726,  7261, 729,
-                                       733,  734,  761,  762,  803,  804,  807,  8071, 826,  829,  832,  8321, 834,
-                                       837,  8351, 8361, 8370, 8371, 8372, 8373, 8374, 841,  845,  848,  8480};
-    return shown.contains(mmcNo);
 }
 
 QString HeaderBlock(bool *described)
@@ -204,20 +206,24 @@ QString MmcBody(qint16 mmcNo)
     dao::Recordset mmc = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
     QString body;
     const bool empty = mmc.RecordCount() == 0;
-    if (empty && !PrintsWithoutRecords(mmcNo)) {
-        body = GetLangText(2247);
-    } else if (const Writer writer = WriterOf(WriterNameOf(mmcNo))) {
+    // The writer prints the rows the MMC's sheet shows as the file stands, with or without records
+    // (their defaults, the ports, entries or slots the sheet lists).
+    if (const Writer writer = WriterOf(WriterNameOf(mmcNo))) {
         try {
             writer(mmc, mmcNo, body);
         } catch (...) {
-            // The lines written so far stay; the caller learns of the failure.
-            mmc.Close();
-            throw PartialBody{body};
+            // A layout that reads the table's record stops at once without one: the section is the
+            // empty-list text, as it was before the writer ran.
+            if (!(empty && body.isEmpty())) {
+                // The lines written so far stay; the caller learns of the failure.
+                mmc.Close();
+                throw PartialBody{body};
+            }
         }
-        // A sheet that shows no row without records: neither does its section.
-        if (empty && body.isEmpty())
-            body = GetLangText(2247);
     }
+    // A table without records whose sheet shows no row: the section says so once.
+    if (empty && ShowsNoRow(body))
+        body = GetLangText(2247);
     mmc.Close();
     return body;
 }

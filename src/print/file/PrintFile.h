@@ -10,8 +10,8 @@
 // section; the run goes on and reports that MMC as not written.
 //
 // The dispatcher chooses a writer by the routing table below; a writer takes the MMC's recordset
-// (empty only for an MMC of PrintsWithoutRecords) and number, appends its lines to the body and leaves
-// the recordset open.
+// (with or without records) and number, appends the rows the MMC's sheet shows as the file stands to
+// the body and leaves the recordset open.
 #include "platform/dao/Dao.h"
 #include "platform/runtime/FileReplacement.h"
 
@@ -36,13 +36,10 @@ void SetWriter(const QString &name, Writer writer);
 struct PartialBody {
     QString lines;
 };
-// Whether the section of an MMC whose table holds no record is its writer's: its sheet shows rows
-// without records (their defaults, the ports or entries it lists), which the section prints as the
-// sheet shows them.
-bool PrintsWithoutRecords(qint16 mmcNo);
-// The body of one MMC: what its writer appends; language text 2247 for an empty table, unless the
-// writer prints the sheet's rows without records (PrintsWithoutRecords) and finds one to print. Throws
-// what opening the table throws; a failing writer ends the body where it failed: PartialBody.
+// The body of one MMC: what its writer appends, the rows its sheet shows as the file stands; language
+// text 2247 for a table without records whose sheet shows no row (the writer appends nothing, or
+// nothing but that text). Throws what opening the table throws; a failing writer ends the body where
+// it failed: PartialBody.
 QString MmcBody(qint16 mmcNo);
 // The header block (with its closing empty line), fields from the file_info row in use, date and time
 // from the clock. Without that row (or table) the fields are empty and *described is false.

@@ -15,6 +15,7 @@
 
 #include "mmc/500/Cells500.h"
 #include "mmc/500/Mmc500Group.h"
+#include "mmc/800/Sheets800.h"
 #include "shell/common/Globals.h"
 #include "shell/common/NotSet.h"
 
@@ -61,11 +62,12 @@ void Values500(WriterFrame &w)
 {
     const int n = TwoOnly500() ? 5 : 9;
     for (int t = 0; t <= 1; ++t) {
-        const QString heading = TenantHeading500(w, t);
-        if (!w.WriteHeading(heading, !w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))))
-            continue;
-        // The set entries in the sheet's rows, from the first: an entry not set leaves no gap.
-        const QStringList entries = mmc500::ListedEntries500(w.Mmc, n);
+        w.WriteLine(TenantHeading500(w, t));
+        // The set entries in the sheet's rows, from the first: an entry not set leaves no gap; a
+        // tenant without a record has the entries the sheet shows for it, its defaults.
+        const QStringList entries = w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))
+                                        ? mmc500::ListedEntries500(w.Mmc, n)
+                                        : mmc500::DefaultEntries500(w.Defaults(), n);
         for (int k = 1; k <= n; ++k)
             w.WriteLine(QStringLiteral(" ") + PadTo(w.Caption(k + 1), 16) + QStringLiteral(": ") + entries.value(k - 1));
     }
@@ -280,35 +282,33 @@ void MusicOnHold511(WriterFrame &w)
                 w.Caption(1) + QStringLiteral(" ") + w.Caption(5) + QStringLiteral(": ") + number(2));
 }
 
-// The holiday plan of the entry-200 row prints plus one; a plan stored as 255 is unset and prints as
-// a Null one does (nothing), not as 256.
+// Per tenant the holiday plan and the dates of as many entries as the 512 sheet has rows (its
+// layout's rows for the model), each as the sheet shows it; a tenant without records shows its
+// first plan and empty entries, as on the sheet.
 void Holidays512(WriterFrame &w)
 {
-    const int entries = (Between(SystemModel, 5, 8) || Between(SystemModel, 34, 37)) ? 60 : 20;
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(512);
+    const int entries = std::max(0, layout.rows - layout.fixedRows);
     for (int t = 0; t <= 1; ++t) {
         SqlText = QStringLiteral("SELECT * FROM 512 WHERE tenant_no =") + QString::number(t) + QStringLiteral(" ORDER BY entry_no");
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         QString heading = QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(") ");
-        if (rs.RecordCount() == 0) {
-            w.WriteLine(heading + w.LangText(2247));
-            rs.Close();
-            continue;
-        }
         if (!TwoOnly500()) {
-            rs.FindFirst(QStringLiteral("entry_no = 200"));
-            QString plan = w.LangText(10000);
-            if (!rs.NoMatch()) {
-                const QVariant v = rs.Value(2);
-                plan = IsNotSetByte(v) ? QString() : QString::number(v.toInt() + 1);
+            QVariant plan;
+            if (rs.RecordCount() > 0) {
+                rs.FindFirst(QStringLiteral("entry_no = 200"));
+                if (!rs.NoMatch())
+                    plan = rs.Value(2);
             }
-            heading += w.Caption(301) + QStringLiteral(" : ") + plan;
+            heading += w.Caption(301) + QStringLiteral(" : ") + mmc500::PlanShown512(plan);
         }
         w.WriteLine(heading);
         w.Line.clear();
         for (int k = 1; k <= entries; ++k) {
             QString entry = TwoDigits(k) + QStringLiteral(": ");
-            rs.FindFirst(QStringLiteral("entry_no = ") + QString::number(k - 1));
-            if (!rs.NoMatch() && !IsNotSetByte(rs.Value(2)) && !IsNotSetByte(rs.Value(3)))
+            if (rs.RecordCount() > 0)
+                rs.FindFirst(QStringLiteral("entry_no = ") + QString::number(k - 1));
+            if (rs.RecordCount() > 0 && !rs.NoMatch() && !IsNotSetByte(rs.Value(2)) && !IsNotSetByte(rs.Value(3)))
                 entry += TwoDigits(rs.Value(2).toInt()) + QStringLiteral("-") + TwoDigits(rs.Value(3).toInt());
             w.Line += PadTo(entry, 12);
             if (k % 6 == 0)

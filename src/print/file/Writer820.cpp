@@ -74,14 +74,17 @@ void Classes823(WriterFrame &w)
             items.append({rows.Value(1).toInt(), text(2)});
     }
     rows.Close();
+    // On line the sheet of a table without records shows no row; off line it shows each class's defaults.
+    if (w.Mmc.RecordCount() == 0 && OnlineFlag == vbTrue)
+        return;
     for (int c = 0; c <= 29; ++c) {
-        const QString heading = QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + TwoDigits(c + 1) + QStringLiteral(") ");
-        if (!w.WriteHeading(heading, !w.FindRow(QStringLiteral("cos_no = ") + QString::number(c))))
-            continue;
+        w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + TwoDigits(c + 1) + QStringLiteral(") "));
+        // A class without a record shows its defaults, as on the sheet.
+        dao::Recordset *record = w.FindRow(QStringLiteral("cos_no = ") + QString::number(c)) ? &w.Mmc : nullptr;
         QString line = QStringLiteral(" ");
         for (int k = 0; k < items.size(); ++k) {
             // As the sheet shows the feature (mmc800::Text823).
-            const QString value = mmc800::Text823(w.Items(), w.Defaults(), items[k].first, &w.Mmc);
+            const QString value = mmc800::Text823(w.Items(), w.Defaults(), items[k].first, record);
             line += PadTo(items[k].second, k % 2 == 0 ? 34 : 26) + QStringLiteral(": ") + PadTo(value, 6);
             if (k % 2 == 1) {
                 w.WriteLine(line);

@@ -178,7 +178,8 @@ void Settings860(WriterFrame &w)
         const int field = caption - 2;
         if (!mmc850::ShowsRow860(field + 1, w.Caption(caption))) // a row the sheet hides
             continue;
-        const QVariant v = w.Field(field);
+        // Without a record the sheet shows each option not set.
+        const QVariant v = w.Mmc.RecordCount() > 0 ? w.Field(field) : QVariant();
         const QString value = field < 6 ? CodeItem850(w, CodeOf850(v) + offsets[field]) : IsNotSetByte(v) ? QString() : v.toString();
         w.WriteLine(PadTo(QStringLiteral(" ") + w.Caption(caption), 38) + QStringLiteral(": ") + value);
     }
@@ -193,8 +194,10 @@ void PrintFileDataOfMmc_850(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         {854, Times854}, {856, Entries856}, {859, Versions859}, {860, Settings860},
     };
     WriterFrame w(mmc, mmcNo, body);
-    mmc.MoveLast();
-    mmc.MoveFirst();
+    if (mmc.RecordCount() > 0) { // 860 is written for an empty table too
+        mmc.MoveLast();
+        mmc.MoveFirst();
+    }
     WriteSection(w, sections);
 }
 

@@ -9,9 +9,12 @@
 
 #include "mmc/900/CardPortGrid.h"
 #include "mmc/900/Mmc900Group.h"
+#include "mmc/900/ModelCardRows.h"
 #include "mmc/common/ReferenceNames.h"
 #include "shell/common/CardPlaces.h"
 #include "shell/common/Globals.h"
+
+#include <QHash>
 
 namespace printfile {
 
@@ -93,12 +96,30 @@ void Cards999(WriterFrame &w)
     dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     const bool fourPorts = SystemModel == 17 || SystemModel == 18;
 
+    // The slots and ports every system of the model has: the card sheet shows a slot or port the file
+    // holds no row of (or a slot whose card is Null) with its default, which its opening adds to the
+    // file; the print shows the same without writing anything.
+    QHash<int, quint8> defaultCards; // cabinet * 100 + slot -> card
+    for (const cards::SlotDefault &d : cards::ModelSlots(SystemModel))
+        defaultCards.insert(d.cabinet * 100 + d.slot, d.card);
+    QHash<int, quint8> defaultDevices; // port -> device
+    for (const cards::PortDefault &d : cards::ModelPorts(SystemModel))
+        defaultDevices.insert(d.port, d.device);
+
     const auto slot = [&](int cabinet, int s) {
-        if (!w.FindRow(fourPorts ? QStringLiteral("slot_no = %1").arg(s) : QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(s)))
+        QVariant card;
+        int cabinetNo = cabinet, slotNo = s;
+        if (w.FindRow(fourPorts ? QStringLiteral("slot_no = %1").arg(s) : QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(s))) {
+            card = w.Field(2);
+            cabinetNo = w.Field(0).toInt();
+            slotNo = w.Field(1).toInt();
+            if (dao::IsNull(card) && defaultCards.contains(cabinetNo * 100 + slotNo))
+                card = defaultCards.value(cabinetNo * 100 + slotNo);
+        } else if (defaultCards.contains(cabinet * 100 + s)) {
+            card = defaultCards.value(cabinet * 100 + s);
+        } else {
             return;
-        const QVariant card = w.Field(2);
-        const int cabinetNo = w.Field(0).toInt();
-        const int slotNo = w.Field(1).toInt();
+        }
         const QString name = IsNotSetByte(card) ? QString() : ReferenceName(cards, "card_id", card);
         w.WriteLine(QStringLiteral("( ") + CardSlotName(SystemModel, fourPorts ? 0 : cabinetNo, slotNo) + QStringLiteral(" : ") +
                     (IsNotSetByte(card) ? w.LangText(10000) : name) + QStringLiteral(" )"));
@@ -121,9 +142,13 @@ void Cards999(WriterFrame &w)
         int items = 0;
         for (int position = 0; position < listed.size(); ++position) {
             ports.FindFirst(QStringLiteral("port_no = %1").arg(listed[position]));
-            if (ports.NoMatch())
-                continue; // a port the file holds no row of
-            const QVariant device = ports.Value(1);
+            QVariant device;
+            if (!ports.NoMatch())
+                device = ports.Value(1);
+            else if (defaultDevices.contains(listed[position]))
+                device = defaultDevices.value(listed[position]);
+            else
+                continue; // a port neither the file nor the model has
             const QString text = IsNotSetByte(device) ? w.LangText(10000) : ReferenceName(devices, "device_id", device);
             if (line.isEmpty())
                 line = items == 0 ? QStringLiteral(" ") + w.LangText(9012) + QStringLiteral(": ") : Indent7;

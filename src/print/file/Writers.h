@@ -1,6 +1,6 @@
 #pragma once
 // The text writers of MMC 100-719 (see WriterFrame.h for what they share). Each takes the MMC's
-// recordset (empty only for an MMC of PrintsWithoutRecords; moved, left open) and number, and
+// recordset (with or without records; moved, left open) and number, and
 // appends the MMC's lines to `body`; a number without a branch appends nothing.
 #include "platform/dao/Dao.h"
 

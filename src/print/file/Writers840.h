@@ -1,6 +1,6 @@
 #pragma once
 // The text writers of MMC 840 and up (see WriterFrame.h for what they share). Each takes the MMC's
-// recordset (empty only for an MMC of PrintsWithoutRecords; left open) and number, and appends the
+// recordset (with or without records; left open) and number, and appends the
 // MMC's lines to `body`; a number without a layout appends nothing.
 #include "platform/dao/Dao.h"
 

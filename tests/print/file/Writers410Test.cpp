@@ -292,7 +292,9 @@ TEST_F(PrintFile410Test, Writer510To515)
     Table(QStringLiteral("511"), {{"source", 'B'}, {"repeat", 'B'}, {"play", 'B'}});
     Rows("511", {{Null, 10, 255}});
     Texts(511);
-    // Tenant 1's holiday plan is stored as 255: unset, printed as nothing.
+    // Tenant 1's holiday plan is stored as 255: unset, printed as the sheet shows it (the first plan);
+    // as many entries as the sheet has rows.
+    SheetLayouts({{512, 1, 21}});
     Table(QStringLiteral("512"), {{"tenant_no", 'I'}, {"entry_no", 'B'}, {"month", 'B'}, {"day", 'B'}});
     Rows("512", {{0, 5, 12, 255}, {0, 200, 255, Null}, {1, 1, 7, 4}, {0, 0, 3, 12}, {0, 19, 1, 1}});
     Texts(512);
@@ -312,6 +314,8 @@ TEST_F(PrintFile410Test, Writer510To515)
     EXPECT_TRUE(SameBytes(Golden("w510.txt"), Print({510, 511, 512, 513, 514, 515})));
 
     SystemModel = 5;
+    SheetInfoDb.Execute(QStringLiteral("DELETE * FROM sheet_draw WHERE mmc_no = 512"));
+    SheetLayouts({{512, 1, 61}});
     EXPECT_TRUE(SameBytes(Header() + Golden("w512-m5.txt"), Print({512})));
 }
 

@@ -12,6 +12,8 @@
 #include "sheet/selectors/GroupLists.h"
 #include "shell/main/MmcTree.h"
 #include "shell/main/mdiOrvik.h"
+#include "shell/common/TemplateDatabase.h"
+#include "shell/file/DialNumberPlan.h"
 #include "support/FactoryDownload.h"
 #include "support/TableDump.h"
 #include "support/UnusualValues.h"
@@ -32,9 +34,10 @@ namespace outputnet {
 
 // A download of a factory-fresh system; the same with its numbering and cards but unusual values in
 // every other table; the download without its numbering (table 724), for the reports, which must say
-// what they cannot read; the unusual file with records numbered 32767 besides, entries of no sheet.
-enum class FileKind { Factory, Unusual, Without724, UnusualEntries };
-inline const char *const FileKindNames[] = {"factory", "unusual", "without724", "unusual32767"};
+// what they cannot read; the unusual file with records numbered 32767 besides, entries of no sheet;
+// the file File > New makes (the template with the model's dial-number plan), most tables without records.
+enum class FileKind { Factory, Unusual, Without724, UnusualEntries, New };
+inline const char *const FileKindNames[] = {"factory", "unusual", "without724", "unusual32767", "new"};
 
 // Runs the statements on the database file (a failing one is a test failure); the names of its tables.
 inline QStringList ExecuteOn(const QString &path, const QStringList &statements)
@@ -116,8 +119,8 @@ protected:
         kind_ = kind;
         model_ = model;
         language_ = language;
-        const QString base = NetFile(kind, model);
-        ASSERT_FALSE(base.isEmpty());
+        const QString base = kind == FileKind::New ? QString() : NetFile(kind, model);
+        ASSERT_TRUE(kind == FileKind::New || !base.isEmpty());
         SheetTest::SetUp();
         groupListHooks_ = GroupListHooks();
         InstallEditRules();
@@ -128,10 +131,16 @@ protected:
         ActiveVersion = 303;
         SystemDb.Close();
         file_ = folder.File(QStringLiteral("\\DB_USER\\net.zvk"));
-        ASSERT_TRUE(QFile::copy(base, file_));
+        ASSERT_TRUE(QFile::copy(kind == FileKind::New ? TemplateDatabasePath() : base, file_));
         QFile(file_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         DbPath = file_;
         SystemDb = dao::Database::Open(file_);
+        if (kind == FileKind::New) {
+            // As File > New writes it: the model's dial-number plan into the template's copy.
+            SystemDb.BeginTrans();
+            InitialDialNumberPlan();
+            SystemDb.CommitTrans();
+        }
         LangIndex = language;
         SetLanguageTables(language);
         LoadMmcList(ListBitTree, MmcList);

@@ -8,7 +8,8 @@
 // below says so, with its reason; so may it disagree.
 //
 // The files: a download of a factory-fresh simulated system and the same given unusual values,
-// records numbered 32767 among them (OutputNet.h). CI runs model 13 in English; ORVIK_OUTPUT_NET=full
+// records numbered 32767 among them, and the file File > New makes, whose tables mostly hold no record
+// (OutputNet.h). Which sheets show rows for a table without records the net learns by loading them. CI runs model 13 in English; ORVIK_OUTPUT_NET=full
 // runs models 9 to 16 in both languages (ctest -C full -L output-net). ORVIK_VALUE_NET_TABLES=300,301
 // checks only those tables (to look at a fault again quickly).
 #include "print/outputs/OutputNet.h"
@@ -163,13 +164,46 @@ struct Awaiting {
 const QList<Awaiting> AwaitingMend = {
 };
 
-bool AwaitsMend(FormKind form, qint16 mmc, Fault fault)
+// The same for what a form prints of a table without records, seen first on the new file of model 13:
+// the sheet shows its rows (defaults, a record's settings not set) where the form prints "No data."
+// (a layout that reads the table's record) or reads them otherwise.
+const QList<Awaiting> AwaitingMendWithoutRecords = {
+    {FormKind::Preview, 206, Fault::Value, "prints \"Night Service Mode : Manual\" where the sheet shows \"Manual (by the operator)\""},
+    {FormKind::PrintFile, 206, Fault::LeftOut, "prints \"(Tenant1) None\" where the sheet shows \"Manual (by the operator)\""},
+    {FormKind::PrintFile, 210, Fault::Value, "prints \"3 : Call Forward to the Other Tenant\" beside the tenants' settings"},
+    {FormKind::PrintFile, 2101, Fault::LeftOut, "prints \"No data.\" where the sheet shows its settings"},
+    {FormKind::PrintFile, 504, Fault::LeftOut, "prints \"No data.\" where the sheet shows \"33\" (Pulse Make Ratio)"},
+    {FormKind::PrintFile, 505, Fault::LeftOut, "prints \"No data.\" where the sheet shows the year"},
+    {FormKind::PrintFile, 506, Fault::Value, "prints \"Busy Tone : Cadence(...)\", read as a value beside the tone's name"},
+    {FormKind::PrintFile, 508, Fault::LeftOut, "prints \"(Tenant1) No data.\" where the sheet shows the shares' defaults"},
+    {FormKind::PrintFile, 511, Fault::LeftOut, "prints \"No data.\" where the sheet shows the interval and length"},
+    {FormKind::PrintFile, 701, Fault::Value, "prints \"Automatic Callback : (01)Allowed ...\", read as an empty value beside the feature"},
+    {FormKind::PrintFile, 744, Fault::LeftOut, "prints \"No data.\" where the sheet shows \"Off\""},
+    {FormKind::PrintFile, 747, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
+    {FormKind::Preview, 750, Fault::LeftOut, "prints nothing of the code \"000\" the sheet shows"},
+    {FormKind::PrintFile, 750, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
+    {FormKind::PrintFile, 756, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
+    {FormKind::PrintFile, 757, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
+    {FormKind::PrintFile, 805, Fault::LeftOut, "prints \"No data.\" where the sheet shows \"Disabled\" (Automatic Hold)"},
+    {FormKind::PrintFile, 809, Fault::LeftOut, "prints \"No data.\" where the sheet shows \"Enabled\" (Automatic Night Service)"},
+    {FormKind::Preview, 811, Fault::LeftOut, "prints nothing of the defaults the sheet shows"},
+    {FormKind::PrintFile, 811, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
+    {FormKind::PrintFile, 812, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
+    {FormKind::PrintFile, 816, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
+    {FormKind::PrintFile, 825, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
+    {FormKind::Preview, 8351, Fault::Value, "prints \"Multiframe Counter : G.711 20ms\" (group entry 3)"},
+    {FormKind::PrintFile, 902, Fault::LeftOut, "prints \"No data.\" where the sheet shows \"0\" (Hold Recall)"},
+    {FormKind::PrintFile, 9991, Fault::LeftOut, "prints \"No data.\" where the card sheet shows the ports"},
+};
+
+bool AwaitsMend(FormKind form, qint16 mmc, Fault fault, bool withoutRecords = false)
 {
     // ORVIK_VALUE_NET_AWAITING=show counts them too (to see what is left, or that a mend landed).
     if (qgetenv("ORVIK_VALUE_NET_AWAITING") == "show")
         return false;
-    return std::any_of(AwaitingMend.begin(), AwaitingMend.end(),
-                       [&](const Awaiting &a) { return a.form == form && a.mmc == mmc && a.fault == fault; });
+    const auto awaits = [&](const Awaiting &a) { return a.form == form && a.mmc == mmc && a.fault == fault; };
+    return std::any_of(AwaitingMend.begin(), AwaitingMend.end(), awaits) ||
+           (withoutRecords && std::any_of(AwaitingMendWithoutRecords.begin(), AwaitingMendWithoutRecords.end(), awaits));
 }
 
 bool Allowed(FormKind form, qint16 mmc, qint16 table, const QString &field, Fault fault)
@@ -1253,7 +1287,7 @@ QStringList PrintedValuesTest::RowsPrinted(const QList<ShownBy> &sheets, const Q
             names << fieldsByCaption.values(caption);
         if (names.isEmpty())
             names << value.ofField << QString();
-        return AwaitsMend(form.kind, form.mmc, fault) || std::any_of(names.begin(), names.end(), [&](const QString &n) {
+        return AwaitsMend(form.kind, form.mmc, fault, true) || std::any_of(names.begin(), names.end(), [&](const QString &n) {
                    return Allowed(form.kind, form.mmc, table_, n, fault) || (!n.isEmpty() && RuleHolds(form.kind, form.mmc, table_, n));
                });
     };
@@ -1364,5 +1398,6 @@ INSTANTIATE_TEST_SUITE_P(UnusualTables400To600, PrintedValuesTest,
                          ::testing::ValuesIn(ValueCases(FileKind::UnusualEntries, 400, 600)), ValueCaseName);
 INSTANTIATE_TEST_SUITE_P(UnusualTables700To900, PrintedValuesTest,
                          ::testing::ValuesIn(ValueCases(FileKind::UnusualEntries, 700, 900)), ValueCaseName);
+INSTANTIATE_TEST_SUITE_P(NewFileTables100To900, PrintedValuesTest, ::testing::ValuesIn(ValueCases(FileKind::New, 100, 900)), ValueCaseName);
 
 } // namespace
