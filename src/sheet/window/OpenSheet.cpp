@@ -204,7 +204,9 @@ void OpenMmcSheetWindow()
     // 3. The save question about the active sheet.
     if (frmChild *active = ActiveSheet()) {
         ResetCursors(*active);
-        AskToSaveSheet(*active, true); // it stays open behind the new one
+        // It stays open behind the new one; Cancel, or a save that failed, keeps the user there.
+        if (!AskToSaveSheet(*active, true))
+            return;
     }
 
     // 4. Tree group 7 only while it is open.

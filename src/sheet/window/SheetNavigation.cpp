@@ -31,9 +31,10 @@ void GotoMmc(quint8 how)
     frmChild *sheet = ActiveSheet();
     if (!sheet)
         return;
-    // The sheet stays open behind the next one: Yes saves its edits, No loads it again (a save that
-    // failed leaves it marked as changed).
-    AskToSaveSheet(*sheet, true);
+    // The sheet stays open behind the next one: Yes saves its edits, No loads it again; Cancel, or a
+    // save that failed, keeps the user on this sheet with its edits.
+    if (!AskToSaveSheet(*sheet, true))
+        return;
     const qint16 mmc = sheet->MmcNumber();
     const QString number = QString::number(mmc);
     int target = -1;

@@ -157,6 +157,11 @@ void ReloadSheet(frmChild &sheet)
 
 } // namespace
 
+int AskSaveChanges()
+{
+    return ui::MsgBox(GetLangText(2010), ui::vbYesNoCancel | ui::vbQuestion, GetLangText(2011));
+}
+
 bool AskToSaveSheet(frmChild &sheet, bool staysOpen)
 {
     if (!sheet.IsUnloaded() && !TakeOpenEdits(sheet))
@@ -170,7 +175,10 @@ bool AskToSaveSheet(frmChild &sheet, bool staysOpen)
     }
     ActivateSheet(&sheet);
     ResetCursors(sheet);
-    if (ui::MsgBox(GetLangText(2010), ui::vbYesNo | ui::vbQuestion, GetLangText(2011)) == ui::vbYes) {
+    const int answer = AskSaveChanges();
+    if (answer == ui::vbCancel)
+        return false; // neither: the sheet stays as it is, edits and all
+    if (answer == ui::vbYes) {
         sheet.ExcutetbrChildFunction(FnSave);
         return sheet.Modified != vbTrue;
     }
