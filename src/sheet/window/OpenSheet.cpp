@@ -204,8 +204,10 @@ void OpenMmcSheetWindow()
     // 3. The save question about the active sheet.
     if (frmChild *active = ActiveSheet()) {
         ResetCursors(*active);
-        // It stays open behind the new one; Cancel, or a save that failed, keeps the user there.
-        if (!AskToSaveSheet(*active, true))
+        // It stays open behind the new one; Cancel keeps the user there.
+        bool cancelled = false;
+        AskToSaveSheet(*active, true, &cancelled);
+        if (cancelled)
             return;
     }
 

@@ -31,9 +31,11 @@ void GotoMmc(quint8 how)
     frmChild *sheet = ActiveSheet();
     if (!sheet)
         return;
-    // The sheet stays open behind the next one: Yes saves its edits, No loads it again; Cancel, or a
-    // save that failed, keeps the user on this sheet with its edits.
-    if (!AskToSaveSheet(*sheet, true))
+    // The sheet stays open behind the next one: Yes saves its edits, No loads it again (a save that
+    // failed leaves it marked as changed); Cancel keeps the user on this sheet with its edits.
+    bool cancelled = false;
+    AskToSaveSheet(*sheet, true, &cancelled);
+    if (cancelled)
         return;
     const qint16 mmc = sheet->MmcNumber();
     const QString number = QString::number(mmc);

@@ -162,7 +162,7 @@ int AskSaveChanges()
     return ui::MsgBox(GetLangText(2010), ui::vbYesNoCancel | ui::vbQuestion, GetLangText(2011));
 }
 
-bool AskToSaveSheet(frmChild &sheet, bool staysOpen)
+bool AskToSaveSheet(frmChild &sheet, bool staysOpen, bool *cancelled)
 {
     if (!sheet.IsUnloaded() && !TakeOpenEdits(sheet))
         return false;
@@ -176,8 +176,11 @@ bool AskToSaveSheet(frmChild &sheet, bool staysOpen)
     ActivateSheet(&sheet);
     ResetCursors(sheet);
     const int answer = AskSaveChanges();
-    if (answer == ui::vbCancel)
+    if (answer == ui::vbCancel) {
+        if (cancelled)
+            *cancelled = true;
         return false; // neither: the sheet stays as it is, edits and all
+    }
     if (answer == ui::vbYes) {
         sheet.ExcutetbrChildFunction(FnSave);
         return sheet.Modified != vbTrue;

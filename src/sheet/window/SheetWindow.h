@@ -154,8 +154,8 @@ private:
 // drops its edits: a window that stays open (`staysOpen`: the user moves on to another MMC) is loaded
 // again from the file, so that it never shows an edit it no longer counts as unsaved. False when the
 // user wanted the edits saved and the save did not succeed, or answered Cancel (Escape): the caller
-// then keeps the window as it is and does not go on.
-bool AskToSaveSheet(frmChild &sheet, bool staysOpen = false);
+// then keeps the window as it is. `cancelled`, when given, tells the Cancel apart.
+bool AskToSaveSheet(frmChild &sheet, bool staysOpen = false, bool *cancelled = nullptr);
 // The save question about the active sheet's edits (Yes, No or Cancel; Escape answers Cancel).
 int AskSaveChanges();
 
