@@ -236,6 +236,12 @@ void frmConvDb::keyPressEvent(QKeyEvent *event)
     // Enter belongs to the boxes that take it; it does not close the window.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return;
+    // Escape in the passcode step gives the passcode up, as its Cancel does: back to the selection,
+    // the source accepted before still chosen.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !fraPassword->isHidden()) {
+        cmdButtons_Click(1);
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -161,7 +161,10 @@ static void EnterFirstEditableCell(frmChild &sheet)
         g.Select(row, col);
 }
 
-bool EmptiedCellMeetsTheRules(qint16 mmc) { return mmc == 722 || mmc == 723 || mmc == 217; }
+bool EmptiedCellMeetsTheRules(qint16 mmc)
+{
+    return mmc == 722 || mmc == 723 || mmc == 217 || mmc == 615;
+}
 
 // Delete on a cell of those sheets empties it as an edit to "" would: the after-edit rules see it and
 // the sheet counts as modified.
@@ -188,7 +191,7 @@ void grdForm_KeyDown(frmChild &sheet, int &keyCode, int shift)
     if (keyCode == 16 || keyCode == 17 || keyCode == 18)
         return;
     // Delete types nothing: it opens no editor (which would take it as a character). On the key
-    // sheets and the port pairs it empties the cell.
+    // sheets, the port pairs and the group members it empties the cell.
     if (keyCode == KeyDelete) {
         if (shift == 0 && EmptiedCellMeetsTheRules(sheet.MmcNumber()))
             EmptyCellOnDelete(sheet);
@@ -200,8 +203,15 @@ void grdForm_KeyDown(frmChild &sheet, int &keyCode, int shift)
     if (plain || (shift == 1 && TypesACharacter(keyCode))) {
         // A sheet just opened (or saved) stands on the grid's fixed corner: what the user types goes
         // into the first cell he can edit.
-        if (TypesACharacter(keyCode) && (g->Row() < g->FixedRows() || g->Col() < g->FixedCols()))
-            EnterFirstEditableCell(sheet);
+        if (TypesACharacter(keyCode)) {
+            if (g->Row() < g->FixedRows() || g->Col() < g->FixedCols())
+                EnterFirstEditableCell(sheet);
+            else
+                // An editor that closed where it stood (Tab, Escape, a commit on the last row) left
+                // the cell not editable (below): a typed key has it decided again, as entering the
+                // cell decides it, and goes into it.
+                grdForm_EnterCell(sheet);
+        }
         g->EditCell();
     }
     g->SetEditable(0);

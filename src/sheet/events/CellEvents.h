@@ -35,9 +35,10 @@ QStringList KeyFeatureOptions(const QString &feature);
 // otherwise CellEditAccepted = -1, the checks run, and SheetModified = -1 while it stays -1.
 // Paste runs it for every cell it writes.
 void grdForm_AfterEdit(frmChild &sheet, int row, int col);
-// Whether a cell of the sheet of `mmc` emptied by Delete or Cut goes through the after-edit rules as a
-// cell edited to "" does: the key sheets 722 and 723 (an emptied feature empties its extra value too)
-// and the port pairs of 217 (the partner's side is cleared too).
+// Whether Delete empties a cell of the sheet of `mmc`, through the after-edit rules as a cell edited
+// to "" goes (Cut empties the cells of every sheet so): the key sheets 722 and 723 (an emptied feature
+// empties its extra value too), the port pairs of 217 (the partner's side is cleared too) and the
+// group members of 615.
 bool EmptiedCellMeetsTheRules(qint16 mmc);
 // Printing the grid: no page break before a merged row.
 void grdForm_BeforePageBreak(frmChild &sheet, int row, bool &breakOK);

@@ -94,12 +94,14 @@ int ShownGroupPosition(const frmChild &sheet, qint16 mmc)
 
 enum class SaveWay { Toolbar, Direct };
 
-// The save question. Returns false when the user chose to save and the save did not succeed: the
-// caller then takes the choice back and changes nothing. Otherwise SheetModified ends at 0.
+// The save question. Returns false when the user answered Cancel, or chose to save and the save did
+// not succeed: the caller then takes the choice back and changes nothing. Otherwise SheetModified ends at 0.
 bool AskToSave(frmChild &sheet, SaveWay way, qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {
-    if (sheet.Modified == vbTrue &&
-        ui::MsgBox(GetLangText(2010), ui::vbYesNo | ui::vbQuestion, GetLangText(2011)) == ui::vbYes) {
+    const int answer = sheet.Modified == vbTrue ? AskSaveChanges() : ui::vbNo;
+    if (answer == ui::vbCancel)
+        return false; // neither saved nor dropped: the choice is taken back
+    if (answer == ui::vbYes) {
         if (way == SaveWay::Toolbar) {
             sheet.ExcutetbrChildFunction(FnSave);
             if (sheet.Modified == vbTrue)

@@ -204,7 +204,11 @@ void OpenMmcSheetWindow()
     // 3. The save question about the active sheet.
     if (frmChild *active = ActiveSheet()) {
         ResetCursors(*active);
-        AskToSaveSheet(*active, true); // it stays open behind the new one
+        // It stays open behind the new one; Cancel keeps the user there.
+        bool cancelled = false;
+        AskToSaveSheet(*active, true, &cancelled);
+        if (cancelled)
+            return;
     }
 
     // 4. Tree group 7 only while it is open.

@@ -7,6 +7,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 #include "sheet/events/CellEvents.h"
+#include "sheet/events/EditRules.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/CellRule.h"
 #include "sheet/window/SheetWindow.h"
@@ -99,19 +100,28 @@ void CutCells(frmChild &sheet, grid::FlexGrid &target)
         target.CancelEdit();
     const Selection s = SelectionOf(target);
     const bool numbering = sheet.MmcNumber() == 724 && &target == sheet.grdForm;
-    // On the key sheets and the port pairs an emptied cell goes through the after-edit rules, as
-    // Delete does: a feature cut takes its extra value with it, a partner cut frees the other side.
-    const bool rules = EmptiedCellMeetsTheRules(sheet.MmcNumber()) && &target == sheet.grdForm;
+    // A cell of the sheet's grid is emptied as an edit to "" would be: one the user cannot edit stays
+    // as it is, and the after-edit rules see the emptied one (the cleared-cell rules put back a list
+    // cell that has no empty choice; on the key sheets a feature cut takes its extra value with it,
+    // a partner cut frees the other side).
+    const bool rules = &target == sheet.grdForm;
+    const int editable = target.Editable();
     for (int r = s.row1; r <= s.row2; ++r) {
         for (int c = s.col1; c <= s.col2; ++c) {
             const QString old = runtime::Trim(target.TextMatrix(r, c));
+            if (rules) {
+                qint16 ruleMmc = sheet.RuleMmc();
+                runtime::SkipOnError([&] { EditRules().DecideCellEditable(sheet, ruleMmc, r, c); });
+                if (target.Editable() == 0)
+                    continue;
+            }
             runtime::SkipOnError([&] { target.SetTextMatrix(r, c, QString()); });
             if (rules && !old.isEmpty()) {
                 OldCellText = old;
                 runtime::SkipOnError([&] { grdForm_AfterEdit(sheet, r, c); });
             }
             // The numbering sheet keeps its port list in step with the tenant number columns.
-            if (numbering && (c == 5 || c == 6)) {
+            if (numbering && (c == 5 || c == 6) && target.TextMatrix(r, c).isEmpty()) {
                 runtime::SkipOnError([&] {
                     const int port = int(runtime::Val(target.TextMatrix(r, 0)));
                     if (port >= 0 && port < Mmc724Ports.size())
@@ -120,6 +130,7 @@ void CutCells(frmChild &sheet, grid::FlexGrid &target)
             }
         }
     }
+    target.SetEditable(editable);
 }
 
 namespace {

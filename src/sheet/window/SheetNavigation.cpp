@@ -32,8 +32,11 @@ void GotoMmc(quint8 how)
     if (!sheet)
         return;
     // The sheet stays open behind the next one: Yes saves its edits, No loads it again (a save that
-    // failed leaves it marked as changed).
-    AskToSaveSheet(*sheet, true);
+    // failed leaves it marked as changed); Cancel keeps the user on this sheet with its edits.
+    bool cancelled = false;
+    AskToSaveSheet(*sheet, true, &cancelled);
+    if (cancelled)
+        return;
     const qint16 mmc = sheet->MmcNumber();
     const QString number = QString::number(mmc);
     int target = -1;

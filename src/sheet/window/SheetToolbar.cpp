@@ -277,7 +277,12 @@ void ReloadSheet(frmChild &sheet)
 
 } // namespace
 
-bool AskToSaveSheet(frmChild &sheet, bool staysOpen)
+int AskSaveChanges()
+{
+    return ui::MsgBox(GetLangText(2010), ui::vbYesNoCancel | ui::vbQuestion, GetLangText(2011));
+}
+
+bool AskToSaveSheet(frmChild &sheet, bool staysOpen, bool *cancelled)
 {
     if (!sheet.IsUnloaded() && !TakeOpenEdits(sheet))
         return false;
@@ -290,7 +295,13 @@ bool AskToSaveSheet(frmChild &sheet, bool staysOpen)
     }
     ActivateSheet(&sheet);
     ResetCursors(sheet);
-    if (ui::MsgBox(GetLangText(2010), ui::vbYesNo | ui::vbQuestion, GetLangText(2011)) == ui::vbYes) {
+    const int answer = AskSaveChanges();
+    if (answer == ui::vbCancel) {
+        if (cancelled)
+            *cancelled = true;
+        return false; // neither: the sheet stays as it is, edits and all
+    }
+    if (answer == ui::vbYes) {
         sheet.ExcutetbrChildFunction(FnSave);
         return sheet.Modified != vbTrue;
     }

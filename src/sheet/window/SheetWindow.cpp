@@ -588,6 +588,12 @@ bool frmChild::eventFilter(QObject *watched, QEvent *event)
             }
             // Keyboard preview: the window's accelerators see every key press first.
             const Qt::KeyboardModifiers mods = key->modifiers();
+            // F2 saves as Ctrl+S does, also from a cell's open editor (which keeps the keys the grid
+            // would act on).
+            if (key->key() == Qt::Key_F2 && mods == Qt::NoModifier && grdForm->IsEditing() && grdForm->isAncestorOf(w)) {
+                ExcutetbrChildFunction(FnSave);
+                return true;
+            }
             if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key->key() >= Qt::Key_A
                 && key->key() <= Qt::Key_Z) {
                 int ascii = key->key() - Qt::Key_A + 1;

@@ -163,8 +163,11 @@ private:
 // window is made the active one first, so the question and the save concern it. Yes saves it, No
 // drops its edits: a window that stays open (`staysOpen`: the user moves on to another MMC) is loaded
 // again from the file, so that it never shows an edit it no longer counts as unsaved. False when the
-// user wanted the edits saved and the save did not succeed: the caller then keeps the window as it is.
-bool AskToSaveSheet(frmChild &sheet, bool staysOpen = false);
+// user wanted the edits saved and the save did not succeed, or answered Cancel (Escape): the caller
+// then keeps the window as it is. `cancelled`, when given, tells the Cancel apart.
+bool AskToSaveSheet(frmChild &sheet, bool staysOpen = false, bool *cancelled = nullptr);
+// The save question about the active sheet's edits (Yes, No or Cancel; Escape answers Cancel).
+int AskSaveChanges();
 
 // The active sheet window: the main window's active child; nullptr when no sheet window is open.
 frmChild *ActiveSheet();

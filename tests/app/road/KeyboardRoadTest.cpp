@@ -302,6 +302,72 @@ TEST_F(KeyboardRoadTest, WhatIsTypedAfterASheetOpensGoesToItsFirstCellTheUserCan
     EXPECT_EQ(SheetModified, vbTrue);
 }
 
+// Every key typed reaches the cell the focus shows: Tab ends the edit where it stands, and what is
+// typed next is a new edit of that same cell (not dropped until an arrow key moves on). F2 then saves
+// with a cell's editor open, as Ctrl+S does.
+TEST_F(KeyboardRoadTest, KeysTypedAfterTabReachTheCellAndF2SavesFromAnOpenEditor)
+{
+    NumberEveryPort();
+    for (const qint16 mmc : {104, 405}) {
+        SCOPED_TRACE(mmc);
+        frmChild *sheet = OpenFromTree(mmc);
+        ASSERT_NE(sheet, nullptr);
+        grid::FlexGrid &g = *sheet->grdForm;
+        const auto type = [](const QString &keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        type(QStringLiteral("5552"));
+        ASSERT_TRUE(g.IsEditing());
+        const int row = g.EditRow(), col = g.EditCol();
+        press(Qt::Key_Tab);
+        EXPECT_FALSE(g.IsEditing());
+        EXPECT_EQ(g.TextMatrix(row, col), QStringLiteral("5552"));
+        type(QStringLiteral("777"));
+        EXPECT_TRUE(g.IsEditing());
+        press(Qt::Key_Down);
+        EXPECT_EQ(g.TextMatrix(row, col), QStringLiteral("777"));
+        const int next = g.Row();
+        ASSERT_GT(next, row);
+        type(QStringLiteral("888"));
+        ASSERT_TRUE(g.IsEditing());
+        scripted().Clear();
+        press(Qt::Key_F2);
+        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{});
+        EXPECT_FALSE(g.IsEditing());
+        EXPECT_EQ(g.TextMatrix(next, col), QStringLiteral("888"));
+        EXPECT_EQ(SheetModified, vbFalse) << "saved";
+        EXPECT_EQ(sheet->Modified, vbFalse);
+        sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    dao::Recordset stored = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 104 WHERE port_no = 0"));
+    ASSERT_FALSE(stored.EOF());
+    EXPECT_EQ(stored.Value(QStringLiteral("name")).toString().trimmed(), QStringLiteral("777"));
+    stored.Close();
+}
+
+// A list cell emptied by F4 (Cut) is no choice of its list: the cleared-cell rule of the sheet puts
+// its value back (110's lists have no empty entry), and the Save stores what the cell shows.
+TEST_F(KeyboardRoadTest, F4OnAListCellPutsItsChoiceBack)
+{
+    frmChild *sheet = OpenFromTree(110);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    const int row = 1, col = 2;
+    const QString shown = g.TextMatrix(row, col);
+    ASSERT_FALSE(shown.isEmpty());
+    g.Select(row, col);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(g.TextMatrix(row, col), shown);
+    sheet->ExcutetbrChildFunction(FnSave);
+    EXPECT_EQ(SheetModified, vbFalse);
+    sheet->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmChild *again = OpenFromTree(110);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->grdForm->TextMatrix(row, col), shown);
+}
+
 // The drop-down list of a cell (a pick-only list of 110, the choices of 722's FWD key, which take
 // typing too) as a user opens it after a double-click on the cell: a click on its arrow, F4 or
 // Alt+Down; an entry is taken with a click or Enter.

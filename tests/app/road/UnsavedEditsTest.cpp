@@ -191,6 +191,52 @@ TEST_F(UnsavedEditsTest, AValueLeftInTheCellEditorIsAskedAboutBeforeTheSheetClos
     }
 }
 
+// Cancel on the save question (what Escape answers there) is neither Yes nor No: whatever road asked
+// stops, and the sheet stays open with its edit, still counted as unsaved and not in the file.
+TEST_F(UnsavedEditsTest, CancelOnTheSaveQuestionKeepsTheSheetAndItsEditOnEveryRoad)
+{
+    const struct {
+        const char *road;
+        std::function<void(mdiOrvik &, frmChild &)> take;
+        QStringList before; // questions put before the save question (answered Yes)
+    } roads[] = {
+        {"the sheet window's close button",
+         [](mdiOrvik &, frmChild &s) { qobject_cast<QMdiSubWindow *>(s.parentWidget())->close(); },
+         {}},
+        {"toolbar Close", [](mdiOrvik &, frmChild &s) { s.ExcutetbrChildFunction(FnClose); }, {}},
+        {"Reload", [](mdiOrvik &, frmChild &s) { s.ExcutetbrChildFunction(FnReload); }, {}},
+        {"next MMC", [](mdiOrvik &, frmChild &s) { s.ExcutetbrChildFunction(FnNext); }, {}},
+        {"another sheet opened", [this](mdiOrvik &, frmChild &) { OpenSheet(100); }, {}},
+        {"File Close", [](mdiOrvik &w, frmChild &) { w.File_Menu_Click(2); }, {}},
+        {"Exit", [](mdiOrvik &w, frmChild &) { w.close(); }, {GetLangText(2275)}},
+    };
+    for (const auto &road : roads) {
+        SCOPED_TRACE(road.road);
+        frmChild *sheet = OpenSheet(104);
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(sheet->grdForm->SimulateEdit(2, 2, QStringLiteral("Desk")));
+        const int open = int(OpenSheets().size());
+        scripted().Clear();
+        for (int i = 0; i < road.before.size(); ++i)
+            scripted().AnswerMsgBox(ui::vbYes);
+        scripted().AnswerMsgBox(ui::vbCancel);
+        road.take(*main, *sheet);
+        QStringList expected = road.before;
+        expected.append(GetLangText(2010));
+        EXPECT_EQ(scripted().MsgBoxTexts(), expected);
+        EXPECT_EQ(scripted().Questions().last().style & 0x0F, ui::vbYesNoCancel);
+        EXPECT_FALSE(programEnded);
+        EXPECT_TRUE(SystemDb.IsOpen());
+        EXPECT_FALSE(sheet->IsUnloaded());
+        EXPECT_EQ(OpenSheets().size(), open);
+        EXPECT_EQ(ActiveSheet(), sheet);
+        EXPECT_EQ(sheet->Modified, vbTrue);
+        EXPECT_EQ(sheet->grdForm->TextMatrix(2, 2), QStringLiteral("Desk"));
+        EXPECT_EQ(StoredName(), QString());
+        UnloadSheets();
+    }
+}
+
 // No drops the edits of that window only; a save that fails keeps the window and stops the road.
 TEST_F(UnsavedEditsTest, NoDropsOnlyThatWindowAndAFailedSaveKeepsItOpen)
 {

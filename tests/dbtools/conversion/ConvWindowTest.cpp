@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -341,9 +342,16 @@ TEST_F(ConvWindowTest, ASecondSourceRefusedLeavesTheFirst)
 
 TEST_F(ConvWindowTest, APasscodeGivenUpLeavesTheWindowAsItWas)
 {
-    // Backing out of the passcode of another file: Cancel, OK on an empty box, three wrong tries.
+    // Backing out of the passcode of another file: Cancel, Escape in the passcode box (the window
+    // stays), OK on an empty box, three wrong tries.
     const std::function<void()> backOuts[] = {
         [&] { window->cmdButtons_Click(1); },
+        [&] {
+            window->show();
+            QTest::keyClick(window->txtPassword, Qt::Key_Escape);
+            EXPECT_TRUE(window->isVisible());
+            window->hide();
+        },
         [&] {
             window->txtPassword->clear();
             window->cmdButtons_Click(0);

@@ -2,6 +2,11 @@
 // port in two views (614), groups of up to 240 members in blocks of 32 (615), a partner per port (616).
 #include "GroupSheetFixture.h"
 
+#include "platform/grid/FlexGrid.h"
+
+#include <QTableView>
+#include <QTest>
+
 namespace {
 
 class Sheets610Test : public GroupSheetTest {};
@@ -108,6 +113,25 @@ TEST_F(Sheets610Test, GroupMembersArePackedIntoBlocksOf32)
     SetCell(2, 4, "777");
     EXPECT_FALSE(Save(615).Done);
     EXPECT_EQ(Rows("SELECT * FROM 615 WHERE group_no = 3"), QStringList());
+}
+
+// Delete on a member cell, typed at the grid, empties it as Cut does and the Save stores the group
+// without it; on the mode row the emptied cell is put back (a mode has no empty choice).
+TEST_F(Sheets610Test, DeleteEmptiesAMemberAndPutsTheModeBack)
+{
+    ASSERT_NE(OpenFor(615), nullptr);
+    SetCell(2, 1, "201");
+    SetCell(3, 1, "202");
+    const QString mode = Cell(1, 1);
+    ASSERT_FALSE(mode.isEmpty());
+    for (const auto &[row, after] : {std::pair{3, QString()}, std::pair{1, mode}}) {
+        Grid().Select(row, 1);
+        QTest::keyClick(Grid().View(), Qt::Key_Delete);
+        EXPECT_EQ(Cell(row, 1), after) << row;
+    }
+    EXPECT_EQ(ActiveSheet()->Modified, vbTrue);
+    ASSERT_TRUE(Save(615).Done) << scripted().MsgBoxTexts().join(" ").toStdString();
+    EXPECT_EQ(FieldsOf("SELECT * FROM 615 WHERE group_no = 0", 3, 5), "1,0,32767");
 }
 
 // A record of 615 whose group is not set belongs to no group: the Save passes over it and still finds

@@ -69,6 +69,9 @@ TEST_F(QtServiceTest, MessageBoxShowsIconButtonsDefaultAndTitle)
 
     WhenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Cancel)->click(); });
     EXPECT_EQ(service.MsgBox("Save?", vbYesNoCancel + vbExclamation, "Upload"), vbCancel);
+    // The Escape key answers Cancel where the box has one (the sheets' save question).
+    WhenShown<QMessageBox>([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(service.MsgBox("Save Changes?", vbYesNoCancel + vbQuestion), vbCancel);
 
     WhenShown<QMessageBox>([&](QMessageBox *box) {
         icon = box->icon();

@@ -112,20 +112,41 @@ TEST_F(SelectorsTest, GroupChoiceAsksToSaveTheDataShownThenLoadsTheNewGroup)
     EXPECT_EQ(loads.last(), (Call{105, 0, 1}));
 }
 
-TEST_F(SelectorsTest, AFailedSaveTakesTheChoiceBackAndKeepsTheEdits)
+// Cancel (Escape) on the save question, or a Yes whose save fails, takes the choice back: the sheet
+// keeps its station, its edits and its unsaved mark (722's pending key stays), for the station and
+// the tenant selectors alike.
+TEST_F(SelectorsTest, CancelOrAFailedSaveTakesTheChoiceBackAndKeepsTheEdits)
 {
-    Open(105, {QStringLiteral("201"), QStringLiteral("202")});
-    sheet->grdForm->SetTextMatrix(1, 1, QStringLiteral("edited"));
-    SheetModified = vbTrue;
-    failSave = true;
-    scripted().AnswerMsgBox(ui::vbYes);
-    sheet->cboGroup->setCurrentIndex(1);
-    EXPECT_EQ(saves.size(), 1);
-    EXPECT_TRUE(loads.isEmpty());
-    EXPECT_EQ(sheet->cboGroup->currentIndex(), 0);
-    EXPECT_EQ(sheet->lblIndex2->text(), QStringLiteral("0"));
-    EXPECT_EQ(sheet->grdForm->TextMatrix(1, 1), QStringLiteral("edited"));
-    EXPECT_EQ(SheetModified, vbTrue);
+    const struct {
+        const char *answer;
+        int reply;
+        bool fails;
+    } answers[] = {{"Cancel", ui::vbCancel, false}, {"Yes, save failed", ui::vbYes, true}};
+    for (const qint16 mmc : {105, 722}) {
+        for (const bool tenant : {false, true}) {
+            for (const auto &a : answers) {
+                SCOPED_TRACE(testing::Message() << mmc << (tenant ? " tenant " : " station ") << a.answer);
+                Open(mmc, {QStringLiteral("201"), QStringLiteral("202")});
+                sheet->grdForm->SetTextMatrix(1, 1, QStringLiteral("edited"));
+                SheetModified = vbTrue;
+                failSave = a.fails;
+                scripted().AnswerMsgBox(a.reply);
+                (tenant ? sheet->cboTenant : sheet->cboGroup)->setCurrentIndex(1);
+                EXPECT_EQ(scripted().MsgBoxTexts().value(0), GetLangText(2010));
+                if (!a.fails) {
+                    EXPECT_EQ(scripted().MsgBoxTexts().size(), 1);
+                    EXPECT_TRUE(saves.isEmpty());
+                }
+                EXPECT_TRUE(loads.isEmpty());
+                EXPECT_EQ(sheet->cboGroup->currentIndex(), 0);
+                EXPECT_EQ(sheet->cboTenant->currentIndex(), 0);
+                EXPECT_EQ(sheet->lblIndex1->text(), QStringLiteral("0"));
+                EXPECT_EQ(sheet->lblIndex2->text(), QStringLiteral("0"));
+                EXPECT_EQ(sheet->grdForm->TextMatrix(1, 1), QStringLiteral("edited"));
+                EXPECT_EQ(SheetModified, vbTrue);
+            }
+        }
+    }
 }
 
 TEST_F(SelectorsTest, ClicksWhileUpdatingAndValueSelectorsLoadNothing)
