@@ -259,6 +259,13 @@ QStringList SaveContext::Problems() const
 QString SaveErrorText(int errorNumber)
 {
     using namespace runtime;
+    // A message that names what the open file's place lacks ("" when it has none to give).
+    const auto aboutTheFile = [](QString (*message)(const QString &)) {
+        QString text;
+        if (SystemDb.IsOpen())
+            runtime::SkipOnError([&] { text = message(SystemDb.Path()); });
+        return text;
+    };
     qint16 text = TextWriteFailed;
     switch (errorNumber) {
     case ErrOverflow:
@@ -271,9 +278,7 @@ QString SaveErrorText(int errorNumber)
     case ErrDuplicateKey: text = TextDuplicateKey; break;
     case ErrReadOnlyDatabase: {
         // A file in a folder the user may not write takes no change either: the message names the folder.
-        QString folder;
-        if (SystemDb.IsOpen())
-            runtime::SkipOnError([&] { folder = FolderRefusesSave(SystemDb.Path()); });
+        const QString folder = aboutTheFile(FolderRefusesSave);
         if (!folder.isEmpty())
             return folder;
         text = TextReadOnly;
@@ -282,9 +287,7 @@ QString SaveErrorText(int errorNumber)
     case ErrFileInUse: text = TextInUse; break;
     case ErrDiskFull: {
         // The disk had no room for the save: the user learns how much it may need and what is free.
-        QString full;
-        if (SystemDb.IsOpen())
-            runtime::SkipOnError([&] { full = NoRoomToSaveMessage(SystemDb.Path()); });
+        const QString full = aboutTheFile(NoRoomToSaveMessage);
         if (!full.isEmpty())
             return full;
         break;
