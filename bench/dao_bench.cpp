@@ -59,16 +59,19 @@ struct BenchFile {
         sqlite3 *db = nullptr;
         sqlite3_open(path.toUtf8().constData(), &db);
         const std::string n = std::to_string(Ports);
-        const std::string sql =
-            "BEGIN;"
-            "CREATE TABLE station (port_no LONG PRIMARY KEY, tel_no TEXT(18), name TEXT(20), device BYTE, "
-            "  tenant SHORT, cos BYTE, hunt_no TEXT(18));"
-            "CREATE TABLE feature (port_no LONG PRIMARY KEY, forward BYTE, pickup BYTE, name TEXT(20));"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + n + ")"
-            "  INSERT INTO station SELECT i, 200 + i, 'port ' || i, i % 200, i % 7, i % 30, NULL FROM n;"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + n + ")"
-            "  INSERT INTO feature SELECT i, 0, 0, '' FROM n;"
-            "COMMIT;";
+        const std::string sql = "BEGIN;"
+                                "CREATE TABLE station (port_no LONG PRIMARY KEY, tel_no TEXT(18), name TEXT(20), device BYTE, "
+                                "  tenant SHORT, cos BYTE, hunt_no TEXT(18));"
+                                "CREATE TABLE feature (port_no LONG PRIMARY KEY, forward BYTE, pickup BYTE, name TEXT(20));"
+                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                                n +
+                                ")"
+                                "  INSERT INTO station SELECT i, 200 + i, 'port ' || i, i % 200, i % 7, i % 30, NULL FROM n;"
+                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                                n +
+                                ")"
+                                "  INSERT INTO feature SELECT i, 0, 0, '' FROM n;"
+                                "COMMIT;";
         sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
         sqlite3_close(db);
         for (int i = 1; i <= Ports; ++i)
@@ -98,8 +101,7 @@ QVariant Text(sqlite3_stmt *s, int column)
 {
     if (sqlite3_column_type(s, column) == SQLITE_NULL)
         return QVariant();
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, column)),
-                             sqlite3_column_bytes(s, column));
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, column)), sqlite3_column_bytes(s, column));
 }
 
 // The layer's file and plain SQLite's.
@@ -345,8 +347,10 @@ int main(int argc, char **argv)
     // DAO_BENCH_PAIRS=0 leaves the paired ratio out; so do a filter, a listing and a fixed count.
     const char *pairsText = std::getenv("DAO_BENCH_PAIRS");
     long pairs = pairsText ? std::atol(pairsText) : 301;
-    for (auto [name, fn] : {std::pair{"Dao_Load", &Case<LayerLoad>}, {"Sqlite_Load", &Case<PlainLoad>},
-                            {"Dao_Save", &Case<LayerSave>}, {"Sqlite_Save", &Case<PlainSave>},
+    for (auto [name, fn] : {std::pair{"Dao_Load", &Case<LayerLoad>},
+                            {"Sqlite_Load", &Case<PlainLoad>},
+                            {"Dao_Save", &Case<LayerSave>},
+                            {"Sqlite_Save", &Case<PlainSave>},
                             {"Dao_ReadWhileSave", &Case<LayerReadWhileSave>},
                             {"Sqlite_ReadWhileSave", &Case<PlainReadWhileSave>}}) {
         benchmark::internal::Benchmark *b = benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond);

@@ -78,30 +78,34 @@ struct BenchFiles {
         // argument).
         xlsWorkbook = dir.filePath(QStringLiteral("speed.xls"));
         QProcess xlwt;
-        xlwt.start(QStringLiteral("/usr/bin/python3"),
-                   {QStringLiteral("-c"),
-                    QStringLiteral("import sys, xlwt\n"
-                                   "book = xlwt.Workbook()\n"
-                                   "ws = book.add_sheet(sys.argv[2])\n"
-                                   "for r in range(%1):\n"
-                                   "    ws.write(r, 0, float(2000 + r // %2))\n"
-                                   "    ws.write(r, 1, float(r % %2))\n"
-                                   "    ws.write(r, 2, 'Entry %d' % r)\n"
-                                   "    ws.write(r, 3, '9' if r % 3 == 0 else '')\n"
-                                   "    ws.write(r, 4, '0%d' % (123456789 + r))\n"
-                                   "book.save(sys.argv[1])\n")
-                        .arg(Rows)
-                        .arg(EntriesPerStation),
-                    xlsWorkbook, Sheet});
+        xlwt.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"),
+                                                        QStringLiteral("import sys, xlwt\n"
+                                                                       "book = xlwt.Workbook()\n"
+                                                                       "ws = book.add_sheet(sys.argv[2])\n"
+                                                                       "for r in range(%1):\n"
+                                                                       "    ws.write(r, 0, float(2000 + r // %2))\n"
+                                                                       "    ws.write(r, 1, float(r % %2))\n"
+                                                                       "    ws.write(r, 2, 'Entry %d' % r)\n"
+                                                                       "    ws.write(r, 3, '9' if r % 3 == 0 else '')\n"
+                                                                       "    ws.write(r, 4, '0%d' % (123456789 + r))\n"
+                                                                       "book.save(sys.argv[1])\n")
+                                                            .arg(Rows)
+                                                            .arg(EntriesPerStation),
+                                                        xlsWorkbook, Sheet});
         ready = ready && xlwt.waitForFinished(60000) && xlwt.exitCode() == 0;
 
         // The system file: 724 with the stations and a line access code; empty 105 and 606.
         SystemDb = dao::Database::Create(dir.filePath(QStringLiteral("bench.zvk")));
-        SystemDb.CreateTable(QStringLiteral("724"), {{"port_no", dao::Integer}, {"device", dao::Byte}, {"tenant1_no", dao::Text, 4},
-                                                     {"tenant2_no", dao::Text, 4}});
+        SystemDb.CreateTable(
+            QStringLiteral("724"),
+            {{"port_no", dao::Integer}, {"device", dao::Byte}, {"tenant1_no", dao::Text, 4}, {"tenant2_no", dao::Text, 4}});
         SystemDb.CreateTable(QStringLiteral("606"), {{"port_no", dao::Integer}, {"blocks", dao::Integer}});
-        SystemDb.CreateTable(QStringLiteral("105"), {{"port_no", dao::Integer}, {"spd_cnt", dao::Byte}, {"spd_no", dao::Byte},
-                                                     {"spd_name", dao::Text, 11}, {"spd_port", dao::Integer}, {"spd_digits", dao::Text, 24}});
+        SystemDb.CreateTable(QStringLiteral("105"), {{"port_no", dao::Integer},
+                                                     {"spd_cnt", dao::Byte},
+                                                     {"spd_no", dao::Byte},
+                                                     {"spd_name", dao::Text, 11},
+                                                     {"spd_port", dao::Integer},
+                                                     {"spd_digits", dao::Text, 24}});
         SystemDb.BeginTrans();
         dao::Recordset numbering = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
         for (int s = 0; s <= Stations; ++s) {
@@ -115,7 +119,8 @@ struct BenchFiles {
         SystemDb.CommitTrans();
 
         // The reference data the program ships: the run reads the sheet's rules and device types there.
-        const QString shipped = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/../bin/DB_100/SheetInfo.mdb");
+        const QString shipped =
+            QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/../bin/DB_100/SheetInfo.mdb");
         ready = QFile::copy(shipped, dir.filePath(QStringLiteral("SheetInfo.mdb"))) && ready;
         SheetInfoDb = dao::Database::Open(dir.filePath(QStringLiteral("SheetInfo.mdb")));
         SystemModel = 12;
@@ -145,7 +150,8 @@ bool ImportRows(const QString &workbook = Files().workbook)
     request.rows = ReadCells(workbook);
     request.columns = {0, 1, 2, 3, 4};
     request.captions = {"Station", "Entry", "Name", "Line", "Number"};
-    const dbimport::ImportResult result = dbimport::ImportIntoTables(request, [](const QString &, bool) { return dbimport::AnswerNo; });
+    const dbimport::ImportResult result =
+        dbimport::ImportIntoTables(request, [](const QString &, bool) { return dbimport::AnswerNo; });
     if (result.committed && result.written == Rows)
         return true;
     std::fprintf(stderr, "the import wrote %d of %d rows: %s (row %d, column %d)%s\n", result.written, Rows,
@@ -298,8 +304,10 @@ void PrintFootprints()
         const QString sheet = QStringLiteral("Sheet1");
         return book.ReadCells(sheet, book.Range(sheet, QStringLiteral("A1"), QStringLiteral("IU32766"))).isEmpty();
     };
-    Footprint("choose the 2,000-row .xlsx", [] { return excel::WorkbookReader::Open(Files().workbook).SheetNames().size() == 1; });
-    Footprint("choose the 2,000-row .xls", [] { return excel::WorkbookReader::Open(Files().xlsWorkbook).SheetNames().size() == 1; });
+    Footprint("choose the 2,000-row .xlsx",
+              [] { return excel::WorkbookReader::Open(Files().workbook).SheetNames().size() == 1; });
+    Footprint("choose the 2,000-row .xls",
+              [] { return excel::WorkbookReader::Open(Files().xlsWorkbook).SheetNames().size() == 1; });
     Footprint("Import A1:E2000 of the .xlsx, Create into 105", [] {
         SystemDb.Execute(QStringLiteral("DELETE * FROM 105"));
         return ImportRows();
@@ -314,11 +322,13 @@ void PrintFootprints()
     Footprint("Import A1:E10 of it: refused", [&] {
         return Refused([&] {
             const excel::WorkbookReader book = excel::WorkbookReader::Open(bomb);
-            book.ReadRange(QStringLiteral("Sheet1"), book.Range(QStringLiteral("Sheet1"), QStringLiteral("A1"), QStringLiteral("E10")));
+            book.ReadRange(QStringLiteral("Sheet1"),
+                           book.Range(QStringLiteral("Sheet1"), QStringLiteral("A1"), QStringLiteral("E10")));
         });
     });
     Footprint("choose the million-sheet .xlsx: refused", [&] { return Refused([&] { excel::WorkbookReader::Open(million); }); });
-    Footprint("choose the twenty far sheets .xls: refused", [&] { return Refused([&] { excel::WorkbookReader::Open(farXls); }); });
+    Footprint("choose the twenty far sheets .xls: refused",
+              [&] { return Refused([&] { excel::WorkbookReader::Open(farXls); }); });
 }
 
 class RatioReporter : public benchmark::ConsoleReporter {

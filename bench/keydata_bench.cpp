@@ -52,7 +52,10 @@ void Setup()
 }
 
 // Each key alternates a port key (a look-up in table 724) and a sub-feature key (in MMC 7223).
-quint8 CodeOf(int key) { return key % 2 ? 17 : 11; }
+quint8 CodeOf(int key)
+{
+    return key % 2 ? 17 : 11;
+}
 
 void KeyTextsOneLookupPerPrint(benchmark::State &state)
 {

@@ -81,8 +81,8 @@ BenchDb &Bench()
 
 void PerMessage(benchmark::State &state, qint64 messages, qint64 bytes)
 {
-    state.counters["time_per_msg"] = benchmark::Counter(double(messages), benchmark::Counter::kIsIterationInvariantRate |
-                                                                              benchmark::Counter::kInvert);
+    state.counters["time_per_msg"] =
+        benchmark::Counter(double(messages), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 

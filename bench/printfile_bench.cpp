@@ -109,7 +109,10 @@ bool MakeFiles(const QString &dir, QString *error)
     for (int i = 0; i < Ports; ++i)
         for (int k = 0; k < KeysPerPort; ++k)
             sql += "INSERT INTO \"722\" VALUES (" + std::to_string(i) + ", " + std::to_string(k) + ", " +
-                   std::to_string(k % 3 == 0 ? 17 : k % 3 == 1 ? 27 : 40 + k) + ", " + std::to_string((i + k) % Ports) + ");";
+                   std::to_string(k % 3 == 0   ? 17
+                                  : k % 3 == 1 ? 27
+                                               : 40 + k) +
+                   ", " + std::to_string((i + k) % Ports) + ");";
     const bool made = Exec(db, sql + "COMMIT;");
     sqlite3_close(db);
     if (!made)

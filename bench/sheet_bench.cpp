@@ -50,9 +50,9 @@ struct Layout {
     const char *name;
     QList<QPair<int, int>> stations; // ranges of station ports
     int firstTrunk, lastTrunk;
-    int groupBase, groups;           // station groups 0 .. groups - 1 on ports groupBase + g
+    int groupBase, groups; // station groups 0 .. groups - 1 on ports groupBase + g
     int trunkGroupBase, trunkGroups;
-    QList<int> cards;                // card of slot 0, 1, ... of cabinet 0
+    QList<int> cards; // card of slot 0, 1, ... of cabinet 0
 };
 
 // Model 30 is the model of 672 ports (0-671; its groups start at 672; 200 and 201 are the internal
@@ -133,7 +133,9 @@ void MakeFile(const QString &path, const Layout &l)
                      .arg(p));
     }
     for (int slot = 0; slot < l.cards.size(); ++slot)
-        Exec(db, QStringLiteral("INSERT INTO \"999\" (cabinet_no, slot_no, card_id) VALUES (0, %1, %2)").arg(slot).arg(l.cards[slot]));
+        Exec(
+            db,
+            QStringLiteral("INSERT INTO \"999\" (cabinet_no, slot_no, card_id) VALUES (0, %1, %2)").arg(slot).arg(l.cards[slot]));
     // Every station group of both tenants with every member.
     for (int t = 0; t < 2; ++t)
         for (int g = 0; g < l.groups; ++g) {
@@ -184,8 +186,8 @@ struct SheetCase {
     qint16 mmc;
     const char *what;
     LayerWork layer;
-    int row, col;     // the edited cell
-    QString text[2];  // typed in turns (the first round types the first)
+    int row, col;    // the edited cell
+    QString text[2]; // typed in turns (the first round types the first)
 };
 
 QList<SheetCase> Cases()
@@ -195,18 +197,38 @@ QList<SheetCase> Cases()
         return QStringLiteral("SELECT * FROM %1 WHERE port_no = 0").arg(QLatin1String(table));
     };
     return {
-        {724, "numbering, the stations' group", {{numbering}, {numbering}, 2}, 1, 5, {QStringLiteral("2990"), QStringLiteral("2991")}},
-        {105, "speed dial, 50 blocks", {{numbering, ofFirstStation("105"), ofFirstStation("606")}, {ofFirstStation("105")}, 3},
-         1, 1, {QStringLiteral("BenchA"), QStringLiteral("BenchB")}},
-        {722, "keys, every station", {{numbering, ofFirstStation("722")}, {ofFirstStation("722")}, 2},
-         5, 1, {QStringLiteral(""), QStringLiteral("HOLD")}},
-        {601, "station groups, 48 members",
+        {724,
+         "numbering, the stations' group",
+         {{numbering}, {numbering}, 2},
+         1,
+         5,
+         {QStringLiteral("2990"), QStringLiteral("2991")}},
+        {105,
+         "speed dial, 50 blocks",
+         {{numbering, ofFirstStation("105"), ofFirstStation("606")}, {ofFirstStation("105")}, 3},
+         1,
+         1,
+         {QStringLiteral("BenchA"), QStringLiteral("BenchB")}},
+        {722,
+         "keys, every station",
+         {{numbering, ofFirstStation("722")}, {ofFirstStation("722")}, 2},
+         5,
+         1,
+         {QStringLiteral(""), QStringLiteral("HOLD")}},
+        {601,
+         "station groups, 48 members",
          {{numbering, QStringLiteral("SELECT * FROM 601")}, {QStringLiteral("SELECT * FROM 601"), numbering}, 55},
-         2, 1, {QStringLiteral("BenchA"), QStringLiteral("BenchB")}},
-        {999, "cards and ports, every slot",
+         2,
+         1,
+         {QStringLiteral("BenchA"), QStringLiteral("BenchB")}},
+        {999,
+         "cards and ports, every slot",
          {{numbering, QStringLiteral("SELECT * FROM 999"), QStringLiteral("SELECT * FROM 9991")},
-          {QStringLiteral("SELECT * FROM 999"), QStringLiteral("SELECT * FROM 9991"), numbering}, 2},
-         6, 1, {QStringLiteral("SLI8"), QStringLiteral("DLI8")}},
+          {QStringLiteral("SELECT * FROM 999"), QStringLiteral("SELECT * FROM 9991"), numbering},
+          2},
+         6,
+         1,
+         {QStringLiteral("SLI8"), QStringLiteral("DLI8")}},
     };
 }
 
@@ -354,8 +376,8 @@ bool Run(const SheetCase &c, int rounds)
         return true;
     }
     if (!opened || !problems.isEmpty()) {
-        std::fprintf(stderr, "the run of MMC %d failed: %s%s\n", c.mmc, opened ? "" : "not opened: ",
-                     qPrintable(problems.join(QStringLiteral("; "))));
+        std::fprintf(stderr, "the run of MMC %d failed: %s%s\n", c.mmc,
+                     opened ? "" : "not opened: ", qPrintable(problems.join(QStringLiteral("; "))));
         return false;
     }
     Print("open", open);
@@ -400,10 +422,12 @@ int main(int argc, char **argv)
     CountryCode = 1;
     ActiveVersion = 302;
 
-    const int rounds = qEnvironmentVariableIsSet("ORVIK_SHEET_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("ORVIK_SHEET_BENCH_ROUNDS") : 15;
+    const int rounds =
+        qEnvironmentVariableIsSet("ORVIK_SHEET_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("ORVIK_SHEET_BENCH_ROUNDS") : 15;
     const QStringList only = QString::fromLocal8Bit(qgetenv("ORVIK_SHEET_BENCH_MMC")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QString file = folder.filePath(QStringLiteral("DB_USER/bench.zvk"));
-    const QStringList models = QString::fromLocal8Bit(qgetenv("ORVIK_SHEET_BENCH_MODEL")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList models =
+        QString::fromLocal8Bit(qgetenv("ORVIK_SHEET_BENCH_MODEL")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     bool failed = false;
     for (const Layout &l : Layouts) {
         if (!models.isEmpty() && !models.contains(QString::number(l.model)))

@@ -170,7 +170,8 @@ struct Rig {
         QDir().mkpath(folder.filePath(QStringLiteral("DB_100")));
         QDir().mkpath(folder.filePath(QStringLiteral("DB_USER")));
         for (const char *f : {"SheetInfo.mdb", "LangTable.mdb", "daruzez.mdb"})
-            QFile::copy(build + QLatin1Char('/') + QLatin1String(f), folder.filePath(QStringLiteral("DB_100/") + QLatin1String(f)));
+            QFile::copy(build + QLatin1Char('/') + QLatin1String(f),
+                        folder.filePath(QStringLiteral("DB_100/") + QLatin1String(f)));
         runtime::SetAppPath(folder.path());
         QDir().mkpath(folder.filePath(QStringLiteral("user")));
         QDir().mkpath(folder.filePath(QStringLiteral("scratch")));
@@ -204,50 +205,53 @@ struct Rig {
         simThread.start();
         simContext.moveToThread(&simThread);
         quint16 port = 0;
-        QMetaObject::invokeMethod(&simContext, [&] {
-            sim::SimConfig config;
-            config.softwareVersion = SourceVersion;
-            config.templateDb = db100 + QStringLiteral("/daruzez.mdb");
-            config.sheetInfoDb = db100 + QStringLiteral("/SheetInfo.mdb");
-            if (factoryFresh) {
-                config.identity.country = 0;
-                config.identity.model = 9;
-            }
-            pbx = new sim::PbxSimulator(config);
-            if (!pbx->Start(&error) || !pbx->ListenTcp(QHostAddress::LocalHost, 0, &error))
-                return;
-            port = pbx->TcpPort();
-            if (factoryFresh) {
-                sim::MakeFactoryFresh(*pbx, &error);
-                // ORVIK_BENCH_LINE_BAUD=38400 carries every message at that line's pace both ways (each
-                // block takes its own bytes' time, 80 bytes about 21 ms), so that the window paints and
-                // the program wakes as often as they would on that line; ORVIK_BENCH_REPLY_DELAY_MS only
-                // holds each answer back. The share stays CPU / line time of the bytes moved.
-                pbx->SetReplyDelay(qEnvironmentVariableIntValue("ORVIK_BENCH_REPLY_DELAY_MS"));
-                pbx->SetLineBaud(qEnvironmentVariableIntValue("ORVIK_BENCH_LINE_BAUD"));
-                return;
-            }
-            QSet<int> filled;
-            for (const TransferItem &item : items) {
-                ++messages;
-                replyBytes += MessageBytes; // the request
-                const auto layout = pbx->Tables().Layout(item.code);
-                if (!layout || !pbx->Tables().HasTable(*layout)) {
-                    replyBytes += MessageBytes; // a status answer
-                    continue;
+        QMetaObject::invokeMethod(
+            &simContext,
+            [&] {
+                sim::SimConfig config;
+                config.softwareVersion = SourceVersion;
+                config.templateDb = db100 + QStringLiteral("/daruzez.mdb");
+                config.sheetInfoDb = db100 + QStringLiteral("/SheetInfo.mdb");
+                if (factoryFresh) {
+                    config.identity.country = 0;
+                    config.identity.model = 9;
                 }
-                // Tables kept as rows get RowsPerTable records; the others keep the system's own.
-                if (!sim::SimTables::HasHandWrittenLayout(layout->mmcNo) && !filled.contains(layout->mmcNo) &&
-                    pbx->SystemDb().TableExists(QString::number(layout->mmcNo))) {
-                    filled.insert(layout->mmcNo);
-                    FillTable(pbx->SystemDb(), *layout);
+                pbx = new sim::PbxSimulator(config);
+                if (!pbx->Start(&error) || !pbx->ListenTcp(QHostAddress::LocalHost, 0, &error))
+                    return;
+                port = pbx->TcpPort();
+                if (factoryFresh) {
+                    sim::MakeFactoryFresh(*pbx, &error);
+                    // ORVIK_BENCH_LINE_BAUD=38400 carries every message at that line's pace both ways (each
+                    // block takes its own bytes' time, 80 bytes about 21 ms), so that the window paints and
+                    // the program wakes as often as they would on that line; ORVIK_BENCH_REPLY_DELAY_MS only
+                    // holds each answer back. The share stays CPU / line time of the bytes moved.
+                    pbx->SetReplyDelay(qEnvironmentVariableIntValue("ORVIK_BENCH_REPLY_DELAY_MS"));
+                    pbx->SetLineBaud(qEnvironmentVariableIntValue("ORVIK_BENCH_LINE_BAUD"));
+                    return;
                 }
-                ++tables;
-                const qint64 blocks = qMax<qint64>(1, (pbx->Tables().Encode(*layout).size() + DataPerMessage - 1) /
-                                                          DataPerMessage);
-                replyBytes += MessageBytes * (blocks + (blocks - 1) / 24); // replies, an ack after every 24
-            }
-        }, Qt::BlockingQueuedConnection);
+                QSet<int> filled;
+                for (const TransferItem &item : items) {
+                    ++messages;
+                    replyBytes += MessageBytes; // the request
+                    const auto layout = pbx->Tables().Layout(item.code);
+                    if (!layout || !pbx->Tables().HasTable(*layout)) {
+                        replyBytes += MessageBytes; // a status answer
+                        continue;
+                    }
+                    // Tables kept as rows get RowsPerTable records; the others keep the system's own.
+                    if (!sim::SimTables::HasHandWrittenLayout(layout->mmcNo) && !filled.contains(layout->mmcNo) &&
+                        pbx->SystemDb().TableExists(QString::number(layout->mmcNo))) {
+                        filled.insert(layout->mmcNo);
+                        FillTable(pbx->SystemDb(), *layout);
+                    }
+                    ++tables;
+                    const qint64 blocks =
+                        qMax<qint64>(1, (pbx->Tables().Encode(*layout).size() + DataPerMessage - 1) / DataPerMessage);
+                    replyBytes += MessageBytes * (blocks + (blocks - 1) / 24); // replies, an ack after every 24
+                }
+            },
+            Qt::BlockingQueuedConnection);
 
         for (auto *t : {&timers.tmrSioLink, &timers.tmrModem, &timers.tmrMsgWait, &timers.tmrLockOut, &timers.tmrAlive})
             *t = new osclock::Timer(0, &owner);
@@ -268,7 +272,8 @@ struct Rig {
     {
         olink::DetachLink();
         socket->Close();
-        QMetaObject::invokeMethod(&simContext, [this] { delete pbx; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &simContext, [this] { delete pbx; }, Qt::BlockingQueuedConnection);
         simThread.quit();
         simThread.wait();
     }
@@ -343,8 +348,7 @@ mdiOrvik *MainWindow()
         window->show();
         // The window's link runs over the rig's counting socket, already connected to the system.
         olink::AttachLink(window->sioSocket, TheWindowRig().socket.get(),
-                          {window->tmrSioLink, window->tmrModem, window->tmrMsgWait, window->tmrLockOut,
-                           window->tmrAlive});
+                          {window->tmrSioLink, window->tmrModem, window->tmrMsgWait, window->tmrLockOut, window->tmrAlive});
         osclock::DoEvents();
     }
     MainForm = window;

@@ -81,7 +81,8 @@ void PlainRebuild(const QString &path, const QString &templatePath)
         sqlite3_finalize(s);
         sqlite3_exec(db, ("ALTER TABLE " + n + " RENAME TO " + o).c_str(), nullptr, nullptr, nullptr);
         sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
-        sqlite3_exec(db, ("INSERT INTO " + n + " (" + cols + ") SELECT " + cols + " FROM " + o).c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db, ("INSERT INTO " + n + " (" + cols + ") SELECT " + cols + " FROM " + o).c_str(), nullptr, nullptr,
+                     nullptr);
         sqlite3_exec(db, ("DROP TABLE " + o).c_str(), nullptr, nullptr, nullptr);
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -93,7 +94,8 @@ struct Times {
     double wallMs;
 };
 
-template <typename F> Times Measure(F &&f)
+template <typename F>
+Times Measure(F &&f)
 {
     QElapsedTimer wall;
     const std::clock_t c0 = std::clock();
@@ -109,8 +111,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString templatePath = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/DB_100/daruzez.mdb");
     // The log's header names its labels by language text.
-    dao::Database lang = dao::Database::Open(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/DB_100/LangTable.mdb"),
-                                             dao::ReadOnly);
+    dao::Database lang = dao::Database::Open(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/DB_100/LangTable.mdb"), dao::ReadOnly);
     LangTexts = lang.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
     // The items and timers the steps add take their values from the reference rows.
     dao::Database sheetInfo = dao::Database::Open(

@@ -110,8 +110,8 @@ bool EveryHookSet()
     const QStringList unset = UnsetHooks();
     if (unset.isEmpty())
         return true;
-    const QString text = QStringLiteral("The program cannot start: these procedures were not registered:\n")
-                         + unset.join(QLatin1Char('\n'));
+    const QString text =
+        QStringLiteral("The program cannot start: these procedures were not registered:\n") + unset.join(QLatin1Char('\n'));
     std::fprintf(stderr, "%s\n", qPrintable(text));
     ui::MsgBox(text, ui::vbCritical);
     return false;

@@ -38,4 +38,7 @@ void *realloc(void *pointer, std::size_t size) noexcept
 }
 }
 
-int main(int argc, char *argv[]) { return excel::ReaderMain(argc, argv); }
+int main(int argc, char *argv[])
+{
+    return excel::ReaderMain(argc, argv);
+}

@@ -42,9 +42,7 @@ void GroupBlock(printfile::WriterFrame &f, const Row &row, int tenant, bool is60
         if (group.isEmpty())
             return;
     }
-    const auto item = [&](const QVariant &v, int empty, int offset) {
-        return f.ShownCode(v, empty, offset);
-    };
+    const auto item = [&](const QVariant &v, int empty, int offset) { return f.ShownCode(v, empty, offset); };
     const auto value = [](const QVariant &v, const char *empty) {
         return IsNotSetByte(v) ? QString::fromLatin1(empty) : QString::number(v.toInt());
     };
@@ -56,8 +54,9 @@ void GroupBlock(printfile::WriterFrame &f, const Row &row, int tenant, bool is60
                 TrimmedText(row[is6011 ? 15 : 55]));
     f.WriteLine(Seven + PadTo(f.Caption(3), 11) + QStringLiteral(": ") + PadTo(item(row[2], 0, 0), 22) + PadTo(f.Caption(5), 15) +
                 QStringLiteral(": ") + value(row[4], "0"));
-    f.WriteLine(Seven + PadTo(f.Caption(4), 11) + QStringLiteral(": ") + PadTo(item(row[3], !is6011 && row.Int(1) == 0 ? mmc600::Group0LogOutItem601 : 10, 10), 22) + PadTo(f.Caption(6), 15) +
-                QStringLiteral(": ") + value(row[5], "35"));
+    f.WriteLine(Seven + PadTo(f.Caption(4), 11) + QStringLiteral(": ") +
+                PadTo(item(row[3], !is6011 && row.Int(1) == 0 ? mmc600::Group0LogOutItem601 : 10, 10), 22) +
+                PadTo(f.Caption(6), 15) + QStringLiteral(": ") + value(row[5], "35"));
     // The settings of rows 8 to 11 that the 601 sheet shows: the wrap-up time beside the overflow
     // station, the codes two to a line.
     QList<mmc600::SettingRow601> settings = is6011 ? QList<mmc600::SettingRow601>() : mmc600::SettingRows601();

@@ -89,8 +89,8 @@ int GroupPortBase(int model, bool second)
     struct Base {
         int first, last, group, second;
     };
-    static const Base bases[] = {{1, 4, 296, 326},  {5, 8, 928, 978},     {9, 16, 182, 202}, {17, 18, 32, 48},
-                                 {19, 21, 39, 49},  {30, 33, 672, 712},   {34, 37, 1512, 1592}};
+    static const Base bases[] = {{1, 4, 296, 326}, {5, 8, 928, 978},   {9, 16, 182, 202},   {17, 18, 32, 48},
+                                 {19, 21, 39, 49}, {30, 33, 672, 712}, {34, 37, 1512, 1592}};
     for (const Base &b : bases)
         if (model >= b.first && model <= b.last)
             return second ? b.second : b.group;

@@ -121,7 +121,8 @@ void SystemSpeedDial(printfile::WriterFrame &f, const QList<Row> &table)
     const int systemRow = mmc600::SystemRowPort();
     const QHash<int, Row> byPort = FirstRowByField(table, 0);
     const auto system = byPort.constFind(systemRow);
-    f.WriteLine(f.Caption(301) + QStringLiteral(" = ") + mmc600::ShownSystemBlocks(system == byPort.constEnd() ? QVariant() : (*system)[1]));
+    f.WriteLine(f.Caption(301) + QStringLiteral(" = ") +
+                mmc600::ShownSystemBlocks(system == byPort.constEnd() ? QVariant() : (*system)[1]));
     f.Line.clear();
     f.PrintItemCount = 1;
     const QList<int> devices = LineTypeDevices(606);

@@ -41,8 +41,8 @@ void DidEntry714(printfile::WriterFrame &f, const Row &row, int tenant)
         QString line = Six;
         for (int n = first; n < first + 3; ++n) {
             const QString destination = cell(2 * n + 1);
-            line += f.LangText(8177) + QString::number(n) + QStringLiteral("(") + PadTo(destination.isEmpty() ? f.LangText(10000) : destination, 4) +
-                    QStringLiteral(")") + Six;
+            line += f.LangText(8177) + QString::number(n) + QStringLiteral("(") +
+                    PadTo(destination.isEmpty() ? f.LangText(10000) : destination, 4) + QStringLiteral(")") + Six;
         }
         f.WriteLine(line);
     }
@@ -88,18 +88,19 @@ void DidTranslation(printfile::WriterFrame &f, qint16 mmc)
 {
     const bool short7141 = mmc == 7141;
     const printfile::SheetEntries listed(mmc);
-    ForEachTenant(f, ReadRows(QString::number(mmc), QStringLiteral("entry_no")), 1, short7141, [&](const QList<Row> &rows, int tenant) {
-        // The entries the sheet's rows show, each by its first record; a 714 entry without incoming digits is none.
-        const int entries = short7141 ? listed.Count() : listed.Count(mmc700::DidEntriesShown);
-        for (const Row &row : FirstOfEachKey(rows, {0, 1})) {
-            if (dao::IsNull(row[0]) || row.Int(0) < 0 || row.Int(0) >= entries || (!short7141 && dao::IsNull(row[3])))
-                continue;
-            if (short7141)
-                DidEntry7141(f, row, tenant);
-            else
-                DidEntry714(f, row, tenant);
-        }
-    });
+    ForEachTenant(
+        f, ReadRows(QString::number(mmc), QStringLiteral("entry_no")), 1, short7141, [&](const QList<Row> &rows, int tenant) {
+            // The entries the sheet's rows show, each by its first record; a 714 entry without incoming digits is none.
+            const int entries = short7141 ? listed.Count() : listed.Count(mmc700::DidEntriesShown);
+            for (const Row &row : FirstOfEachKey(rows, {0, 1})) {
+                if (dao::IsNull(row[0]) || row.Int(0) < 0 || row.Int(0) >= entries || (!short7141 && dao::IsNull(row[3])))
+                    continue;
+                if (short7141)
+                    DidEntry7141(f, row, tenant);
+                else
+                    DidEntry714(f, row, tenant);
+            }
+        });
 }
 
 void HolidaySchedule(printfile::WriterFrame &f)
@@ -153,7 +154,8 @@ void AuthorisationCodes(printfile::WriterFrame &f)
             if (dao::IsNull(row[0]) || row.Int(0) < 0 || row.Int(0) >= entries || IsBlankText(row[2]))
                 continue;
             f.WriteLine(QStringLiteral("(") + PadTo(QString::number(row.Int(0) + 1), 3) + QStringLiteral(") ") + f.Caption(1) +
-                        QStringLiteral(" : ") + PadTo(TrimmedText(row[2]), 15) + f.Caption(2) + QStringLiteral(" : ") + mmc700::AuthorisationClassText(row[3]));
+                        QStringLiteral(" : ") + PadTo(TrimmedText(row[2]), 15) + f.Caption(2) + QStringLiteral(" : ") +
+                        mmc700::AuthorisationClassText(row[3]));
         }
     });
 }

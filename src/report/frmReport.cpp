@@ -32,7 +32,10 @@ frmReport::~frmReport()
         OpenReportWindow() = nullptr;
 }
 
-frmReport *frmReport::Current() { return OpenReportWindow().data(); }
+frmReport *frmReport::Current()
+{
+    return OpenReportWindow().data();
+}
 
 void frmReport::ReportForEachMMC(qint16 mmc, qint16 group, qint16 item)
 {
@@ -40,9 +43,9 @@ void frmReport::ReportForEachMMC(qint16 mmc, qint16 group, qint16 item)
     if (!missing.isEmpty()) {
         // Without them the report would read as empty: say which tables are missing, and leave the
         // window as it was.
-        ui::MsgBox(QStringLiteral("The report cannot be built: this file has no table %1.")
-                       .arg(missing.join(QStringLiteral(", "))),
-                   ui::vbExclamation);
+        ui::MsgBox(
+            QStringLiteral("The report cannot be built: this file has no table %1.").arg(missing.join(QStringLiteral(", "))),
+            ui::vbExclamation);
         if (!isVisible())
             close();
         return;

@@ -92,12 +92,8 @@ QList<TransferItem> BuildUploadList(const QList<MmcEntry> &entries)
             items.append(Item(111, 4105));
             sent111 = true;
             break;
-        case 425:
-            items.append(Item(71, 4075));
-            break;
-        case 722:
-            items.append(Item(117, 4127));
-            break;
+        case 425: items.append(Item(71, 4075)); break;
+        case 722: items.append(Item(117, 4127)); break;
         case 705:
             if (!sent111)
                 items.append(Item(111, 4105));
@@ -106,8 +102,7 @@ QList<TransferItem> BuildUploadList(const QList<MmcEntry> &entries)
             if (ActiveVersion >= 202)
                 items.append(TransferItem{241, DectLine});
             break;
-        default:
-            break;
+        default: break;
         }
         items.append(TransferItem{entry.msg_id, entry.EntryName});
     }
@@ -116,8 +111,8 @@ QList<TransferItem> BuildUploadList(const QList<MmcEntry> &entries)
 
 QList<TransferItem> BuildDownloadList(const QList<MmcEntry> &entries)
 {
-    QList<TransferItem> items{Item(144, 4200), Item(145, 4205), Item(118, 4128), Item(130, 4164),
-                              Item(141, 4196), TransferItem{18, LeadingLine18()}};
+    QList<TransferItem> items{Item(144, 4200), Item(145, 4205), Item(118, 4128),
+                              Item(130, 4164), Item(141, 4196), TransferItem{18, LeadingLine18()}};
     bool have18 = false, have57 = false, have163 = false;
     for (const MmcEntry &entry : entries) {
         if (!TakesPart(entry))
@@ -126,21 +121,15 @@ QList<TransferItem> BuildDownloadList(const QList<MmcEntry> &entries)
             items.append(TransferItem{241, DectLine});
         items.append(TransferItem{entry.msg_id, entry.EntryName});
         switch (entry.mmc_no) {
-        case 217:
-            have18 = true;
-            break;
-        case 411:
-            have57 = true;
-            break;
+        case 217: have18 = true; break;
+        case 411: have57 = true; break;
         case 416:
             if (!have57) {
                 items.append(Item(57, CountryCode == 0 ? 4364 : CountryCode == 1 ? 4061 : 4512));
                 have57 = true;
             }
             break;
-        case 601:
-            have163 = true;
-            break;
+        case 601: have163 = true; break;
         case 301:
         case 310:
             if (!have18) {
@@ -155,8 +144,7 @@ QList<TransferItem> BuildDownloadList(const QList<MmcEntry> &entries)
                 have163 = true;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return items;
@@ -200,9 +188,9 @@ bool ConfirmEmptyTablesStay(const QList<TransferItem> &items, const QList<bool> 
         }
     if (empty.isEmpty())
         return true;
-    const int answer = ui::MsgBox(GetLangText(TextEmptyTablesStay) + CrLf + empty.join(CrLf) + CrLf + CrLf +
-                                      GetLangText(TextUploadTheOthers),
-                                  ui::vbOKCancel | ui::vbExclamation, UploadQuestionTitle());
+    const int answer =
+        ui::MsgBox(GetLangText(TextEmptyTablesStay) + CrLf + empty.join(CrLf) + CrLf + CrLf + GetLangText(TextUploadTheOthers),
+                   ui::vbOKCancel | ui::vbExclamation, UploadQuestionTitle());
     return answer == ui::vbOK;
 }
 
@@ -394,8 +382,8 @@ void RunTransfer()
     // until the run has ended whole, and the new file goes with a run that did not.
     QString target, partial;
     std::optional<runtime::FileReplacement> replacing;
-    const bool newFile = !upload && SystemDb.IsOpen() && !NewFileWork.isEmpty() &&
-                         QFileInfo(SystemDb.Path()) == QFileInfo(NewFileWork);
+    const bool newFile =
+        !upload && SystemDb.IsOpen() && !NewFileWork.isEmpty() && QFileInfo(SystemDb.Path()) == QFileInfo(NewFileWork);
     if (!upload && SystemDb.IsOpen()) {
         target = newFile ? DbPath : SystemDb.Path();
         replacing.emplace(target);

@@ -61,8 +61,7 @@ QString MakeSQL(qint16 table)
             names.append(QLatin1Char('[') + fields[i].name + QLatin1Char(']'));
         // Only the rows an upload sends are compared: a row kept at home is not read back the same.
         return QStringLiteral("SELECT * from ") + QString::number(table) + linkcodec::RowsSentCondition(table) +
-               QStringLiteral(" ORDER BY ") +
-               names.join(QStringLiteral(", "));
+               QStringLiteral(" ORDER BY ") + names.join(QStringLiteral(", "));
     } catch (const runtime::RuntimeError &) {
         return QString();
     }
@@ -78,8 +77,7 @@ bool TableHasData(dao::Database &db, quint8 msgId)
     return !rs.EOF();
 }
 
-bool IsSameTableData(const QString &q, dao::Database &a, dao::Database &b,
-                     const std::function<void(int, int)> &progress)
+bool IsSameTableData(const QString &q, dao::Database &a, dao::Database &b, const std::function<void(int, int)> &progress)
 {
     try {
         dao::Recordset ra = a.OpenRecordset(q);
@@ -144,14 +142,10 @@ QString VerifyLogLine(quint8 msgId, qint16 table, VerifyOutcome outcome)
         return head + QStringLiteral("] Can't find the MMC No.");
     QString line = head + QStringLiteral("][MMC No : ") + QStringLiteral("%1").arg(table, 4, 10, QLatin1Char('0'));
     switch (outcome) {
-    case VerifyOutcome::Same:
-        return line + QStringLiteral("] Verifying result is same.");
-    case VerifyOutcome::NotSame:
-        return line + QStringLiteral("] Verifying result is not same.");
-    case VerifyOutcome::NoSql:
-        return line + QStringLiteral("] Can't make the SQL.");
+    case VerifyOutcome::Same: return line + QStringLiteral("] Verifying result is same.");
+    case VerifyOutcome::NotSame: return line + QStringLiteral("] Verifying result is not same.");
+    case VerifyOutcome::NoSql: return line + QStringLiteral("] Can't make the SQL.");
 
-    default:
-        return line + QStringLiteral("] Don't have Data.");
+    default: return line + QStringLiteral("] Don't have Data.");
     }
 }

@@ -20,8 +20,7 @@ bool TableHasData(dao::Database &db, quint8 msgId);
 // Opens q on both databases and compares them row by row and field by field at equal positions. Null
 // equals Null and an empty text; numbers compare by value, texts exactly. Rows counted or a failing
 // query give false. progress(j, count) is called for each row compared.
-bool IsSameTableData(const QString &q, dao::Database &a, dao::Database &b,
-                     const std::function<void(int, int)> &progress = {});
+bool IsSameTableData(const QString &q, dao::Database &a, dao::Database &b, const std::function<void(int, int)> &progress = {});
 
 // Compares the two copies of the table of msgId by what its transfer layout encodes of them, rows in
 // the order of q: the bytes that go to the system, so a Null in one and the 255 or 32767 it is sent

@@ -75,8 +75,7 @@ QString PortPlace(const dao::Recordset &ports)
 
 } // namespace
 
-frmCompare::frmCompare(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+frmCompare::frmCompare(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmCompare"));
     setModal(false);
@@ -248,8 +247,7 @@ void frmCompare::ComparePorts()
             const QVariant fileId = filePorts_.Value(1);
             const bool sysRow = !sysPorts_.EOF();
             const QVariant sysId = sysRow ? sysPorts_.Value(1) : QVariant();
-            const bool differs = sysRow ? !(dao::IsNull(fileId) || dao::IsNull(sysId) || fileId.toInt() == sysId.toInt())
-                                        : true;
+            const bool differs = sysRow ? !(dao::IsNull(fileId) || dao::IsNull(sysId) || fileId.toInt() == sysId.toInt()) : true;
             if (differs) {
                 if (next >= grdPort->Rows())
                     grdPort->SetRows(next + 1);

@@ -64,8 +64,7 @@ int ColumnTwipsFor(const grid::FlexGrid &g, const QStringList &texts)
 
 } // namespace
 
-frmLoad::frmLoad(QWidget *parent)
-    : QWidget(parent, WindowFlagsOfRun())
+frmLoad::frmLoad(QWidget *parent) : QWidget(parent, WindowFlagsOfRun())
 {
     setObjectName(QStringLiteral("frmLoad"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -214,7 +213,7 @@ void frmLoad::FitVerifyTexts()
         names << grdMMC->TextMatrix(r, 0);
     const QStringList results{QStringLiteral("Result"), QStringLiteral("Same"), QStringLiteral("Not Same"),
                               QStringLiteral("No Data"), GetLangText(TextVerifyNotCompared)};
-    QStringList steps, states{QStringLiteral("Status"), QStringLiteral("Running"), QStringLiteral("Cancelled"),
+    QStringList steps, states{QStringLiteral("Status"),  QStringLiteral("Running"), QStringLiteral("Cancelled"),
                               QStringLiteral("Refused"), QStringLiteral("Stopped"), QStringLiteral("59 : 59")};
     for (int r = 0; r < grdStatus->Rows(); ++r)
         steps << grdStatus->TextMatrix(r, 1);

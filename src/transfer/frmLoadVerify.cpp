@@ -182,8 +182,8 @@ void frmLoad::UploadAndVerify()
     // Models 17 and later do not read back the first message.
     const int first = ((SystemModel >= 17 && SystemModel <= 29) || SystemModel >= 38) ? 1 : 0;
     bool uploadBegun = false; // the question before the upload was answered with OK
-    int step = 1;         // the step whose Status cell reads "Running"
-    bool failed = false;  // the run's own step raised
+    int step = 1;             // the step whose Status cell reads "Running"
+    bool failed = false;      // the run's own step raised
     VerifyLog log;
     SetRunning(true);
     BeginPacedPaint();
@@ -319,8 +319,8 @@ void frmLoad::UploadAndVerify()
             log.Close();
             EndPacedPaint();
             ui::MsgBox(QStringLiteral("Verifying the database was completed.\r\n( Same : ") + QString::number(same_) +
-                           QStringLiteral(", Not Same : ") + QString::number(notSame_) +
-                           QStringLiteral(", No Data : ") + QString::number(noData_) +
+                           QStringLiteral(", Not Same : ") + QString::number(notSame_) + QStringLiteral(", No Data : ") +
+                           QString::number(noData_) +
                            (notCompared_ ? QStringLiteral(", ") + GetLangText(TextNotCompared) + QStringLiteral(" : ") +
                                                QString::number(notCompared_)
                                          : QString()) +

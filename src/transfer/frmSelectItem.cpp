@@ -38,8 +38,7 @@ int HundredOf(const QString &name)
 
 } // namespace
 
-frmSelectItem::frmSelectItem(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+frmSelectItem::frmSelectItem(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmSelectItem"));
     auto *layout = new QGridLayout(this);
@@ -77,8 +76,7 @@ frmSelectItem::frmSelectItem(QWidget *parent)
 
     connect(cboKinds, &QComboBox::currentIndexChanged, this, [this] { FillItemGrid(); });
     connect(chkAll, &QCheckBox::clicked, this, [this] { chkAll_Click(); });
-    connect(chkUpload, &QCheckBox::clicked, this,
-            [this] { VerifyAfterUpload = chkUpload->isChecked() ? vbTrue : vbFalse; });
+    connect(chkUpload, &QCheckBox::clicked, this, [this] { VerifyAfterUpload = chkUpload->isChecked() ? vbTrue : vbFalse; });
     connect(cmdButton[0], &QPushButton::clicked, this, [this] { cmdButton_Click(0); });
     connect(cmdButton[1], &QPushButton::clicked, this, [this] { cmdButton_Click(1); });
     grdMMC->Click = [this] { grdMMC->SetEditable(grdMMC->Col() == 3 ? 2 : 0); };

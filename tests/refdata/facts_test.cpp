@@ -63,8 +63,8 @@ protected:
 // codes, in every language's table, and nowhere else.
 TEST_F(RefDataFactsTest, TheCountryCodesCarryTheNamesTheCountryRulesAreWrittenFor)
 {
-    const QMap<int, QString> named = {{0, QStringLiteral("Korea")}, {1, QStringLiteral("United States")},
-                                      {3, QStringLiteral("United Kingdom")}};
+    const QMap<int, QString> named = {
+        {0, QStringLiteral("Korea")}, {1, QStringLiteral("United States")}, {3, QStringLiteral("United Kingdom")}};
     SystemModel = 9;
     for (const char *language : {"english", "korea", "danish", "dutch", "italy", "spanish", "swedish"}) {
         SCOPED_TRACE(language);
@@ -120,7 +120,8 @@ TEST_F(RefDataFactsTest, TheTelephonesOfTheKeyLabelPagesAreThere)
         SCOPED_TRACE(model);
         SystemModel = quint8(model);
         QSet<int> listedBy722;
-        dao::Recordset lineType = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM LineType WHERE mmc_no = 722"), dao::Snapshot);
+        dao::Recordset lineType =
+            SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM LineType WHERE mmc_no = 722"), dao::Snapshot);
         for (; !lineType.EOF() && listedBy722.isEmpty(); lineType.MoveNext())
             if (Applies(lineType))
                 for (int i = 1; i <= lineType.Value(1).toInt(); ++i)
@@ -143,8 +144,8 @@ TEST_F(RefDataFactsTest, TheTelephonesOfTheKeyLabelPagesAreThere)
         EXPECT_TRUE(telephones.contains(44));
 
         QSet<int> keysets;
-        for (const QVariant &data : Values(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223 and id >= 320 and id <= 333"),
-                                           "item_data"))
+        for (const QVariant &data :
+             Values(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223 and id >= 320 and id <= 333"), "item_data"))
             keysets << data.toString().left(3).toInt();
         EXPECT_TRUE(keysets.contains(8));
         EXPECT_TRUE(keysets.contains(44));

@@ -77,7 +77,7 @@ struct FieldCase {
     std::string table;
     int position;
     std::string name;
-    std::string type;  // declared type without its size: TEXT(64) counts as TEXT
+    std::string type; // declared type without its size: TEXT(64) counts as TEXT
 };
 
 // Where the program reads each field. Runs of computed positions are checked at both ends and at the
@@ -221,42 +221,42 @@ std::vector<FieldCase> FieldCases()
         textTables.push_back(std::string("item_") + lang);
         const std::string defaults = std::string("default_") + lang;
         cases.insert(cases.end(), {
-            {"SheetInfo", defaults, 0, "mmc_no", "SHORT"},
-            {"SheetInfo", defaults, 1, "mmc_field_index", "SHORT"},
-            {"SheetInfo", defaults, 2, "mmc_field_other", "SHORT"},
-            {"SheetInfo", defaults, 3, "default_text", "TEXT"},
-            {"SheetInfo", defaults, 4, "default_value", "SHORT"},
-            {"SheetInfo", defaults, 5, "country", "TEXT"},
-            {"SheetInfo", defaults, 6, "System", "TEXT"},
-            {"SheetInfo", defaults, 7, "Version", "TEXT"},
-            {"SheetInfo", defaults, 8, "option", "SHORT"},
-        });
+                                      {"SheetInfo", defaults, 0, "mmc_no", "SHORT"},
+                                      {"SheetInfo", defaults, 1, "mmc_field_index", "SHORT"},
+                                      {"SheetInfo", defaults, 2, "mmc_field_other", "SHORT"},
+                                      {"SheetInfo", defaults, 3, "default_text", "TEXT"},
+                                      {"SheetInfo", defaults, 4, "default_value", "SHORT"},
+                                      {"SheetInfo", defaults, 5, "country", "TEXT"},
+                                      {"SheetInfo", defaults, 6, "System", "TEXT"},
+                                      {"SheetInfo", defaults, 7, "Version", "TEXT"},
+                                      {"SheetInfo", defaults, 8, "option", "SHORT"},
+                                  });
     }
     for (const auto &table : textTables) {
         cases.insert(cases.end(), {
-            {"SheetInfo", table, 0, "mmc_no", "SHORT"},
-            {"SheetInfo", table, 1, "text_id", "SHORT"},
-            {"SheetInfo", table, 2, "text", "TEXT"},
-            {"SheetInfo", table, 3, "lang_id", "SHORT"},
-            {"SheetInfo", table, 4, "country", "TEXT"},
-            {"SheetInfo", table, 5, "System", "TEXT"},
-            {"SheetInfo", table, 6, "Version", "TEXT"},
-        });
+                                      {"SheetInfo", table, 0, "mmc_no", "SHORT"},
+                                      {"SheetInfo", table, 1, "text_id", "SHORT"},
+                                      {"SheetInfo", table, 2, "text", "TEXT"},
+                                      {"SheetInfo", table, 3, "lang_id", "SHORT"},
+                                      {"SheetInfo", table, 4, "country", "TEXT"},
+                                      {"SheetInfo", table, 5, "System", "TEXT"},
+                                      {"SheetInfo", table, 6, "Version", "TEXT"},
+                                  });
     }
 
     // The three editing-rule tables share one layout; KeyPressEdit's parameters are byte lengths.
     for (const auto &[table, paramType] : std::vector<std::pair<std::string, std::string>>{
              {"AfterEdit", "TEXT"}, {"BeforeEdit", "TEXT"}, {"KeyPressEdit", "BYTE"}}) {
         cases.insert(cases.end(), {
-            {"SheetInfo", table, 0, "mmc_no", "SHORT"},
-            {"SheetInfo", table, 1, "RuleAxis", "BYTE"},
-            {"SheetInfo", table, 2, "KindDigits", "TEXT"},
-            {"SheetInfo", table, 3, "pos1", paramType},
-            {"SheetInfo", table, 257, "pos255", paramType},
-            {"SheetInfo", table, 258, "country", "TEXT"},
-            {"SheetInfo", table, 259, "System", "TEXT"},
-            {"SheetInfo", table, 260, "Version", "TEXT"},
-        });
+                                      {"SheetInfo", table, 0, "mmc_no", "SHORT"},
+                                      {"SheetInfo", table, 1, "RuleAxis", "BYTE"},
+                                      {"SheetInfo", table, 2, "KindDigits", "TEXT"},
+                                      {"SheetInfo", table, 3, "pos1", paramType},
+                                      {"SheetInfo", table, 257, "pos255", paramType},
+                                      {"SheetInfo", table, 258, "country", "TEXT"},
+                                      {"SheetInfo", table, 259, "System", "TEXT"},
+                                      {"SheetInfo", table, 260, "Version", "TEXT"},
+                                  });
     }
     return cases;
 }
@@ -286,8 +286,7 @@ TEST(RefDataSchema, FieldsSitAtThePositionsTheProgramReads)
             EXPECT_EQ(sqlite3_column_name(stmt, c.position), c.name);
             EXPECT_EQ(BaseType(sqlite3_column_decltype(stmt, c.position)), c.type) << c.name;
         } else {
-            ADD_FAILURE() << "the table has only " << sqlite3_column_count(stmt) << " fields; expected "
-                          << c.name;
+            ADD_FAILURE() << "the table has only " << sqlite3_column_count(stmt) << " fields; expected " << c.name;
         }
         sqlite3_finalize(stmt);
     }
@@ -309,4 +308,4 @@ TEST(RefDataSchema, EverySqlFileLoadsAfterItsSchema)
     }
 }
 
-}  // namespace
+} // namespace

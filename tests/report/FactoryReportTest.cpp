@@ -19,8 +19,8 @@ TEST_F(FactoryReportTest, DidTranslationKeepsItsColumnsApart)
 {
     // An entry to station 201, ringing in its normal way: the captions and item texts of the shipped data
     // are longer than the layout's columns.
-    Add(QStringLiteral("714"), {0, 0, 2, QStringLiteral("5551234"), 0, 0, 32767, 32767, 32767, 32767, 32767, 1, 0, 0, 0, 0, 0, 0,
-                                QStringLiteral("Sales"), 3, 255});
+    Add(QStringLiteral("714"), {0, 0, 2, QStringLiteral("5551234"), 0, 0,  32767, 32767, 32767, 32767, 32767, 1, 0, 0, 0,
+                                0, 0, 0, QStringLiteral("Sales"),   3, 255});
     const QStringList lines = report::BuildReportLines(714);
     const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("^ +Delete: 2 .*")));
     ASSERT_GE(at, 0) << Joined(lines).toStdString();

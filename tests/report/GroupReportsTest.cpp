@@ -7,10 +7,11 @@ protected:
     // Table 601: tenant, group, four settings, port, 48 members, name, four settings.
     static void Create601()
     {
-        Table(QStringLiteral("601"), {"tenant_no", "grp_no"}, (QByteArray("BBBBBBI") + QByteArray(48, 'I') + "TBBBB").constData());
+        Table(QStringLiteral("601"), {"tenant_no", "grp_no"},
+              (QByteArray("BBBBBBI") + QByteArray(48, 'I') + "TBBBB").constData());
     }
-    static QVariantList Group601(int tenant, int group, QVariantList settings, QVariant port, QMap<int, QVariant> members, QVariant name,
-                                 QVariantList more)
+    static QVariantList Group601(int tenant, int group, QVariantList settings, QVariant port, QMap<int, QVariant> members,
+                                 QVariant name, QVariantList more)
     {
         QVariantList row = {tenant, group};
         row << settings << port;
@@ -40,7 +41,8 @@ protected:
         QStringList cells;
         for (int i = 1; i <= count; ++i) {
             const QString label = twoDigits && i < 10 ? QStringLiteral("0%1").arg(i) : QString::number(i);
-            cells << label + QStringLiteral("(") + (stations.contains(i) ? Col(stations[i], 4) : QStringLiteral("None")) + QStringLiteral(")");
+            cells << label + QStringLiteral("(") + (stations.contains(i) ? Col(stations[i], 4) : QStringLiteral("None")) +
+                         QStringLiteral(")");
         }
         return cells;
     }
@@ -62,12 +64,16 @@ TEST_F(GroupReportTest, StationGroupsOfModel9WithTheTenantsOwnNumbers)
                            const QString &v5, const QString &port, const QString &i57, const QString &i58, const QString &i59,
                            const QMap<int, QString> &members) {
         QStringList lines = {
-            QStringLiteral("(") + Col(number, 4) + QStringLiteral(") ") + Col(QStringLiteral("C2"), 11) + QStringLiteral(": ") + name,
-            Blanks(7) + Col(QStringLiteral("C3"), 11) + QStringLiteral(": ") + Col(i2, 22) + Col(QStringLiteral("C5"), 15) + QStringLiteral(": ") + v4,
-            Blanks(7) + Col(QStringLiteral("C4"), 11) + QStringLiteral(": ") + Col(i3, 22) + Col(QStringLiteral("C6"), 15) + QStringLiteral(": ") + v5,
+            QStringLiteral("(") + Col(number, 4) + QStringLiteral(") ") + Col(QStringLiteral("C2"), 11) + QStringLiteral(": ") +
+                name,
+            Blanks(7) + Col(QStringLiteral("C3"), 11) + QStringLiteral(": ") + Col(i2, 22) + Col(QStringLiteral("C5"), 15) +
+                QStringLiteral(": ") + v4,
+            Blanks(7) + Col(QStringLiteral("C4"), 11) + QStringLiteral(": ") + Col(i3, 22) + Col(QStringLiteral("C6"), 15) +
+                QStringLiteral(": ") + v5,
             // Version 3.00 of model 9: the sheet hides the wrap-up time (row 8) and shows rows 9 to 11.
             Blanks(7) + Col(QStringLiteral("C7"), 11) + QStringLiteral(": ") + Col(port, 22),
-            Blanks(7) + Col(QStringLiteral("C9"), 11) + QStringLiteral(": ") + Col(i57, 22) + Col(QStringLiteral("C10"), 15) + QStringLiteral(": ") + i58,
+            Blanks(7) + Col(QStringLiteral("C9"), 11) + QStringLiteral(": ") + Col(i57, 22) + Col(QStringLiteral("C10"), 15) +
+                QStringLiteral(": ") + i58,
             Blanks(7) + Col(QStringLiteral("C11"), 11) + QStringLiteral(": ") + i59,
         };
         return lines + MemberLines(Cells(32, true, members), 5, memberFirst, Blanks(20));
@@ -75,15 +81,17 @@ TEST_F(GroupReportTest, StationGroupsOfModel9WithTheTenantsOwnNumbers)
     const QStringList expected =
         QStringList{QStringLiteral("(Tenant1)")} +
         // Group 0 is port 182, group 3 port 185; empty settings print code 0, code 10, "0", "35" and code 20.
-        block(QStringLiteral("500"), QString(), QStringLiteral("I2"), QStringLiteral("4"), QStringLiteral("I11"), QStringLiteral("5"),
-              QStringLiteral("201"), QStringLiteral("I20"), QStringLiteral("I21"), QStringLiteral("I20"), {}) +
-        block(QStringLiteral("501"), QStringLiteral("Sales Team"), QStringLiteral("I1"), QStringLiteral("0"), QStringLiteral("I10"),
-              QStringLiteral("35"), QStringLiteral("None"), QStringLiteral("I20"), QStringLiteral("I22"), QStringLiteral("I21"),
-              {{1, QStringLiteral("201")}, {3, QStringLiteral("601")}}) +
+        block(QStringLiteral("500"), QString(), QStringLiteral("I2"), QStringLiteral("4"), QStringLiteral("I11"),
+              QStringLiteral("5"), QStringLiteral("201"), QStringLiteral("I20"), QStringLiteral("I21"), QStringLiteral("I20"),
+              {}) +
+        block(QStringLiteral("501"), QStringLiteral("Sales Team"), QStringLiteral("I1"), QStringLiteral("0"),
+              QStringLiteral("I10"), QStringLiteral("35"), QStringLiteral("None"), QStringLiteral("I20"), QStringLiteral("I22"),
+              QStringLiteral("I21"), {{1, QStringLiteral("201")}, {3, QStringLiteral("601")}}) +
         QStringList{QStringLiteral("(Tenant2)")} +
         // Group 0 shows item 12 for a member log-out not set, as its sheet does.
-        block(QStringLiteral("700"), QString(), QStringLiteral("I0"), QStringLiteral("0"), QStringLiteral("I12"), QStringLiteral("35"),
-              QStringLiteral("None"), QStringLiteral("I20"), QStringLiteral("I20"), QStringLiteral("I20"), {{1, QStringLiteral("301")}});
+        block(QStringLiteral("700"), QString(), QStringLiteral("I0"), QStringLiteral("0"), QStringLiteral("I12"),
+              QStringLiteral("35"), QStringLiteral("None"), QStringLiteral("I20"), QStringLiteral("I20"), QStringLiteral("I20"),
+              {{1, QStringLiteral("301")}});
     const QStringList lines = Report(601);
     EXPECT_TRUE(SameLines(expected, lines));
     // 32 members: five cells a line, two on the seventh.
@@ -104,14 +112,17 @@ TEST_F(GroupReportTest, StationGroupsOf6011HaveEightMembersAndFourSettingLines)
     Texts(6011);
     Table(QStringLiteral("6011"), {"tenant_no", "grp_no"}, "BBBBBBIIIIIIIIIT");
     Rows(QStringLiteral("6011"), {{0, 3, 0, 0, 9, 40, 0, 0, 1, Nul, 32767, 5, 6, 7, 205, "Front desk"}});
-    EXPECT_TRUE(SameLines(
-        {QStringLiteral("(Tenant1)"), QStringLiteral("(335 ) ") + Col(QStringLiteral("C2"), 11) + QStringLiteral(": Front desk"),
-         Blanks(7) + Col(QStringLiteral("C3"), 11) + QStringLiteral(": ") + Col(QStringLiteral("I0"), 22) + Col(QStringLiteral("C5"), 15) + QStringLiteral(": 9"),
-         Blanks(7) + Col(QStringLiteral("C4"), 11) + QStringLiteral(": ") + Col(QStringLiteral("I10"), 22) + Col(QStringLiteral("C6"), 15) + QStringLiteral(": 40"),
-         Blanks(7) + Col(QStringLiteral("C7"), 11) + QStringLiteral(": ") + Col(QStringLiteral("201"), 22),
-         Blanks(7) + Col(QStringLiteral("Member"), 11) + QStringLiteral(": ") + QStringLiteral("1(201 )    2(202 )    3(None)    4(None)    5(None)    "),
-         Blanks(20) + QStringLiteral("6(206 )    7(207 )    8(601 )    "), QStringLiteral("(Tenant2)No data")},
-        Report(6011)));
+    EXPECT_TRUE(SameLines({QStringLiteral("(Tenant1)"),
+                           QStringLiteral("(335 ) ") + Col(QStringLiteral("C2"), 11) + QStringLiteral(": Front desk"),
+                           Blanks(7) + Col(QStringLiteral("C3"), 11) + QStringLiteral(": ") + Col(QStringLiteral("I0"), 22) +
+                               Col(QStringLiteral("C5"), 15) + QStringLiteral(": 9"),
+                           Blanks(7) + Col(QStringLiteral("C4"), 11) + QStringLiteral(": ") + Col(QStringLiteral("I10"), 22) +
+                               Col(QStringLiteral("C6"), 15) + QStringLiteral(": 40"),
+                           Blanks(7) + Col(QStringLiteral("C7"), 11) + QStringLiteral(": ") + Col(QStringLiteral("201"), 22),
+                           Blanks(7) + Col(QStringLiteral("Member"), 11) + QStringLiteral(": ") +
+                               QStringLiteral("1(201 )    2(202 )    3(None)    4(None)    5(None)    "),
+                           Blanks(20) + QStringLiteral("6(206 )    7(207 )    8(601 )    "), QStringLiteral("(Tenant2)No data")},
+                          Report(6011)));
 }
 
 TEST_F(GroupReportTest, PageZoneBlocksByModel)
@@ -128,17 +139,19 @@ TEST_F(GroupReportTest, PageZoneBlocksByModel)
 
     // Model 19: twelve members, six a line, then a line of nine blanks; zone 4 is "*".
     SystemModel = 19;
-    const QStringList zone0Lines = MemberLines(Cells(12, true, {{1, QStringLiteral("201")}, {2, QStringLiteral("202")}, {6, QStringLiteral("601")}}), 6, first, next);
+    const QStringList zone0Lines = MemberLines(
+        Cells(12, true, {{1, QStringLiteral("201")}, {2, QStringLiteral("202")}, {6, QStringLiteral("601")}}), 6, first, next);
     const QStringList empty12 = MemberLines(Cells(12, true, {}), 6, first, next);
-    const QStringList model19 = QStringList{QStringLiteral("(Tenant1) C1 : 1")} + zone0Lines + QStringList{QStringLiteral("(Tenant1) C1 : 2")} + empty12 +
-                                // A zone without a row shows its members empty, as the sheet does.
-                                QStringList{QStringLiteral("(Tenant1) C1 : 3")} + empty12 + QStringList{QStringLiteral("(Tenant1) C1 : 4")} + empty12 +
-                                QStringList{QStringLiteral("(Tenant1) C1 : *")} + empty12 +
-                                // Second tenant: tenant2_no; port 1 has none there, port 3 is 3004.
-                                QStringList{QStringLiteral("(Tenant2) C1 : 1")} +
-                                MemberLines(Cells(12, true, {{1, QStringLiteral("301")}, {3, QStringLiteral("3004")}}), 6, first, next) +
-                                QStringList{QStringLiteral("(Tenant2) C1 : 2")} + empty12 + QStringList{QStringLiteral("(Tenant2) C1 : 3")} + empty12 +
-                                QStringList{QStringLiteral("(Tenant2) C1 : 4")} + empty12 + QStringList{QStringLiteral("(Tenant2) C1 : *")} + empty12;
+    const QStringList model19 =
+        QStringList{QStringLiteral("(Tenant1) C1 : 1")} + zone0Lines + QStringList{QStringLiteral("(Tenant1) C1 : 2")} + empty12 +
+        // A zone without a row shows its members empty, as the sheet does.
+        QStringList{QStringLiteral("(Tenant1) C1 : 3")} + empty12 + QStringList{QStringLiteral("(Tenant1) C1 : 4")} + empty12 +
+        QStringList{QStringLiteral("(Tenant1) C1 : *")} + empty12 +
+        // Second tenant: tenant2_no; port 1 has none there, port 3 is 3004.
+        QStringList{QStringLiteral("(Tenant2) C1 : 1")} +
+        MemberLines(Cells(12, true, {{1, QStringLiteral("301")}, {3, QStringLiteral("3004")}}), 6, first, next) +
+        QStringList{QStringLiteral("(Tenant2) C1 : 2")} + empty12 + QStringList{QStringLiteral("(Tenant2) C1 : 3")} + empty12 +
+        QStringList{QStringLiteral("(Tenant2) C1 : 4")} + empty12 + QStringList{QStringLiteral("(Tenant2) C1 : *")} + empty12;
     EXPECT_TRUE(SameLines(model19, Report(604)));
     EXPECT_EQ(zone0Lines.size(), 3);
     EXPECT_EQ(zone0Lines[2], next);
@@ -154,19 +167,20 @@ TEST_F(GroupReportTest, PageZoneBlocksByModel)
     // External zones, model 12: zones 5 to 8, eight members four a line, then nine blanks.
     SystemModel = 12;
     const QStringList empty8 = MemberLines(Cells(8, false, {}), 4, first, next);
-    EXPECT_TRUE(SameLines(QStringList{QStringLiteral("(Tenant1) C1 : 5")} +
-                              MemberLines(Cells(8, false, {{1, QStringLiteral("201")}, {2, QStringLiteral("202")}}), 4, first, next) +
-                              QStringList{QStringLiteral("(Tenant1) C1 : 6")} + empty8 + QStringList{QStringLiteral("(Tenant1) C1 : 7")} + empty8 +
-                              QStringList{QStringLiteral("(Tenant1) C1 : 8")} + empty8 + QStringList{QStringLiteral("(Tenant2) C1 : 5")} +
-                              MemberLines(Cells(8, false, {{1, QStringLiteral("307")}, {2, QStringLiteral("301")}}), 4, first, next) +
-                              QStringList{QStringLiteral("(Tenant2) C1 : 6")} + empty8 + QStringList{QStringLiteral("(Tenant2) C1 : 7")} + empty8 +
-                                  QStringList{QStringLiteral("(Tenant2) C1 : 8")} + empty8,
-                          Report(605)));
+    EXPECT_TRUE(SameLines(
+        QStringList{QStringLiteral("(Tenant1) C1 : 5")} +
+            MemberLines(Cells(8, false, {{1, QStringLiteral("201")}, {2, QStringLiteral("202")}}), 4, first, next) +
+            QStringList{QStringLiteral("(Tenant1) C1 : 6")} + empty8 + QStringList{QStringLiteral("(Tenant1) C1 : 7")} + empty8 +
+            QStringList{QStringLiteral("(Tenant1) C1 : 8")} + empty8 + QStringList{QStringLiteral("(Tenant2) C1 : 5")} +
+            MemberLines(Cells(8, false, {{1, QStringLiteral("307")}, {2, QStringLiteral("301")}}), 4, first, next) +
+            QStringList{QStringLiteral("(Tenant2) C1 : 6")} + empty8 + QStringList{QStringLiteral("(Tenant2) C1 : 7")} + empty8 +
+            QStringList{QStringLiteral("(Tenant2) C1 : 8")} + empty8,
+        Report(605)));
 
     // Model 17: zone 5 only, two members on one line.
     SystemModel = 17;
-    EXPECT_TRUE(SameLines({QStringLiteral("(Tenant1) C1 : 5"), first + QStringLiteral("1(201 )    2(202 )    "), QStringLiteral("(Tenant2) C1 : 5"),
-                           first + QStringLiteral("1(307 )    2(301 )    ")},
+    EXPECT_TRUE(SameLines({QStringLiteral("(Tenant1) C1 : 5"), first + QStringLiteral("1(201 )    2(202 )    "),
+                           QStringLiteral("(Tenant2) C1 : 5"), first + QStringLiteral("1(307 )    2(301 )    ")},
                           Report(605)));
 }
 
@@ -187,7 +201,8 @@ TEST_F(GroupReportTest, AZoneTableWithFewerMemberFieldsPrintsTheRestEmpty)
     Table(QStringLiteral("604"), {"tenant_no", "zone_no"}, "BBIII");
     Rows(QStringLiteral("604"), {{0, 0, 0, 1, 2}});
     const QStringList lines = Report(604);
-    EXPECT_EQ(lines.value(1), QStringLiteral("Member : ") + QStringLiteral("01(201 )   02(202 )   03(203 )   04(None)   05(None)   06(None)   "));
+    EXPECT_EQ(lines.value(1),
+              QStringLiteral("Member : ") + QStringLiteral("01(201 )   02(202 )   03(203 )   04(None)   05(None)   06(None)   "));
     EXPECT_EQ(lines.value(17), Blanks(9) + QStringLiteral("97(None)   98(None)   99(None)   "));
 }
 

@@ -24,7 +24,10 @@ inline QString Col(const QString &text, int width)
 {
     return text + QString(qMax(0, width - int(text.size())), QLatin1Char(' '));
 }
-inline QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
+inline QString Blanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
 
 // Compares lines; on a mismatch names the first differing line and column, blanks shown as "·".
 inline ::testing::AssertionResult SameLines(const QStringList &expected, const QStringList &actual)
@@ -66,12 +69,23 @@ protected:
                                  dao::FieldDef("System", dao::Text, 64), dao::FieldDef("item_data", dao::Text, 64),
                                  dao::FieldDef("Version", dao::Text, 10)});
         LangTableDb = dao::Database::Create(folder.File("\\DB_100\\LangTable.mdb"));
-        LangTableDb.CreateTable(QStringLiteral("lang_table"), {dao::FieldDef("lang_id", dao::Integer), dao::FieldDef("english", dao::Text)});
-        const QList<std::pair<int, const char *>> texts = {
-            {500, "Extension Reports"}, {501, "Trunk Reports"}, {502, "Group Reports"}, {503, "Tables"},
-            {504, "Extension List"},   {508, "DID Translation"}, {517, "CLIP Translation"}, {2247, "No data"},
-            {8000, "Tenant"},          {8004, "Member"},        {8177, "Dest"},          {8517, "Name"},
-            {8518, "ID"},              {10000, "None"},          {10001, "TONE"}};
+        LangTableDb.CreateTable(QStringLiteral("lang_table"),
+                                {dao::FieldDef("lang_id", dao::Integer), dao::FieldDef("english", dao::Text)});
+        const QList<std::pair<int, const char *>> texts = {{500, "Extension Reports"},
+                                                           {501, "Trunk Reports"},
+                                                           {502, "Group Reports"},
+                                                           {503, "Tables"},
+                                                           {504, "Extension List"},
+                                                           {508, "DID Translation"},
+                                                           {517, "CLIP Translation"},
+                                                           {2247, "No data"},
+                                                           {8000, "Tenant"},
+                                                           {8004, "Member"},
+                                                           {8177, "Dest"},
+                                                           {8517, "Name"},
+                                                           {8518, "ID"},
+                                                           {10000, "None"},
+                                                           {10001, "TONE"}};
         for (const auto &[n, text] : texts)
             Insert(LangTableDb, QStringLiteral("lang_table"), {n, QString::fromLatin1(text)});
         LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"), dao::Dynaset);
@@ -83,10 +97,21 @@ protected:
 
         SystemDb = dao::Database::Create(folder.File("\\DB_USER\\report.zvk"));
         Table(QStringLiteral("724"), {"port_no", "device", "tenant1_no", "tenant2_no"}, "IBTT");
-        Rows(QStringLiteral("724"), {{3, 1, "2004", "3004"}, {0, 1, "201", "301"},  {1, 1, "202", Nul},    {2, 1, "203", "303"},
-                                     {4, 1, Nul, "304"},     {5, 1, "  ", "305"},   {6, 1, "206", " "},    {7, 1, "207", "307"},
-                                     {8, 255, "208", "308"}, {182, 1, "500", "700"}, {185, 1, "501", "701"}, {205, 1, "601", "801"},
-                                     {35, 1, "335", "435"},  {999, 1, "999", Nul},   {9999, 1, "9999", Nul}});
+        Rows(QStringLiteral("724"), {{3, 1, "2004", "3004"},
+                                     {0, 1, "201", "301"},
+                                     {1, 1, "202", Nul},
+                                     {2, 1, "203", "303"},
+                                     {4, 1, Nul, "304"},
+                                     {5, 1, "  ", "305"},
+                                     {6, 1, "206", " "},
+                                     {7, 1, "207", "307"},
+                                     {8, 255, "208", "308"},
+                                     {182, 1, "500", "700"},
+                                     {185, 1, "501", "701"},
+                                     {205, 1, "601", "801"},
+                                     {35, 1, "335", "435"},
+                                     {999, 1, "999", Nul},
+                                     {9999, 1, "9999", Nul}});
     }
 
     void TearDown() override
@@ -105,8 +130,9 @@ protected:
         QList<dao::FieldDef> defs;
         for (int i = 0; kinds[i]; ++i) {
             const char k = kinds[i];
-            defs.append(dao::FieldDef(fields.value(i, QStringLiteral("f%1").arg(i)),
-                                      k == 'I' ? dao::Integer : k == 'B' ? dao::Byte : dao::Text));
+            defs.append(dao::FieldDef(fields.value(i, QStringLiteral("f%1").arg(i)), k == 'I'   ? dao::Integer
+                                                                                     : k == 'B' ? dao::Byte
+                                                                                                : dao::Text));
         }
         SystemDb.CreateTable(name, defs);
     }
@@ -148,10 +174,7 @@ protected:
 
     // The layout of a list sheet (its fixed rows and rows): the entries its rows stand for are the ones
     // its report lists.
-    void SheetLayout(int mmc, int fixedRows, int rows)
-    {
-        AddSheetDraw(SheetInfoDb, mmc, QStringLiteral("10"), fixedRows, rows);
-    }
+    void SheetLayout(int mmc, int fixedRows, int rows) { AddSheetDraw(SheetInfoDb, mmc, QStringLiteral("10"), fixedRows, rows); }
 
     static QStringList Report(int mmc) { return report::BuildReportLines(qint16(mmc)); }
 };

@@ -78,7 +78,8 @@ TEST_F(ReportWindowTest, OneWindowShowsTheLastReportAndPrintsIt)
     EXPECT_GE(window->Doc.PageCount(), 1);
     folder.scripted().Clear();
     Services().ReportForEachMMC(7141, 1, 4);
-    EXPECT_EQ(folder.scripted().MsgBoxTexts(), QStringList{QStringLiteral("The report cannot be built: this file has no table 7141.")});
+    EXPECT_EQ(folder.scripted().MsgBoxTexts(),
+              QStringList{QStringLiteral("The report cannot be built: this file has no table 7141.")});
     EXPECT_EQ(window->Doc.Header, QStringLiteral("Extension Reports -> Extension List"));
 
     // Print reaches the printer through the print dialog.
@@ -197,7 +198,8 @@ TEST_F(ReportWindowTest, AReportWithoutTheNumberingTableSaysWhichTableIsMissing)
     SystemDb.DropTable(QStringLiteral("724"));
     folder.scripted().Clear();
     Services().ReportForEachMMC(104, 0, 0);
-    EXPECT_EQ(folder.scripted().MsgBoxTexts(), QStringList{QStringLiteral("The report cannot be built: this file has no table 724.")});
+    EXPECT_EQ(folder.scripted().MsgBoxTexts(),
+              QStringList{QStringLiteral("The report cannot be built: this file has no table 724.")});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmReport::Current(), nullptr);
 }

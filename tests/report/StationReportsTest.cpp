@@ -60,15 +60,15 @@ TEST_F(StationReportTest, ExtensionDetailsShowTypeAndTheSixValuesPlusOne)
 
     // 301 only: its ports, each with the type of code 0.
     Rows(QStringLiteral("301"), {{2, 0, 0, 0, 0, 0, 0}, {0, 8, 9, 255, 0, Nul, 1}});
-    EXPECT_TRUE(SameLines({line("( 201) ", "I0", {"RP1:09", "RP2:10", "RP3:01", "RP4:01", "RP5:01", "RP6:02"}),
-                           line("( 203) ", "I0", unset)},
-                          Report(100)));
+    EXPECT_TRUE(SameLines(
+        {line("( 201) ", "I0", {"RP1:09", "RP2:10", "RP3:01", "RP4:01", "RP5:01", "RP6:02"}), line("( 203) ", "I0", unset)},
+        Report(100)));
 
     // 100 has rows: its ports only, in port order; 255 is code 0; a port without a 301 row has no values.
     Rows(QStringLiteral("100"), {{1, 255}, {4, 2}, {0, 3}});
-    EXPECT_TRUE(SameLines({line("( 201) ", "I3", {"RP1:09", "RP2:10", "RP3:01", "RP4:01", "RP5:01", "RP6:02"}),
-                           line("( 202) ", "I0", unset)},
-                          Report(100)));
+    EXPECT_TRUE(SameLines(
+        {line("( 201) ", "I3", {"RP1:09", "RP2:10", "RP3:01", "RP4:01", "RP5:01", "RP6:02"}), line("( 202) ", "I0", unset)},
+        Report(100)));
 
     // A file without table 301 reads it as empty.
     SystemDb.DropTable(QStringLiteral("301"));
@@ -87,30 +87,34 @@ TEST_F(StationReportTest, KeyProgrammingListsEachStationsKeysThreeALine)
     // The key sheet lists the stations of device 1, telephones of ten keys.
     AddLineType(SheetInfoDb, 722, {1});
     SheetInfoDb.CreateTable(QStringLiteral("device_define"),
-                            {dao::FieldDef("device_id", dao::Byte), dao::FieldDef("name", dao::Text, 50), dao::FieldDef("kind", dao::Byte),
-                             dao::FieldDef("country", dao::Text, 64), dao::FieldDef("System", dao::Text, 64), dao::FieldDef("port", dao::Byte),
+                            {dao::FieldDef("device_id", dao::Byte), dao::FieldDef("name", dao::Text, 50),
+                             dao::FieldDef("kind", dao::Byte), dao::FieldDef("country", dao::Text, 64),
+                             dao::FieldDef("System", dao::Text, 64), dao::FieldDef("port", dao::Byte),
                              dao::FieldDef("Version", dao::Text, 10)});
     Insert(SheetInfoDb, QStringLiteral("device_define"), {1, "Phone", 1, all47, all37, 10, allVersions});
     Rows(QStringLiteral("722"), {
-                                    {1, 0, 5, 1}, {1, 1, 5, 2}, {1, 2, 5, 3},                 // three keys
-                                    {0, 9, 6, Nul}, {0, 0, 5, 12}, {0, 1, 27, 10},            // four keys, stored out of order
-                                    {0, 2, 255, 4}, {0, 3, 5, 32767},                         //
-                                    {3, 0, 255, 1}, {3, 1, Nul, 1},                           // none programmed
-                                    {8, 0, 5, 1},                                             // device 255
-                                    {4, 0, 5, 1},                                             // no station number
+                                    {1, 0, 5, 1},
+                                    {1, 1, 5, 2},
+                                    {1, 2, 5, 3}, // three keys
+                                    {0, 9, 6, Nul},
+                                    {0, 0, 5, 12},
+                                    {0, 1, 27, 10}, // four keys, stored out of order
+                                    {0, 2, 255, 4},
+                                    {0, 3, 5, 32767}, //
+                                    {3, 0, 255, 1},
+                                    {3, 1, Nul, 1}, // none programmed
+                                    {8, 0, 5, 1},   // device 255
+                                    {4, 0, 5, 1},   // no station number
                                 });
     const auto key = [](const char *number, const char *name, const char *data) {
-        return QString::fromLatin1(number) + QStringLiteral("(") + Col(QString::fromLatin1(name), 11) + Col(QString::fromLatin1(data), 7) +
-               QStringLiteral(")") + Blanks(5);
+        return QString::fromLatin1(number) + QStringLiteral("(") + Col(QString::fromLatin1(name), 11) +
+               Col(QString::fromLatin1(data), 7) + QStringLiteral(")") + Blanks(5);
     };
     EXPECT_TRUE(SameLines({QStringLiteral("( 201) "),
                            QStringLiteral(" ") + key("01", "Hold", "12") + key("02", "27", "*") + key("04", "Hold", ""),
-                           QStringLiteral(" ") + key("10", "6", ""),
-                           QStringLiteral("( 202) "),
+                           QStringLiteral(" ") + key("10", "6", ""), QStringLiteral("( 202) "),
                            QStringLiteral(" ") + key("01", "Hold", "1") + key("02", "Hold", "2") + key("03", "Hold", "3"),
-                           QStringLiteral(" "),
-                           QStringLiteral("(2004) "),
-                           QStringLiteral(" ")},
+                           QStringLiteral(" "), QStringLiteral("(2004) "), QStringLiteral(" ")},
                           Report(722)));
 }
 
@@ -132,16 +136,19 @@ TEST_F(StationReportTest, TrunkListShowsTheTextsOf404And405)
 
     // With rows in 404, ports only in 405 are left out; a long first text widens its column on every line.
     Rows(QStringLiteral("404"), {{1, "Trunk A"}, {0, "CO line"}, {6, Nul}, {4, "No station"}, {2, "A name of 25 characters.."}});
-    EXPECT_TRUE(SameLines({line("( 201) ", QStringLiteral("CO line"), "555-1000", 26), line("( 202) ", QStringLiteral("Trunk A"), "", 26),
-                           line("( 203) ", QStringLiteral("A name of 25 characters.."), "", 26), line("( 206) ", QString(), "", 26)},
-                          Report(404)));
+    EXPECT_TRUE(
+        SameLines({line("( 201) ", QStringLiteral("CO line"), "555-1000", 26), line("( 202) ", QStringLiteral("Trunk A"), "", 26),
+                   line("( 203) ", QStringLiteral("A name of 25 characters.."), "", 26), line("( 206) ", QString(), "", 26)},
+                  Report(404)));
 }
 
 TEST_F(StationReportTest, PickupGroupsShowTheGroupPlusOneSixALine)
 {
     Table(QStringLiteral("302"), {"port_no", "f1"}, "II");
     Rows(QStringLiteral("302"), {{0, 0}, {1, 9}, {4, 1}, {2, 32767}, {3, Nul}, {6, 2}, {5, 3}, {7, 4}, {9, 5}, {0, 5}});
-    const auto entry = [](const char *label, const char *group) { return QString::fromLatin1(label) + Col(QString::fromLatin1(group), 7); };
+    const auto entry = [](const char *label, const char *group) {
+        return QString::fromLatin1(label) + Col(QString::fromLatin1(group), 7);
+    };
     // Port 0's second record is not listed: the 302 sheet shows its first.
     EXPECT_TRUE(SameLines({entry("( 201) ", "1") + entry("( 202) ", "10") + entry("( 203) ", "None") + entry("(2004) ", "None") +
                            entry("( 206) ", "3") + entry("( 207) ", "5")},
@@ -157,13 +164,19 @@ TEST_F(StationReportTest, SystemSpeedDialTakesTheSystemRowByModel)
     // for a port of a device below 100, so one prints; the system row is not listed. Every value reads
     // as the sheet shows it, in blocks.
     Rows(QStringLiteral("606"), {{0, 3}, {999, 20}, {1, 32767}, {5, 2}, {2, 255}, {9999, 4}});
-    const auto entry = [](const char *label, const char *value) { return QString::fromLatin1(label) + Col(QString::fromLatin1(value), 5); };
+    const auto entry = [](const char *label, const char *value) {
+        return QString::fromLatin1(label) + Col(QString::fromLatin1(value), 5);
+    };
     const struct {
         int model;
         QStringList lines;
     } cases[] = {
-        {9, {QStringLiteral("C301 = 20"), entry("( 201) ", "3") + entry("( 202) ", "1") + entry("( 203) ", "1") + entry("(9999) ", "4")}},
-        {30, {QStringLiteral("C301 = 4"), entry("( 201) ", "3") + entry("( 999) ", "20") + entry("( 202) ", "1") + entry("( 203) ", "1")}},
+        {9,
+         {QStringLiteral("C301 = 20"),
+          entry("( 201) ", "3") + entry("( 202) ", "1") + entry("( 203) ", "1") + entry("(9999) ", "4")}},
+        {30,
+         {QStringLiteral("C301 = 4"),
+          entry("( 201) ", "3") + entry("( 999) ", "20") + entry("( 202) ", "1") + entry("( 203) ", "1")}},
     };
     for (const auto &c : cases) {
         SystemModel = quint8(c.model);

@@ -5,10 +5,7 @@ namespace {
 class TableReportTest : public ReportTest {
 protected:
     // Table 714: entry, tenant, number, text, port, six values, six types, code, text, number.
-    void Create714()
-    {
-        Table(QStringLiteral("714"), {"entry_no", "tenant_no"}, "IBBTIIIIIIIBBBBBBBTB");
-    }
+    void Create714() { Table(QStringLiteral("714"), {"entry_no", "tenant_no"}, "IBBTIIIIIIIBBBBBBBTB"); }
     static QVariantList Did(QVariant entry, int tenant, QVariant number, QVariant text, QVariant port, QVariantList values,
                             QVariantList types, QVariant code, QVariant text2, QVariant number2)
     {
@@ -20,7 +17,10 @@ protected:
         row << code << text2 << number2;
         return row;
     }
-    static QString Dest(int n, const char *text) { return QStringLiteral("Dest%1(").arg(n) + Col(QString::fromLatin1(text), 4) + QStringLiteral(")") + Blanks(6); }
+    static QString Dest(int n, const char *text)
+    {
+        return QStringLiteral("Dest%1(").arg(n) + Col(QString::fromLatin1(text), 4) + QStringLiteral(")") + Blanks(6);
+    }
 };
 
 TEST_F(TableReportTest, ClipTranslationInEntryOrderNumberedAsTheSheetsRows)
@@ -28,8 +28,13 @@ TEST_F(TableReportTest, ClipTranslationInEntryOrderNumberedAsTheSheetsRows)
     Texts(728);
     Table(QStringLiteral("728"), {"entry_no", "f1", "f2"}, "ITT");
     const QString longText = QStringLiteral("0123456789012345678901234567890123456789");
-    Rows(QStringLiteral("728"), {{5, "0049", "+49"}, {2, "  ", "skipped"}, {32767, "a", "b"}, {1, " 12345 ", Nul}, {12, longText, "y"},
-                                 {-1, "1", "before the first row"}, {32766, "2", "beyond the last row"}});
+    Rows(QStringLiteral("728"), {{5, "0049", "+49"},
+                                 {2, "  ", "skipped"},
+                                 {32767, "a", "b"},
+                                 {1, " 12345 ", Nul},
+                                 {12, longText, "y"},
+                                 {-1, "1", "before the first row"},
+                                 {32766, "2", "beyond the last row"}});
     // Each entry numbered as the sheet's row (entry + 1); the long text widens its column on every
     // line, with two blanks after it before the next caption.
     EXPECT_TRUE(SameLines({QStringLiteral("(2   ) ") + Col(QStringLiteral("C1: 12345"), 46) + QStringLiteral("C2: "),
@@ -45,13 +50,12 @@ TEST_F(TableReportTest, DidTranslationBlocksWithDestinationsByTypeAndTheTenantsO
     Texts(714);
     Create714();
     SheetLayout(714, 1, 501);
-    Rows(QStringLiteral("714"),
-         {
-             Did(9, 0, Nul, Nul, 2000, {}, {}, 255, Nul, 4),
-             Did(0, 0, 3, " Sales ", 0, {3, 3, 3, 7, 1, Nul}, {2, 3, 1, 4, 0, 1}, 0, "Night", 255),
-             Did(32767, 0, 1, "skipped", 0, {}, {}, 0, Nul, 0),
-             Did(0, 1, Nul, "Second", 1, {0, 3, 5}, {1, 2, 1}, 2, Nul, Nul),
-         });
+    Rows(QStringLiteral("714"), {
+                                    Did(9, 0, Nul, Nul, 2000, {}, {}, 255, Nul, 4),
+                                    Did(0, 0, 3, " Sales ", 0, {3, 3, 3, 7, 1, Nul}, {2, 3, 1, 4, 0, 1}, 0, "Night", 255),
+                                    Did(32767, 0, 1, "skipped", 0, {}, {}, 0, Nul, 0),
+                                    Did(0, 1, Nul, "Second", 1, {0, 3, 5}, {1, 2, 1}, 2, Nul, Nul),
+                                });
     // Each entry as its sheet row shows it: entry 10 has no digits (no row shows it); on model 9 the
     // separate destination is a hidden column; a call count not set shows 10, and a file without the
     // priority field shows none.
@@ -93,7 +97,8 @@ TEST_F(TableReportTest, DidTranslationOfModel18HasTwoLinesAnEntry)
     Texts(7141);
     SheetLayout(7141, 1, 101);
     Table(QStringLiteral("7141"), {"entry_no", "tenant_no"}, "IBBTIIBT");
-    Rows(QStringLiteral("7141"), {{9, 0, Nul, Nul, 32767, 4, 2, Nul}, {0, 0, 7, "Main", 137, 0, 255, "Day"}, {Nul, 0, 1, "x", 0, 0, 0, "x"}});
+    Rows(QStringLiteral("7141"),
+         {{9, 0, Nul, Nul, 32767, 4, 2, Nul}, {0, 0, 7, "Main", 137, 0, 255, "Day"}, {Nul, 0, 1, "x", 0, 0, 0, "x"}});
     const QStringList tenant1 = {
         QStringLiteral("(Tenant1) "),
         QStringLiteral("(  1) ") + Col(QStringLiteral("C1: Main"), 37) + QStringLiteral("C4: Day"),
@@ -106,9 +111,10 @@ TEST_F(TableReportTest, DidTranslationOfModel18HasTwoLinesAnEntry)
     EXPECT_TRUE(SameLines(tenant1 + QStringList{QStringLiteral("(Tenant2) No data")}, Report(7141)));
 
     Rows(QStringLiteral("7141"), {{0, 1, Nul, "T2", 0, 1, 1, Nul}});
-    EXPECT_TRUE(SameLines({QStringLiteral("(Tenant2) "), QStringLiteral("(  1) ") + Col(QStringLiteral("C1: T2"), 37) + QStringLiteral("C4: "),
-                           Blanks(6) + Col(QStringLiteral("C2: 301"), 15) + Col(QStringLiteral("C3: "), 15) + Col(QStringLiteral("C6: "), 15) +
-                               Col(QStringLiteral("C5: I1"), 15)},
+    EXPECT_TRUE(SameLines({QStringLiteral("(Tenant2) "),
+                           QStringLiteral("(  1) ") + Col(QStringLiteral("C1: T2"), 37) + QStringLiteral("C4: "),
+                           Blanks(6) + Col(QStringLiteral("C2: 301"), 15) + Col(QStringLiteral("C3: "), 15) +
+                               Col(QStringLiteral("C6: "), 15) + Col(QStringLiteral("C5: I1"), 15)},
                           Report(7141).mid(5)));
 }
 
@@ -117,12 +123,14 @@ TEST_F(TableReportTest, HolidayScheduleShowsTheSheetsRows)
     Texts(512);
     SheetLayout(512, 1, 21);
     Table(QStringLiteral("512"), {"tenant_no", "entry_no"}, "BBBB");
-    Rows(QStringLiteral("512"), {{0, 1, 12, 25}, {0, 0, 3, 7}, {0, 200, 0, Nul}, {0, 2, 5, 255}, {0, 19, 1, 1}, {0, 20, 2, 2}, {1, 200, 255, Nul}});
+    Rows(QStringLiteral("512"),
+         {{0, 1, 12, 25}, {0, 0, 3, 7}, {0, 200, 0, Nul}, {0, 2, 5, 255}, {0, 19, 1, 1}, {0, 20, 2, 2}, {1, 200, 255, Nul}});
     const auto slotLines = [](int slotCount, const QMap<int, QString> &dates) {
         QStringList lines;
         QString line;
         for (int n = 1; n <= slotCount; ++n) {
-            line += Col((n < 10 ? QStringLiteral("0") : QString()) + QString::number(n) + QStringLiteral(": ") + dates.value(n), 12);
+            line +=
+                Col((n < 10 ? QStringLiteral("0") : QString()) + QString::number(n) + QStringLiteral(": ") + dates.value(n), 12);
             if (n % 7 == 0 || n == slotCount) {
                 lines << line;
                 line.clear();
@@ -136,7 +144,8 @@ TEST_F(TableReportTest, HolidayScheduleShowsTheSheetsRows)
     QStringList twenty = QStringList{QStringLiteral("(Tenant1) C301 : 1")} + slotLines(20, dates);
     twenty += QStringList{QStringLiteral("(Tenant2) C301 : 1")} + slotLines(20, {});
     EXPECT_TRUE(SameLines(twenty, Report(512)));
-    EXPECT_EQ(Report(512).value(1), QStringLiteral("01: 03-07   02: 12-25   03:         04:         05:         06:         07:         "));
+    EXPECT_EQ(Report(512).value(1),
+              QStringLiteral("01: 03-07   02: 12-25   03:         04:         05:         06:         07:         "));
 
     // A sheet of 60 rows, on any model: 60 entries (entry 20's too); a tenant without records shows
     // its plan and its empty entries, as the sheet does.
@@ -182,12 +191,11 @@ TEST_F(TableReportTest, AccountCodesFourALineWithTheCounterCarriedIntoTheSecondT
     // A later record of an entry: the sheet shows the entry's first record, and so does the report.
     rows << QVariantList{1, 1, "dupcode"} << QVariantList{0, 0, "123456789012"};
     Rows(QStringLiteral("708"), rows);
-    const auto entry = [](int n, const QString &code) { return Col(QStringLiteral("(%1").arg(n), 4) + QStringLiteral(") ") + Col(code, 17); };
-    EXPECT_TRUE(SameLines({QStringLiteral("(Tenant1) "),
-                           entry(1, "100") + entry(2, "101") + entry(3, "102") + entry(4, "103"),
-                           entry(5, "104"),
-                           QStringLiteral("(Tenant2) "),
-                           entry(1, "200") + entry(2, "201") + entry(3, "202"),
+    const auto entry = [](int n, const QString &code) {
+        return Col(QStringLiteral("(%1").arg(n), 4) + QStringLiteral(") ") + Col(code, 17);
+    };
+    EXPECT_TRUE(SameLines({QStringLiteral("(Tenant1) "), entry(1, "100") + entry(2, "101") + entry(3, "102") + entry(4, "103"),
+                           entry(5, "104"), QStringLiteral("(Tenant2) "), entry(1, "200") + entry(2, "201") + entry(3, "202"),
                            entry(4, "203") + entry(5, "204")},
                           Report(708)));
 }

@@ -18,7 +18,10 @@ protected:
         QString error;
         ASSERT_TRUE(pbx->Start(&error)) << error.toStdString();
     }
-    int Rows(const QString &table) { return pbx->SystemDb().OpenRecordset(QStringLiteral("SELECT * FROM ") + table).RecordCount(); }
+    int Rows(const QString &table)
+    {
+        return pbx->SystemDb().OpenRecordset(QStringLiteral("SELECT * FROM ") + table).RecordCount();
+    }
 
     TestProgramFolder folder;
     std::unique_ptr<sim::PbxSimulator> pbx;

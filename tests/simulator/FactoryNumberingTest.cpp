@@ -21,7 +21,10 @@
 
 namespace {
 
-QString SheetInfoPath() { return QStringLiteral(ORVIK_BUILD_DB100 "/SheetInfo.mdb"); }
+QString SheetInfoPath()
+{
+    return QStringLiteral(ORVIK_BUILD_DB100 "/SheetInfo.mdb");
+}
 
 int Count(const QString &path, const QString &sql)
 {
@@ -62,10 +65,9 @@ QMap<int, QStringList> RowsByKey(const QString &path, const QString &table)
 // so model 13 comes down as model 9 does.
 TEST(FactoryNumberingTest, AFreshSystemOfEachModelHoldsWhatANewFileOfThatModelHolds)
 {
-    const QMap<int, QString> numbers = {{0, "201"},   {15, "216"},  {16, "217"}, {17, "218"}, {18, ""},
-                                        {32, "219"},  {39, "226"},  {40, ""},    {64, "701"}, {71, "708"},
-                                        {72, ""},     {182, "500"}, {185, "503"}, {186, ""},  {202, "800"},
-                                        {203, ""},    {221, "600"}, {244, "623"}};
+    const QMap<int, QString> numbers = {{0, "201"},   {15, "216"}, {16, "217"},  {17, "218"}, {18, ""},     {32, "219"},
+                                        {39, "226"},  {40, ""},    {64, "701"},  {71, "708"}, {72, ""},     {182, "500"},
+                                        {185, "503"}, {186, ""},   {202, "800"}, {203, ""},   {221, "600"}, {244, "623"}};
     QMap<int, int> fittedDevices; // SLI8 single line phones, TRK8 analog trunks
     for (int port = 32; port <= 39; ++port)
         fittedDevices.insert(port, 5);
@@ -136,8 +138,9 @@ TEST(FactoryNumberingTest, AFreshSystemOfEachModelHoldsWhatANewFileOfThatModelHo
         const QMap<int, QStringList> downCards = RowsByKey(down, QStringLiteral("999"));
         EXPECT_EQ(downCards.keys(), newCards.keys());
         for (auto it = newCards.cbegin(); it != newCards.cend(); ++it)
-            EXPECT_EQ(downCards.value(it.key()).value(1),
-                      it.key() == 3 ? QStringLiteral("5") : it.key() == 7 ? QStringLiteral("6") : it.value().value(1))
+            EXPECT_EQ(downCards.value(it.key()).value(1), it.key() == 3   ? QStringLiteral("5")
+                                                          : it.key() == 7 ? QStringLiteral("6")
+                                                                          : it.value().value(1))
                 << "card of slot " << it.key();
         QMap<int, QStringList> newPorts = RowsByKey(made, QStringLiteral("9991"));
         for (auto it = fittedDevices.cbegin(); it != fittedDevices.cend(); ++it)
@@ -208,8 +211,8 @@ TEST(FactoryNumberingTest, TablesKeyedByPortOrTenantAloneGetAFactoryRecordEach)
 
     // Whatever the table, a port table that has factory records has exactly one per port.
     dao::Database info = dao::Database::Open(cfg.sheetInfoDb, dao::ReadOnly);
-    for (dao::Recordset rs = info.OpenRecordset(QStringLiteral("SELECT * FROM db_info"), dao::Snapshot);
-         !rs.EOF(); rs.MoveNext()) {
+    for (dao::Recordset rs = info.OpenRecordset(QStringLiteral("SELECT * FROM db_info"), dao::Snapshot); !rs.EOF();
+         rs.MoveNext()) {
         const auto layout = pbx.Tables().Layout(rs.Value(0).toInt());
         const QString table = layout ? QString::number(layout->mmcNo) : QString();
         if (!layout || layout->mmcNo == 724 || !pbx.SystemDb().TableExists(table) ||
@@ -227,15 +230,15 @@ TEST(FactoryNumberingTest, TablesKeyedByPortOrTenantAloneGetAFactoryRecordEach)
     const struct {
         int table;
         int records;
-    } cases[] = {{100, 24}, {109, 24}, {204, 24}, {221, 24},             // the port alone: the station sets
-                 {105, 0},  {112, 0},  {115, 0},  {722, 0},              // a second key: speed dial, alarm, message, key
-                 {206, 2},  {2101, 2}, {224, 2},                         // the tenant alone
-                 {203, 2},  {741, 16},                                    // the tenants' station, trunks of each tenant
-                 {729, 0},                                               // tenant and rate
-                 {210, 26},                                              // the items of the country, each tenant
-                 {501, 22},                                              // the timers of the model, each tenant
-                 {202, 0},  {219, 0},  {725, 0},                         // tenant tables with texts
-                 {201, 2},  {728, 0}};                                   // passcodes, an entry list
+    } cases[] = {{100, 24}, {109, 24}, {204, 24}, {221, 24}, // the port alone: the station sets
+                 {105, 0},  {112, 0},  {115, 0},  {722, 0},  // a second key: speed dial, alarm, message, key
+                 {206, 2},  {2101, 2}, {224, 2},             // the tenant alone
+                 {203, 2},  {741, 16},                       // the tenants' station, trunks of each tenant
+                 {729, 0},                                   // tenant and rate
+                 {210, 26},                                  // the items of the country, each tenant
+                 {501, 22},                                  // the timers of the model, each tenant
+                 {202, 0},  {219, 0},  {725, 0},             // tenant tables with texts
+                 {201, 2},  {728, 0}};                       // passcodes, an entry list
     for (const auto &c : cases) {
         SCOPED_TRACE(c.table);
         const QString table = QString::number(c.table);
@@ -268,7 +271,8 @@ TEST(FactoryNumberingTest, TablesKeptAsBytesDownloadToTheirFactoryRecords)
     sim::PbxSimulator pbx(cfg);
     QString error;
     ASSERT_TRUE(pbx.Start(&error)) << error.toStdString();
-    ASSERT_TRUE(sim::FillFactoryNumbering(path, SheetInfoPath(), {1, 12, 303}, &error) && sim::FillFactoryConfiguration(path, SheetInfoPath(), {1, 12, 303}, &error) &&
+    ASSERT_TRUE(sim::FillFactoryNumbering(path, SheetInfoPath(), {1, 12, 303}, &error) &&
+                sim::FillFactoryConfiguration(path, SheetInfoPath(), {1, 12, 303}, &error) &&
                 pbx.Tables().FillFactoryRecords(&error))
         << error.toStdString();
 
@@ -279,8 +283,8 @@ TEST(FactoryNumberingTest, TablesKeptAsBytesDownloadToTheirFactoryRecords)
     dao::Database sheetInfo = dao::Database::Open(cfg.sheetInfoDb, dao::ReadOnly);
     dao::Database user = dao::Database::Open(file);
     QSet<int> downloaded;
-    for (dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM db_info"), dao::Snapshot);
-         !rs.EOF(); rs.MoveNext()) {
+    for (dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM db_info"), dao::Snapshot); !rs.EOF();
+         rs.MoveNext()) {
         const int code = rs.Value(0).toInt();
         const auto layout = pbx.Tables().Layout(code);
         if (!layout || downloaded.contains(layout->mmcNo) || !sim::SimTables::HasHandWrittenLayout(layout->mmcNo, 303, 12) ||
@@ -294,8 +298,7 @@ TEST(FactoryNumberingTest, TablesKeptAsBytesDownloadToTheirFactoryRecords)
         if (bytes.isEmpty())
             continue; // a table the system holds no records of (checked below)
         ASSERT_EQ(bytes.size() % layout->recordSize, 0);
-        const linkcodec::StoreResult stored =
-            linkcodec::DecodeTable(*row, bytes, bytes.size(), user, sheetInfo, 303, 12);
+        const linkcodec::StoreResult stored = linkcodec::DecodeTable(*row, bytes, bytes.size(), user, sheetInfo, 303, 12);
         ASSERT_TRUE(stored.ok) << stored.reason.toStdString();
         EXPECT_EQ(stored.records, bytes.size() / layout->recordSize);
         if (linkcodec::FixedLayoutOf(layout->mmcNo, linkcodec::LayoutDirection::Upload, row->fields_cnt, 303, 12)) {
@@ -311,21 +314,21 @@ TEST(FactoryNumberingTest, TablesKeptAsBytesDownloadToTheirFactoryRecords)
         const char *sql;
         int records;
     } cases[] = {
-        {"SELECT * FROM 304", 25},                                      // a row per station set, the list
+        {"SELECT * FROM 304", 25},                                                   // a row per station set, the list
         {"SELECT * FROM 304 WHERE port_no = 0 AND mask1 = 255 AND mask15 = 255", 1}, // every bit set
         // the list: ports 0-15, 16-17, 32-39 and 64-71
         {"SELECT * FROM 314 WHERE port_no = 2000 AND mask2 = 255 AND mask3 = 3 AND mask4 = 0 AND mask5 = 255 AND mask9 = 255", 1},
-        {"SELECT * FROM 433 WHERE port_no = 71", 1},                    // a trunk table
+        {"SELECT * FROM 433 WHERE port_no = 71", 1}, // a trunk table
         {"SELECT * FROM 433 WHERE port_no = 0", 0},
-        {"SELECT * FROM 840", 0},                                       // IP phones: none
-        {"SELECT * FROM 805 WHERE option0 = 255", 1},                   // one record of settings, unset
+        {"SELECT * FROM 840", 0},                     // IP phones: none
+        {"SELECT * FROM 805 WHERE option0 = 255", 1}, // one record of settings, unset
         {"SELECT * FROM 850", 1},
         {"SELECT * FROM 899", 1},
-        {"SELECT * FROM 823", 30},                                      // a record per class of service
+        {"SELECT * FROM 823", 30}, // a record per class of service
         {"SELECT * FROM 823 WHERE cos_no = 29 AND feature0 = 255", 1},
-        {"SELECT * FROM 601", 4},  // a record per station group of the numbering
-        {"SELECT * FROM 997", 0},  // an empty log
-        {"SELECT * FROM 841", 0},  // texts: unset would read as "no text", the sheet shows its own defaults
+        {"SELECT * FROM 601", 4}, // a record per station group of the numbering
+        {"SELECT * FROM 997", 0}, // an empty log
+        {"SELECT * FROM 841", 0}, // texts: unset would read as "no text", the sheet shows its own defaults
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.sql);

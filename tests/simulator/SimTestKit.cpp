@@ -49,8 +49,7 @@ QByteArray Msg(quint8 command, quint8 sub, quint8 marker, quint16 seq, quint8 st
     return m;
 }
 
-void SetDbInfoRow(const QString &path, int msgId, int mmcNo, int recordSize, const QList<int> &widths,
-                  int fieldsCnt)
+void SetDbInfoRow(const QString &path, int msgId, int mmcNo, int recordSize, const QList<int> &widths, int fieldsCnt)
 {
     dao::Database info = dao::Database::Open(path);
     info.Execute(QStringLiteral("DELETE * FROM db_info WHERE msg_id = ") + dao::SqlNumber(msgId));
@@ -83,9 +82,9 @@ SimFiles::SimFiles(int rows)
     dao::Database system = dao::Database::Open(systemDb);
     if (system.TableExists(QStringLiteral("100")))
         system.DropTable(QStringLiteral("100"));
-    system.CreateTable(QStringLiteral("100"), {dao::FieldDef(QStringLiteral("a"), dao::Integer),
-                                               dao::FieldDef(QStringLiteral("b"), dao::Byte),
-                                               dao::FieldDef(QStringLiteral("name"), dao::Text, 7)});
+    system.CreateTable(QStringLiteral("100"),
+                       {dao::FieldDef(QStringLiteral("a"), dao::Integer), dao::FieldDef(QStringLiteral("b"), dao::Byte),
+                        dao::FieldDef(QStringLiteral("name"), dao::Text, 7)});
     dao::Recordset t = system.OpenRecordset(QStringLiteral("SELECT * FROM 100"));
     system.BeginTrans();
     for (int r = 0; r < rows; ++r) {
@@ -137,7 +136,7 @@ PtyClient::PtyClient(const QString &path)
 {
     fd_ = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (fd_ >= 0) {
-        termios tio {};
+        termios tio{};
         ::tcgetattr(fd_, &tio);
         ::cfmakeraw(&tio);
         ::tcsetattr(fd_, TCSANOW, &tio);

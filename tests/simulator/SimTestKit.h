@@ -20,13 +20,11 @@ bool Until(const std::function<bool()> &done, int ms = 3000);
 void Settle(int ms);
 
 // An 80-byte message as the program builds it.
-QByteArray Msg(quint8 command, quint8 sub, quint8 marker, quint16 seq, quint8 status,
-               const QByteArray &data = QByteArray());
+QByteArray Msg(quint8 command, quint8 sub, quint8 marker, quint16 seq, quint8 status, const QByteArray &data = QByteArray());
 
 // Replaces the db_info row of msgId in the SheetInfo file at path with one that applies to every
 // country, model and version: table mmcNo, its record size and the widths of its fields.
-void SetDbInfoRow(const QString &path, int msgId, int mmcNo, int recordSize, const QList<int> &widths,
-                  int fieldsCnt = -1);
+void SetDbInfoRow(const QString &path, int msgId, int mmcNo, int recordSize, const QList<int> &widths, int fieldsCnt = -1);
 
 // Table 100 carried by code 1 (a word, a byte, a 7-byte text: 10 bytes a record), `rows` rows.
 struct SimFiles {

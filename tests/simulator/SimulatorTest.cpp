@@ -11,12 +11,17 @@ using sim::Fault;
 
 namespace {
 
-quint8 B(const QByteArray &m, int i) { return quint8(m.at(i)); }
-quint16 Seq(const QByteArray &m) { return quint16(B(m, 4) << 8 | B(m, 5)); }
+quint8 B(const QByteArray &m, int i)
+{
+    return quint8(m.at(i));
+}
+quint16 Seq(const QByteArray &m)
+{
+    return quint16(B(m, 4) << 8 | B(m, 5));
+}
 
 struct Pbx {
-    explicit Pbx(int rows, bool oldProtocol = false, int model = 12)
-        : files(rows)
+    explicit Pbx(int rows, bool oldProtocol = false, int model = 12) : files(rows)
     {
         sim::SimConfig cfg = files.Config();
         cfg.oldProtocol = oldProtocol;
@@ -33,8 +38,14 @@ struct Pbx {
     std::unique_ptr<sim::PbxSimulator> sim;
 };
 
-QByteArray Request(quint8 code, bool old) { return Msg(code, 255, 240, old ? 0 : 1, old ? 255 : 239); }
-QByteArray Ack(quint8 code, bool old) { return Msg(code, 255, 240, old ? 0 : 1, old ? 1 : 225); }
+QByteArray Request(quint8 code, bool old)
+{
+    return Msg(code, 255, 240, old ? 0 : 1, old ? 255 : 239);
+}
+QByteArray Ack(quint8 code, bool old)
+{
+    return Msg(code, 255, 240, old ? 0 : 1, old ? 1 : 225);
+}
 
 // The records of table 100 as the reply should carry them: word, byte, 7-byte text.
 QByteArray Records(int rows)
@@ -65,12 +76,8 @@ TEST(SimulatorConnect, ReplyCarriesIdentityInEachVariant)
     } cases[] = {
         {false, 30, 1, 225, 11, 0xA0}, // model 30 goes as code 0xA0
         {false, 12, 1, 225, 11, 0x33}, // models 9-12 as 0x30-0x33, 13-16 as 0x40-0x43
-        {false, 9, 1, 225, 11, 0x30},
-        {false, 13, 1, 225, 11, 0x40},
-        {false, 16, 1, 225, 11, 0x43},
-        {false, 1, 1, 225, 11, 0x10},
-        {false, 19, 1, 225, 11, 0x70},
-        {true, 18, 0, 0x31, 0, 0},     // old variant: system type 3 in the high bits of the status
+        {false, 9, 1, 225, 11, 0x30},  {false, 13, 1, 225, 11, 0x40}, {false, 16, 1, 225, 11, 0x43}, {false, 1, 1, 225, 11, 0x10},
+        {false, 19, 1, 225, 11, 0x70}, {true, 18, 0, 0x31, 0, 0}, // old variant: system type 3 in the high bits of the status
         {true, 17, 0, 0x41, 0, 0},
     };
     for (const Case &c : cases) {
@@ -89,8 +96,8 @@ TEST(SimulatorConnect, ReplyCarriesIdentityInEachVariant)
         EXPECT_EQ(B(r, 7), c.status);
         if (!c.old) {
             // model, version 3.04, country 1, passcode, idle limit 5, data version 3.04
-            const QByteArray expected = QByteArray(1, char(c.first)) + QByteArray("\x03\x04\x01", 3) +
-                                        QByteArray("4711") + QByteArray("\x05\x03\x04", 3);
+            const QByteArray expected =
+                QByteArray(1, char(c.first)) + QByteArray("\x03\x04\x01", 3) + QByteArray("4711") + QByteArray("\x05\x03\x04", 3);
             EXPECT_EQ(r.mid(8, 11), expected);
             EXPECT_EQ(r.mid(19), QByteArray(61, char(0xFF)));
         }
@@ -239,16 +246,17 @@ TEST(SimulatorUpload, ValuesTheUploadCarriesUnchangedStayAsHeld)
     Pbx pbx(0);
     dao::Database &db = pbx.sim->SystemDb();
     db.DropTable(QStringLiteral("100"));
-    db.CreateTable(QStringLiteral("100"), {dao::FieldDef(QStringLiteral("port_no"), dao::Integer),
-                                           dao::FieldDef(QStringLiteral("b"), dao::Byte),
-                                           dao::FieldDef(QStringLiteral("name"), dao::Text, 7)});
+    db.CreateTable(QStringLiteral("100"),
+                   {dao::FieldDef(QStringLiteral("port_no"), dao::Integer), dao::FieldDef(QStringLiteral("b"), dao::Byte),
+                    dao::FieldDef(QStringLiteral("name"), dao::Text, 7)});
     const auto rows = [&] {
         QStringList out;
         for (dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 100 ORDER BY port_no, b, name")); !rs.EOF();
              rs.MoveNext()) {
             QStringList values;
             for (int i = 0; i < 3; ++i)
-                values << (dao::IsNull(rs.Value(i)) ? QStringLiteral("Null") : QStringLiteral("[%1]").arg(rs.Value(i).toString()));
+                values << (dao::IsNull(rs.Value(i)) ? QStringLiteral("Null")
+                                                    : QStringLiteral("[%1]").arg(rs.Value(i).toString()));
             out << values.join(QLatin1Char(','));
         }
         return out;

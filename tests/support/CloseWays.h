@@ -16,12 +16,9 @@ enum class CloseWay { TitleBarX, Escape, CancelButton };
 inline const char *CloseWayName(CloseWay way)
 {
     switch (way) {
-    case CloseWay::TitleBarX:
-        return "title-bar X";
-    case CloseWay::Escape:
-        return "Escape";
-    case CloseWay::CancelButton:
-        return "Cancel";
+    case CloseWay::TitleBarX: return "title-bar X";
+    case CloseWay::Escape: return "Escape";
+    case CloseWay::CancelButton: return "Cancel";
     }
     return "";
 }
@@ -34,9 +31,7 @@ inline constexpr CloseWay EveryCloseWay[] = {CloseWay::TitleBarX, CloseWay::Esca
 inline void CloseThisWay(QWidget *window, CloseWay way, QAbstractButton *cancel)
 {
     switch (way) {
-    case CloseWay::TitleBarX:
-        window->close();
-        break;
+    case CloseWay::TitleBarX: window->close(); break;
     case CloseWay::Escape: {
         QWidget *focus = QApplication::focusWidget();
         QWidget *target = focus && window->isAncestorOf(focus) ? focus : window;

@@ -44,8 +44,7 @@ void CloseCellEditor(grid::FlexGrid &g)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QString KeyOverCellSelection(grid::FlexGrid &g, int row, int col, const QString &text, int start, int length,
-                             const QString &key)
+QString KeyOverCellSelection(grid::FlexGrid &g, int row, int col, const QString &text, int start, int length, const QString &key)
 {
     g.SetTextMatrix(row, col, text);
     g.Select(row, col);

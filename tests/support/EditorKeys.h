@@ -21,5 +21,4 @@ void CloseCellEditor(grid::FlexGrid &g);
 
 // Puts `text` into cell (row, col), opens its editor, types `key` as KeyOverEditorSelection does and
 // closes the editor again: the editor's text after the key.
-QString KeyOverCellSelection(grid::FlexGrid &g, int row, int col, const QString &text, int start, int length,
-                             const QString &key);
+QString KeyOverCellSelection(grid::FlexGrid &g, int row, int col, const QString &text, int start, int length, const QString &key);

@@ -42,13 +42,14 @@ private:
     {
         sqlite3 *db = nullptr;
         ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-        const QByteArray sql = QStringLiteral("UPDATE file_info SET use = -1, country_id = %2, passcode = '1234' WHERE rowid = "
-                                              "(SELECT rowid FROM file_info WHERE System_id = %1 AND substr(country_mask, %3, 1) = '1' "
-                                              "ORDER BY rowid LIMIT 1)")
-                                   .arg(model)
-                                   .arg(country)
-                                   .arg(country + 1)
-                                   .toUtf8();
+        const QByteArray sql =
+            QStringLiteral("UPDATE file_info SET use = -1, country_id = %2, passcode = '1234' WHERE rowid = "
+                           "(SELECT rowid FROM file_info WHERE System_id = %1 AND substr(country_mask, %3, 1) = '1' "
+                           "ORDER BY rowid LIMIT 1)")
+                .arg(model)
+                .arg(country)
+                .arg(country + 1)
+                .toUtf8();
         EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         EXPECT_EQ(sqlite3_changes(db), 1) << "no file_info row of model " << int(model);
         sqlite3_close(db);

@@ -16,13 +16,11 @@ struct OldLayout {
 };
 
 inline constexpr OldLayout Layout104[] = {
-    {224, 3},   {508, 13},  {513, 43},  {515, 5},   {725, 19},  {7511, 3},  {7531, 5},  {825, 5},
-    {860, 5},   {108, 34},  {409, 37},  {750, 1},   {601, 56},  {607, 19},  {718, 4},   {832, 8},
-    {834, 17},  {835, 15},  {836, 17},  {316, 1},   {829, 25},  {110, 16},  {300, 10},  {714, 18},
-    {831, 30},  {8480, 9},  {125, 1},   {997, 139}, {717, 1},   {4331, 26}, {616, 1},   {8202, 8},
-    {8301, 21}, {8311, 17}, {838, 5},   {840, 14},  {902, 7},   {8341, 20}, {841, 19},  {899, 49},
-    {8351, 19}, {400, 7},   {822, 2},   {119, 3},   {417, 2},   {765, 3},   {120, 3},   {824, 4},
-    {2101, 21}, {100, 1},
+    {224, 3},   {508, 13}, {513, 43},  {515, 5},   {725, 19}, {7511, 3}, {7531, 5}, {825, 5},   {860, 5},   {108, 34},
+    {409, 37},  {750, 1},  {601, 56},  {607, 19},  {718, 4},  {832, 8},  {834, 17}, {835, 15},  {836, 17},  {316, 1},
+    {829, 25},  {110, 16}, {300, 10},  {714, 18},  {831, 30}, {8480, 9}, {125, 1},  {997, 139}, {717, 1},   {4331, 26},
+    {616, 1},   {8202, 8}, {8301, 21}, {8311, 17}, {838, 5},  {840, 14}, {902, 7},  {8341, 20}, {841, 19},  {899, 49},
+    {8351, 19}, {400, 7},  {822, 2},   {119, 3},   {417, 2},  {765, 3},  {120, 3},  {824, 4},   {2101, 21}, {100, 1},
 };
 
 // Tables only models 30-37 get rebuilt; on the other models they keep their old layout.
@@ -39,8 +37,8 @@ inline void CutTable(dao::Database &db, const QString &table, int k)
 }
 
 // A copy of the template at `path` whose own file_info row names the version, model and country.
-inline bool MakeFile(const QString &templatePath, const QString &path, const QString &major, const QString &minor,
-                     int model, int country)
+inline bool MakeFile(const QString &templatePath, const QString &path, const QString &major, const QString &minor, int model,
+                     int country)
 {
     QFile::remove(path);
     if (!QFile::copy(templatePath, path))

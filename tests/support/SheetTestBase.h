@@ -38,9 +38,9 @@ protected:
     void CreateSystemFileWith724()
     {
         SystemDb = dao::Database::Create(folder.File("\\DB_USER\\test.zvk"));
-        SystemDb.CreateTable(QStringLiteral("724"), {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("device", dao::Byte),
-                                                     dao::FieldDef("tenant1_no", dao::Text, 4),
-                                                     dao::FieldDef("tenant2_no", dao::Text, 4)});
+        SystemDb.CreateTable(QStringLiteral("724"),
+                             {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("device", dao::Byte),
+                              dao::FieldDef("tenant1_no", dao::Text, 4), dao::FieldDef("tenant2_no", dao::Text, 4)});
     }
 
     // The sheet of `mmc` with a grid of the given size.

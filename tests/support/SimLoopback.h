@@ -146,8 +146,7 @@ protected:
 
     QObject owner;
     std::unique_ptr<osclock::ScopedManualClock> clock;
-    osclock::Timer *tmrSioLink = nullptr, *tmrModem = nullptr, *tmrMsgWait = nullptr, *tmrLockOut = nullptr,
-                   *tmrAlive = nullptr;
+    osclock::Timer *tmrSioLink = nullptr, *tmrModem = nullptr, *tmrMsgWait = nullptr, *tmrLockOut = nullptr, *tmrAlive = nullptr;
     std::unique_ptr<sim::PbxSimulator> pbx;
     std::unique_ptr<comm::Transport> transport;
 };

@@ -13,7 +13,10 @@ FileConnection::FileConnection(const QString &path)
     RunSql(db_, QStringLiteral("PRAGMA synchronous = OFF"));
 }
 
-FileConnection::~FileConnection() { sqlite3_close(db_); }
+FileConnection::~FileConnection()
+{
+    sqlite3_close(db_);
+}
 
 QList<QStringList> FileConnection::Query(const QString &sql) const
 {
@@ -30,11 +33,20 @@ QList<QStringList> FileConnection::Query(const QString &sql) const
     return rows;
 }
 
-void FileConnection::Execute(const QString &sql) const { RunSql(db_, sql); }
+void FileConnection::Execute(const QString &sql) const
+{
+    RunSql(db_, sql);
+}
 
-QList<QStringList> QueryFile(const QString &path, const QString &sql) { return FileConnection(path).Query(sql); }
+QList<QStringList> QueryFile(const QString &path, const QString &sql)
+{
+    return FileConnection(path).Query(sql);
+}
 
-void ExecuteOnFile(const QString &path, const QString &sql) { FileConnection(path).Execute(sql); }
+void ExecuteOnFile(const QString &path, const QString &sql)
+{
+    FileConnection(path).Execute(sql);
+}
 
 QStringList OtherValues(dao::FieldType type)
 {
@@ -57,7 +69,8 @@ QStringList ValuesInTurn(const dao::FieldDef &field, bool recordsOwn)
     };
     QStringList values;
     if (recordsOwn) {
-        const QString own = field.type == dao::Byte ? QStringLiteral("(100 + rowid % 155)") : QStringLiteral("(1000 + rowid % 31000)");
+        const QString own =
+            field.type == dao::Byte ? QStringLiteral("(100 + rowid % 155)") : QStringLiteral("(1000 + rowid % 31000)");
         values << other(own, own + QStringLiteral(" - 1"));
     } else {
         values << other(QStringLiteral("1"), QStringLiteral("2"));
@@ -106,5 +119,6 @@ void StoredField::PutBack()
     if (!changed_)
         return;
     changed_ = false;
-    file_->Execute(QStringLiteral("UPDATE \"%1\" SET %2 = (SELECT v FROM temp.%3 WHERE r = \"%1\".rowid)").arg(table_, column_, keep_));
+    file_->Execute(
+        QStringLiteral("UPDATE \"%1\" SET %2 = (SELECT v FROM temp.%3 WHERE r = \"%1\".rowid)").arg(table_, column_, keep_));
 }

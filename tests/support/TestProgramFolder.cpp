@@ -29,7 +29,8 @@ void CopyReferenceDatabases(const QString &from, const QString &to)
 
 } // namespace
 
-TestProgramFolder::TestProgramFolder() : TestProgramFolder(Options{}) {}
+TestProgramFolder::TestProgramFolder() : TestProgramFolder(Options{})
+{}
 
 TestProgramFolder::TestProgramFolder(const Options &options)
 {
@@ -86,6 +87,15 @@ QString TestProgramFolder::File(const QString &rel) const
     return QDir::toNativeSeparators(QDir::cleanPath(Path() + u'/' + r));
 }
 
-QString TestProgramFolder::Db100() const { return Path() + QStringLiteral("/DB_100"); }
-QString TestProgramFolder::DbUser() const { return Path() + QStringLiteral("/DB_USER"); }
-QString TestProgramFolder::SettingsFile() const { return Path() + QStringLiteral("/settings.ini"); }
+QString TestProgramFolder::Db100() const
+{
+    return Path() + QStringLiteral("/DB_100");
+}
+QString TestProgramFolder::DbUser() const
+{
+    return Path() + QStringLiteral("/DB_USER");
+}
+QString TestProgramFolder::SettingsFile() const
+{
+    return Path() + QStringLiteral("/settings.ini");
+}

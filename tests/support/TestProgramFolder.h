@@ -15,7 +15,7 @@
 class TestProgramFolder {
 public:
     struct Options {
-        bool copyDb100 = true;   // false: DB_100 is created empty
+        bool copyDb100 = true;           // false: DB_100 is created empty
         bool separateUserFolder = false; // true: the user's folder is <folder>/user, not the folder itself
     };
     TestProgramFolder();
@@ -25,17 +25,17 @@ public:
     TestProgramFolder &operator=(const TestProgramFolder &) = delete;
 
     bool IsValid() const { return dir_.isValid(); }
-    QString Path() const;                    // the program folder
-    QString File(const QString &rel) const;  // runtime::AppFile(rel) for this folder
-    QString Db100() const;                   // <folder>/DB_100
-    QString DbUser() const;                  // <folder>/DB_USER
-    QString SettingsFile() const;            // <folder>/settings.ini, the registry store
+    QString Path() const;                   // the program folder
+    QString File(const QString &rel) const; // runtime::AppFile(rel) for this folder
+    QString Db100() const;                  // <folder>/DB_100
+    QString DbUser() const;                 // <folder>/DB_USER
+    QString SettingsFile() const;           // <folder>/settings.ini, the registry store
 
     ui::ScriptedService &scripted() { return *scripted_; }
 
 private:
     QTemporaryDir dir_;
-    ui::ScriptedService *scripted_ = nullptr;  // owned by the ui service slot while installed
+    ui::ScriptedService *scripted_ = nullptr; // owned by the ui service slot while installed
     std::unique_ptr<ui::Service> previousUi_;
     QString previousAppPath_;
     QString previousUserPath_;

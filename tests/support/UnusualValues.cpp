@@ -25,8 +25,13 @@ QStringList UnusualValuesOf(const QString &declared, const UnusualFill &fill)
         if (open > 0)
             width = type.mid(open + 1, type.indexOf(QLatin1Char(')')) - open - 1).toInt();
         const QString full = QStringLiteral("'%1'").arg(QString(width, QLatin1Char('W')));
-        QStringList texts = {QStringLiteral("NULL"), QStringLiteral("''"), full, QStringLiteral("' 12 '"),
-                             QStringLiteral("'a' || char(7) || 'b'"), QStringLiteral("'255'"), QStringLiteral("'   '")};
+        QStringList texts = {QStringLiteral("NULL"),
+                             QStringLiteral("''"),
+                             full,
+                             QStringLiteral("' 12 '"),
+                             QStringLiteral("'a' || char(7) || 'b'"),
+                             QStringLiteral("'255'"),
+                             QStringLiteral("'   '")};
         if (!fill.wide255)
             texts.removeAll(QStringLiteral("'255'"));
         if (fill.controlTexts)
@@ -36,15 +41,16 @@ QStringList UnusualValuesOf(const QString &declared, const UnusualFill &fill)
         return texts;
     }
     if (type == QLatin1String("BYTE"))
-        return {QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("255"), QStringLiteral("77"),
-                QStringLiteral("1"), fill.wide255 ? QStringLiteral("254") : QStringLiteral("253"), QStringLiteral("2")};
+        return {QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("255"),
+                QStringLiteral("77"),   QStringLiteral("1"), fill.wide255 ? QStringLiteral("254") : QStringLiteral("253"),
+                QStringLiteral("2")};
     if (type == QLatin1String("YESNO"))
         return {QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("1")};
     if (type == QLatin1String("LONG") || type == QLatin1String("DOUBLE"))
-        return {QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("2147483647"), QStringLiteral("65535"),
-                QStringLiteral("32767"), QStringLiteral("-1")};
+        return {QStringLiteral("NULL"),  QStringLiteral("0"),     QStringLiteral("2147483647"),
+                QStringLiteral("65535"), QStringLiteral("32767"), QStringLiteral("-1")};
     // SHORT and anything else
-    QStringList shorts = {QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("255"), QStringLiteral("32767"),
+    QStringList shorts = {QStringLiteral("NULL"),  QStringLiteral("0"),  QStringLiteral("255"), QStringLiteral("32767"),
                           QStringLiteral("65535"), QStringLiteral("-1"), QStringLiteral("300"), QStringLiteral("1")};
     if (!fill.wide255)
         shorts.removeAll(QStringLiteral("255"));
@@ -144,7 +150,8 @@ void FillEveryTable(const QString &path, const UnusualFill &fill)
         // the out half's word for 5), on ports 1 and 3 of every four, the odd ports that decide a pair.
         if (names.contains(QLatin1String("caller_ident")))
             RunSql(db, QStringLiteral("UPDATE \"%1\" SET caller_ident = CASE port_no % 4 WHEN 1 THEN 243 WHEN 3 THEN 63 "
-                                      "ELSE caller_ident END").arg(table));
+                                      "ELSE caller_ident END")
+                           .arg(table));
         // A repeated key: the first record again, with other values; a record whose keys are Null.
         insert(row(combos.first(), n++));
         if (keys > 0) {

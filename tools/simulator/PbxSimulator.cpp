@@ -27,9 +27,13 @@ void SetError(QString *error, const QString &text)
 
 } // namespace
 
-PbxSimulator::PbxSimulator(SimConfig config, QObject *parent) : QObject(parent), config_(std::move(config)) {}
+PbxSimulator::PbxSimulator(SimConfig config, QObject *parent) : QObject(parent), config_(std::move(config))
+{}
 
-PbxSimulator::~PbxSimulator() { Stop(); }
+PbxSimulator::~PbxSimulator()
+{
+    Stop();
+}
 
 bool PbxSimulator::Start(QString *error)
 {
@@ -44,8 +48,7 @@ bool PbxSimulator::Start(QString *error)
         systemDbPath_ = tempDir_.filePath(QStringLiteral("system.mdb"));
     }
     if (!QFileInfo::exists(systemDbPath_) && !QFile::copy(templateDb, systemDbPath_)) {
-        SetError(error, QStringLiteral("cannot copy the template ") + templateDb + QStringLiteral(" to ") +
-                            systemDbPath_);
+        SetError(error, QStringLiteral("cannot copy the template ") + templateDb + QStringLiteral(" to ") + systemDbPath_);
         return false;
     }
     QFile::setPermissions(systemDbPath_, QFile::permissions(systemDbPath_) | QFile::WriteOwner);
@@ -84,7 +87,10 @@ bool PbxSimulator::ListenTcp(const QHostAddress &address, quint16 port, QString 
     return true;
 }
 
-quint16 PbxSimulator::TcpPort() const { return server_ ? server_->serverPort() : 0; }
+quint16 PbxSimulator::TcpPort() const
+{
+    return server_ ? server_->serverPort() : 0;
+}
 
 void PbxSimulator::OnNewConnection()
 {
@@ -118,7 +124,10 @@ bool PbxSimulator::OpenPty(bool modem, QString *error)
     return true;
 }
 
-QString PbxSimulator::PtyPath() const { return serialLink_ ? serialLink_->Path() : QString(); }
+QString PbxSimulator::PtyPath() const
+{
+    return serialLink_ ? serialLink_->Path() : QString();
+}
 
 void PbxSimulator::Stop()
 {
@@ -130,9 +139,15 @@ void PbxSimulator::Stop()
     serialLink_ = nullptr;
 }
 
-QString PbxSimulator::SystemDbPath() const { return systemDbPath_; }
+QString PbxSimulator::SystemDbPath() const
+{
+    return systemDbPath_;
+}
 
-QString PbxSimulator::SheetInfoDbPath() const { return Db100File(config_.sheetInfoDb, QStringLiteral("SheetInfo.mdb")); }
+QString PbxSimulator::SheetInfoDbPath() const
+{
+    return Db100File(config_.sheetInfoDb, QStringLiteral("SheetInfo.mdb"));
+}
 
 void PbxSimulator::InjectFault(Fault fault, int count)
 {

@@ -53,24 +53,24 @@ enum class Fault {
     NoCarrier,      // modem: the next n dials are answered "NO CARRIER"
     NoDialtone,     // modem: the next n dials are answered "NO DIALTONE"
     // Replies whose data do not fit their layout (also for one table only: InjectReplyFault):
-    ShortBlock,     // the next n replies of more than one block: the block before the last says it
-                    // gives 40 data bytes while it carries 72; the records run on after the 72
-    Remainder,      // the next n replies carry five bytes (0xFF) after their last record
-    ReplyAgain,     // the next n replies carry their data twice over, the blocks numbered on
-    BlockTwice,     // the next n replies of more than one block: the first block comes twice, the
-                    // blocks numbered on
+    ShortBlock, // the next n replies of more than one block: the block before the last says it
+                // gives 40 data bytes while it carries 72; the records run on after the 72
+    Remainder,  // the next n replies carry five bytes (0xFF) after their last record
+    ReplyAgain, // the next n replies carry their data twice over, the blocks numbered on
+    BlockTwice, // the next n replies of more than one block: the first block comes twice, the
+                // blocks numbered on
 };
 
 struct SimConfig {
     Identity identity;        // country, model (1..37), software version (major x 100 + minor)
     bool oldProtocol = false; // which protocol variant the system speaks
     QString passcode = QStringLiteral("1234");
-    int idleLimit = 5;        // idle limit in ticks, sent in the connect reply
-    int dataVersion = 0;      // version of the system's data in the connect reply; 0: the software version
-    int softwareVersion = 0;  // software version in the connect reply (major x 100 + minor); 0: identity.version
-    QString systemDb;         // the system's database file; empty: a copy of the template in a temp folder
-    QString templateDb;       // empty: <program folder>/DB_100/daruzez.mdb
-    QString sheetInfoDb;      // empty: <program folder>/DB_100/SheetInfo.mdb
+    int idleLimit = 5;       // idle limit in ticks, sent in the connect reply
+    int dataVersion = 0;     // version of the system's data in the connect reply; 0: the software version
+    int softwareVersion = 0; // software version in the connect reply (major x 100 + minor); 0: identity.version
+    QString systemDb;        // the system's database file; empty: a copy of the template in a temp folder
+    QString templateDb;      // empty: <program folder>/DB_100/daruzez.mdb
+    QString sheetInfoDb;     // empty: <program folder>/DB_100/SheetInfo.mdb
 };
 
 // A table the system stored from an upload.
@@ -139,7 +139,7 @@ public:
     bool TakeFault(Fault fault);
     // A fault armed for the replies of table mmcNo, or else for any reply.
     bool TakeReplyFault(Fault fault, int mmcNo);
-    int TakeHangUpCountdown(); // -1 none armed; 0 hang up now; counts down otherwise
+    int TakeHangUpCountdown();                          // -1 none armed; 0 hang up now; counts down otherwise
     bool HangUpIsSilent() const { return silentDrop_; } // the armed end is a Drop, not a HangUp
     void Record(const QByteArray &block);
     void RecordStored(const StoredTable &table);

@@ -38,31 +38,36 @@ bool Replace(dao::Database &db, const QString &table, const QList<Row> &rows, Fi
 
 bool SetCardTable(dao::Database &db, const QList<CardSlot> &cards, QString *error)
 {
-    return Replace(db, QStringLiteral("999"), cards,
-                   [](dao::Recordset &rs, const CardSlot &s) {
-                       rs.SetValue(0, s.cabinet);
-                       rs.SetValue(1, s.slot);
-                       rs.SetValue(2, s.cardId);
-                   },
-                   error);
+    return Replace(
+        db, QStringLiteral("999"), cards,
+        [](dao::Recordset &rs, const CardSlot &s) {
+            rs.SetValue(0, s.cabinet);
+            rs.SetValue(1, s.slot);
+            rs.SetValue(2, s.cardId);
+        },
+        error);
 }
 
 bool SetPortTable(dao::Database &db, const QList<PortDevice> &ports, QString *error)
 {
-    return Replace(db, QStringLiteral("9991"), ports,
-                   [](dao::Recordset &rs, const PortDevice &p) {
-                       rs.SetValue(0, p.port);
-                       rs.SetValue(1, p.deviceId);
-                       if (rs.FieldCount() > 4) {
-                           rs.SetValue(2, p.cabinet);
-                           rs.SetValue(3, p.slot);
-                           rs.SetValue(4, p.position);
-                       }
-                   },
-                   error);
+    return Replace(
+        db, QStringLiteral("9991"), ports,
+        [](dao::Recordset &rs, const PortDevice &p) {
+            rs.SetValue(0, p.port);
+            rs.SetValue(1, p.deviceId);
+            if (rs.FieldCount() > 4) {
+                rs.SetValue(2, p.cabinet);
+                rs.SetValue(3, p.slot);
+                rs.SetValue(4, p.position);
+            }
+        },
+        error);
 }
 
-QList<FactoryCard> FactoryCards() { return {{3, 5, false}, {7, 6, true}}; }
+QList<FactoryCard> FactoryCards()
+{
+    return {{3, 5, false}, {7, 6, true}};
+}
 
 namespace {
 
@@ -115,8 +120,7 @@ FactoryPorts FactoryCardPorts(dao::Database &sheetInfo, const Identity &identity
     return out;
 }
 
-bool FillFactoryConfiguration(const QString &systemDb, const QString &sheetInfoDb, const Identity &identity,
-                              QString *error)
+bool FillFactoryConfiguration(const QString &systemDb, const QString &sheetInfoDb, const Identity &identity, QString *error)
 {
     if (identity.model < 9 || identity.model > 16)
         return true;
@@ -137,8 +141,7 @@ bool FillFactoryConfiguration(const QString &systemDb, const QString &sheetInfoD
         QList<PortDevice> ports;
         const auto orNone = [](const QVariant &v) { return v.isValid() ? v.toInt() : 255; };
         for (const cards::PortDefault &p : cards::ModelPorts(identity.model))
-            ports.append({p.port, fitted.devices.value(p.port, p.device), orNone(p.cabinet), orNone(p.slot),
-                          orNone(p.position)});
+            ports.append({p.port, fitted.devices.value(p.port, p.device), orNone(p.cabinet), orNone(p.slot), orNone(p.position)});
         return SetCardTable(db, slotRows, error) && SetPortTable(db, ports, error);
     } catch (const runtime::RuntimeError &e) {
         if (error)
@@ -159,8 +162,7 @@ bool FillFactoryBoards(const QString &systemDb, int softwareVersion, QString *er
         // The main processor's software (position 0) is the system's own version; each card of the
         // configuration reports its software from position 3 on ("Expansion 1", ...).
         QList<Board> boards{{0, 255, softwareVersion / 100, softwareVersion % 100}};
-        dao::Recordset cards = db.OpenRecordset(QStringLiteral("SELECT * FROM 999 ORDER BY cabinet_no, slot_no"),
-                                                dao::Snapshot);
+        dao::Recordset cards = db.OpenRecordset(QStringLiteral("SELECT * FROM 999 ORDER BY cabinet_no, slot_no"), dao::Snapshot);
         for (; !cards.EOF(); cards.MoveNext()) {
             const QVariant card = cards.Value(2);
             if (dao::IsNull(card) || card.toInt() == 255)
@@ -169,18 +171,19 @@ bool FillFactoryBoards(const QString &systemDb, int softwareVersion, QString *er
             if (position < 10) // 10 and above are the LAN and voice mail boards
                 boards.append({position, card.toInt(), 1, 0});
         }
-        return Replace(db, QStringLiteral("727"), boards,
-                       [](dao::Recordset &rs, const Board &b) {
-                           rs.SetValue(0, b.position);
-                           rs.SetValue(1, b.cardId);
-                           rs.SetValue(2, 26); // built 2026-01-15
-                           rs.SetValue(3, 1);
-                           rs.SetValue(4, 15);
-                           rs.SetValue(5, b.major);
-                           rs.SetValue(6, b.minor);
-                           rs.SetValue(7, QStringLiteral("V"));
-                       },
-                       error);
+        return Replace(
+            db, QStringLiteral("727"), boards,
+            [](dao::Recordset &rs, const Board &b) {
+                rs.SetValue(0, b.position);
+                rs.SetValue(1, b.cardId);
+                rs.SetValue(2, 26); // built 2026-01-15
+                rs.SetValue(3, 1);
+                rs.SetValue(4, 15);
+                rs.SetValue(5, b.major);
+                rs.SetValue(6, b.minor);
+                rs.SetValue(7, QStringLiteral("V"));
+            },
+            error);
     } catch (const runtime::RuntimeError &e) {
         if (error)
             *error = QStringLiteral("cannot write the factory boards: ") + e.Description();

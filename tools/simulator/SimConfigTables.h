@@ -13,8 +13,8 @@
 namespace sim {
 
 struct CardSlot {
-    int cabinet = 0; // from 0
-    int slot = 0;    // from 0
+    int cabinet = 0;  // from 0
+    int slot = 0;     // from 0
     int cardId = 255; // 255: empty slot
 };
 
@@ -49,9 +49,9 @@ QList<FactoryCard> FactoryCards();
 // that applies to the identity). The base card's ports keep the devices the model gives them; the
 // fitted cards' ports take their card's device.
 struct FactoryPorts {
-    QList<int> stations;     // in port order
-    QList<int> trunks;       // in port order
-    QMap<int, int> devices;  // port of a fitted card -> its card's device
+    QList<int> stations;    // in port order
+    QList<int> trunks;      // in port order
+    QMap<int, int> devices; // port of a fitted card -> its card's device
 };
 FactoryPorts FactoryCardPorts(dao::Database &sheetInfo, const Identity &identity);
 
@@ -59,8 +59,7 @@ FactoryPorts FactoryCardPorts(dao::Database &sheetInfo, const Identity &identity
 // port row of the model as the program's card loader makes them (twelve slots of cabinet 0, the base
 // card BASE in slot 0; ports 0-133 with their cabinet, slot and number on the card, and their default
 // devices), the factory cards (FactoryCards) in their slots and their ports with the cards' devices.
-bool FillFactoryConfiguration(const QString &systemDb, const QString &sheetInfoDb, const Identity &identity,
-                              QString *error);
+bool FillFactoryConfiguration(const QString &systemDb, const QString &sheetInfoDb, const Identity &identity, QString *error);
 
 // The software of the boards (table 727) of a system that has just been made, written when the table
 // holds no row: the main processor's at position 0 with the system's software version (139: 1.39),

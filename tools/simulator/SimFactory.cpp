@@ -41,8 +41,7 @@ QMap<int, QVariant> FactoryFeatureNumbers(dao::Database &sheetInfo, const Identi
     const qint16 base = ItemPortBase(quint8(identity.model));
     if (base < 0)
         return numbers;
-    dao::Recordset items =
-        sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724"), dao::Snapshot);
+    dao::Recordset items = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724"), dao::Snapshot);
     for (; !items.EOF(); items.MoveNext()) {
         const int id = items.Value(1).toInt();
         if (id < 0 || id > 150 || !RowAppliesTo(items, identity))
@@ -53,8 +52,7 @@ QMap<int, QVariant> FactoryFeatureNumbers(dao::Database &sheetInfo, const Identi
     return numbers;
 }
 
-bool FillFactoryNumbering(const QString &systemDb, const QString &sheetInfoDb, const Identity &identity,
-                          QString *error)
+bool FillFactoryNumbering(const QString &systemDb, const QString &sheetInfoDb, const Identity &identity, QString *error)
 {
     if (identity.model < 9 || identity.model > 16)
         return true;

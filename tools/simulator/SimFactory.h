@@ -25,8 +25,7 @@ namespace sim {
 // MMC 724 items are tested against the identity's country, model and version. Other models are left
 // alone (their feature codes come with the factory records, SimTables::FillFactoryRecords). False,
 // with the reason, when a file cannot be opened or written.
-bool FillFactoryNumbering(const QString &systemDb, const QString &sheetInfoDb, const Identity &identity,
-                          QString *error);
+bool FillFactoryNumbering(const QString &systemDb, const QString &sheetInfoDb, const Identity &identity, QString *error);
 
 // The factory number of every applicable MMC 724 item of a system, by the port it sits on (the item
 // port base of the model plus its id; the last applicable row of an id names it): item_info field 5,

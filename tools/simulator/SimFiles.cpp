@@ -83,8 +83,7 @@ struct FileService::Session {
     QByteArray rx;
 };
 
-FileService::FileService(PbxSimulator *pbx, FileServiceConfig config)
-    : pbx_(pbx), config_(std::move(config))
+FileService::FileService(PbxSimulator *pbx, FileServiceConfig config) : pbx_(pbx), config_(std::move(config))
 {
     pbx_->SetFileService(this);
     serialSession_ = std::make_unique<Session>();
@@ -112,14 +111,20 @@ bool FileService::ListenTcp(const QHostAddress &address, quint16 port, QString *
     return true;
 }
 
-quint16 FileService::TcpPort() const { return server_ ? server_->serverPort() : 0; }
+quint16 FileService::TcpPort() const
+{
+    return server_ ? server_->serverPort() : 0;
+}
 
 void FileService::AddFile(const QString &name, quint32 size, const QString &date)
 {
     files_.append({name, size, date, QByteArray()});
 }
 
-void FileService::InjectFault(FileFault fault, int count) { faults_[fault] += count; }
+void FileService::InjectFault(FileFault fault, int count)
+{
+    faults_[fault] += count;
+}
 
 bool FileService::TakeFault(FileFault fault)
 {
@@ -261,10 +266,9 @@ void FileService::Handle(Session *session, const QByteArray &msg)
     up.kind = kind;
     up.mode = ByteAt(msg, 3);
     up.name = TextOf(msg.mid(10, 14));
-    up.length = quint32(ByteAt(msg, 24)) << 24 | quint32(ByteAt(msg, 25)) << 16 | quint32(ByteAt(msg, 26)) << 8 |
-                ByteAt(msg, 27);
-    const bool refuse = TakeFault(FileFault::RefuseUpload) || up.name.isEmpty() || up.length == 0 ||
-                        up.length > config_.totalSize;
+    up.length = quint32(ByteAt(msg, 24)) << 24 | quint32(ByteAt(msg, 25)) << 16 | quint32(ByteAt(msg, 26)) << 8 | ByteAt(msg, 27);
+    const bool refuse =
+        TakeFault(FileFault::RefuseUpload) || up.name.isEmpty() || up.length == 0 || up.length > config_.totalSize;
     uploads_.append(up);
     session->uploading = !refuse;
     session->send(Header(kCmdUpload, kind, 0, 255, refuse ? kRefused : kAccepted));
@@ -330,8 +334,7 @@ QList<QByteArray> FileService::ListReply()
     QList<QByteArray> out;
     for (int b = 0; b < blocks; ++b) {
         QByteArray entries;
-        for (qsizetype i = qsizetype(b) * kEntriesPerBlock;
-             i < files_.size() && i < qsizetype(b + 1) * kEntriesPerBlock; ++i) {
+        for (qsizetype i = qsizetype(b) * kEntriesPerBlock; i < files_.size() && i < qsizetype(b + 1) * kEntriesPerBlock; ++i) {
             QByteArray e = Padded(files_.at(i).name, 12);
             e.append(QByteArray(4, 0));
             PutWord32(e, 12, files_.at(i).size);

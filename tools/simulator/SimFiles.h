@@ -35,41 +35,41 @@ inline constexpr quint16 kLinkPort = 5000;
 inline constexpr quint16 kFilePort = 5003; // the link port + 3
 
 struct StoredProgramFile {
-    QString name;        // at most 12 characters in the list
+    QString name; // at most 12 characters in the list
     quint32 size = 0;
-    QString date;        // at most 20 characters
-    QByteArray data;     // the bytes uploaded (empty for files preset by a test)
+    QString date;    // at most 20 characters
+    QByteArray data; // the bytes uploaded (empty for files preset by a test)
 };
 
 struct FileServiceConfig {
     QString systemName = QStringLiteral("VEMO500"); // bytes 16-26 of the list's first block
-    bool modeFlag = true;                            // byte 27
+    bool modeFlag = true;                           // byte 27
     quint32 totalSize = 16u * 1024u * 1024u;
-    int writeSteps = 2;          // progress reports before the last one
-    int reportIntervalMs = 20;   // real time between two write reports
+    int writeSteps = 2;        // progress reports before the last one
+    int reportIntervalMs = 20; // real time between two write reports
 };
 
 enum class FileFault {
-    RefuseUpload,   // the next n upload requests are refused (status 0)
-    RefuseData,     // the data of the next n uploads are refused
-    RefuseDelete,   // the next n delete requests are refused
-    NoListReply,    // the next n list requests get no answer
-    NoWriteReport,  // after the next n uploads' data no write report comes
-    WriteError,     // the next n uploads end with write error code WriteErrorCode()
-    BadListCount,   // the next n list replies announce more entries than a block holds
-    EndlessList,    // the next n list replies never send their last block (300 blocks)
+    RefuseUpload,  // the next n upload requests are refused (status 0)
+    RefuseData,    // the data of the next n uploads are refused
+    RefuseDelete,  // the next n delete requests are refused
+    NoListReply,   // the next n list requests get no answer
+    NoWriteReport, // after the next n uploads' data no write report comes
+    WriteError,    // the next n uploads end with write error code WriteErrorCode()
+    BadListCount,  // the next n list replies announce more entries than a block holds
+    EndlessList,   // the next n list replies never send their last block (300 blocks)
 };
 
 // One upload as the system took it.
 struct ReceivedUpload {
-    QByteArray request;        // the 48-byte upload request
-    QString name;              // bytes 10-23, trimmed
-    quint32 length = 0;        // bytes 24-27
+    QByteArray request; // the 48-byte upload request
+    QString name;       // bytes 10-23, trimmed
+    quint32 length = 0; // bytes 24-27
     quint8 kind = 0;
     quint8 mode = 0;
     QByteArray data;
-    QList<quint8> pieceFlags;  // serial: the flag byte of each data message, in order
-    QList<quint16> sequences;  // serial: the Sequence of each data message
+    QList<quint8> pieceFlags; // serial: the flag byte of each data message, in order
+    QList<quint16> sequences; // serial: the Sequence of each data message
     bool complete = false;
 };
 

@@ -60,7 +60,8 @@ quint8 OldSystemType(int model)
 // ---------------------------------------------------------------------------------------------
 // What the system does with a message
 
-SimLink::SimLink(PbxSimulator *sim, QObject *parent) : QObject(parent), sim_(sim) {}
+SimLink::SimLink(PbxSimulator *sim, QObject *parent) : QObject(parent), sim_(sim)
+{}
 
 void SimLink::AbortReply()
 {
@@ -94,8 +95,7 @@ bool SimLink::AnswerWithStatusFault(const QByteArray &msg, quint8 marker)
 
 void SimLink::OnMessage(const QByteArray &block)
 {
-    const bool ack = ByteAt(block, kMarker) == kMarkerRequest &&
-                     (ByteAt(block, kStatus) == 1 || ByteAt(block, kStatus) == 225);
+    const bool ack = ByteAt(block, kMarker) == kMarkerRequest && (ByteAt(block, kStatus) == 1 || ByteAt(block, kStatus) == 225);
     if (sim_->ReplyDelay() > 0 && !ack && ByteAt(block, kClass) == 1) {
         QTimer::singleShot(sim_->ReplyDelay(), this, [this, block] { Handle(block); });
         return;
@@ -198,8 +198,7 @@ void SimLink::Request(const QByteArray &msg)
     const quint8 command = ByteAt(msg, kCommand);
     if (AnswerWithStatusFault(msg, kMarkerStatusOnly))
         return;
-    const std::optional<TransferLayout> layout =
-        command == 0 ? std::nullopt : sim_->Tables().Layout(command);
+    const std::optional<TransferLayout> layout = command == 0 ? std::nullopt : sim_->Tables().Layout(command);
     if (!layout || !sim_->Tables().HasTable(*layout)) {
         Transmit({StatusAnswer(msg, kMarkerStatusOnly, 0)});
         return;
@@ -291,8 +290,7 @@ void SimLink::UploadMessage(const QByteArray &msg)
         upload_.command = command;
     }
 
-    const std::optional<TransferLayout> layout =
-        command == 0 ? std::nullopt : sim_->Tables().Layout(command);
+    const std::optional<TransferLayout> layout = command == 0 ? std::nullopt : sim_->Tables().Layout(command);
     QByteArray answer;
     if (!layout) {
         answer = StatusAnswer(msg, marker, 0);
@@ -346,7 +344,10 @@ TcpLink::TcpLink(PbxSimulator *sim, QTcpSocket *socket) : SimLink(sim), socket_(
     connect(socket_, &QTcpSocket::readyRead, this, &TcpLink::OnReadyRead);
 }
 
-bool TcpLink::IsConnected() const { return socket_->state() == QAbstractSocket::ConnectedState; }
+bool TcpLink::IsConnected() const
+{
+    return socket_->state() == QAbstractSocket::ConnectedState;
+}
 
 void TcpLink::OnReadyRead()
 {
@@ -411,8 +412,7 @@ void TcpLink::WriteNextChunk()
     if (!chunks_.isEmpty()) {
         chunkTimer_.setInterval(sim_->LineBaud() > 0 ? sim_->LineMs(chunks_.first().size()) : 2);
         chunkTimer_.start();
-    }
-    else if (dropAfterChunks_)
+    } else if (dropAfterChunks_)
         socket_->disconnectFromHost();
 }
 
@@ -454,7 +454,7 @@ bool SerialLink::Open(QString *error)
     }
     // Raw bytes both ways; the slave stays open here too, so the line lives while the program
     // closes and opens its port.
-    termios tio {};
+    termios tio{};
     if (::tcgetattr(slaveFd_, &tio) == 0) {
         ::cfmakeraw(&tio);
         ::tcsetattr(slaveFd_, TCSANOW, &tio);
@@ -504,9 +504,7 @@ void SerialLink::OnByte(quint8 b)
         return;
     }
     switch (state_) {
-    case State::RxFrame:
-        RxByte(b);
-        return;
+    case State::RxFrame: RxByte(b); return;
     case State::TxEnq:
         if (b == quint8(kAck)) {
             timer_.stop();
@@ -543,8 +541,7 @@ void SerialLink::OnByte(quint8 b)
             return;
         }
         break;
-    case State::Idle:
-        break;
+    case State::Idle: break;
     }
     if (b == quint8(kEnq)) {
         if (sim_->TakeFault(Fault::Silent))

@@ -57,7 +57,10 @@ QVariant TextValue(const QByteArray &bytes)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
-QString TableName(int mmcNo) { return QString::number(mmcNo); }
+QString TableName(int mmcNo)
+{
+    return QString::number(mmcNo);
+}
 
 // The bytes that carry field k (`width` bytes) of a record on the link: texts padded with blanks, bytes
 // 255 and words FFFF for Null and values out of their range.
@@ -136,8 +139,8 @@ FactoryKey KeyOf(dao::Recordset &rs, bool keptAsBytes)
         key.count = NumberedKeyCount(first);
         return key;
     }
-    if (keptAsBytes && !byPort && tenantField < 0 && !text && !IsSecondKey(first) &&
-        rs.Fields(0).Type() != dao::Text && rs.Fields(0).Type() != dao::Memo) {
+    if (keptAsBytes && !byPort && tenantField < 0 && !text && !IsSecondKey(first) && rs.Fields(0).Type() != dao::Text &&
+        rs.Fields(0).Type() != dao::Memo) {
         key.kind = FactoryKey::Single;
         return key;
     }
@@ -185,18 +188,14 @@ QByteArray EncodeByRuns(const QList<linkcodec::LayoutRun> &runs, dao::Recordset 
         for (int i = 0; i < run.count; ++i) {
             const QVariant v = value(run.firstField + i);
             switch (run.kind) {
-            case linkcodec::LayoutRun::Bytes:
-                record[run.offset + i] = char(number(v, 255, 256));
-                break;
+            case linkcodec::LayoutRun::Bytes: record[run.offset + i] = char(number(v, 255, 256)); break;
             case linkcodec::LayoutRun::Words: {
                 const int n = number(v, 0xFFFF, 32767);
                 record[run.offset + 2 * i] = char(n >> 8);
                 record[run.offset + 2 * i + 1] = char(n & 0xFF);
                 break;
             }
-            case linkcodec::LayoutRun::Text:
-                record.replace(run.offset, run.width, TextBytes(v, run.width));
-                break;
+            case linkcodec::LayoutRun::Text: record.replace(run.offset, run.width, TextBytes(v, run.width)); break;
             case linkcodec::LayoutRun::Chars: {
                 const QByteArray c = dao::IsNull(v) ? QByteArray() : runtime::ToAnsi(v.toString()).left(1);
                 record[run.offset + i] = c.isEmpty() ? char(0xFF) : c.at(0);
@@ -218,18 +217,20 @@ bool RowAppliesTo(const dao::Recordset &rs, const Identity &identity)
 
 SimTables::SimTables(dao::Database systemDb, dao::Database sheetInfo, Identity identity)
     : systemDb_(std::move(systemDb)), sheetInfo_(std::move(sheetInfo)), identity_(identity)
-{
-}
+{}
 
-bool SimTables::Applies(const dao::Recordset &rs) const { return RowAppliesTo(rs, identity_); }
+bool SimTables::Applies(const dao::Recordset &rs) const
+{
+    return RowAppliesTo(rs, identity_);
+}
 
 std::optional<TransferLayout> SimTables::Layout(int msgId) const
 {
     if (!sheetInfo_.IsOpen() || !sheetInfo_.TableExists(QStringLiteral("db_info")))
         return std::nullopt;
     dao::Database db = sheetInfo_;
-    dao::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT * FROM db_info WHERE msg_id = ") + dao::SqlNumber(msgId), dao::Snapshot);
+    dao::Recordset rs =
+        db.OpenRecordset(QStringLiteral("SELECT * FROM db_info WHERE msg_id = ") + dao::SqlNumber(msgId), dao::Snapshot);
     for (; !rs.EOF(); rs.MoveNext()) {
         if (!Applies(rs))
             continue;
@@ -261,12 +262,12 @@ bool SimTables::HasHandWrittenLayout(int mmcNo, int version, int model)
 
 // What a made system's factory records are built from.
 struct SimTables::Factory {
-    QMap<int, int> ports;      // the numbering's station and trunk ports and their devices
-    QList<int> stationGroups;  // ports of the station groups (device 102), in port order
-    QList<int> trunkGroups;    // ports of the trunk groups (device 103)
-    QList<QPair<int, int>> cards;      // (cabinet, slot) of every fitted card
+    QMap<int, int> ports;               // the numbering's station and trunk ports and their devices
+    QList<int> stationGroups;           // ports of the station groups (device 102), in port order
+    QList<int> trunkGroups;             // ports of the trunk groups (device 103)
+    QList<QPair<int, int>> cards;       // (cabinet, slot) of every fitted card
     QMap<QPair<int, int>, int> cardIds; // (cabinet, slot) -> the fitted card's type (card_id)
-    QMap<int, QList<QVariant>> places; // port -> cabinet, slot and number on the card (table 9991)
+    QMap<int, QList<QVariant>> places;  // port -> cabinet, slot and number on the card (table 9991)
 };
 
 namespace {
@@ -280,7 +281,10 @@ const QSet<int> kEveryPortTables = {108, 1081, 3141};
 constexpr int kCard38PortTable = 436;
 // The port allotments of MMC 609, which models 9 to 12 have none of (their sheet lists no port).
 constexpr int kCardAllotmentTable = 609;
-bool HasCardAllotments(int m) { return !(m >= 9 && m <= 12); }
+bool HasCardAllotments(int m)
+{
+    return !(m >= 9 && m <= 12);
+}
 
 // The card tables whose sheets list the cards of chosen types (card_id), by the model's card family
 // (models 1-8 and 30-37; models 9-16): a system keeps settings for the cards of those types alone.
@@ -319,11 +323,15 @@ const QSet<int> kTenantStationTables = {203, 420};
 // A record per port of each tenant.
 const QSet<int> kPortTenantTables = {735, 741};
 // One record of settings.
-const QSet<int> kSingleRecordTables = {504, 505, 511, 745, 756, 757, 801, 809, 811, 812, 816, 825, 830, 835, 859, 860, 902, 8301, 8511};
+const QSet<int> kSingleRecordTables = {504, 505, 511, 745, 756, 757, 801, 809,  811, 812,
+                                       816, 825, 830, 835, 859, 860, 902, 8301, 8511};
 // Station lists: a new system has none.
 const QSet<int> kListTables = {303};
 // Devices of trunk ports.
-bool IsTrunkDevice(int device) { return device == 7 || device == 9 || device == 24; }
+bool IsTrunkDevice(int device)
+{
+    return device == 7 || device == 9 || device == 24;
+}
 constexpr int kStationGroupDevice = 102;
 constexpr int kTrunkGroupDevice = 103;
 
@@ -366,8 +374,8 @@ void SimTables::AddFactoryFeatureCodes()
     const QMap<int, QVariant> numbers = FactoryFeatureNumbers(info, identity_);
     dao::Recordset numbering = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
     for (auto it = numbers.begin(); it != numbers.end(); ++it) {
-        if (!systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + dao::SqlNumber(it.key()),
-                                     dao::Snapshot)
+        if (!systemDb_
+                 .OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + dao::SqlNumber(it.key()), dao::Snapshot)
                  .EOF())
             continue;
         numbering.AddNew();
@@ -387,8 +395,8 @@ QList<int> SimTables::LineTypes(int mmcNo) const
     // The sheet of 614 lists its ports in two groups, each with a row of its own (6140, 6141).
     const QList<int> rows = mmcNo == 614 ? QList<int>{6140, 6141} : QList<int>{mmcNo};
     for (const int row : rows) {
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM LineType WHERE mmc_no = ") + dao::SqlNumber(row),
-                                             dao::Snapshot);
+        dao::Recordset rs =
+            db.OpenRecordset(QStringLiteral("SELECT * FROM LineType WHERE mmc_no = ") + dao::SqlNumber(row), dao::Snapshot);
         for (; !rs.EOF(); rs.MoveNext()) {
             if (!Applies(rs))
                 continue;
@@ -526,11 +534,10 @@ void SimTables::AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &
             for (int field = 0; field < 8; ++field)
                 fields.append({field, 0});
             fields.append({8, 5});
-        }
-        else if (mmcNo == 505) {
+        } else if (mmcNo == 505) {
             const QDateTime now = QDateTime::currentDateTime();
-            fields = {{0, now.date().year() - 2000}, {1, now.date().month()}, {2, now.date().day()},
-                      {3, now.date().dayOfWeek() % 7}, {4, now.time().hour()}, {5, now.time().minute()}};
+            fields = {{0, now.date().year() - 2000},   {1, now.date().month()}, {2, now.date().day()},
+                      {3, now.date().dayOfWeek() % 7}, {4, now.time().hour()},  {5, now.time().minute()}};
         }
         add(fields);
         return;
@@ -612,9 +619,8 @@ void SimTables::AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &
         const int first = mmcNo == 506 ? 1 : 0, width = mmcNo == 506 ? 3 : 2;
         dao::Database info = sheetInfo_;
         QSet<int> ids;
-        dao::Recordset items = info.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = ") +
-                                                      dao::SqlNumber(mmcNo),
-                                                  dao::Snapshot);
+        dao::Recordset items =
+            info.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = ") + dao::SqlNumber(mmcNo), dao::Snapshot);
         for (; !items.EOF(); items.MoveNext()) {
             const int id = items.Value(1).toInt();
             if (!Applies(items) || ids.contains(id))
@@ -681,12 +687,12 @@ void SimTables::AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &
         const bool card38 = std::any_of(f.cardIds.cbegin(), f.cardIds.cend(), [](int card) { return card == 38; });
         QList<int> ports;
         for (auto it = f.ports.begin(); it != f.ports.end(); ++it) {
-            const bool listed = kTrunkTables.contains(mmcNo)          ? IsTrunkDevice(it.value())
-                                : kEveryPortTables.contains(mmcNo)    ? true
-                                : mmcNo == kCard38PortTable           ? card38 && lineTypes.contains(it.value())
-                                : mmcNo == kCardAllotmentTable        ? HasCardAllotments(identity_.model) &&
-                                                                     lineTypes.contains(it.value())
-                                                                      : lineTypes.contains(it.value());
+            const bool listed = kTrunkTables.contains(mmcNo)       ? IsTrunkDevice(it.value())
+                                : kEveryPortTables.contains(mmcNo) ? true
+                                : mmcNo == kCard38PortTable        ? card38 && lineTypes.contains(it.value())
+                                : mmcNo == kCardAllotmentTable
+                                    ? HasCardAllotments(identity_.model) && lineTypes.contains(it.value())
+                                    : lineTypes.contains(it.value());
             if (listed)
                 ports.append(it.key());
         }
@@ -725,9 +731,8 @@ void SimTables::AddFactoryRecords(dao::Recordset &rs, int mmcNo, const Factory &
 
 QByteArray SimTables::EncodeRows(const TransferLayout &layout, const QString &table) const
 {
-    const std::optional<QList<linkcodec::LayoutRun>> runs =
-        linkcodec::FixedLayoutOf(layout.mmcNo, linkcodec::LayoutDirection::Download, layout.fieldsCnt,
-                                 qint16(identity_.version), quint8(identity_.model));
+    const std::optional<QList<linkcodec::LayoutRun>> runs = linkcodec::FixedLayoutOf(
+        layout.mmcNo, linkcodec::LayoutDirection::Download, layout.fieldsCnt, qint16(identity_.version), quint8(identity_.model));
     if (!runs)
         return EncodeRecords(layout, table);
     dao::Database db = systemDb_;
@@ -930,7 +935,9 @@ bool SimTables::Store(const TransferLayout &layout, const QByteArray &data)
                 } else {
                     rs.AddNew();
                     for (int k = 0; k < fieldCount; ++k) {
-                        const QVariant value = carried(k) ? decoded[r].at(k) : ofKey.isEmpty() ? QVariant() : ofKey.first().values.value(k);
+                        const QVariant value = carried(k)        ? decoded[r].at(k)
+                                               : ofKey.isEmpty() ? QVariant()
+                                                                 : ofKey.first().values.value(k);
                         if (value.isValid())
                             set(k, value);
                     }
@@ -950,7 +957,7 @@ bool SimTables::Store(const TransferLayout &layout, const QByteArray &data)
             for (int r = 0; r < records; ++r) {
                 rs.AddNew();
                 for (int k = 0; k < fieldCount; ++k) {
-                    const QVariant value = !carried(k)                                          ? QVariant()
+                    const QVariant value = !carried(k)                                  ? QVariant()
                                            : match[r] && sameOnTheLink(*match[r], r, k) ? match[r]->values.value(k)
                                                                                         : decoded[r].at(k);
                     if (value.isValid())
@@ -998,26 +1005,24 @@ void SimTables::CopyKeysetsToStations(const QSet<int> &keysets)
         if (device == 26 || device == 39 || device == 49 || device == 50) {
             devices.append(device);
         } else {
-            dao::Recordset types = info.OpenRecordset(
-                QStringLiteral("SELECT * FROM device_define WHERE port = ") + dao::SqlNumber(keyCount) +
-                    QStringLiteral(" ORDER BY device_id"),
-                dao::Snapshot);
+            dao::Recordset types = info.OpenRecordset(QStringLiteral("SELECT * FROM device_define WHERE port = ") +
+                                                          dao::SqlNumber(keyCount) + QStringLiteral(" ORDER BY device_id"),
+                                                      dao::Snapshot);
             for (; !types.EOF(); types.MoveNext())
                 if (Applies(types))
                     devices.append(types.Value(0).toInt());
         }
         QList<QList<QVariant>> keys;
-        dao::Recordset rows = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 723 WHERE keyset = ") +
-                                                          dao::SqlNumber(keyset),
-                                                      dao::Snapshot);
+        dao::Recordset rows =
+            systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 723 WHERE keyset = ") + dao::SqlNumber(keyset), dao::Snapshot);
         for (; !rows.EOF(); rows.MoveNext())
             keys.append({rows.Value(1), rows.Value(2), rows.Value(3)});
         if (keys.isEmpty())
             continue; // no keys: the stations keep theirs
         for (int d : devices) {
-            dao::Recordset stations = systemDb_.OpenRecordset(
-                QStringLiteral("SELECT * FROM 724 WHERE device = ") + dao::SqlNumber(d) + QStringLiteral(" ORDER BY port_no"),
-                dao::Snapshot);
+            dao::Recordset stations = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE device = ") +
+                                                                  dao::SqlNumber(d) + QStringLiteral(" ORDER BY port_no"),
+                                                              dao::Snapshot);
             for (; !stations.EOF(); stations.MoveNext()) {
                 const int port = stations.Value(0).toInt();
                 systemDb_.Execute(QStringLiteral("DELETE * FROM 722 WHERE port_no = ") + dao::SqlNumber(port));
@@ -1041,8 +1046,7 @@ QByteArray SimTables::MergeKeptRows(const TransferLayout &layout, const QByteArr
     // The port-list tables: an upload replaces the records of the ports it carries; the others,
     // among them record 2000 (the ports the system has), which the program never sends, stay.
     const int size = layout.recordSize;
-    if ((layout.mmcNo != 304 && layout.mmcNo != 314 && layout.mmcNo != 433) || size < 2 ||
-        data.size() % size != 0)
+    if ((layout.mmcNo != 304 && layout.mmcNo != 314 && layout.mmcNo != 433) || size < 2 || data.size() % size != 0)
         return data;
     const QByteArray before = RawTable(layout.mmcNo);
     QSet<QByteArray> sent;
@@ -1061,8 +1065,8 @@ bool SimTables::HasRawTable(int mmcNo) const
     if (!systemDb_.TableExists(kRawTable))
         return false;
     dao::Database db = systemDb_;
-    dao::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT * FROM sim_raw WHERE mmc_no = ") + dao::SqlNumber(mmcNo), dao::Snapshot);
+    dao::Recordset rs =
+        db.OpenRecordset(QStringLiteral("SELECT * FROM sim_raw WHERE mmc_no = ") + dao::SqlNumber(mmcNo), dao::Snapshot);
     return !rs.EOF();
 }
 
@@ -1071,8 +1075,8 @@ QByteArray SimTables::RawTable(int mmcNo) const
     if (!systemDb_.TableExists(kRawTable))
         return QByteArray();
     dao::Database db = systemDb_;
-    dao::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT * FROM sim_raw WHERE mmc_no = ") + dao::SqlNumber(mmcNo), dao::Snapshot);
+    dao::Recordset rs =
+        db.OpenRecordset(QStringLiteral("SELECT * FROM sim_raw WHERE mmc_no = ") + dao::SqlNumber(mmcNo), dao::Snapshot);
     if (rs.EOF())
         return QByteArray();
     return QByteArray::fromHex(rs.Value(1).toString().toLatin1());
@@ -1081,8 +1085,8 @@ QByteArray SimTables::RawTable(int mmcNo) const
 void SimTables::SetRawTable(int mmcNo, const QByteArray &data)
 {
     if (!systemDb_.TableExists(kRawTable))
-        systemDb_.CreateTable(kRawTable, {dao::FieldDef(QStringLiteral("mmc_no"), dao::Long),
-                                          dao::FieldDef(QStringLiteral("data"), dao::Memo)});
+        systemDb_.CreateTable(
+            kRawTable, {dao::FieldDef(QStringLiteral("mmc_no"), dao::Long), dao::FieldDef(QStringLiteral("data"), dao::Memo)});
     systemDb_.Execute(QStringLiteral("DELETE * FROM sim_raw WHERE mmc_no = ") + dao::SqlNumber(mmcNo));
     dao::Recordset rs = systemDb_.OpenRecordset(QStringLiteral("SELECT * FROM sim_raw"));
     rs.AddNew();

@@ -44,8 +44,14 @@ struct BlockHeader {
 // An 80-byte message: the header, DataCount = data size (at most 72), the data, then 0xFF.
 QByteArray MakeBlock(const BlockHeader &header, const QByteArray &data = QByteArray());
 
-inline quint8 ByteAt(const QByteArray &b, int i) { return quint8(b.at(i)); }
-inline quint16 SequenceOf(const QByteArray &b) { return quint16(ByteAt(b, kSeqHigh) << 8 | ByteAt(b, kSeqLow)); }
+inline quint8 ByteAt(const QByteArray &b, int i)
+{
+    return quint8(b.at(i));
+}
+inline quint16 SequenceOf(const QByteArray &b)
+{
+    return quint16(ByteAt(b, kSeqHigh) << 8 | ByteAt(b, kSeqLow));
+}
 inline void SetSequence(QByteArray &b, quint16 seq)
 {
     b[kSeqHigh] = char(seq >> 8);

@@ -123,26 +123,27 @@ int main(int argc, char **argv)
     const QCommandLineOption modem(QStringLiteral("modem"), QStringLiteral("Put a modem in front of the serial line."));
     const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("System model 1..37 (default 12)."),
                                    QStringLiteral("N"));
-    const QCommandLineOption country(QStringLiteral("country"), QStringLiteral("Country code (default 1)."),
-                                     QStringLiteral("N"));
+    const QCommandLineOption country(QStringLiteral("country"), QStringLiteral("Country code (default 1)."), QStringLiteral("N"));
     const QCommandLineOption passcode(QStringLiteral("passcode"), QStringLiteral("System passcode (default 1234)."),
                                       QStringLiteral("XXXX"));
-    const QCommandLineOption version(QStringLiteral("version"),
-                                     QStringLiteral("Software version, major x 100 + minor (default 139)."),
-                                     QStringLiteral("NNN"));
-    const QCommandLineOption layoutVersion(QStringLiteral("layout-version"),
-                                         QStringLiteral("Database version whose transfer layouts the system packs its tables by (default 303)."),
-                                         QStringLiteral("NNN"));
+    const QCommandLineOption version(
+        QStringLiteral("version"), QStringLiteral("Software version, major x 100 + minor (default 139)."), QStringLiteral("NNN"));
+    const QCommandLineOption layoutVersion(
+        QStringLiteral("layout-version"),
+        QStringLiteral("Database version whose transfer layouts the system packs its tables by (default 303)."),
+        QStringLiteral("NNN"));
     const QCommandLineOption old(QStringLiteral("old-protocol"), QStringLiteral("Speak the old protocol variant."));
-    const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("The system's database file (made from the template when missing)."),
+    const QCommandLineOption db(QStringLiteral("db"),
+                                QStringLiteral("The system's database file (made from the template when missing)."),
                                 QStringLiteral("FILE"));
     const QCommandLineOption sheetInfo(QStringLiteral("sheetinfo"), QStringLiteral("SheetInfo.mdb with the transfer layouts."),
                                        QStringLiteral("FILE"));
     const QCommandLineOption templ(QStringLiteral("template"), QStringLiteral("Template system database."),
                                    QStringLiteral("FILE"));
-    const QCommandLineOption filePort(QStringLiteral("file-port"),
-                                      QStringLiteral("Port of the program file service on the --tcp address (default: the --tcp port + 3)."),
-                                      QStringLiteral("PORT"));
+    const QCommandLineOption filePort(
+        QStringLiteral("file-port"),
+        QStringLiteral("Port of the program file service on the --tcp address (default: the --tcp port + 3)."),
+        QStringLiteral("PORT"));
     const QCommandLineOption fault(
         QStringLiteral("fault"),
         QStringLiteral("Misbehave: NAME[=N] the next N times, NAME-every=N once after every N messages, "
@@ -154,12 +155,12 @@ int main(int argc, char **argv)
                                        QStringLiteral("MMC[=N]"));
     const QCommandLineOption delayMs(QStringLiteral("delay-ms"),
                                      QStringLiteral("Answer every message only after MS milliseconds."), QStringLiteral("MS"));
-    const QCommandLineOption dropAfter(QStringLiteral("drop-after"),
-                                       QStringLiteral("Drop the link without a word after N more reply blocks or upload messages."),
-                                       QStringLiteral("N"));
-    const QCommandLineOption lineBaud(QStringLiteral("line-baud"),
-                                      QStringLiteral("Over TCP, carry every message at the pace of a line of BAUD (ten bits a byte)."),
-                                      QStringLiteral("BAUD"));
+    const QCommandLineOption dropAfter(
+        QStringLiteral("drop-after"),
+        QStringLiteral("Drop the link without a word after N more reply blocks or upload messages."), QStringLiteral("N"));
+    const QCommandLineOption lineBaud(
+        QStringLiteral("line-baud"),
+        QStringLiteral("Over TCP, carry every message at the pace of a line of BAUD (ten bits a byte)."), QStringLiteral("BAUD"));
     parser.addOptions({fault, alterNext, delayMs, dropAfter, lineBaud});
     const QCommandLineOption fileSystem(QStringLiteral("file-system"),
                                         QStringLiteral("System name in the stored-file list (default VEMO500)."),
@@ -180,9 +181,8 @@ int main(int argc, char **argv)
         cfg.softwareVersion = parser.value(version).toInt(&ok);
     if (ok && parser.isSet(layoutVersion))
         cfg.identity.version = parser.value(layoutVersion).toInt(&ok);
-    if (!ok || cfg.identity.model < 1 || cfg.identity.model > 37 || cfg.identity.country < 0 ||
-        cfg.identity.country > 254 || cfg.softwareVersion < 1 || cfg.softwareVersion > 25599 ||
-        cfg.identity.version < 1 || cfg.identity.version > 25599) {
+    if (!ok || cfg.identity.model < 1 || cfg.identity.model > 37 || cfg.identity.country < 0 || cfg.identity.country > 254 ||
+        cfg.softwareVersion < 1 || cfg.softwareVersion > 25599 || cfg.identity.version < 1 || cfg.identity.version > 25599) {
         err << "pbx-sim: bad --model, --country, --version or --layout-version\n";
         return 2;
     }
@@ -271,8 +271,8 @@ int main(int argc, char **argv)
         if (files.ListenTcp(address, fport, &error))
             out << "program files on " << address.toString() << ":" << files.TcpPort() << "\n";
         else
-            err << "pbx-sim: warning: no program file service, cannot listen on " << address.toString() << ":"
-                << fport << ": " << error << "\n"
+            err << "pbx-sim: warning: no program file service, cannot listen on " << address.toString() << ":" << fport << ": "
+                << error << "\n"
                 << Qt::flush;
     }
     if (parser.isSet(pty) || parser.isSet(modem)) {

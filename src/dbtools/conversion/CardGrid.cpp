@@ -7,9 +7,15 @@
 namespace conversion {
 namespace {
 
-QString CgNone() { return GetLangText(10000); }
+QString CgNone()
+{
+    return GetLangText(10000);
+}
 
-int CgInt(const QVariant &v) { return dao::IsNull(v) ? -1 : runtime::CLng(v); }
+int CgInt(const QVariant &v)
+{
+    return dao::IsNull(v) ? -1 : runtime::CLng(v);
+}
 
 // The module places a named module may take, with their slotRows on cabinet 0.
 struct CgModule {
@@ -183,8 +189,7 @@ bool ChooseCardTarget(CardMoves &moves, int r, const CardTargetEntry &entry)
     if (entry.slot != 255) {
         for (int o = 0; o < int(moves.size()); ++o) {
             const CardMove &other = moves[o];
-            if (o != r && other.cardId != 255 && other.slot != 255 && other.cabinet == entry.cabinet &&
-                other.slot == entry.slot)
+            if (o != r && other.cardId != 255 && other.slot != 255 && other.cabinet == entry.cabinet && other.slot == entry.slot)
                 return false;
         }
     }

@@ -26,9 +26,15 @@ namespace {
 
 const QString M5Blank6 = QStringLiteral("      ");
 
-QString M5Port(int port) { return QStringLiteral("port_no = %1").arg(port); }
+QString M5Port(int port)
+{
+    return QStringLiteral("port_no = %1").arg(port);
+}
 
-int M5Int(const QVariant &v) { return dao::IsNull(v) ? -1 : runtime::CLng(v); }
+int M5Int(const QVariant &v)
+{
+    return dao::IsNull(v) ? -1 : runtime::CLng(v);
+}
 
 bool M5Has(dao::Recordset &rs, int port)
 {
@@ -216,7 +222,8 @@ void M5CardsTo500L(ConvRun &run, QStringList &missing)
     const qint16 mmc = 999;
     const QString step = QStringLiteral("moving the cards");
     RunStep(run, mmc, step, [&] {
-        dao::Recordset rs = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 999 ORDER BY cabinet_no,slot_no"), dao::Dynaset);
+        dao::Recordset rs =
+            run.target.OpenRecordset(QStringLiteral("SELECT * FROM 999 ORDER BY cabinet_no,slot_no"), dao::Dynaset);
         for (int cabinet = 1; cabinet <= 2; ++cabinet)
             for (int slot = 0; slot <= 11; ++slot) {
                 rs.FindFirst(QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(slot));
@@ -242,7 +249,8 @@ void M5CardsTo500L(ConvRun &run, QStringList &missing)
             if (m.Placed()) {
                 rs.FindFirst(where(m.cabinet, m.slot));
                 if (rs.NoMatch()) {
-                    missing << QStringLiteral("Cabinet %1, slot %2 has no row: the card of cabinet 1, slot %3 stayed where it was.")
+                    missing << QStringLiteral(
+                                   "Cabinet %1, slot %2 has no row: the card of cabinet 1, slot %3 stayed where it was.")
                                    .arg(m.cabinet + 1)
                                    .arg(m.slot + 1)
                                    .arg(r + 9);
@@ -423,16 +431,16 @@ void M5RowsOf822(ConvRun &run)
 PortRenumbering Blocks500MTo500L()
 {
     return {
-        {7, 95, 472, 1168, 105},  {134, 139, 337, 1028, 104}, {10, 49, 326, 978, 103}, {29, 49, 296, 928, 102},
-        {31, 63, 264, 864, 101},  {47, 191, 216, 672, 100},   {15, 71, 200, 600, 106},
+        {7, 95, 472, 1168, 105}, {134, 139, 337, 1028, 104}, {10, 49, 326, 978, 103}, {29, 49, 296, 928, 102},
+        {31, 63, 264, 864, 101}, {47, 191, 216, 672, 100},   {15, 71, 200, 600, 106},
     };
 }
 
 PortRenumbering Blocks500MTo500MP()
 {
     return {
-        {7, 95, 472, 904, 105}, {134, 161, 337, 742, 104}, {10, 29, 326, 712, 103}, {29, 39, 296, 672, 102},
-        {31, 47, 264, 480, 101}, {47, 47, 216, 432, 100},  {15, 23, 200, 200, 106},
+        {7, 95, 472, 904, 105},  {134, 161, 337, 742, 104}, {10, 29, 326, 712, 103}, {29, 39, 296, 672, 102},
+        {31, 47, 264, 480, 101}, {47, 47, 216, 432, 100},   {15, 23, 200, 200, 106},
     };
 }
 
@@ -479,12 +487,14 @@ void Convert500MTo500MP(ConvRun &run)
             case 314:
             case 433:
                 RenumberPortFields(run, mmc, 0, 0);
-                M5WriteGroup(run, entry, {M5Blank6 + QStringLiteral("- Changed the database structure."),
-                                          M5Blank6 + QStringLiteral(" So this MMC doesn't conversion..")});
+                M5WriteGroup(run, entry,
+                             {M5Blank6 + QStringLiteral("- Changed the database structure."),
+                              M5Blank6 + QStringLiteral(" So this MMC doesn't conversion..")});
                 break;
             case 606:
                 RunStep(run, mmc, QStringLiteral("moving the system row"), [&] {
-                    dao::Recordset rs = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 606 WHERE port_no = 999"), dao::Dynaset);
+                    dao::Recordset rs =
+                        run.target.OpenRecordset(QStringLiteral("SELECT * FROM 606 WHERE port_no = 999"), dao::Dynaset);
                     if (!rs.EOF()) {
                         rs.Edit();
                         rs.SetValue(0, 9999);

@@ -236,11 +236,10 @@ bool CopyTemplateFile(const QString &templatePath, const QString &path, QString 
     return runtime::FileReplacement::CopyToWork(templatePath, path, error, noRoom);
 }
 
-void StampTargetFileInfo(dao::Database &target, int targetModel, int country, const QString &countryText,
-                         const QString &passcode)
+void StampTargetFileInfo(dao::Database &target, int targetModel, int country, const QString &countryText, const QString &passcode)
 {
-    dao::Recordset rs = target.OpenRecordset(
-        QStringLiteral("SELECT * FROM file_info WHERE system_id = %1").arg(targetModel), dao::Dynaset);
+    dao::Recordset rs =
+        target.OpenRecordset(QStringLiteral("SELECT * FROM file_info WHERE system_id = %1").arg(targetModel), dao::Dynaset);
     if (rs.EOF())
         throw ConvFailure(0, QStringLiteral("file_info"),
                           QStringLiteral("The template has no file_info row for system model %1.").arg(targetModel));
@@ -278,7 +277,10 @@ QString CheckListHeading(int sourceModel, int targetModel)
     return QString();
 }
 
-QString CheckListPath() { return runtime::UserFile(QStringLiteral("ResultConv.log")); }
+QString CheckListPath()
+{
+    return runtime::UserFile(QStringLiteral("ResultConv.log"));
+}
 
 std::function<void(QWidget *)> &CheckListViewer()
 {
@@ -415,7 +417,8 @@ ConvOutcome RunConversion(const ConvRequest &request)
     QSaveFile out(request.checkListPath);
     if (!out.open(QIODevice::WriteOnly) || out.write(list.Bytes()) != list.Bytes().size() || !out.commit()) {
         QFile::remove(work);
-        outcome.error = QStringLiteral("The check list %1 could not be written.").arg(QDir::toNativeSeparators(request.checkListPath));
+        outcome.error =
+            QStringLiteral("The check list %1 could not be written.").arg(QDir::toNativeSeparators(request.checkListPath));
         return outcome;
     }
     if (!replacing.Commit(work)) {
@@ -434,9 +437,7 @@ bool RunPairConverter(ConvRun &run)
     const Family from = FamilyOf(run.sourceModel), to = FamilyOf(run.targetModel);
     switch (from) {
     case Family::Mem3:
-    case Family::Mem4:
-        CopyTablesSameFamily(run);
-        return true;
+    case Family::Mem4: CopyTablesSameFamily(run); return true;
     case Family::M500:
         if (to == Family::M500) {
             CopyTablesSameFamily(run);
@@ -461,11 +462,8 @@ bool RunPairConverter(ConvRun &run)
         else
             Convert500LTo500LP(run);
         return true;
-    case Family::MP500:
-        Convert500MPTo500LP(run);
-        return true;
-    default:
-        return false;
+    case Family::MP500: Convert500MPTo500LP(run); return true;
+    default: return false;
     }
 }
 

@@ -114,7 +114,7 @@ std::function<void(QWidget *parent)> &CheckListViewer();
 
 struct ConvRequest {
     QString sourcePath;
-    QString targetPath;   // from TargetPathFor
+    QString targetPath; // from TargetPathFor
     QString templatePath;
     QString checkListPath;
     dao::Database sheetInfo;

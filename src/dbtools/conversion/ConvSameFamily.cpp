@@ -63,11 +63,13 @@ int CopyTableRows(ConvRun &run, qint16 mmc)
                 QStringList where;
                 for (int k : keys) {
                     key << from.Value(k);
-                    where << (dao::IsNull(from.Value(k)) ? QStringLiteral("[%1] IS NULL").arg(targetFields.at(k).name)
-                                                         : QStringLiteral("[%1] = %2").arg(targetFields.at(k).name, literal(from.Value(k))));
+                    where << (dao::IsNull(from.Value(k))
+                                  ? QStringLiteral("[%1] IS NULL").arg(targetFields.at(k).name)
+                                  : QStringLiteral("[%1] = %2").arg(targetFields.at(k).name, literal(from.Value(k))));
                 }
                 if (templateKeys.remove(SameFamilyKeyText(key)))
-                    run.target.Execute(QStringLiteral("DELETE * FROM [%1] WHERE %2").arg(table, where.join(QStringLiteral(" AND "))));
+                    run.target.Execute(
+                        QStringLiteral("DELETE * FROM [%1] WHERE %2").arg(table, where.join(QStringLiteral(" AND "))));
             }
             from.MoveFirst();
         }
@@ -94,9 +96,9 @@ void CopyTablesSameFamily(ConvRun &run)
             CopyTableRows(run, mmc);
             if (mmc == 724)
                 RunStep(run, mmc, QStringLiteral("removing the numbers without a tenant number"), [&] {
-                    run.target.Execute(QStringLiteral(
-                        "DELETE * FROM 724 WHERE (port_no >= 120 and ((tenant1_no = '' and tenant2_no = '') or "
-                        "(tenant1_no = null and tenant2_no = null)))"));
+                    run.target.Execute(
+                        QStringLiteral("DELETE * FROM 724 WHERE (port_no >= 120 and ((tenant1_no = '' and tenant2_no = '') or "
+                                       "(tenant1_no = null and tenant2_no = null)))"));
                 });
         }
         run.Progress(i + 1, total);

@@ -80,10 +80,8 @@ private:
 // the step.
 class ConvFailure : public runtime::RuntimeError {
 public:
-    ConvFailure(qint16 mmc, QString step, const QString &why)
-        : runtime::RuntimeError(0, why), mmc_(mmc), step_(std::move(step))
-    {
-    }
+    ConvFailure(qint16 mmc, QString step, const QString &why) : runtime::RuntimeError(0, why), mmc_(mmc), step_(std::move(step))
+    {}
     qint16 Mmc() const { return mmc_; }
     const QString &Step() const { return step_; }
 
@@ -100,9 +98,9 @@ struct ConvRun {
     int sourceModel = 0;
     int sourceCountry = 0;
     int targetModel = 0;
-    QList<ConvMmcEntry> mmcs;  // ascending mmc_no
-    PortRenumbering ports;     // filled by each converter with its pair's blocks
-    CardMoves cards;           // from the card grid
+    QList<ConvMmcEntry> mmcs;       // ascending mmc_no
+    PortRenumbering ports;          // filled by each converter with its pair's blocks
+    CardMoves cards;                // from the card grid
     CheckList *checkList = nullptr; // where the converters append their groups (may be null: nothing)
     // Called after each MMC with the number done and the number of entries.
     std::function<void(int done, int total)> progress;

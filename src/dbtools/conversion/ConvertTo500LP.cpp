@@ -51,7 +51,10 @@ const QString Crlf = QStringLiteral("\r\n");
 const QString Six = QString(6, QLatin1Char(' '));
 const QString Eight = QString(8, QLatin1Char(' '));
 
-QString Num(int n) { return QString::number(n); }
+QString Num(int n)
+{
+    return QString::number(n);
+}
 
 // The check-list block of one MMC: its name, then the lines (each with its indent) in one piece.
 void WriteBlock(ConvRun &run, const ConvMmcEntry &entry, const QStringList &lines)
@@ -154,8 +157,8 @@ void Numbering(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFir
         }
     });
     RunStep(run, mmc, QStringLiteral("numbering block completion"), [&] {
-        dao::Recordset items = run.sheetInfo.OpenRecordset(
-            QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724 and id < 200 ORDER BY id"));
+        dao::Recordset items =
+            run.sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724 and id < 200 ORDER BY id"));
         for (int e = 0; e < run.ports.size(); ++e) {
             const PortBlock &b = run.ports.at(e);
             for (int k = 0; k <= b.NewLastOffset; ++k) {
@@ -345,9 +348,8 @@ void Ports(ConvRun &run, Pair pair, const ConvMmcEntry &entry, qint16 newFirst)
     if (pair == Pair::MP)
         return;
     bool changed = false;
-    RunStep(run, mmc, QStringLiteral("VoIP trunk ports"), [&] {
-        changed = run.target.Execute(QStringLiteral("UPDATE 9991 SET device_id = 72 WHERE device_id = 43")) > 0;
-    });
+    RunStep(run, mmc, QStringLiteral("VoIP trunk ports"),
+            [&] { changed = run.target.Execute(QStringLiteral("UPDATE 9991 SET device_id = 72 WHERE device_id = 43")) > 0; });
     if (changed)
         WriteBlock(run, entry, {Six + QStringLiteral("- Changed device type from [VOIP Trunk] to [DOB].")});
 }
@@ -357,8 +359,8 @@ void VirtualPortKinds(ConvRun &run, qint16 mmc)
 {
     RunStep(run, mmc, QStringLiteral("virtual ports"), [&] {
         dao::Recordset kinds = run.target.OpenRecordset(QStringLiteral("SELECT * FROM 822"));
-        dao::Recordset ports = run.target.OpenRecordset(
-            QStringLiteral("SELECT * FROM 724 WHERE (port_no >= 602 and device = 5) ORDER BY port_no"));
+        dao::Recordset ports =
+            run.target.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE (port_no >= 602 and device = 5) ORDER BY port_no"));
         for (; !ports.EOF(); ports.MoveNext())
             AddRow(kinds, {ports.Value(0), 0});
     });
@@ -444,8 +446,17 @@ void ConvertInOne(ConvRun &run, Pair pair)
 }
 } // namespace lp
 
-void Convert500MTo500LP(ConvRun &run) { lp::ConvertInOne(run, lp::Pair::M); }
-void Convert500LTo500LP(ConvRun &run) { lp::ConvertInOne(run, lp::Pair::L); }
-void Convert500MPTo500LP(ConvRun &run) { lp::ConvertInOne(run, lp::Pair::MP); }
+void Convert500MTo500LP(ConvRun &run)
+{
+    lp::ConvertInOne(run, lp::Pair::M);
+}
+void Convert500LTo500LP(ConvRun &run)
+{
+    lp::ConvertInOne(run, lp::Pair::L);
+}
+void Convert500MPTo500LP(ConvRun &run)
+{
+    lp::ConvertInOne(run, lp::Pair::MP);
+}
 
 } // namespace conversion

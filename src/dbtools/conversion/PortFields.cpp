@@ -126,8 +126,7 @@ void RenumberPortFields(ConvRun &run, qint16 mmc_no, qint16 base, qint16 extra_f
     const QString step = QStringLiteral("port renumbering");
     RunStep(run, mmc_no, step, [&] {
         const QString table = QString::number(mmc_no);
-        dao::Recordset probe =
-            run.sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM conv_db WHERE mmc_no = ") + table);
+        dao::Recordset probe = run.sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM conv_db WHERE mmc_no = ") + table);
         if (probe.EOF())
             return;
         probe.Close();
@@ -188,8 +187,8 @@ QList<FieldMapLine> FieldMap(qint16 mmc)
         return m;
     }
     case 8341: {
-        QList<FieldMapLine> m = Lines({{0, 2}, {1, 1}, {2, 4}, {3, 6}, {4, 7}, {5, 8}, {6, 25}, {7, 9}, {8, 19},
-                                       {9, 20}, {10, 21}, {13, 23}});
+        QList<FieldMapLine> m =
+            Lines({{0, 2}, {1, 1}, {2, 4}, {3, 6}, {4, 7}, {5, 8}, {6, 25}, {7, 9}, {8, 19}, {9, 20}, {10, 21}, {13, 23}});
         m.append({14, 14, Recode::HighPart});
         m.append({15, 14, Recode::LowByte});
         m.append({16, 15, Recode::HighPart});
@@ -211,8 +210,7 @@ QList<FieldMapLine> FieldMap(qint16 mmc)
         m += Lines({{16, 17}, {17, 21}});
         return m;
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -220,20 +218,24 @@ QList<FieldMapLine> FieldMap(qint16 mmc)
 bool FieldForField(qint16 mmc)
 {
     switch (mmc) {
-    case 1031: case 1081: case 1151: case 2021: case 3141: case 8071: case 8201: case 8202: case 8301:
-        return true;
-    default:
-        return false;
+    case 1031:
+    case 1081:
+    case 1151:
+    case 2021:
+    case 3141:
+    case 8071:
+    case 8201:
+    case 8202:
+    case 8301: return true;
+    default: return false;
     }
 }
 
 QVariant Recoded(Recode recode, const QVariant &v)
 {
     switch (recode) {
-    case Recode::Copy:
-        return v;
-    case Recode::Zero:
-        return 0;
+    case Recode::Copy: return v;
+    case Recode::Zero: return 0;
     case Recode::Fwd1021:
         if (!dao::IsNull(v)) {
             switch (v.toInt()) {
@@ -259,8 +261,7 @@ QVariant Recoded(Recode recode, const QVariant &v)
 QStringList Remarks(qint16 mmc)
 {
     switch (mmc) {
-    case 1021:
-        return {QStringLiteral("So [External Forward] doesn't conversion and deleted.")};
+    case 1021: return {QStringLiteral("So [External Forward] doesn't conversion and deleted.")};
     case 8202:
         return {QStringLiteral("So You must input value of the [Signal G/W],[IP Type] fields "),
                 QStringLiteral("before upload to system.")};
@@ -271,11 +272,11 @@ QStringList Remarks(qint16 mmc)
         return {QStringLiteral("So [FAX Count],[CLIP Table],[VOIP Mode] items are deleted and "),
                 QStringLiteral("you must input value of the [Reset],[Public IP] fields "),
                 QStringLiteral("before upload to system.")};
-    case 8341: case 8351: case 8361:
-        return {QStringLiteral("So you must check about the value of each field"),
-                QStringLiteral("before upload to system.")};
-    default:
-        return {};
+    case 8341:
+    case 8351:
+    case 8361:
+        return {QStringLiteral("So you must check about the value of each field"), QStringLiteral("before upload to system.")};
+    default: return {};
     }
 }
 

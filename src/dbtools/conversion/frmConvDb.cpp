@@ -63,7 +63,10 @@ QString ConvColour(quint32 bgr)
     return QStringLiteral("QLabel { background-color: %1; color: black; border: 1px solid gray; }").arg(c.name());
 }
 
-int ConvPixels(int twips) { return twips / grid::TwipsPerPixel; }
+int ConvPixels(int twips)
+{
+    return twips / grid::TwipsPerPixel;
+}
 
 class ConvBusyPointer {
 public:
@@ -193,7 +196,10 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
     Form_Load();
 }
 
-frmConvDb::~frmConvDb() { DropUpgradedCopy(); }
+frmConvDb::~frmConvDb()
+{
+    DropUpgradedCopy();
+}
 
 // ---------------------------------------------------------------- load and looks
 
@@ -224,7 +230,10 @@ QString frmConvDb::KindText(int index) const
     return index >= 0 && index < cboSystem->count() ? cboSystem->itemText(index) : QString();
 }
 
-bool frmConvDb::IsMpSource() const { return conversion::FamilyOf(SourceModel) == Family::MP500; }
+bool frmConvDb::IsMpSource() const
+{
+    return conversion::FamilyOf(SourceModel) == Family::MP500;
+}
 
 void frmConvDb::UpdateCaption(const QString &from, const QString &to)
 {
@@ -680,7 +689,10 @@ void frmConvDb::cboSystem_Click()
     UpdateCaption(from, to);
 }
 
-void frmConvDb::cmdClose_Click() { reject(); }
+void frmConvDb::cmdClose_Click()
+{
+    reject();
+}
 
 // ---------------------------------------------------------------- the card grid
 
@@ -803,4 +815,7 @@ void ShowConvDb()
     ShowModal(&window);
 }
 
-void RegisterConvDbServices() { Services().ShowConvDb = [] { ShowConvDb(); }; }
+void RegisterConvDbServices()
+{
+    Services().ShowConvDb = [] { ShowConvDb(); };
+}

@@ -44,7 +44,10 @@ struct Refusal {
     QString text;
 };
 
-bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
+bool ModelIn(int low, int high)
+{
+    return SystemModel >= low && SystemModel <= high;
+}
 
 // A cell text that reads as a number as a whole (blanks around it allowed).
 bool IsNumberText(const QString &text)
@@ -109,8 +112,7 @@ std::optional<QString> IntegerKey(const QString &text)
 QString Quoted(const QString &text)
 {
     constexpr int Longest = 40;
-    return QLatin1Char('"') + (text.size() > Longest ? text.left(Longest - 3) + QStringLiteral("...") : text) +
-           QLatin1Char('"');
+    return QLatin1Char('"') + (text.size() > Longest ? text.left(Longest - 3) + QStringLiteral("...") : text) + QLatin1Char('"');
 }
 
 // A DID key: digits, "*" and "#" only.
@@ -138,19 +140,29 @@ QString TextRefusal(const QString &text, int bytes)
     return QString();
 }
 // The case-blind key a stored or cut text is looked up by (the database compares texts without case).
-QString KeyOf(const QString &text) { return text.toUpper(); }
+QString KeyOf(const QString &text)
+{
+    return text.toUpper();
+}
 
 // The fixed line port of each model (a port a speed-dial entry may always name); nothing for a model
 // without one.
 std::optional<int> FixedLinePort()
 {
-    if (ModelIn(1, 4)) return 339;
-    if (ModelIn(5, 8)) return 1030;
-    if (ModelIn(9, 16)) return 223;
-    if (ModelIn(17, 18)) return 66;
-    if (ModelIn(19, 21)) return 55;
-    if (ModelIn(30, 33)) return 744;
-    if (ModelIn(34, 37)) return 1624;
+    if (ModelIn(1, 4))
+        return 339;
+    if (ModelIn(5, 8))
+        return 1030;
+    if (ModelIn(9, 16))
+        return 223;
+    if (ModelIn(17, 18))
+        return 66;
+    if (ModelIn(19, 21))
+        return 55;
+    if (ModelIn(30, 33))
+        return 744;
+    if (ModelIn(34, 37))
+        return 1624;
     return std::nullopt;
 }
 
@@ -163,16 +175,24 @@ std::optional<int> HighestEntry(qint16 mmc)
     case 707: return small || ModelIn(9, 16) ? 249 : large ? 449 : 29;
     case 708: return small || ModelIn(9, 16) ? 499 : large ? 999 : 199;
     case 714:
-        if (small) return 399;
-        if (large) return 998;
-        if (ModelIn(9, 16)) return 499;
-        if (ModelIn(17, 21)) return 199;
+        if (small)
+            return 399;
+        if (large)
+            return 998;
+        if (ModelIn(9, 16))
+            return 499;
+        if (ModelIn(17, 21))
+            return 199;
         return std::nullopt;
     case 728:
-        if (small) return 399;
-        if (large) return 1499;
-        if (ModelIn(9, 16)) return 349;
-        if (ModelIn(17, 21)) return 199;
+        if (small)
+            return 399;
+        if (large)
+            return 1499;
+        if (ModelIn(9, 16))
+            return 349;
+        if (ModelIn(17, 21))
+            return 199;
         return std::nullopt;
     default: return std::nullopt;
     }
@@ -251,7 +271,9 @@ private:
         const int col = req_.columns[field];
         const QString text = col < cells.size() ? runtime::Trim(cells[col]) : QString();
         if (req_.errorCells.contains({row_, col}))
-            Refuse(field, QStringLiteral("%1 is an error value of the workbook (a formula that failed), not a value.").arg(Quoted(text)));
+            Refuse(
+                field,
+                QStringLiteral("%1 is an error value of the workbook (a formula that failed), not a value.").arg(Quoted(text)));
         return text;
     }
     QString Caption(int field) const { return field < req_.captions.size() ? runtime::Trim(req_.captions[field]) : QString(); }
@@ -270,7 +292,8 @@ private:
     // that comes back as it went changes nothing.
     void PutText(dao::Recordset &rs, int field, const QVariant &text, int fromField)
     {
-        if (rs.EditMode() != 2 && !dao::IsNull(text) && !dao::IsNull(rs.Value(field)) && StoredText(rs.Value(field)) == text.toString())
+        if (rs.EditMode() != 2 && !dao::IsNull(text) && !dao::IsNull(rs.Value(field)) &&
+            StoredText(rs.Value(field)) == text.toString())
             return;
         Put(rs, field, text, fromField);
     }
@@ -359,8 +382,8 @@ private:
                     const QString key = KeyOf(runtime::CStr(text));
                     if (!stations_.contains(key)) {
                         const QVariant device = rs.Value(1);
-                        stations_.insert(key, Station{int(runtime::CLng(rs.Value(0))),
-                                                      dao::IsNull(device) ? -1 : int(runtime::CLng(device))});
+                        stations_.insert(
+                            key, Station{int(runtime::CLng(rs.Value(0))), dao::IsNull(device) ? -1 : int(runtime::CLng(device))});
                     }
                 }
             rs.Close();
@@ -550,9 +573,8 @@ private:
             if (Seek(rs, index, portKey)) {
                 const QVariant stored = rs.Value(1);
                 // A stored text is kept unless the user agrees; an empty one is filled without asking.
-                if (!IsBlankText(stored)
-                    && KeepsStored([&] { return StoredText(stored) != StoredText(text); },
-                                   Caption(0) + QStringLiteral(" : ") + key)) {
+                if (!IsBlankText(stored) && KeepsStored([&] { return StoredText(stored) != StoredText(text); },
+                                                        Caption(0) + QStringLiteral(" : ") + key)) {
                     Skip(SkipKept, 0);
                     continue;
                 }
@@ -572,7 +594,9 @@ private:
     void StationSpeedDial()
     {
         dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM 105"));
-        const auto keyOf = [](dao::Recordset &r) { return runtime::CStr(r.Value(0)) + QLatin1Char('/') + runtime::CStr(r.Value(2)); };
+        const auto keyOf = [](dao::Recordset &r) {
+            return runtime::CStr(r.Value(0)) + QLatin1Char('/') + runtime::CStr(r.Value(2));
+        };
         Remember(rs, keyOf, false);
         QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         QHash<int, QVariant> blocks; // port -> speed-dial blocks of ten (first 606 row of the port)
@@ -604,9 +628,10 @@ private:
                 IsNotSetWord(count) || runtime::CLng(count) >= 255 ? 9 : qMax(0, int(runtime::CLng(count))) * 10 - 1;
             const std::optional<int> entry = WholeNumber(Cell(1));
             if (!entry)
-                Refuse(1, Cell(1).isEmpty() ? QStringLiteral("The cell is empty; it must hold the speed-dial number.")
-                                            : QStringLiteral("%1 is not a whole number; the cell must hold the speed-dial number.")
-                                                  .arg(Quoted(Cell(1))));
+                Refuse(1, Cell(1).isEmpty()
+                              ? QStringLiteral("The cell is empty; it must hold the speed-dial number.")
+                              : QStringLiteral("%1 is not a whole number; the cell must hold the speed-dial number.")
+                                    .arg(Quoted(Cell(1))));
             if (*entry < 0 || *entry > highest) {
                 Skip(SkipOutsideList, 1);
                 continue;
@@ -623,7 +648,8 @@ private:
                     return true;
                 return !IsBlankText(rs.Value(5)) && StoredText(rs.Value(5)) != StoredText(number);
             };
-            const QString question = Caption(0) + QStringLiteral(" : ") + key + QLatin1Char('\n') + Caption(1) + QStringLiteral(" : ") + Cell(1);
+            const QString question =
+                Caption(0) + QStringLiteral(" : ") + key + QLatin1Char('\n') + Caption(1) + QStringLiteral(" : ") + Cell(1);
             if (found && KeepsStored(differs, question)) {
                 Skip(SkipKept, 0);
                 continue;
@@ -731,8 +757,8 @@ private:
     // without a key (no two entries may share a number). More entries than the model takes stop the run.
     void Renumber(const QString &table, const QString &scope, const QString &keyField)
     {
-        dao::Recordset rs = OpenOn(SystemDb, QStringLiteral("SELECT * FROM ") + table + scope +
-                                                 QStringLiteral(" ORDER BY ") + keyField);
+        dao::Recordset rs =
+            OpenOn(SystemDb, QStringLiteral("SELECT * FROM ") + table + scope + QStringLiteral(" ORDER BY ") + keyField);
         QList<QVariant> keyed;
         QList<QVariant> blank;
         if (rs.RecordCount() > 0)
@@ -845,7 +871,9 @@ private:
                     continue;
                 const std::optional<mmc700::DidDestination> d = mmc700::DidDestinationOf(Cell(k), req_.tenantIndex);
                 if (!d)
-                    Refuse(k, QStringLiteral("No port has the number %1 in tenant %2.").arg(Quoted(Cell(k))).arg(req_.tenantIndex + 1));
+                    Refuse(
+                        k,
+                        QStringLiteral("No port has the number %1 in tenant %2.").arg(Quoted(Cell(k))).arg(req_.tenantIndex + 1));
                 if (d->numberKnown)
                     Put(rs, 4 + k, d->number, k);
                 Put(rs, 10 + k, d->kind, k);
@@ -863,7 +891,9 @@ private:
             if (Mapped(9)) {
                 const std::optional<int> port = mmc700::DidSeparateDestinationOf(Cell(9), req_.tenantIndex);
                 if (!port)
-                    Refuse(9, QStringLiteral("No port has the number %1 in tenant %2.").arg(Quoted(Cell(9))).arg(req_.tenantIndex + 1));
+                    Refuse(
+                        9,
+                        QStringLiteral("No port has the number %1 in tenant %2.").arg(Quoted(Cell(9))).arg(req_.tenantIndex + 1));
                 Put(rs, 4, *port, 9);
             }
             if (Mapped(10))
@@ -917,7 +947,7 @@ private:
     OverwriteAnswer answer_ = AnswerNo;
     int row_ = -1;
     int written_ = 0;
-    QHash<QString, QVariantList> before_; // see Remember
+    QHash<QString, QVariantList> before_;  // see Remember
     QHash<QString, QVariantList> entries_; // the entries written, by key, with the values they got
     bool renumbered_ = false;
     bool listReplaced_ = false;
@@ -1012,7 +1042,10 @@ QString CellOf(const ImportRequest &request, int sheetRow, int column)
     return excel::CellName(request.firstRow + sheetRow - 1, request.firstCol + column - 1);
 }
 
-QString Rows(int n) { return n == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(n); }
+QString Rows(int n)
+{
+    return n == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(n);
+}
 
 } // namespace
 
@@ -1035,13 +1068,15 @@ QString ImportEndText(const ImportResult &result, const ImportRequest &request)
             ? QStringLiteral("%1 written (%2 changed)").arg(Rows(result.written), changed)
             : QStringLiteral("%1 written into %2 (%3 changed)")
                   .arg(Rows(result.written),
-                       result.entries == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(result.entries), changed);
+                       result.entries == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(result.entries),
+                       changed);
     QString text = result.written > 0 ? GetLangText(2181) + QLatin1Char('\n') + written : QStringLiteral("No row was written");
     const QString removed =
-        result.removed == 0 ? QString()
-                            : QStringLiteral("\n%1 of the stored list that the workbook does not hold %2 removed, as answered.")
-                                  .arg(result.removed == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(result.removed),
-                                       result.removed == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+        result.removed == 0
+            ? QString()
+            : QStringLiteral("\n%1 of the stored list that the workbook does not hold %2 removed, as answered.")
+                  .arg(result.removed == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(result.removed),
+                       result.removed == 1 ? QStringLiteral("was") : QStringLiteral("were"));
     if (result.skipped.isEmpty()) {
         if (result.written == 0)
             text += request.rows.isEmpty() ? QStringLiteral(": the preview holds no rows.") : QStringLiteral(".");

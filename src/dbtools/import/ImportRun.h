@@ -58,13 +58,13 @@ using AskOverwrite = std::function<OverwriteAnswer(const QString &message, bool 
 
 struct ImportRequest {
     qint16 mmc = 0;
-    qint16 tenantIndex = 0;     // 0 tenant 1, 1 tenant 2
-    QList<QStringList> rows;    // the preview's data rows, cells as text
+    qint16 tenantIndex = 0;           // 0 tenant 1, 1 tenant 2
+    QList<QStringList> rows;          // the preview's data rows, cells as text
     QSet<QPair<int, int>> errorCells; // the cells of rows (row, column; 0-based) that hold an error value
-    QList<int> columns;         // per field row: its 0-based preview column, or NotMapped
-    QStringList captions;       // per field row: its caption, for the prompt's messages
-    QString worksheet;          // where the preview was read from, for the messages
-    int firstRow = 1;           // the worksheet row and column of the preview's first cell
+    QList<int> columns;               // per field row: its 0-based preview column, or NotMapped
+    QStringList captions;             // per field row: its caption, for the prompt's messages
+    QString worksheet;                // where the preview was read from, for the messages
+    int firstRow = 1;                 // the worksheet row and column of the preview's first cell
     int firstCol = 1;
 };
 
@@ -84,14 +84,14 @@ struct SkippedRow {
 
 struct ImportResult {
     bool committed = false;
-    int sheetRow = 0;           // 1-based data row of the preview that failed; 0 when none
-    int column = 0;             // 1-based preview column that failed; 0 when none
-    QString problem;            // why the run stopped; the tables are as they were
-    int written = 0;            // rows added or edited
-    int entries = 0;            // the entries they wrote (fewer when rows of one key write one entry)
-    int changed = 0;            // of them, entries that are new or differ from the entry stored before the run
-    int removed = 0;            // entries of a list replaced (as the user answered) that no row took the place of
-    QList<SkippedRow> skipped;  // rows passed over, in sheet order
+    int sheetRow = 0;          // 1-based data row of the preview that failed; 0 when none
+    int column = 0;            // 1-based preview column that failed; 0 when none
+    QString problem;           // why the run stopped; the tables are as they were
+    int written = 0;           // rows added or edited
+    int entries = 0;           // the entries they wrote (fewer when rows of one key write one entry)
+    int changed = 0;           // of them, entries that are new or differ from the entry stored before the run
+    int removed = 0;           // entries of a list replaced (as the user answered) that no row took the place of
+    QList<SkippedRow> skipped; // rows passed over, in sheet order
 };
 
 // Runs the import. Needs SystemDb open, SheetInfoDb, SystemModel and the language texts.

@@ -42,10 +42,13 @@ constexpr int MaxPreviewCols = 255;
 // million cells takes about 40 MB; a list of 32,766 rows by 30 columns fits.
 constexpr qint64 MaxPreviewCells = 1000000;
 constexpr int PreviewColWidth = 1500; // twips: names of a dozen characters show whole
-constexpr int CaptionMarginPx = 10;    // beside a caption in its cell
+constexpr int CaptionMarginPx = 10;   // beside a caption in its cell
 const QString ImportPathValue = QStringLiteral("IMPORT_FILE_PATH");
 
-constexpr int Px(int twips) { return twips / 15; }
+constexpr int Px(int twips)
+{
+    return twips / 15;
+}
 
 // "[2174]caption[2175]" and the like: language texts joined without separators.
 QString Joined(std::initializer_list<QString> parts)
@@ -56,7 +59,10 @@ QString Joined(std::initializer_list<QString> parts)
     return text;
 }
 
-void Tell(qint16 text, int icon, qint16 title = 2024) { ui::MsgBox(GetLangText(text), ui::vbOKOnly | icon, GetLangText(title)); }
+void Tell(qint16 text, int icon, qint16 title = 2024)
+{
+    ui::MsgBox(GetLangText(text), ui::vbOKOnly | icon, GetLangText(title));
+}
 
 // The hourglass while something runs; the normal pointer again on every way out.
 struct Hourglass {
@@ -306,7 +312,10 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     DialogFormLoaded(ImportFormIndex, this);
 }
 
-frmImport::~frmImport() { DialogFormUnloaded(ImportFormIndex); }
+frmImport::~frmImport()
+{
+    DialogFormUnloaded(ImportFormIndex);
+}
 
 // Reads the sheet names of a workbook into cboSheet; a file that is no workbook is reported and the
 // list stays as it was.
@@ -377,8 +386,8 @@ void frmImport::cmdFile_Click()
     ui::FileDialogOptions options;
     options.fileName = QString();
     options.flags = ui::cdlOFNHideReadOnly;
-    options.filter = GetLangText(2151) + QStringLiteral(" (*.*)|*.*| ") + GetLangText(9187) +
-                     QStringLiteral("(*.xls;*.xlsx)|*.xls;*.xlsx|");
+    options.filter =
+        GetLangText(2151) + QStringLiteral(" (*.*)|*.*| ") + GetLangText(9187) + QStringLiteral("(*.xls;*.xlsx)|*.xls;*.xlsx|");
     options.filterIndex = 1;
     const QString name = ui::Current().GetOpenFileName(options);
     // Cancelled, or a file that cannot be read (told): the dialog stays as it was, a typed sheet name
@@ -465,8 +474,7 @@ void frmImport::ImportRange()
     if (qint64(rows) * cols > MaxPreviewCells) {
         ui::MsgBox(QStringLiteral("The values of the range %1 of worksheet \"%2\" reach cell %3: %4 rows by %5 columns, "
                                   "%6 cells; the preview takes at most %7. Choose a smaller range.")
-                       .arg(rangeName, sheet,
-                            excel::CellName(range.topLeft.row + rows - 1, range.topLeft.col + cols - 1))
+                       .arg(rangeName, sheet, excel::CellName(range.topLeft.row + rows - 1, range.topLeft.col + cols - 1))
                        .arg(rows)
                        .arg(cols)
                        .arg(QLocale(QLocale::English).toString(qint64(rows) * cols))
@@ -509,8 +517,12 @@ void frmImport::Create()
         grdDatabase->CommitEdit();
     grdDatabase->Select(0, 0);
     const QString mmcText = runtime::Trim(cboMmc->currentText());
-    const auto caption = [&](int row) { return row < grdDatabase->Rows() ? runtime::Trim(grdDatabase->TextMatrix(row, 0)) : QString(); };
-    const auto cell = [&](int row) { return row < grdDatabase->Rows() ? runtime::Trim(grdDatabase->TextMatrix(row, 1)) : QString(); };
+    const auto caption = [&](int row) {
+        return row < grdDatabase->Rows() ? runtime::Trim(grdDatabase->TextMatrix(row, 0)) : QString();
+    };
+    const auto cell = [&](int row) {
+        return row < grdDatabase->Rows() ? runtime::Trim(grdDatabase->TextMatrix(row, 1)) : QString();
+    };
 
     QList<int> required{1};
     if (QStringList({"104", "105", "404", "405", "714"}).contains(mmcText))
@@ -654,4 +666,7 @@ void ShowImport()
     ShowModal(&window);
 }
 
-void RegisterImportServices() { Services().ShowImport = [] { ShowImport(); }; }
+void RegisterImportServices()
+{
+    Services().ShowImport = [] { ShowImport(); };
+}

@@ -96,10 +96,10 @@ private:
 
     bool running_ = false;
     QList<dbimport::ImportField> fields_;
-    QString previewSheet_; // the worksheet the preview was read from, for the messages of a run
+    QString previewSheet_;                // the worksheet the preview was read from, for the messages of a run
     excel::CellRef previewTopLeft_{1, 1}; // the worksheet cell of the preview's first cell
-    int previewRangeCols_ = 0;             // the columns of the range previewed (empty ones after the last value too)
-    QSet<QPair<int, int>> previewErrors_;  // the preview cells (data row, column; 0-based) that hold an error value
+    int previewRangeCols_ = 0;            // the columns of the range previewed (empty ones after the last value too)
+    QSet<QPair<int, int>> previewErrors_; // the preview cells (data row, column; 0-based) that hold an error value
 };
 
 // Shows the dialog modally (the Option menu's File Import).

@@ -23,7 +23,10 @@ const QString NoteIndent = QStringLiteral("       ");
 // holds at it.
 constexpr int UpgradedVersion = 303;
 
-bool InModels(int model, int from, int to) { return model >= from && model <= to; }
+bool InModels(int model, int from, int to)
+{
+    return model >= from && model <= to;
+}
 
 // Whether an item_info row applies to the country and model at `version`.
 bool ItemRowApplies(dao::Recordset &row, const Conditions &c, int version)
@@ -69,8 +72,7 @@ public:
     Step(dao::Database &file, const QString &templatePath, dao::Database &sheetInfo, const Conditions &c, int version,
          QByteArray &log)
         : file_(file), templatePath_(templatePath), sheetInfo_(sheetInfo), c_(c), version_(version), log_(log)
-    {
-    }
+    {}
 
     const Conditions &If() const { return c_; }
 
@@ -109,7 +111,10 @@ public:
     void SetLineNo(int n) { lineNo_ = n; }
 
     // ---- the immediate log of the second chain
-    void Heading2(const QString &version) { log_ += runtime::ToAnsi(CrLf + QStringLiteral("[ Database conversion to %1 ]").arg(version) + CrLf); }
+    void Heading2(const QString &version)
+    {
+        log_ += runtime::ToAnsi(CrLf + QStringLiteral("[ Database conversion to %1 ]").arg(version) + CrLf);
+    }
     void Entry(const QString &text, const QString &note = QString(), bool blankAfterNote = false)
     {
         QString s = LineIndent + text + CrLf;
@@ -144,8 +149,8 @@ private:
     void AddMissing(const QString &table, const QString &key, int number, const QVariant &value)
     {
         for (int tenant = 0; tenant <= 1; ++tenant) {
-            dao::Recordset rs = file_.OpenRecordset(
-                QStringLiteral("SELECT * FROM %1 WHERE tenant_no = %2").arg(table).arg(tenant), dao::Dynaset);
+            dao::Recordset rs =
+                file_.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE tenant_no = %2").arg(table).arg(tenant), dao::Dynaset);
             if (!rs.EOF()) {
                 rs.FindFirst(QStringLiteral("%1 = %2").arg(key).arg(number));
                 if (rs.NoMatch()) {
@@ -176,7 +181,10 @@ const QString HotelNote = QStringLiteral("==> This item is only hotel version an
 const QString KoreaNote = QStringLiteral("==> This item is only KOREA");
 const QString C500 = QStringLiteral("==> This field is only Corvane 500 system");
 
-bool HotelNotUsa(const Conditions &c) { return c.country != 1 && c.hotel; }
+bool HotelNotUsa(const Conditions &c)
+{
+    return c.country != 1 && c.hotel;
+}
 
 // ------------------------------------------------------------------ the first chain
 
@@ -530,7 +538,8 @@ void To206(Step &s)
     s.Rebuild(860, 23);
     s.Entry(QStringLiteral("07 : Create a new field [Auto TODC] on MMC860"), Only500);
     s.Rebuild(119, 3);
-    s.Entry(QStringLiteral("08 : Create a new field [DID Display] on MMC119"), QStringLiteral("==> This field is only Vemo100/500 and UK"));
+    s.Entry(QStringLiteral("08 : Create a new field [DID Display] on MMC119"),
+            QStringLiteral("==> This field is only Vemo100/500 and UK"));
     s.Rebuild(417, 2);
     s.Entry(QStringLiteral("09 : Create a new table [MMC417]"), Only100500b);
     s.Rebuild(601, 58);
@@ -586,7 +595,8 @@ void To210(Step &s)
     s.Rebuild(120, 4);
     s.Entry(QStringLiteral("01 : Create a new field [STATION DISPLAY] on MMC120"), Only500);
     s.Rebuild(2101, 21);
-    s.Entry(QStringLiteral("02 : Create a new field [AUTO SYS RET] on MMC210"), QStringLiteral("==> This field is only Ryx-408i"));
+    s.Entry(QStringLiteral("02 : Create a new field [AUTO SYS RET] on MMC210"),
+            QStringLiteral("==> This field is only Ryx-408i"));
     if (!InModels(s.If().model, 30, 37))
         return;
     if (s.Item(58))
@@ -680,16 +690,14 @@ struct StepDef {
 
 // The first chain, then the second with the version each step is entered below.
 const StepDef FirstChain[] = {
-    {104, false, "V1.04", To104}, {105, false, "V1.05", To105}, {106, false, "V1.06", To106},
-    {107, false, "V1.07", To107}, {120, false, "V1.20", To120}, {121, false, "V1.21", To121},
-    {122, false, "V1.22", To122}, {123, false, "V1.23", To123}, {131, false, "V1.31", To131},
-    {132, false, "V1.32", To132}, {201, false, "V2.01", To201},
+    {104, false, "V1.04", To104}, {105, false, "V1.05", To105}, {106, false, "V1.06", To106}, {107, false, "V1.07", To107},
+    {120, false, "V1.20", To120}, {121, false, "V1.21", To121}, {122, false, "V1.22", To122}, {123, false, "V1.23", To123},
+    {131, false, "V1.31", To131}, {132, false, "V1.32", To132}, {201, false, "V2.01", To201},
 };
 const StepDef SecondChain[] = {
-    {201, true, "V2.01", To201b}, {202, false, "V2.02", To202}, {204, false, "V2.04", To204},
-    {206, false, "V2.06", To206}, {208, false, "V2.08", To208}, {209, false, "V2.09", To209},
-    {210, false, "V2.10", To210}, {212, false, "V2.12", To212}, {213, false, "V2.13", To213},
-    {300, false, "V3.00", To300}, {301, false, "V3.01", To301}, {302, false, "V3.02", To302},
+    {201, true, "V2.01", To201b}, {202, false, "V2.02", To202}, {204, false, "V2.04", To204}, {206, false, "V2.06", To206},
+    {208, false, "V2.08", To208}, {209, false, "V2.09", To209}, {210, false, "V2.10", To210}, {212, false, "V2.12", To212},
+    {213, false, "V2.13", To213}, {300, false, "V3.00", To300}, {301, false, "V3.01", To301}, {302, false, "V3.02", To302},
     {303, false, "V3.03", To303},
 };
 
@@ -734,7 +742,8 @@ void RunSteps(dao::Database &file, const QString &templatePath, dao::Database &s
         try {
             def.run(step);
         } catch (const runtime::RuntimeError &e) {
-            throw runtime::RuntimeError(e.Number(), QStringLiteral("The upgrade step %1 failed: %2").arg(info.name, DescribeFailure(e)));
+            throw runtime::RuntimeError(e.Number(),
+                                        QStringLiteral("The upgrade step %1 failed: %2").arg(info.name, DescribeFailure(e)));
         }
     }
 }

@@ -22,10 +22,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-
 namespace versionup {
 namespace {
-
 
 // The primary key fields of a table's layout ("" when it has none).
 QStringList KeyFields(const QList<dao::FieldDef> &fields)
@@ -36,7 +34,6 @@ QStringList KeyFields(const QList<dao::FieldDef> &fields)
             keys << f.name;
     return keys;
 }
-
 
 } // namespace
 
@@ -110,8 +107,7 @@ QByteArray LogHeader(dao::Database &file, const QDateTime &now)
     // The country by the file's code, as every view names it.
     const QVariant country = rs.Value(QStringLiteral("country_id"));
     text += line(2, GetLangText(8164), dao::IsNull(country) ? QString() : CountryName(qint16(country.toInt())));
-    text += line(3, GetLangText(9204),
-                 value(0) + value(1) + QStringLiteral(".") + value(2) + QStringLiteral("   ") + value(3));
+    text += line(3, GetLangText(9204), value(0) + value(1) + QStringLiteral(".") + value(2) + QStringLiteral("   ") + value(3));
     text += line(4, QStringLiteral("Conversion Date"),
                  now.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("    ") + now.toString(QStringLiteral("hh-mm-ss")));
     text += rule + CrLf;
@@ -123,7 +119,8 @@ VersionStamp TemplateStamp(const QString &templatePath, int model, int country)
 {
     VersionStamp stamp;
     dao::Database templ = dao::Database::Open(templatePath, dao::ReadOnly);
-    dao::Recordset rs = templ.OpenRecordset(QStringLiteral("SELECT * FROM file_info WHERE system_id = %1").arg(model), dao::Snapshot);
+    dao::Recordset rs =
+        templ.OpenRecordset(QStringLiteral("SELECT * FROM file_info WHERE system_id = %1").arg(model), dao::Snapshot);
     for (; !rs.EOF(); rs.MoveNext()) {
         const QString mask = TrimmedText(rs.Value(6));
         if (country + 1 <= mask.size() && mask.at(country) == QLatin1Char('1')) {
@@ -238,7 +235,8 @@ RunResult UpgradeFile(const QString &path, const QString &templatePath, dao::Dat
     QString replaceError;
     if (!replacing.Commit(work, &replaceError)) {
         QFile::remove(work);
-        result.error = QStringLiteral("The upgraded file could not replace %1. %2").arg(QDir::toNativeSeparators(path), replaceError);
+        result.error =
+            QStringLiteral("The upgraded file could not replace %1. %2").arg(QDir::toNativeSeparators(path), replaceError);
         return result;
     }
     return result;

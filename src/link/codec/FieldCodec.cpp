@@ -40,13 +40,11 @@ qint64 SendableNumber(const QVariant &value, qint64 highest, const char *kind)
 {
     qint64 n = 0;
     if (!WholeNumberOf(value, n))
-        throw EncodeError(QStringLiteral("\"%1\" is not a number and cannot be sent as a %2.")
-                              .arg(Shown(value), QLatin1String(kind)));
+        throw EncodeError(
+            QStringLiteral("\"%1\" is not a number and cannot be sent as a %2.").arg(Shown(value), QLatin1String(kind)));
     if (n < 0 || n > highest)
-        throw EncodeError(QStringLiteral("%1 is outside 0 to %2 and cannot be sent as a %3.")
-                              .arg(n)
-                              .arg(highest)
-                              .arg(QLatin1String(kind)));
+        throw EncodeError(
+            QStringLiteral("%1 is outside 0 to %2 and cannot be sent as a %3.").arg(n).arg(highest).arg(QLatin1String(kind)));
     return n;
 }
 

@@ -15,24 +15,24 @@ enum class LayoutDirection { Download, Upload };
 
 struct LayoutRun {
     enum Kind {
-        Bytes,  // count fields, one byte each
-        Words,  // count fields, one big-endian word each
-        Text,   // one field, `width` bytes of space-padded ANSI text
-        Chars,  // count fields, one character each: 255 -> " ", any other byte its character, untrimmed
+        Bytes, // count fields, one byte each
+        Words, // count fields, one big-endian word each
+        Text,  // one field, `width` bytes of space-padded ANSI text
+        Chars, // count fields, one character each: 255 -> " ", any other byte its character, untrimmed
     };
     qint32 offset = 0;
     Kind kind = Bytes;
     int firstField = 0;
     int count = 1;
-    int width = 0;          // Text only
+    int width = 0;            // Text only
     bool trimOnUpload = true; // Text only: false sends the field as stored, leading spaces included
 };
 
 // The fixed layout of `table` in the given direction, for the db_info row's field count and the
 // version and model in force; nullopt when the table travels by the generic layout (its db_info
 // widths) in that direction.
-std::optional<QList<LayoutRun>> FixedLayoutOf(int table, LayoutDirection direction, int fieldsCnt,
-                                              qint16 activeVersion, quint8 systemModel);
+std::optional<QList<LayoutRun>> FixedLayoutOf(int table, LayoutDirection direction, int fieldsCnt, qint16 activeVersion,
+                                              quint8 systemModel);
 
 // The bytes a layout covers (the end of its last run).
 qint32 LayoutLength(const QList<LayoutRun> &runs);

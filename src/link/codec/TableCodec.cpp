@@ -53,12 +53,8 @@ void DecodeRuns(const QList<LayoutRun> &runs, const QByteArray &data, dao::Recor
     for (const LayoutRun &run : runs) {
         const qint32 at = base + run.offset;
         switch (run.kind) {
-        case LayoutRun::Bytes:
-            BytesToFields(data, rs, run.firstField, run.count, at);
-            break;
-        case LayoutRun::Words:
-            WordsToFields(data, rs, run.firstField, run.count, at);
-            break;
+        case LayoutRun::Bytes: BytesToFields(data, rs, run.firstField, run.count, at); break;
+        case LayoutRun::Words: WordsToFields(data, rs, run.firstField, run.count, at); break;
         case LayoutRun::Text:
             if (at < data.size())
                 SetField(rs, run.firstField, BytesToText(data, run.width, at));
@@ -71,8 +67,7 @@ void DecodeRuns(const QList<LayoutRun> &runs, const QByteArray &data, dao::Recor
     }
 }
 
-qint32 DecodeGeneric(const DbInfoRow &row, int table, int fieldCount, const QByteArray &data, dao::Recordset &rs,
-                     qint32 position)
+qint32 DecodeGeneric(const DbInfoRow &row, int table, int fieldCount, const QByteArray &data, dao::Recordset &rs, qint32 position)
 {
     for (int k = 0; k < fieldCount; ++k) {
         const int w = row.Width(k);
@@ -110,8 +105,8 @@ void CompleteDevices(dao::Database &db, dao::Database &sheetInfo, quint8 systemM
         runtime::SkipOnError([&] {
             dao::Recordset info = sheetInfo.OpenRecordset(sql);
             for (; !info.EOF(); info.MoveNext())
-                into.append({runtime::CLng(info.Value(QStringLiteral("start"))),
-                             runtime::CLng(info.Value(QStringLiteral("end"))), info.Value(3)});
+                into.append({runtime::CLng(info.Value(QStringLiteral("start"))), runtime::CLng(info.Value(QStringLiteral("end"))),
+                             info.Value(3)});
             info.Close();
         });
     };
@@ -227,8 +222,7 @@ void PutText(QByteArray &tx, qint64 at, const QVariant &value, int width, bool t
                           .arg(FieldWords(qint16(table), field), error.Description()));
 }
 
-void EncodeRuns(const QList<LayoutRun> &runs, const dao::Recordset &rs, QByteArray &tx, qint64 base, int table,
-                int record)
+void EncodeRuns(const QList<LayoutRun> &runs, const dao::Recordset &rs, QByteArray &tx, qint64 base, int table, int record)
 {
     for (const LayoutRun &run : runs) {
         const qint64 at = base + run.offset;
@@ -243,9 +237,7 @@ void EncodeRuns(const QList<LayoutRun> &runs, const dao::Recordset &rs, QByteArr
                 for (int i = 0; i < run.count; ++i, ++field)
                     PutWord(tx, at + 2 * i, EncodeWord(ValueOrNull(rs, field)));
                 break;
-            case LayoutRun::Text:
-                PutText(tx, at, ValueOrNull(rs, field), run.width, run.trimOnUpload);
-                break;
+            case LayoutRun::Text: PutText(tx, at, ValueOrNull(rs, field), run.width, run.trimOnUpload); break;
             case LayoutRun::Chars:
                 for (int i = 0; i < run.count; ++i, ++field)
                     PutText(tx, at + i, ValueOrNull(rs, field), 1, false);
@@ -293,7 +285,7 @@ namespace {
 
 struct KeptDbInfoRows {
     int holders = 0;
-    QSet<QString> read;                             // databases whose db_info has been read whole
+    QSet<QString> read;                            // databases whose db_info has been read whole
     QHash<QString, std::optional<DbInfoRow>> rows; // by database path and code
     QHash<QString, DbInfoRow> tableRows;           // by database path and table: the first that applies
     QHash<QString, QHash<int, int>> uploadTexts;   // by database path: text number by code
@@ -435,8 +427,7 @@ const QHash<int, int> *KeptUploadTextNumbers(dao::Database &sheetInfo)
             const QVariant code = rs.Value(QStringLiteral("msg_id"));
             if (runtime::IsNull(code) || decided.contains(runtime::CInt(code)))
                 continue;
-            if (IsItemApplicable(StoredText(rs.Value(QStringLiteral("country"))),
-                                 StoredText(rs.Value(QStringLiteral("System"))),
+            if (IsItemApplicable(StoredText(rs.Value(QStringLiteral("country"))), StoredText(rs.Value(QStringLiteral("System"))),
                                  StoredText(rs.Value(QStringLiteral("Version")))) != vbTrue)
                 continue;
             // The first row that applies decides, a text number it cannot give included (0).
@@ -453,20 +444,13 @@ const QHash<int, int> *KeptUploadTextNumbers(dao::Database &sheetInfo)
 bool IsShortTextField(int table, int field, int width)
 {
     switch (table) {
-    case 219:
-        return width == 2;
-    case 420:
-        return width == 2 && field != 0;
-    case 726:
-        return (width == 1 && ((field >= 6 && field <= 16) || (field >= 18 && field <= 22))) ||
-               (width == 2 && field == 17);
+    case 219: return width == 2;
+    case 420: return width == 2 && field != 0;
+    case 726: return (width == 1 && ((field >= 6 && field <= 16) || (field >= 18 && field <= 22))) || (width == 2 && field == 17);
     case 7261:
-        return (width == 1 && ((field >= 5 && field <= 15) || (field >= 17 && field <= 21))) ||
-               (width == 2 && field == 16);
-    case 727:
-        return width == 1 && field == 7;
-    default:
-        return false;
+        return (width == 1 && ((field >= 5 && field <= 15) || (field >= 17 && field <= 21))) || (width == 2 && field == 16);
+    case 727: return width == 1 && field == 7;
+    default: return false;
     }
 }
 

@@ -18,11 +18,11 @@ namespace linkcodec {
 
 // A row of db_info: the transfer layout of one message code.
 struct DbInfoRow {
-    quint8 msg_id = 0;       // 0: the message code
-    qint16 mmc_no = 0;       // 1: the table the code carries; 20000 for the connect reply
-    quint8 fields_cnt = 0;   // 2: fields per record
-    qint32 record_size = 0;  // 3: bytes per record
-    QList<QVariant> widths;  // 4 + k: the link width of field k as stored (Null allowed)
+    quint8 msg_id = 0;      // 0: the message code
+    qint16 mmc_no = 0;      // 1: the table the code carries; 20000 for the connect reply
+    quint8 fields_cnt = 0;  // 2: fields per record
+    qint32 record_size = 0; // 3: bytes per record
+    QList<QVariant> widths; // 4 + k: the link width of field k as stored (Null allowed)
 
     // The width of field k: 1 byte, 2 word, 3 or more text, 0 not carried; a Null width or one the
     // row does not have counts as 1.
@@ -89,7 +89,7 @@ QString LastStoreError();
 // record size x rows bytes, all 0: by the fixed upload layout of row.mmc_no (record r at r x record
 // size) or else by the generic layout (position running on from field to field and row to row).
 // Raises EncodeError for a value that cannot be sent; tx is then incomplete and must not be sent.
-void PackTable(const DbInfoRow &row, int recordSize, dao::Recordset &rows, QByteArray &tx,
-               qint16 activeVersion, quint8 systemModel);
+void PackTable(const DbInfoRow &row, int recordSize, dao::Recordset &rows, QByteArray &tx, qint16 activeVersion,
+               quint8 systemModel);
 
 } // namespace linkcodec

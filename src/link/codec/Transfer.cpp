@@ -99,7 +99,7 @@ QByteArray BuildRequestMessage(quint8 command, quint8 subCode, const QString &te
 {
     olink::LinkMessage message;
     olink::BuildRequest(message, command, olink::RequestSequence(), static_cast<quint8>(qMin(text.size(), 255)),
-                       olink::RequestFlag());
+                        olink::RequestFlag());
     message.SetSubCode(subCode);
     if (command == 237) {
         for (int i = 0; i < 6 && i < text.size(); ++i)

@@ -45,9 +45,9 @@ QString RowsSentCondition(int table);
 
 // One message of an upload, as SendUploadBuffer cuts TxData.
 struct UploadPiece {
-    qint32 offset = 0;     // first byte in TxData
-    quint8 dataCount = 0;  // 1..72
-    quint8 subCode = 255;  // 255 for records of 72 bytes or less; the piece counter otherwise
+    qint32 offset = 0;    // first byte in TxData
+    quint8 dataCount = 0; // 1..72
+    quint8 subCode = 255; // 255 for records of 72 bytes or less; the piece counter otherwise
     quint16 sequence = 0;
     quint8 statusFlag = 255;
 };

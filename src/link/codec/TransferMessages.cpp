@@ -85,8 +85,7 @@ void WaitForLanAnswer()
     LinkState = 1;
     // The reply wait restarts with each arrival; the request's deadline and the wait window's
     // Cancel end it however the system keeps sending.
-    const olink::WaitEnd end =
-        olink::WaitFor([] { return ReplyWaitDone == vbTrue; }, timer ? -1 : olink::MsgWaitMs);
+    const olink::WaitEnd end = olink::WaitFor([] { return ReplyWaitDone == vbTrue; }, timer ? -1 : olink::MsgWaitMs);
     if (timer)
         timer->SetEnabled(false);
     if (end != olink::WaitEnd::Done) {

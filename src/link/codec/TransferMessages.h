@@ -6,9 +6,9 @@
 namespace linkcodec {
 
 // Language texts of the transfer's own failures.
-inline constexpr int TextReplyNotStored = 2311;  // a reply that cannot be stored
-inline constexpr int TextValueNotSent = 2312;    // a value that cannot be sent
-inline constexpr int TextNoLayout = 2313;        // no transfer layout for an upload
+inline constexpr int TextReplyNotStored = 2311; // a reply that cannot be stored
+inline constexpr int TextValueNotSent = 2312;   // a value that cannot be sent
+inline constexpr int TextNoLayout = 2313;       // no transfer layout for an upload
 // Why a reply was refused; %1 is always the MMC.
 inline constexpr int TextBlockEndsInRecord = 2317; // %2 the block, %3 its data bytes, %4 a record
 inline constexpr int TextOutOfSequence = 2318;     // %2 the block, %3 the block expected

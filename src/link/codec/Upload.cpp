@@ -45,8 +45,7 @@ int UploadTextNumber(quint8 msgId)
         const QString criteria = QStringLiteral("msg_id = %1").arg(msgId);
         dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM tree_text WHERE ") + criteria);
         for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria)) {
-            if (IsItemApplicable(StoredText(rs.Value(QStringLiteral("country"))),
-                                 StoredText(rs.Value(QStringLiteral("System"))),
+            if (IsItemApplicable(StoredText(rs.Value(QStringLiteral("country"))), StoredText(rs.Value(QStringLiteral("System"))),
                                  StoredText(rs.Value(QStringLiteral("Version")))) == vbTrue) {
                 number = runtime::CInt(rs.Value(9));
                 break;
@@ -75,21 +74,17 @@ QString UploadQuery(int table)
     const QString name = QString::number(table);
     switch (table) {
     case 606:
-    case 724:
-        return QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" ORDER BY port_no");
-    case 714:
-        return QStringLiteral("SELECT * FROM 714 ORDER BY tenant_no,entry_no");
+    case 724: return QStringLiteral("SELECT * FROM ") + name + QStringLiteral(" ORDER BY port_no");
+    case 714: return QStringLiteral("SELECT * FROM 714 ORDER BY tenant_no,entry_no");
     case 304:
     case 314:
-    case 433:
-        return QStringLiteral("SELECT * FROM ") + name + RowsSentCondition(table);
+    case 433: return QStringLiteral("SELECT * FROM ") + name + RowsSentCondition(table);
     case 997: {
         const int index = ActiveSheetGroupIndex();
         const int item = (index == 1 || index < 0) ? 1 : 0;
         return QStringLiteral("SELECT * FROM 997 WHERE (item = %1 and clear = 1) ORDER BY index").arg(item);
     }
-    default:
-        return QStringLiteral("SELECT * FROM ") + name;
+    default: return QStringLiteral("SELECT * FROM ") + name;
     }
 }
 
@@ -195,9 +190,8 @@ void UploadTable(quint8 msgId, quint8 marker)
         return;
     }
     if (layout->record_size < 1 || layout->record_size > 255) {
-        ShowUploadFailure(TextNoLayout, QStringLiteral("Table %1 has a record size of %2 bytes.")
-                                            .arg(layout->mmc_no)
-                                            .arg(layout->record_size));
+        ShowUploadFailure(TextNoLayout,
+                          QStringLiteral("Table %1 has a record size of %2 bytes.").arg(layout->mmc_no).arg(layout->record_size));
         LinkState = 0;
         return;
     }
@@ -269,9 +263,8 @@ qint16 SendMessageReliably(const QByteArray &message)
                 continue; // no answer within the wait
             // The socket event counts every complete answer but "no such MMC" as delivered; only
             // "done" is, "repeat" asks for the message again, and any other status refuses it.
-            const quint8 flag = LanRxBuffer.size() >= olink::MessageSize
-                                    ? olink::LinkMessage::FromBytes(LanRxBuffer).StatusFlag()
-                                    : quint8(255);
+            const quint8 flag =
+                LanRxBuffer.size() >= olink::MessageSize ? olink::LinkMessage::FromBytes(LanRxBuffer).StatusFlag() : quint8(255);
             if (flag == 1 || flag == 225)
                 return vbTrue;
             if (flag == 3 || flag == 227)
@@ -315,9 +308,7 @@ qint16 SendMessageReliably(const QByteArray &message)
     }
     // Whether the system refused, never answered or the user stopped the wait: each is told, and
     // that the data stay in the file to be sent by the next Save.
-    const int reason = CancelRequested == vbTrue ? TextUploadCancelled
-                       : refused                  ? TextUploadRefused
-                                                  : TextUploadNoAnswer;
+    const int reason = CancelRequested == vbTrue ? TextUploadCancelled : refused ? TextUploadRefused : TextUploadNoAnswer;
     ShowUploadFailure(reason, QString(), GetLangText(TextUploadKept), reason == TextUploadNoAnswer);
     LinkState = 0;
     return vbFalse;

@@ -86,9 +86,15 @@ bool CarriesPasscode(quint8 command)
 
 } // namespace
 
-QString CommLogPath() { return runtime::UserFile(QStringLiteral("CommLog.log")); }
+QString CommLogPath()
+{
+    return runtime::UserFile(QStringLiteral("CommLog.log"));
+}
 
-bool CommLogIsOpen() { return TraceFile() != nullptr; }
+bool CommLogIsOpen()
+{
+    return TraceFile() != nullptr;
+}
 
 void CloseCommLog()
 {
@@ -111,8 +117,8 @@ bool CreateTrace(const QString &path)
     Put(rule + CrLf);
     QString linkLine = QStringLiteral("1, Link ==> ");
     if (CurrentLinkKind == 0)
-        linkLine += GetLangText(6044) + QStringLiteral(" : COM ") + QString::number(SerialPortNo) +
-                    QStringLiteral(" - ") + QString::number(SerialBaud) + QStringLiteral(".8.None.1");
+        linkLine += GetLangText(6044) + QStringLiteral(" : COM ") + QString::number(SerialPortNo) + QStringLiteral(" - ") +
+                    QString::number(SerialBaud) + QStringLiteral(".8.None.1");
     else
         linkLine += GetLangText(6045) + QStringLiteral(" : ") + RemoteTelNo;
     Put(linkLine + CrLf);
@@ -136,7 +142,10 @@ void RotateWhenFull()
 
 } // namespace
 
-QString CommLogOldPath() { return runtime::UserFile(QStringLiteral("CommLog.old.log")); }
+QString CommLogOldPath()
+{
+    return runtime::UserFile(QStringLiteral("CommLog.old.log"));
+}
 
 void SetCommLogLimit(qint64 bytes)
 {

@@ -133,8 +133,14 @@ void DetachLink()
     m.sioLink = m.modem = m.msgWait = m.lockOut = m.alive = nullptr;
 }
 
-comm::Transport *SerialPort() { return TheMedia().sio; }
-comm::Transport *LanSocket() { return TheMedia().clt; }
+comm::Transport *SerialPort()
+{
+    return TheMedia().sio;
+}
+comm::Transport *LanSocket()
+{
+    return TheMedia().clt;
+}
 LinkTimers Timers()
 {
     const Media &m = TheMedia();
@@ -158,8 +164,14 @@ bool RequestDeadlinePassed()
     return requestDeadline != 0 && osclock::TickCount() >= requestDeadline;
 }
 
-void SetLanRemotePort(quint16 port) { remotePort = port ? port : LanPort; }
-quint16 LanRemotePort() { return remotePort; }
+void SetLanRemotePort(quint16 port)
+{
+    remotePort = port ? port : LanPort;
+}
+quint16 LanRemotePort()
+{
+    return remotePort;
+}
 
 bool LanSend(const QByteArray &bytes)
 {
@@ -181,15 +193,17 @@ WaitEnd WaitFor(const std::function<bool()> &done, qint64 timeoutMs)
         if (left == 0 && !done())
             return WaitEnd::TimedOut;
     }
-    const osclock::WaitResult r = osclock::WaitUntil([&] {
-        if (done())
-            return true;
-        if (CancelRequested == vbTrue) {
-            cancelled = true;
-            return true;
-        }
-        return false;
-    }, timeoutMs);
+    const osclock::WaitResult r = osclock::WaitUntil(
+        [&] {
+            if (done())
+                return true;
+            if (CancelRequested == vbTrue) {
+                cancelled = true;
+                return true;
+            }
+            return false;
+        },
+        timeoutMs);
     if (r == osclock::WaitResult::TimedOut)
         return WaitEnd::TimedOut;
     return cancelled && !done() ? WaitEnd::Cancelled : WaitEnd::Done;
@@ -476,8 +490,7 @@ qint16 OpenLink()
         where.rts = false;
         if (!port || !port->Open(where)) {
             HideWaitMessage();
-            ui::MsgBox(port ? port->ErrorText() : QStringLiteral("No serial port"), ui::vbExclamation,
-                       GetLangText(2228));
+            ui::MsgBox(port ? port->ErrorText() : QStringLiteral("No serial port"), ui::vbExclamation, GetLangText(2228));
             return vbFalse;
         }
         port->SetReceiveNotify(false);
@@ -552,8 +565,7 @@ qint16 ConnectToSystem()
     }
     request(CmdConnect, 1, QString());
     switch (LinkState) {
-    case 1:
-        break;
+    case 1: break;
     case 2:
         HideWaitMessage();
         ui::MsgBox(GetLangText(2302), ui::vbExclamation, GetLangText(2303));

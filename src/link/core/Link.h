@@ -29,10 +29,10 @@ inline constexpr quint16 LanPort = 5000;
 // cltSocket's remote port: LanPort unless set otherwise (a simulator on a free port in tests).
 void SetLanRemotePort(quint16 port);
 quint16 LanRemotePort();
-inline constexpr int SioLinkMs = 5000;        // serial byte time-out
-inline constexpr int SioLinkLongMs = 15000;   // while an upload of command 41 goes to models 17, 18
+inline constexpr int SioLinkMs = 5000;      // serial byte time-out
+inline constexpr int SioLinkLongMs = 15000; // while an upload of command 41 goes to models 17, 18
 inline constexpr int ModemDialMs = 60000;
-inline constexpr int MsgWaitMs = 15000;       // LAN connect and reply wait, restarted by each arrival
+inline constexpr int MsgWaitMs = 15000; // LAN connect and reply wait, restarted by each arrival
 inline constexpr int LockOutMs = 58000;
 inline constexpr int AliveMs = 55000;
 // The largest LAN reply the program collects: 65535 blocks (the sequence is 16 bits). A peer that
@@ -55,9 +55,9 @@ struct LinkTimers {
 // detaches. The objects stay owned by the caller; the link forgets each one that is destroyed.
 void AttachLink(comm::Transport *sioSocket, comm::Transport *cltSocket, const LinkTimers &timers);
 void DetachLink();
-comm::Transport *SerialPort();   // sioSocket
-comm::Transport *LanSocket();    // cltSocket
-LinkTimers Timers();              // null entries once a timer is destroyed
+comm::Transport *SerialPort(); // sioSocket
+comm::Transport *LanSocket();  // cltSocket
+LinkTimers Timers();           // null entries once a timer is destroyed
 
 // The longest a whole request may take, whatever the system keeps sending: a LAN reply of the
 // largest table arrives in well under a second, a serial one in a few minutes even at low speeds.
@@ -72,7 +72,7 @@ bool RequestDeadlinePassed();
 // Why the last reply could not be used although it came complete: 0 none, else the number of the
 // language text to show (set by the LAN data event, cleared by ResetReceiveState's callers).
 extern int ReplyFaultText;
-inline constexpr int TextNoDataGiven = 2371; // the system answered, but not with the data
+inline constexpr int TextNoDataGiven = 2371;      // the system answered, but not with the data
 inline constexpr int TextAnswerUnreadable = 2375; // the system answered with what cannot be read (%1 the MMC)
 
 // Sends the 80 bytes of a message on cltSocket; false when it is not connected.
@@ -102,7 +102,7 @@ void cltSocket_Connect();
 void cltSocket_DataArrival(qint64 bytesTotal);
 // The TCP connection closed by the peer or failed: a pending wait ends as failed (LinkState 0).
 void cltSocket_Close();
-void sioSocket_OnComm();         // received data on the serial port while a modem dials
+void sioSocket_OnComm(); // received data on the serial port while a modem dials
 // The serial port failed (a device gone): on line and idle, the loss is reported as ReportLinkLost.
 // The TCP client's close does the same after ending a pending wait.
 void sioSocket_Close();

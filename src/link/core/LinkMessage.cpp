@@ -31,8 +31,7 @@ void BuildRequest(LinkMessage &message, quint8 command, quint16 sequence, quint8
         message.Set(i, 0xFF);
 }
 
-void BuildHeader(LinkMessage &message, quint8 command, quint8 subcode, quint8 marker, quint16 sequence,
-                 quint8 count, quint8 flag)
+void BuildHeader(LinkMessage &message, quint8 command, quint8 subcode, quint8 marker, quint16 sequence, quint8 count, quint8 flag)
 {
     message.SetMsgClass(ClassLink);
     message.SetCommandCode(command);
@@ -56,23 +55,50 @@ void ResetReceiveState()
 }
 
 namespace {
-bool Old() { return OldProtocol == vbTrue; }
+bool Old()
+{
+    return OldProtocol == vbTrue;
+}
 } // namespace
 
-quint16 RequestSequence() { return Old() ? 0 : 1; }
-quint8 RequestFlag() { return Old() ? 255 : 239; }
-quint8 AckFlag() { return Old() ? 1 : 225; }
-quint8 AnswerDone() { return Old() ? 1 : 225; }
-quint8 AnswerNoSuchMmc() { return Old() ? 0 : 224; }
-quint8 AnswerStatus2() { return Old() ? 2 : 226; }
-quint8 AnswerRepeat() { return Old() ? 3 : 227; }
+quint16 RequestSequence()
+{
+    return Old() ? 0 : 1;
+}
+quint8 RequestFlag()
+{
+    return Old() ? 255 : 239;
+}
+quint8 AckFlag()
+{
+    return Old() ? 1 : 225;
+}
+quint8 AnswerDone()
+{
+    return Old() ? 1 : 225;
+}
+quint8 AnswerNoSuchMmc()
+{
+    return Old() ? 0 : 224;
+}
+quint8 AnswerStatus2()
+{
+    return Old() ? 2 : 226;
+}
+quint8 AnswerRepeat()
+{
+    return Old() ? 3 : 227;
+}
 
 bool IsLastBlock(const LinkMessage &block)
 {
     return Old() ? block.Sequence() == 0 : block.StatusFlag() == 239;
 }
 
-bool IsAnswerFlag(quint8 flag) { return LinkStateOfAnswer(flag) != 255; }
+bool IsAnswerFlag(quint8 flag)
+{
+    return LinkStateOfAnswer(flag) != 255;
+}
 
 quint8 LinkStateOfAnswer(quint8 flag)
 {
@@ -123,11 +149,14 @@ void DecideProtocol(const LinkMessage &firstReply)
 
 quint8 ModelOfConnectCode(quint8 code)
 {
-    struct Row { quint8 first; quint8 count; quint8 model; };
+    struct Row {
+        quint8 first;
+        quint8 count;
+        quint8 model;
+    };
     static constexpr Row rows[] = {
-        {0x10, 4, 1}, {0x20, 4, 5}, {0x30, 4, 9}, {0x40, 4, 13}, {0x50, 1, 17}, {0x60, 1, 18},
-        {0x63, 1, 33}, {0x70, 1, 19}, {0x73, 1, 37}, {0x80, 1, 20}, {0x90, 1, 21}, {0xA0, 4, 30},
-        {0xB0, 4, 34},
+        {0x10, 4, 1},  {0x20, 4, 5},  {0x30, 4, 9},  {0x40, 4, 13}, {0x50, 1, 17}, {0x60, 1, 18}, {0x63, 1, 33},
+        {0x70, 1, 19}, {0x73, 1, 37}, {0x80, 1, 20}, {0x90, 1, 21}, {0xA0, 4, 30}, {0xB0, 4, 34},
     };
     for (const Row &r : rows)
         if (code >= r.first && code < r.first + r.count)

@@ -34,8 +34,8 @@ inline constexpr quint8 CmdConnect = 254;       // connect (sub-code 1) and disc
 inline constexpr quint8 CmdKeepAlive = 255;
 inline constexpr quint8 SubWholeTable = 255;
 inline constexpr quint8 MarkerRequest = 240;
-inline constexpr quint8 MarkerSheet = 241;      // upload of one sheet saved on line
-inline constexpr quint8 MarkerRunFirst = 242;   // first table of a transfer run (also a run of one)
+inline constexpr quint8 MarkerSheet = 241;    // upload of one sheet saved on line
+inline constexpr quint8 MarkerRunFirst = 242; // first table of a transfer run (also a run of one)
 inline constexpr quint8 MarkerRunMiddle = 243;
 inline constexpr quint8 MarkerRunLast = 244;
 inline constexpr quint8 StatusMoreBlocks = 255; // upload block that is not the last (both variants)
@@ -61,7 +61,11 @@ public:
     void SetCommandCode(quint8 v) { Set(CommandCodeAt, v); }
     void SetSubCode(quint8 v) { Set(SubCodeAt, v); }
     void SetMarker(quint8 v) { Set(MarkerAt, v); }
-    void SetSequence(quint16 v) { Set(SequenceAt, quint8(v >> 8)); Set(SequenceAt + 1, quint8(v & 0xFF)); }
+    void SetSequence(quint16 v)
+    {
+        Set(SequenceAt, quint8(v >> 8));
+        Set(SequenceAt + 1, quint8(v & 0xFF));
+    }
     void SetDataCount(quint8 v) { Set(DataCountAt, v); }
     void SetStatusFlag(quint8 v) { Set(StatusFlagAt, v); }
     // Writes data into MsgData from its first byte (at most 72 bytes) and fills the rest with 0xFF;
@@ -81,8 +85,8 @@ private:
 // first), count, flag, and 0xFF into bytes 8 to 79.
 void BuildRequest(LinkMessage &message, quint8 command, quint16 sequence, quint8 count, quint8 flag);
 // Writes bytes 0 to 7 only: MsgClass 1 and the six values in field order.
-void BuildHeader(LinkMessage &message, quint8 command, quint8 subcode, quint8 marker, quint16 sequence,
-                 quint8 count, quint8 flag);
+void BuildHeader(LinkMessage &message, quint8 command, quint8 subcode, quint8 marker, quint16 sequence, quint8 count,
+                 quint8 flag);
 // Prepares a new transaction: CurrentCommand 255, LanRxCount 0 (and the buffer emptied), LanRxPartial
 // 0, UploadStarted 0, CancelRequested 0, ReplyWaitDone 0, LinkState 1.
 void ResetReceiveState();

@@ -13,7 +13,10 @@ namespace olink {
 
 void ForgetSystemPasscodes()
 {
-    struct Place { const char *table; int field; };
+    struct Place {
+        const char *table;
+        int field;
+    };
     static constexpr Place places[] = {{"20000", 4}, {"801", 0}, {"201", 1}};
     for (const Place &p : places) {
         runtime::SkipOnError([&] {

@@ -39,10 +39,12 @@ bool FindModemSite(const QString &number, QString &siteName, QString &storedNumb
         dao::Recordset rs = LinkInfoDb.OpenRecordset(SqlText, dao::Snapshot);
         if (!rs.EOF()) {
             found = true;
-            siteName = dao::IsNull(rs.Value(QStringLiteral("address"))) ? QString()
-                                                                         : runtime::CStr(rs.Value(QStringLiteral("address"))).trimmed();
-            storedNumber = dao::IsNull(rs.Value(QStringLiteral("port"))) ? QString()
-                                                                         : runtime::CStr(rs.Value(QStringLiteral("port"))).trimmed();
+            siteName = dao::IsNull(rs.Value(QStringLiteral("address")))
+                           ? QString()
+                           : runtime::CStr(rs.Value(QStringLiteral("address"))).trimmed();
+            storedNumber = dao::IsNull(rs.Value(QStringLiteral("port")))
+                               ? QString()
+                               : runtime::CStr(rs.Value(QStringLiteral("port"))).trimmed();
         }
         rs.Close();
     });
@@ -75,7 +77,10 @@ QString CheckedDialNumber(const QString &number)
 
 quint8 ModemOutcome(const QString &reply)
 {
-    struct Answer { const char *text; quint8 outcome; };
+    struct Answer {
+        const char *text;
+        quint8 outcome;
+    };
     static constexpr Answer answers[] = {
         {"CONNECT", 1}, {"NO CARRIER", 0}, {"BUSY", 0}, {"NO DIALTONE", 0}, {"NO DIAL TONE", 0}, {"NO ANSWER", 0},
     };
@@ -103,16 +108,13 @@ void sioSocket_OnComm()
         if (ModemReply.size() > 4096)
             ModemReply = ModemReply.right(4096);
         switch (ModemOutcome(ModemReply)) {
-        case 1:
-            EndDial(1);
-            return;
+        case 1: EndDial(1); return;
         case 0:
             EndDial(0);
             if (ModemReply.contains(QLatin1String("BUSY")))
                 ui::MsgBox(QStringLiteral("Busy..."), ui::vbOKOnly);
             return;
-        default:
-            break;
+        default: break;
         }
     }
     port->SetReceiveNotify(true);

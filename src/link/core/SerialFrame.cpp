@@ -107,10 +107,12 @@ ByteWait WaitByte(quint8 &byte)
     if (!port || !port->IsOpen())
         return ByteWait::Stopped;
     StartByteTimer();
-    const WaitEnd end = WaitFor([port] {
-        return !port->IsOpen() || port->BytesAvailable() > 0 || SerialWaitExpired == vbTrue ||
-               (honourCancel && CancelRequested == vbTrue);
-    }, qint64(ByteTimeoutMs()) * 2);
+    const WaitEnd end = WaitFor(
+        [port] {
+            return !port->IsOpen() || port->BytesAvailable() > 0 || SerialWaitExpired == vbTrue ||
+                   (honourCancel && CancelRequested == vbTrue);
+        },
+        qint64(ByteTimeoutMs()) * 2);
     StopByteTimer();
     if (!port->IsOpen() || (honourCancel && CancelRequested == vbTrue))
         return ByteWait::Stopped;
@@ -263,8 +265,7 @@ bool ReceiveFrame(QByteArray &payload)
             return false;
         }
         switch (decoder.Feed(b)) {
-        case FrameDecoder::Result::Incomplete:
-            continue;
+        case FrameDecoder::Result::Incomplete: continue;
         case FrameDecoder::Result::Good:
             if (CommLogOn == vbTrue)
                 WriteCommLog(1, decoder.Frame());
@@ -277,9 +278,7 @@ bool ReceiveFrame(QByteArray &payload)
             SendControl(NAK);
             return false;
         case FrameDecoder::Result::BadEnd:
-        case FrameDecoder::Result::Oversize:
-            SendControl(NAK);
-            return false;
+        case FrameDecoder::Result::Oversize: SendControl(NAK); return false;
         }
     }
 }

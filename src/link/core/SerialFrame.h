@@ -25,7 +25,7 @@ inline constexpr int FrameOverhead = 5;
 // The largest payload any frame carries (a program-file message of 253 bytes in all). A longer
 // announced length is a protocol error: the frame is answered with NAK at once.
 inline constexpr int MaxFramePayload = 248;
-inline constexpr int SendTries = 10;     // ENQ handshakes and frame attempts of SendBlock
+inline constexpr int SendTries = 10; // ENQ handshakes and frame attempts of SendBlock
 
 // STX, length, payload, checksum, ETX. The payload must not exceed MaxFramePayload.
 QByteArray MakeFrame(const QByteArray &payload);
@@ -38,18 +38,22 @@ bool CheckChecksum(const QByteArray &frame, int totalLength);
 class FrameDecoder {
 public:
     enum class Result {
-        Incomplete,   // more bytes needed (also for dropped noise before STX)
-        Good,         // a whole frame with ETX and the right checksum: Payload() holds it
-        BadChecksum,  // a whole frame ending with ETX but a wrong checksum
-        BadEnd,       // a whole frame whose last byte is not ETX
-        Oversize,     // the announced length exceeds MaxFramePayload
+        Incomplete,  // more bytes needed (also for dropped noise before STX)
+        Good,        // a whole frame with ETX and the right checksum: Payload() holds it
+        BadChecksum, // a whole frame ending with ETX but a wrong checksum
+        BadEnd,      // a whole frame whose last byte is not ETX
+        Oversize,    // the announced length exceeds MaxFramePayload
     };
     Result Feed(quint8 byte);
     // The bytes of the current or just finished frame, STX included.
     const QByteArray &Frame() const { return frame_; }
     QByteArray Payload() const;
     bool Started() const { return !frame_.isEmpty(); }
-    void Reset() { frame_.clear(); announced_ = -1; }
+    void Reset()
+    {
+        frame_.clear();
+        announced_ = -1;
+    }
 
 private:
     QByteArray frame_;

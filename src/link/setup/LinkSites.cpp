@@ -31,12 +31,9 @@ bool OnlyCharacters(const QString &text, const QString &allowed)
 quint8 SiteKindOfLink(quint8 linkKind)
 {
     switch (linkKind) {
-    case 1:
-        return ModemSiteKind;
-    case 2:
-        return LanSiteKind;
-    default:
-        return 0;
+    case 1: return ModemSiteKind;
+    case 2: return LanSiteKind;
+    default: return 0;
     }
 }
 
@@ -82,8 +79,8 @@ void AddStoredSite(dao::Database &db, quint8 siteKind, const QString &name, cons
 
 int DeleteStoredSitesNamed(dao::Database &db, quint8 siteKind, const QString &name)
 {
-    SqlText = QStringLiteral("DELETE * FROM comm_info WHERE address = ") + dao::SqlString(name) +
-              QStringLiteral(" and kind = ") + dao::SqlNumber(int(siteKind));
+    SqlText = QStringLiteral("DELETE * FROM comm_info WHERE address = ") + dao::SqlString(name) + QStringLiteral(" and kind = ") +
+              dao::SqlNumber(int(siteKind));
     return db.Execute(SqlText);
 }
 

@@ -28,8 +28,8 @@ inline constexpr int SiteNumberMaxLength = 21;
 inline constexpr int SiteListMaxSites = 254;
 
 struct StoredSite {
-    QString name;    // address, as stored (Null reads "")
-    QString number;  // port, as stored (Null reads "")
+    QString name;   // address, as stored (Null reads "")
+    QString number; // port, as stored (Null reads "")
 };
 
 // "SELECT * FROM comm_info WHERE kind = <kind>", the query of the list and of Add and Update.

@@ -75,8 +75,7 @@ QStringList ModemModelNames()
 qint32 BaudOfText(const QString &text)
 {
     const double rounded = runtime::RoundHalfEven(runtime::Val(text));
-    if (!std::isfinite(rounded) || rounded > std::numeric_limits<qint32>::max() ||
-        rounded < std::numeric_limits<qint32>::min())
+    if (!std::isfinite(rounded) || rounded > std::numeric_limits<qint32>::max() || rounded < std::numeric_limits<qint32>::min())
         return 0;
     return qint32(rounded);
 }
@@ -202,9 +201,8 @@ void frmLink::Form_Load()
 
 void frmLink::EnableSerialControls(bool serial, bool modem)
 {
-    for (QWidget *w : {static_cast<QWidget *>(Label1[0]), static_cast<QWidget *>(Label1[1]),
-                       static_cast<QWidget *>(cboPort), static_cast<QWidget *>(cboRate),
-                       static_cast<QWidget *>(Label2)})
+    for (QWidget *w : {static_cast<QWidget *>(Label1[0]), static_cast<QWidget *>(Label1[1]), static_cast<QWidget *>(cboPort),
+                       static_cast<QWidget *>(cboRate), static_cast<QWidget *>(Label2)})
         w->setEnabled(serial);
     lblSelectModem->setEnabled(modem);
     cboSelectModem->setEnabled(modem);
@@ -269,8 +267,7 @@ void frmLink::cmdOk_Click()
 void frmLink::cmdClose_Click()
 {
     const QString shown = runtime::Trim(lblTel->text());
-    bool unchanged = DialogLinkKind == CurrentLinkKind &&
-                     BaudOfText(runtime::Trim(cboRate->currentText())) == SerialBaud &&
+    bool unchanged = DialogLinkKind == CurrentLinkKind && BaudOfText(runtime::Trim(cboRate->currentText())) == SerialBaud &&
                      SelectedPortNo() == SerialPortNo;
     if (unchanged && DialogLinkKind == 1)
         unchanged = shown == RemoteTelNo;

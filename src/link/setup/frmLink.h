@@ -39,39 +39,39 @@ public:
 
     // ---- upper half (object names as given: "optLink(0)", "Label1(0)", ...)
     QGroupBox *fraLink = nullptr;
-    std::array<QRadioButton *, 3> optLink{};   // DIRECT (SIO), MODEM, LAN
-    std::array<QLabel *, 2> Label1{};          // "COM Port", "Baud Rate"
-    QComboBox *cboPort = nullptr;              // "COM 1" .. "COM 16", editable
-    QComboBox *cboRate = nullptr;              // 1200 .. 38400, editable
-    QLabel *Label2 = nullptr;                  // "bps"
+    std::array<QRadioButton *, 3> optLink{}; // DIRECT (SIO), MODEM, LAN
+    std::array<QLabel *, 2> Label1{};        // "COM Port", "Baud Rate"
+    QComboBox *cboPort = nullptr;            // "COM 1" .. "COM 16", editable
+    QComboBox *cboRate = nullptr;            // 1200 .. 38400, editable
+    QLabel *Label2 = nullptr;                // "bps"
     QLabel *lblSelectModem = nullptr;
-    QComboBox *cboSelectModem = nullptr;       // editable
-    QLabel *Label3 = nullptr;                  // "Site"
-    QLabel *lblAddr = nullptr;                 // name of the current site
-    QLabel *Label4 = nullptr;                  // caption of the number: text 210 or 216
-    QLabel *lblTel = nullptr;                  // number of the current site
+    QComboBox *cboSelectModem = nullptr; // editable
+    QLabel *Label3 = nullptr;            // "Site"
+    QLabel *lblAddr = nullptr;           // name of the current site
+    QLabel *Label4 = nullptr;            // caption of the number: text 210 or 216
+    QLabel *lblTel = nullptr;            // number of the current site
     QPushButton *cmdOk = nullptr;
     QPushButton *cmdClose = nullptr;
 
     // ---- lower half: the stored sites
     QGroupBox *fraTel = nullptr;
-    grid::FlexGrid *grdModem = nullptr;        // the list of stored sites (both kinds)
-    QPushButton *cmdSelect = nullptr;          // Apply
+    grid::FlexGrid *grdModem = nullptr; // the list of stored sites (both kinds)
+    QPushButton *cmdSelect = nullptr;   // Apply
     QPushButton *cmdFind = nullptr;
     QPushButton *cmdUpdate = nullptr;
     QPushButton *cmdDelete = nullptr;
-    std::array<QLabel *, 2> lblTemp{};         // name and number of the list row under the cursor (hidden)
+    std::array<QLabel *, 2> lblTemp{}; // name and number of the list row under the cursor (hidden)
     QGroupBox *fraLan = nullptr;
-    std::array<QLabel *, 2> lblHelp{};         // the two help lines on pauses in a dialled number
-    grid::FlexGrid *grdLan = nullptr;          // the entry of a new site (both kinds)
+    std::array<QLabel *, 2> lblHelp{}; // the two help lines on pauses in a dialled number
+    grid::FlexGrid *grdLan = nullptr;  // the entry of a new site (both kinds)
     QPushButton *cmdAdd = nullptr;
 
     // ---- state of the dialog
-    quint8 DialogLinkKind = 0;                 // 0 direct, 1 modem, 2 LAN
-    std::array<QString, 3> CurrentSiteNumber;  // [1] modem number, [2] IP address of the current site
-    QString OldSiteCellText;                   // restored into a list cell whose edit is refused
-    qint16 NewSiteValid = -1;                  // 0 after a new IP address with a group above 255
-    std::array<qint16, 4> NewSiteOctets{};     // the groups of the new IP address from its last test
+    quint8 DialogLinkKind = 0;                // 0 direct, 1 modem, 2 LAN
+    std::array<QString, 3> CurrentSiteNumber; // [1] modem number, [2] IP address of the current site
+    QString OldSiteCellText;                  // restored into a list cell whose edit is refused
+    qint16 NewSiteValid = -1;                 // 0 after a new IP address with a group above 255
+    std::array<qint16, 4> NewSiteOctets{};    // the groups of the new IP address from its last test
 
     // ---- upper half handlers
     void Form_Load();
@@ -84,7 +84,7 @@ public:
 
     // ---- lower half handlers
     void FillSiteList();
-    void cmdSelect_Click();   // Apply: the list row under the cursor becomes the current site
+    void cmdSelect_Click(); // Apply: the list row under the cursor becomes the current site
     void cmdAdd_Click();
     void cmdUpdate_Click();
     void cmdDelete_Click();

@@ -153,8 +153,8 @@ void frmLink::LayOutSiteGrids()
         const QFontMetrics metrics(grdLan->font());
         int captionWidth = 1200;
         for (qint16 text : {199, 210, 216})
-            captionWidth = std::max(captionWidth,
-                                    (metrics.horizontalAdvance(GetLangTextOrEmpty(text)) + 12) * grid::TwipsPerPixel);
+            captionWidth =
+                std::max(captionWidth, (metrics.horizontalAdvance(GetLangTextOrEmpty(text)) + 12) * grid::TwipsPerPixel);
         grdLan->SetColWidth(0, captionWidth);
         grdLan->SetColWidth(1, 5500);
         grdLan->setMinimumWidth(std::max(grdLan->minimumWidth(), (captionWidth + 5500) / grid::TwipsPerPixel + 4));
@@ -297,8 +297,8 @@ void frmLink::CheckNewSiteAddress()
     for (int i = 0; i < 4; ++i) {
         NewSiteOctets[i] = qint16((*groups)[i]);
         if ((*groups)[i] > 255) {
-            ui::MsgBox(GetLangTextOrEmpty(2025) + QStringLiteral(" 0 ") + GetLangTextOrEmpty(2026)
-                           + QStringLiteral(" 255 ") + GetLangTextOrEmpty(2027),
+            ui::MsgBox(GetLangTextOrEmpty(2025) + QStringLiteral(" 0 ") + GetLangTextOrEmpty(2026) + QStringLiteral(" 255 ") +
+                           GetLangTextOrEmpty(2027),
                        ui::vbCritical, GetLangTextOrEmpty(2028));
             grdLan->SetTextMatrix(1, 1, QString());
             NewSiteValid = 0;
@@ -385,8 +385,8 @@ void frmLink::cmdUpdate_Click()
     for (int row = 1; row < grdModem->Rows(); ++row) {
         StoredSite site{Trim(grdModem->TextMatrix(row, 1)), Trim(grdModem->TextMatrix(row, 2))};
         if (!IsStorableSite(kind, site.name, site.number)) {
-            ui::MsgBox(GetLangTextOrEmpty(TextSiteNotStorable) + CrLf + GetLangTextOrEmpty(8344) + QString::number(row)
-                           + QStringLiteral(" : ") + site.name,
+            ui::MsgBox(GetLangTextOrEmpty(TextSiteNotStorable) + CrLf + GetLangTextOrEmpty(8344) + QString::number(row) +
+                           QStringLiteral(" : ") + site.name,
                        ui::vbInformation);
             return;
         }
@@ -425,9 +425,9 @@ void frmLink::cmdDelete_Click()
         return; // the caption row is no site
     const QString name = Trim(lblTemp[0]->text());
     const QString number = Trim(lblTemp[1]->text());
-    const QString question = GetLangTextOrEmpty(2243) + QStringLiteral(" : ") + lblTemp[0]->text() + LfCr
-                             + GetLangTextOrEmpty(2244) + QStringLiteral(" : ") + lblTemp[1]->text() + LfCr + LfCr
-                             + GetLangTextOrEmpty(2245);
+    const QString question = GetLangTextOrEmpty(2243) + QStringLiteral(" : ") + lblTemp[0]->text() + LfCr +
+                             GetLangTextOrEmpty(2244) + QStringLiteral(" : ") + lblTemp[1]->text() + LfCr + LfCr +
+                             GetLangTextOrEmpty(2245);
     if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion, GetLangTextOrEmpty(2246)) != ui::vbYes)
         return;
     try {
@@ -459,8 +459,8 @@ void frmLink::cmdFind_Click()
             ui::MsgBox(GetLangTextOrEmpty(2247), ui::vbInformation, GetLangTextOrEmpty(2250));
             return;
         }
-        const QString found = grdModem->TextMatrix(row, 1) + QStringLiteral(" : ") + grdModem->TextMatrix(row, 2) +
-                              CrLf + GetLangTextOrEmpty(2251);
+        const QString found =
+            grdModem->TextMatrix(row, 1) + QStringLiteral(" : ") + grdModem->TextMatrix(row, 2) + CrLf + GetLangTextOrEmpty(2251);
         if (ui::MsgBox(found, ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
             break;
         row = grdModem->FindRow(wanted, row + 1, 1, false, false);
@@ -496,15 +496,9 @@ void frmLink::grdModem_KeyDown(int &keyCode, int shift)
     if (row < 0 || col < 0)
         return;
     switch (keyCode) {
-    case KeyEnter:
-        cmdSelect_Click();
-        break;
-    case KeyLeft:
-        OldSiteCellText = grdModem->TextMatrix(row, col <= 1 ? 1 : col - 1);
-        break;
-    case KeyRight:
-        OldSiteCellText = grdModem->TextMatrix(row, col >= 2 ? 2 : col + 1);
-        break;
+    case KeyEnter: cmdSelect_Click(); break;
+    case KeyLeft: OldSiteCellText = grdModem->TextMatrix(row, col <= 1 ? 1 : col - 1); break;
+    case KeyRight: OldSiteCellText = grdModem->TextMatrix(row, col >= 2 ? 2 : col + 1); break;
     case KeyUp:
     case KeyDown: {
         int target = keyCode == KeyUp ? row - 1 : row + 1;
@@ -512,8 +506,7 @@ void frmLink::grdModem_KeyDown(int &keyCode, int shift)
         FollowSiteCell(target, col);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -564,8 +557,8 @@ void frmLink::grdModem_AfterEdit(int row, int col)
             continue;
         const QString other = Trim(grdModem->TextMatrix(r, col));
         if (other == value) {
-            ui::MsgBox(GetLangTextOrEmpty(2038) + CrLf + GetLangTextOrEmpty(8344) + QString::number(r)
-                           + QStringLiteral(" : ") + other,
+            ui::MsgBox(GetLangTextOrEmpty(2038) + CrLf + GetLangTextOrEmpty(8344) + QString::number(r) + QStringLiteral(" : ") +
+                           other,
                        ui::vbOKOnly, GetLangTextOrEmpty(2024));
             grdModem->SetTextMatrix(row, col, OldSiteCellText);
             return;

@@ -33,8 +33,8 @@ struct ModemTestLink {
     std::function<qint16(const QString &number)> DialModem; // dials the number on the main port; -1 connected
     std::function<qint16()> ConnectToSystem;                // -1 when the system answered
     std::function<void()> DisconnectFromSystem;
-    std::function<void()> CloseLink;                        // closes the main window's port when open
-    std::function<void()> OpenCommLog;                      // opens the trace log afresh
+    std::function<void()> CloseLink;   // closes the main window's port when open
+    std::function<void()> OpenCommLog; // opens the trace log afresh
 };
 
 // The lines of lstResult.
@@ -55,9 +55,9 @@ public:
     frmModem(QWidget *parent, std::unique_ptr<comm::Transport> port, ModemTestLink link);
     ~frmModem() override;
 
-    QLabel *lblRemote = nullptr;          // "Remote MODEM"
-    QLineEdit *txtRemote = nullptr;       // the number to dial
-    QListWidget *lstResult = nullptr;     // the step and result lines
+    QLabel *lblRemote = nullptr;      // "Remote MODEM"
+    QLineEdit *txtRemote = nullptr;   // the number to dial
+    QListWidget *lstResult = nullptr; // the step and result lines
     QPushButton *cmdStart = nullptr;
     QPushButton *cmdStop = nullptr;
     QPushButton *cmdClear = nullptr;

@@ -95,16 +95,18 @@ void Load100(qint16 mmc, qint16 index1)
 
 void Save100(qint16, qint16)
 {
-    portsheet::SaveSheetRows(100, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
-        for (const Cell *column : {&StationType, &Headset}) {
-            if (!fieldcells::Applies(*column))
-                continue; // older versions keep the stored value
-            portsheet::SaveCell(record, column->field, g, row, column->at, [&] {
-                if (const std::optional<qint16> code = CodeOfCell(SaveSheetItemRs, g, row, *column))
-                    records::SetField(record, column->field, *code);
-            });
-        }
-    }, {.failOnlyChangedRows = true});
+    portsheet::SaveSheetRows(100,
+                             [](grid::FlexGrid &g, dao::Recordset &record, int row) {
+                                 for (const Cell *column : {&StationType, &Headset}) {
+                                     if (!fieldcells::Applies(*column))
+                                         continue; // older versions keep the stored value
+                                     portsheet::SaveCell(record, column->field, g, row, column->at, [&] {
+                                         if (const std::optional<qint16> code = CodeOfCell(SaveSheetItemRs, g, row, *column))
+                                             records::SetField(record, column->field, *code);
+                                     });
+                                 }
+                             },
+                             {.failOnlyChangedRows = true});
 }
 
 } // namespace mmc100

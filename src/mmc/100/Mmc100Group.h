@@ -21,10 +21,10 @@ void RegisterMmc100Group();
 // The branches, one source file per MMC or family.
 namespace mmc100 {
 // Language texts of the save problems of these sheets (the save report adds the rows concerned).
-constexpr qint16 NotAChoiceText = 2493;         // %1 column caption, %2 the text
-constexpr qint16 DefaultPasscodeText = 2494;    // %1 digits of a passcode
-constexpr qint16 PasscodeLengthText = 2495;     // %1 digits of a passcode
-constexpr qint16 LineNotNumberedText = 2496;    // %1 entry, %2 station, %3 number
+constexpr qint16 NotAChoiceText = 2493;      // %1 column caption, %2 the text
+constexpr qint16 DefaultPasscodeText = 2494; // %1 digits of a passcode
+constexpr qint16 PasscodeLengthText = 2495;  // %1 digits of a passcode
+constexpr qint16 LineNotNumberedText = 2496; // %1 entry, %2 station, %3 number
 constexpr qint16 NoStationChosenText = 2497;
 constexpr qint16 StationNotNumberedText = 2498; // %1 station
 // The dialled digits of the forward sheets (MMC 102: entries 7, 9, 11 and 13; 1021, 1022, 1031).
@@ -47,7 +47,7 @@ void Load102(qint16 mmc, qint16 index1);
 int Column102(int field);
 bool Shows102Entry(int field);
 void Save102(qint16 mmc, qint16 index1);
-void Load103(qint16 mmc, qint16 index1);   // 103 and 104
+void Load103(qint16 mmc, qint16 index1); // 103 and 104
 void Save103(qint16 mmc, qint16 index1);
 void Load105(qint16 mmc, qint16 index1, qint16 index2);
 // How many entries the 105 sheet lists for a station's port: the count the system sent on line, else
@@ -67,7 +67,7 @@ void Save109(qint16 mmc, qint16 index1);
 // The cells of the 1021, 1022 or 1031 sheet (nullptr for another MMC): the print file prints what
 // they show.
 const fieldcells::SheetMap *Cells1021(qint16 mmc);
-void Load1021(qint16 mmc, qint16 index1);  // 1021, 1022 and 1031
+void Load1021(qint16 mmc, qint16 index1); // 1021, 1022 and 1031
 void Save1021(qint16 mmc, qint16 index1);
 void Load1081(qint16 mmc, qint16 index1);
 void Load1082(qint16 mmc, qint16 index1);

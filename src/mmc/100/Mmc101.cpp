@@ -73,9 +73,10 @@ void Load101(qint16 mmc, qint16 index1)
         const QVariant stored = record->Value(FieldPasscode);
         ShowStored(g, row, ColPasscode, PasscodeCellText(stored), stored);
     };
-    portsheet::LoadSheetRows(mmc, index1, fill, {
-        .beforeFill = [](grid::FlexGrid &g) { LoadStep([&] { g.SetColMasked(ColPasscode, true); }); },
-    });
+    portsheet::LoadSheetRows(mmc, index1, fill,
+                             {
+                                 .beforeFill = [](grid::FlexGrid &g) { LoadStep([&] { g.SetColMasked(ColPasscode, true); }); },
+                             });
 }
 
 void Save101(qint16, qint16)
@@ -99,12 +100,11 @@ void Save101(qint16, qint16)
     };
     grid::FlexGrid *grid = portsheet::SheetGrid();
     const auto unchanged = [&](int row) { return runtime::Trim(grid->TextMatrix(row, ColPasscode)) == StoredMark; };
-    portsheet::SaveSheetRows(
-        101,
-        [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
-            portsheet::SaveCell(record, FieldPasscode, g, row, ColPasscode, [&] { write(g, record, row); });
-        },
-        {.skip = unchanged, .failOnlyChangedRows = true});
+    portsheet::SaveSheetRows(101,
+                             [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
+                                 portsheet::SaveCell(record, FieldPasscode, g, row, ColPasscode, [&] { write(g, record, row); });
+                             },
+                             {.skip = unchanged, .failOnlyChangedRows = true});
 }
 
 } // namespace mmc100

@@ -25,20 +25,26 @@ namespace {
 constexpr qint16 Table = 102;
 constexpr int TypeField = 14;
 constexpr int TypeColumn = 2;
-constexpr qint16 TypeDefaultCode = 0;  // Null or 255 in field 14, and a port without a record
+constexpr qint16 TypeDefaultCode = 0; // Null or 255 in field 14, and a port without a record
 constexpr int FirstEntry = 1;
 constexpr int LastEntry = 13;
 
 // Entry i holds a port number when i is even or below 7, dialled digits when odd and at least 7.
-bool IsPortEntry(int field) { return field < 7 || field % 2 == 0; }
+bool IsPortEntry(int field)
+{
+    return field < 7 || field % 2 == 0;
+}
 // Entry i sits in column i + 2.
-int ColumnOf(int field) { return field + 2; }
+int ColumnOf(int field)
+{
+    return field + 2;
+}
 
-constexpr int AlwaysHiddenColumn = 6;    // entry 4: loaded and saved, never shown
-constexpr int CountryCaptionColumn = 7;  // entry 5: other captions on country code 0
+constexpr int AlwaysHiddenColumn = 6;   // entry 4: loaded and saved, never shown
+constexpr int CountryCaptionColumn = 7; // entry 5: other captions on country code 0
 constexpr qint16 CountryCaptionText = 8112;
 constexpr qint16 CountryCaptionItem = 5;
-constexpr int FirstModelColumn = 10;     // entries 8 to 13 (columns 10 to 15): only on the models below
+constexpr int FirstModelColumn = 10; // entries 8 to 13 (columns 10 to 15): only on the models below
 constexpr int LastModelColumn = 15;
 
 bool HasExtraEntries(quint8 model)
@@ -49,7 +55,10 @@ bool HasExtraEntries(quint8 model)
 
 } // namespace
 
-int Column102(int field) { return ColumnOf(field); }
+int Column102(int field)
+{
+    return ColumnOf(field);
+}
 
 bool Shows102Entry(int field)
 {
@@ -64,23 +73,27 @@ void Load102(qint16 mmc, qint16 index1)
     if (!SheetGrid())
         return;
     const std::optional<CodeRange> typeCodes = ColumnCodes(Table, TypeColumn);
-    grid::FlexGrid *shown = LoadSheetRows(mmc, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
-        if (!record) {
-            LoadStep([&] { g.SetTextMatrix(row, TypeColumn, GetItemText(SetSheetItemRs, TypeDefaultCode)); });
-            for (int col = TypeColumn + 1; col < g.Cols(); ++col)
-                LoadStep([&] { g.SetTextMatrix(row, col, QString()); });
-            return;
-        }
-        LoadStep([&] { ShowCoded(g, row, TypeColumn, SetSheetItemRs, record->Value(TypeField), TypeDefaultCode, 0, typeCodes); });
-        for (int field = FirstEntry; field <= LastEntry; ++field) {
-            LoadStep([&] {
-                if (IsPortEntry(field))
-                    ShowPort(g, row, ColumnOf(field), record->Value(field), index1);
-                else
-                    ShowText(g, row, ColumnOf(field), record->Value(field), false);
-            });
-        }
-    }, {.table = Table});
+    grid::FlexGrid *shown = LoadSheetRows(
+        mmc, index1,
+        [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
+            if (!record) {
+                LoadStep([&] { g.SetTextMatrix(row, TypeColumn, GetItemText(SetSheetItemRs, TypeDefaultCode)); });
+                for (int col = TypeColumn + 1; col < g.Cols(); ++col)
+                    LoadStep([&] { g.SetTextMatrix(row, col, QString()); });
+                return;
+            }
+            LoadStep(
+                [&] { ShowCoded(g, row, TypeColumn, SetSheetItemRs, record->Value(TypeField), TypeDefaultCode, 0, typeCodes); });
+            for (int field = FirstEntry; field <= LastEntry; ++field) {
+                LoadStep([&] {
+                    if (IsPortEntry(field))
+                        ShowPort(g, row, ColumnOf(field), record->Value(field), index1);
+                    else
+                        ShowText(g, row, ColumnOf(field), record->Value(field), false);
+                });
+            }
+        },
+        {.table = Table});
     if (!shown)
         return;
 
@@ -96,18 +109,20 @@ void Load102(qint16 mmc, qint16 index1)
 
 void Save102(qint16, qint16 index1)
 {
-    SaveSheetRows(Table, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
-        SaveCell(record, TypeField, g, row, TypeColumn, [&] {
-            const QString type = runtime::Trim(g.TextMatrix(row, TypeColumn));
-            records::SetField(record, TypeField, type.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, type));
-        });
-        for (int field = FirstEntry; field <= LastEntry; ++field) {
-            if (IsPortEntry(field))
-                SavePortCell(record, g, row, ColumnOf(field), field, index1);
-            else
-                SaveTextCell(record, g, row, ColumnOf(field), field, DialledDigitsBytes);
-        }
-    }, {.failOnlyChangedRows = true});
+    SaveSheetRows(Table,
+                  [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
+                      SaveCell(record, TypeField, g, row, TypeColumn, [&] {
+                          const QString type = runtime::Trim(g.TextMatrix(row, TypeColumn));
+                          records::SetField(record, TypeField, type.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, type));
+                      });
+                      for (int field = FirstEntry; field <= LastEntry; ++field) {
+                          if (IsPortEntry(field))
+                              SavePortCell(record, g, row, ColumnOf(field), field, index1);
+                          else
+                              SaveTextCell(record, g, row, ColumnOf(field), field, DialledDigitsBytes);
+                      }
+                  },
+                  {.failOnlyChangedRows = true});
 }
 
 } // namespace mmc100

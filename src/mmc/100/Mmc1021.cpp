@@ -41,11 +41,14 @@ Cell Port1021(int field, int column)
     return cell;
 }
 // Dialled digits of at most 18 bytes.
-Cell Digits1021(int field, int column) { return fieldcells::TextCell(column, field, DialledDigitsBytes); }
+Cell Digits1021(int field, int column)
+{
+    return fieldcells::TextCell(column, field, DialledDigitsBytes);
+}
 
 struct SubSheet {
     fieldcells::SheetMap map;
-    bool trimText;          // a text is shown trimmed (1021) or as stored (1022)
+    bool trimText; // a text is shown trimmed (1021) or as stored (1022)
 };
 
 const QList<SubSheet> &SubSheets()
@@ -54,18 +57,12 @@ const QList<SubSheet> &SubSheets()
         // 1021: the forward type, then four destinations each followed by its digits, and a fifth
         // destination.
         {{1021,
-          {Coded1021(10, 2),
-           Port1021(1, 3), Digits1021(2, 4),
-           Port1021(3, 5), Digits1021(4, 6),
-           Port1021(5, 7), Digits1021(6, 8),
-           Port1021(7, 9), Digits1021(8, 10),
-           Port1021(9, 11)}},
+          {Coded1021(10, 2), Port1021(1, 3), Digits1021(2, 4), Port1021(3, 5), Digits1021(4, 6), Port1021(5, 7), Digits1021(6, 8),
+           Port1021(7, 9), Digits1021(8, 10), Port1021(9, 11)}},
          true},
         // 1022: the forward type, five destinations, the digits of the fifth.
         {{1022,
-          {Coded1021(7, 2),
-           Port1021(1, 3), Port1021(2, 4), Port1021(3, 5), Port1021(4, 6),
-           Port1021(5, 7), Digits1021(6, 8)}},
+          {Coded1021(7, 2), Port1021(1, 3), Port1021(2, 4), Port1021(3, 5), Port1021(4, 6), Port1021(5, 7), Digits1021(6, 8)}},
          false},
         // 1031: two settings.
         {{1031, {Coded1021(1, 2, 0), Coded1021(2, 3, 1)}}, true},
@@ -86,21 +83,14 @@ const SubSheet *SubSheetOf(qint16 mmc)
 constexpr qint16 Mmc1022 = 1022;
 constexpr int Mmc1022CountryColumn = 6;
 
-
 // Fills a cell of a stored record and remembers the stored value behind it.
-void ShowCell(grid::FlexGrid &g, int row, const SubSheet &sheet, const Cell &cell, const QVariant &value,
-              qint16 tenantIndex, const std::optional<CodeRange> &codes)
+void ShowCell(grid::FlexGrid &g, int row, const SubSheet &sheet, const Cell &cell, const QVariant &value, qint16 tenantIndex,
+              const std::optional<CodeRange> &codes)
 {
     switch (cell.kind) {
-    case Kind::Code:
-        ShowCoded(g, row, cell.at, SetSheetItemRs, value, fieldcells::NotSetCode(cell), cell.base, codes);
-        break;
-    case Kind::Port:
-        ShowPort(g, row, cell.at, value, tenantIndex);
-        break;
-    default:
-        ShowText(g, row, cell.at, value, sheet.trimText);
-        break;
+    case Kind::Code: ShowCoded(g, row, cell.at, SetSheetItemRs, value, fieldcells::NotSetCode(cell), cell.base, codes); break;
+    case Kind::Port: ShowPort(g, row, cell.at, value, tenantIndex); break;
+    default: ShowText(g, row, cell.at, value, sheet.trimText); break;
     }
 }
 
@@ -142,24 +132,23 @@ void Save1021(qint16 mmc, qint16 index1)
     const SubSheet *sheet = SubSheetOf(mmc);
     if (!sheet)
         return;
-    SaveSheetRows(mmc, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
-        for (const Cell &cell : sheet->map.cells) {
-            switch (cell.kind) {
-            case Kind::Code:
-                SaveCell(record, cell.field, g, row, cell.at, [&] {
-                    const QString text = runtime::Trim(g.TextMatrix(row, cell.at));
-                    records::SetField(record, cell.field, text.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, text, cell.base));
-                });
-                break;
-            case Kind::Port:
-                SavePortCell(record, g, row, cell.at, cell.field, index1);
-                break;
-            default:
-                SaveTextCell(record, g, row, cell.at, cell.field, quint8(cell.size));
-                break;
-            }
-        }
-    }, {.failOnlyChangedRows = true});
+    SaveSheetRows(mmc,
+                  [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
+                      for (const Cell &cell : sheet->map.cells) {
+                          switch (cell.kind) {
+                          case Kind::Code:
+                              SaveCell(record, cell.field, g, row, cell.at, [&] {
+                                  const QString text = runtime::Trim(g.TextMatrix(row, cell.at));
+                                  records::SetField(record, cell.field,
+                                                    text.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, text, cell.base));
+                              });
+                              break;
+                          case Kind::Port: SavePortCell(record, g, row, cell.at, cell.field, index1); break;
+                          default: SaveTextCell(record, g, row, cell.at, cell.field, quint8(cell.size)); break;
+                          }
+                      }
+                  },
+                  {.failOnlyChangedRows = true});
 }
 
 } // namespace mmc100

@@ -21,8 +21,8 @@ namespace {
 
 constexpr int ColValue = 2;
 constexpr int FieldValue = 1;
-constexpr qint16 DefaultCode = 0;   // MMC 103
-constexpr quint8 NameBytes = 11;    // MMC 104
+constexpr qint16 DefaultCode = 0; // MMC 103
+constexpr quint8 NameBytes = 11;  // MMC 104
 
 // MMC 103: the code of a setting the user changed. A text that is not one of the column's choices is
 // never stored as a made-up code: the save is refused.
@@ -59,13 +59,16 @@ void Save103(qint16 mmc, qint16)
     if (!portsheet::SheetGrid())
         return;
     const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(103, ColValue);
-    portsheet::SaveSheetRows(mmc, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
-        if (mmc == 104) {
-            portsheet::SaveTextCell(record, g, row, ColValue, FieldValue, NameBytes);
-            return;
-        }
-        portsheet::SaveCell(record, FieldValue, g, row, ColValue, [&] { SaveSetting(record, g, row, codes); });
-    }, {.failOnlyChangedRows = true});
+    portsheet::SaveSheetRows(mmc,
+                             [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
+                                 if (mmc == 104) {
+                                     portsheet::SaveTextCell(record, g, row, ColValue, FieldValue, NameBytes);
+                                     return;
+                                 }
+                                 portsheet::SaveCell(record, FieldValue, g, row, ColValue,
+                                                     [&] { SaveSetting(record, g, row, codes); });
+                             },
+                             {.failOnlyChangedRows = true});
 }
 
 } // namespace mmc100

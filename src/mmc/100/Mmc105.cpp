@@ -30,10 +30,10 @@ using portsheet::PortOfStation;
 using portsheet::StationOfPort;
 
 // Grid columns.
-constexpr int ColEntry = 0;   // entry number (spd_no)
-constexpr int ColName = 1;    // field 3
-constexpr int ColLine = 2;    // field 4, shown as its number in the tenant
-constexpr int ColNumber = 3;  // field 5
+constexpr int ColEntry = 0;  // entry number (spd_no)
+constexpr int ColName = 1;   // field 3
+constexpr int ColLine = 2;   // field 4, shown as its number in the tenant
+constexpr int ColNumber = 3; // field 5
 
 // Fields of table 105.
 constexpr int FieldPort = 0;
@@ -198,8 +198,7 @@ void Save105(qint16, qint16 index1, qint16 index2)
     const QString station = StationAt(*sheet, index2);
     const std::optional<qint16> port = PortOfListedStation(station, index1);
     if (!port) {
-        SaveFailure(station.isEmpty() ? GetLangText(NoStationChosenText)
-                                      : GetLangText(StationNotNumberedText).arg(station));
+        SaveFailure(station.isEmpty() ? GetLangText(NoStationChosenText) : GetLangText(StationNotNumberedText).arg(station));
         return;
     }
 
@@ -214,8 +213,8 @@ void Save105(qint16, qint16 index1, qint16 index2)
     // Each row's stored record, found once (a repeated entry number goes to one row only); the list
     // counts as changed when a stored entry has a cell the user changed, or an entry without a record
     // now holds something.
-    QList<QVariant> written;    // the records taken so far
-    QList<QVariant> recordOf;   // each row's record, or nothing
+    QList<QVariant> written;  // the records taken so far
+    QList<QVariant> recordOf; // each row's record, or nothing
     bool listChanged = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         bool found = false;
@@ -236,23 +235,26 @@ void Save105(qint16, qint16 index1, qint16 index2)
         if (found && !SaveStep([&] { entries.SetBookmark(record); }))
             continue;
         // An entry left as loaded gets no record.
-        writes::WriteFound(entries, found, {{FieldPort, *port}, {FieldEntry, entry}}, [&](dao::Recordset &rs, bool) {
-            // The entry count goes with every row the sheet shows once the user changed the list, and
-            // with a new row; an unchanged list keeps the counts stored with it.
-            const QVariant storedCount = found ? rs.Value(FieldCount) : QVariant();
-            if ((listChanged || !found) && (dao::IsNull(storedCount) || runtime::CLng(storedCount) != count))
-                records::SetField(rs, FieldCount, count);
-            // An empty name or number is stored as Null, as the table keeps "none" (never an empty text).
-            const auto saveText = [&](int col, int field, quint8 bytes) {
-                portsheet::SaveCell(rs, field, grid, row, col, [&] {
-                    const QString text = runtime::Trim(grid.TextMatrix(row, col));
-                    records::SetField(rs, field, text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, bytes)));
-                });
-            };
-            saveText(ColName, FieldName, EntryNameBytes);
-            portsheet::SaveCell(rs, FieldLine, grid, row, ColLine, [&] { SaveLine(rs, grid, row, station, index1); });
-            saveText(ColNumber, FieldNumber, NumberBytes);
-        }, RowChangedSinceLoad(row));
+        writes::WriteFound(
+            entries, found, {{FieldPort, *port}, {FieldEntry, entry}},
+            [&](dao::Recordset &rs, bool) {
+                // The entry count goes with every row the sheet shows once the user changed the list, and
+                // with a new row; an unchanged list keeps the counts stored with it.
+                const QVariant storedCount = found ? rs.Value(FieldCount) : QVariant();
+                if ((listChanged || !found) && (dao::IsNull(storedCount) || runtime::CLng(storedCount) != count))
+                    records::SetField(rs, FieldCount, count);
+                // An empty name or number is stored as Null, as the table keeps "none" (never an empty text).
+                const auto saveText = [&](int col, int field, quint8 bytes) {
+                    portsheet::SaveCell(rs, field, grid, row, col, [&] {
+                        const QString text = runtime::Trim(grid.TextMatrix(row, col));
+                        records::SetField(rs, field, text.isEmpty() ? QVariant() : QVariant(LeftBytes(text, bytes)));
+                    });
+                };
+                saveText(ColName, FieldName, EntryNameBytes);
+                portsheet::SaveCell(rs, FieldLine, grid, row, ColLine, [&] { SaveLine(rs, grid, row, station, index1); });
+                saveText(ColNumber, FieldNumber, NumberBytes);
+            },
+            RowChangedSinceLoad(row));
     }
     runtime::SkipOnError([&] { entries.Close(); });
 }

@@ -37,13 +37,13 @@ namespace {
 constexpr int ColStation = 0;
 constexpr int ColDevice = 1;
 constexpr int ColPairedStation = 14;
-constexpr int ColMusicFirst = 15;  // background music, then music on hold
+constexpr int ColMusicFirst = 15; // background music, then music on hold
 constexpr int ColLanguage = 18;
 constexpr int ColSpeedDialBlock = 19;
 constexpr int ColPagingFirst = 22; // internal paging zones 0 to 4 in 22 to 26
 constexpr int ColPagingLast = 26;
 
-constexpr int MusicTone = 2000;       // a music source that is the tone, not a port
+constexpr int MusicTone = 2000; // a music source that is the tone, not a port
 constexpr qint16 PagingTextOffset = 10;
 
 constexpr qint16 TextNoDevice = 394;
@@ -53,7 +53,10 @@ constexpr int PlusOneByteFields[] = {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 17};
 constexpr int PickupGroupField = 13;
 
 // The device type a station shows: on model 21 the 8-button keyset 39 is catalogued as 53.
-qint32 CatalogueDevice(qint32 device) { return (SystemModel == 21 && device == 39) ? 53 : device; }
+qint32 CatalogueDevice(qint32 device)
+{
+    return (SystemModel == 21 && device == 39) ? 53 : device;
+}
 
 QString DeviceName(dao::Recordset &devices, const QVariant &device)
 {
@@ -75,7 +78,10 @@ QString DeviceName(dao::Recordset &devices, const QVariant &device)
     return name;
 }
 
-QString PlusOne(const QVariant &value) { return QString::number(runtime::CLng(value) + 1); }
+QString PlusOne(const QVariant &value)
+{
+    return QString::number(runtime::CLng(value) + 1);
+}
 
 } // namespace
 
@@ -145,9 +151,9 @@ void LoadStationRows(grid::FlexGrid &grid, dao::Recordset &stations, dao::Record
     LoadStep([&] { grid.SetRows(SetSheetIndex2); });
 }
 
-void FillStationColumns(grid::FlexGrid &grid, int row, const QString &station, dao::Recordset &record,
-                        dao::Recordset &numbering, dao::Recordset &devices, dao::Recordset &items,
-                        const MusicTexts &music, const QHash<int, QVariant> &names)
+void FillStationColumns(grid::FlexGrid &grid, int row, const QString &station, dao::Recordset &record, dao::Recordset &numbering,
+                        dao::Recordset &devices, dao::Recordset &items, const MusicTexts &music,
+                        const QHash<int, QVariant> &names)
 {
     const auto cell = [&](int col, const QString &text) { LoadStep([&] { grid.SetTextMatrix(row, col, text); }); };
     const auto field = [&](int index) {
@@ -205,15 +211,18 @@ MemberTexts::MemberTexts(dao::Recordset &items)
     LoadStep([&] { yes = GetItemText(items, 11); });
 }
 
-int MaskByte(const QVariant &value) { return dao::IsNull(value) ? 0 : int(runtime::CLng(value)) & 0xFF; }
+int MaskByte(const QVariant &value)
+{
+    return dao::IsNull(value) ? 0 : int(runtime::CLng(value)) & 0xFF;
+}
 
 } // namespace overview
 
 namespace {
 
-constexpr int GroupFirstCol = 27;   // station group 0
-constexpr int GroupMaskTail = 33;   // field 33: bit 7 group 48, bit 6 group 49
-constexpr int GroupColumns = 50;    // columns 27 to 76
+constexpr int GroupFirstCol = 27; // station group 0
+constexpr int GroupMaskTail = 33; // field 33: bit 7 group 48, bit 6 group 49
+constexpr int GroupColumns = 50;  // columns 27 to 76
 
 // Captions the models with day and night service write over the layout's.
 constexpr qint16 TextDay = 9222;

@@ -69,9 +69,9 @@ QString Text109(dao::Recordset &items, int field, const QVariant &stored, const 
 
 void Load109(qint16 mmc, qint16 index1)
 {
-    const std::optional<portsheet::CodeRange> codes[] = {
-        portsheet::ColumnCodes(Mmc109, Columns[0].at), portsheet::ColumnCodes(Mmc109, Columns[1].at),
-        portsheet::ColumnCodes(Mmc109, Columns[2].at)};
+    const std::optional<portsheet::CodeRange> codes[] = {portsheet::ColumnCodes(Mmc109, Columns[0].at),
+                                                         portsheet::ColumnCodes(Mmc109, Columns[1].at),
+                                                         portsheet::ColumnCodes(Mmc109, Columns[2].at)};
     portsheet::LoadSheetRows(109, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
             for (int col = g.FixedCols(); col < g.Cols(); ++col)
@@ -90,17 +90,16 @@ void Save109(qint16, qint16)
 {
     if (!portsheet::SheetGrid())
         return;
-    const std::optional<portsheet::CodeRange> codes[] = {
-        portsheet::ColumnCodes(Mmc109, Columns[0].at), portsheet::ColumnCodes(Mmc109, Columns[1].at),
-        portsheet::ColumnCodes(Mmc109, Columns[2].at)};
-    portsheet::SaveSheetRows(
-        109,
-        [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
-            for (const fieldcells::Cell &column : Columns)
-                portsheet::SaveCell(record, column.field, g, row, column.at,
-                                    [&] { SaveChoice(record, g, row, column, codes[column.field - 1]); });
-        },
-        {.blankAfterEquals = true, .failOnlyChangedRows = true});
+    const std::optional<portsheet::CodeRange> codes[] = {portsheet::ColumnCodes(Mmc109, Columns[0].at),
+                                                         portsheet::ColumnCodes(Mmc109, Columns[1].at),
+                                                         portsheet::ColumnCodes(Mmc109, Columns[2].at)};
+    portsheet::SaveSheetRows(109,
+                             [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
+                                 for (const fieldcells::Cell &column : Columns)
+                                     portsheet::SaveCell(record, column.field, g, row, column.at,
+                                                         [&] { SaveChoice(record, g, row, column, codes[column.field - 1]); });
+                             },
+                             {.blankAfterEquals = true, .failOnlyChangedRows = true});
 }
 
 } // namespace mmc100

@@ -37,9 +37,9 @@ struct MusicTexts {
 // speed-dial, caller-ID and log blocks, internal paging. The name is the one the station's MMC 104
 // record holds (`names`, PortTexts(104)), so the overview shows a name given since the record was
 // fetched; a station without a 104 record shows the record's own field 6.
-void FillStationColumns(grid::FlexGrid &grid, int row, const QString &station, dao::Recordset &record,
-                        dao::Recordset &numbering, dao::Recordset &devices, dao::Recordset &items,
-                        const MusicTexts &music, const QHash<int, QVariant> &names);
+void FillStationColumns(grid::FlexGrid &grid, int row, const QString &station, dao::Recordset &record, dao::Recordset &numbering,
+                        dao::Recordset &devices, dao::Recordset &items, const MusicTexts &music,
+                        const QHash<int, QVariant> &names);
 
 // Membership cells of a group bit: item text 11 (member) or 10 (not a member), read once per load.
 struct MemberTexts {

@@ -98,7 +98,10 @@ void Save110(qint16 mmc, qint16)
         return;
     dao::Recordset table = OpenSheetRows(mmc);
     SaveColumns(*grid, table, SaveSheetItemRs, OptionColumns(mmc, grid->FixedCols(), grid->Cols() - 1, &SaveSheetDefaultRs));
-    SaveStep([&] { if (table.IsOpen()) table.Close(); });
+    SaveStep([&] {
+        if (table.IsOpen())
+            table.Close();
+    });
 }
 
 } // namespace mmc110

@@ -18,13 +18,13 @@ void RegisterMmc110Group();
 
 // The branches, one source file per MMC or family.
 namespace mmc110 {
-void Load110(qint16 mmc, qint16 index1);   // 110 and 1101
+void Load110(qint16 mmc, qint16 index1); // 110 and 1101
 void Save110(qint16 mmc, qint16 index1);
 void LoadValues(qint16 mmc, qint16 index1); // 111, 114, 119, 120, 121, 122
 void SaveValues(qint16 mmc, qint16 index1);
 void Load112(qint16 mmc, qint16 index1);
 void Save112(qint16 mmc, qint16 index1);
-void Load115(qint16 mmc, qint16 index1);   // 115 and 1151
+void Load115(qint16 mmc, qint16 index1); // 115 and 1151
 void Save115(qint16 mmc, qint16 index1);
 // The cells of a port's row on the 115 or 1151 sheet: the message number (column 2, field 1) and the
 // five time-or-date entries (entry k from column 3k + 1, field k + 1), each entry on the models whose

@@ -71,11 +71,8 @@ SheetMap ValueSheetMap(qint16 mmc, int firstCol, int lastCol, dao::Recordset &it
         columns.cells << c;
         break;
     }
-    case 122:
-        columns.cells << Number(2, false, QStringLiteral("3"), 3, 0, 254);
-        break;
-    default:
-        break;
+    case 122: columns.cells << Number(2, false, QStringLiteral("3"), 3, 0, 254); break;
+    default: break;
     }
     return columns;
 }
@@ -87,7 +84,8 @@ void LoadValues(qint16 mmc, qint16 index1)
         return;
     dao::Recordset table = OpenSheetRows(mmc);
     SetPortRows(mmc, index1);
-    LoadColumns(*grid, table, SetSheetItemRs, ValueSheetMap(mmc, grid->FixedCols(), grid->Cols() - 1, SetSheetItemRs, SetSheetDefaultRs));
+    LoadColumns(*grid, table, SetSheetItemRs,
+                ValueSheetMap(mmc, grid->FixedCols(), grid->Cols() - 1, SetSheetItemRs, SetSheetDefaultRs));
     LoadStep([&] { table.Close(); });
 }
 
@@ -97,8 +95,12 @@ void SaveValues(qint16 mmc, qint16)
     if (!grid)
         return;
     dao::Recordset table = OpenSheetRows(mmc);
-    SaveColumns(*grid, table, SaveSheetItemRs, ValueSheetMap(mmc, grid->FixedCols(), grid->Cols() - 1, SaveSheetItemRs, SaveSheetDefaultRs));
-    SaveStep([&] { if (table.IsOpen()) table.Close(); });
+    SaveColumns(*grid, table, SaveSheetItemRs,
+                ValueSheetMap(mmc, grid->FixedCols(), grid->Cols() - 1, SaveSheetItemRs, SaveSheetDefaultRs));
+    SaveStep([&] {
+        if (table.IsOpen())
+            table.Close();
+    });
 }
 
 } // namespace mmc110

@@ -34,7 +34,10 @@ QString AlarmCriterion(const QString &portText, int a)
 
 } // namespace
 
-int LastAlarm() { return SystemModel >= 17 && SystemModel <= 29 ? 1 : 2; }
+int LastAlarm()
+{
+    return SystemModel >= 17 && SystemModel <= 29 ? 1 : 2;
+}
 
 QList<Cell> AlarmColumns(dao::Recordset &items, int a)
 {

@@ -37,8 +37,8 @@ constexpr quint8 MemberTextBytes = 18;
 using fieldcells::Kind;
 
 struct Layout {
-    QString keyField;  // msg_no / grp_no
-    int rowOffset;     // key = row - rowOffset
+    QString keyField; // msg_no / grp_no
+    int rowOffset;    // key = row - rowOffset
 };
 
 Layout LayoutOf(qint16 mmc)
@@ -156,20 +156,22 @@ void Save117(qint16 mmc, qint16 index1, qint16 index2)
         const int row = SaveSheetRow;
         const int key = row - layout.rowOffset;
         // A row left as loaded gets no record.
-        writes::WriteFound(records, FindKey(records, layout, key), {{0, *port}, {1, key}},
-                           [&](dao::Recordset &record, bool added) {
-            for (const Cell &cell : cells.cells) {
-                if (cell.at >= grid->Cols())
-                    continue;
-                // A member station: the port of that number in the tenant; an unknown number fails the
-                // save with a message that names it. Untouched cells keep what is stored.
-                if (cell.kind == Kind::Port)
-                    portsheet::SavePortCell(record, *grid, row, cell.at, cell.field, index1);
-                else if (!added || !runtime::Trim(grid->TextMatrix(row, cell.at)).isEmpty())
-                    portsheet::SaveTextCell(record, *grid, row, cell.at, cell.field, quint8(cell.size));
-                // an empty text of a new record stays Null, as in a record nobody wrote
-            }
-        }, RowChangedSinceLoad(row));
+        writes::WriteFound(
+            records, FindKey(records, layout, key), {{0, *port}, {1, key}},
+            [&](dao::Recordset &record, bool added) {
+                for (const Cell &cell : cells.cells) {
+                    if (cell.at >= grid->Cols())
+                        continue;
+                    // A member station: the port of that number in the tenant; an unknown number fails the
+                    // save with a message that names it. Untouched cells keep what is stored.
+                    if (cell.kind == Kind::Port)
+                        portsheet::SavePortCell(record, *grid, row, cell.at, cell.field, index1);
+                    else if (!added || !runtime::Trim(grid->TextMatrix(row, cell.at)).isEmpty())
+                        portsheet::SaveTextCell(record, *grid, row, cell.at, cell.field, quint8(cell.size));
+                    // an empty text of a new record stays Null, as in a record nobody wrote
+                }
+            },
+            RowChangedSinceLoad(row));
     }
     SaveStep([&] { records.Close(); });
 }

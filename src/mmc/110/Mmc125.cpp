@@ -97,7 +97,10 @@ void Save125(qint16, qint16)
         return;
     dao::Recordset table = OpenSheetRows(125);
     SaveColumns(*grid, table, SaveSheetItemRs, Columns125(SaveSheetItemRs));
-    SaveStep([&] { if (table.IsOpen()) table.Close(); });
+    SaveStep([&] {
+        if (table.IsOpen())
+            table.Close();
+    });
 }
 
 } // namespace mmc110

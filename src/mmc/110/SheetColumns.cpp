@@ -114,8 +114,8 @@ QString FreshText(const Cell &column)
     return (column.fresh.how == fieldcells::Fill::Refuse ? column.shown : column.fresh).value.toString();
 }
 
-std::optional<QVariant> ValueToStore(dao::Recordset &items, const Cell &column, const QString &cellText,
-                                     grid::FlexGrid &g, int row, SaveProblems &problems)
+std::optional<QVariant> ValueToStore(dao::Recordset &items, const Cell &column, const QString &cellText, grid::FlexGrid &g,
+                                     int row, SaveProblems &problems)
 {
     const QString text = runtime::Trim(cellText);
     if (text.isEmpty()) {
@@ -126,8 +126,7 @@ std::optional<QVariant> ValueToStore(dao::Recordset &items, const Cell &column, 
         return column.empty.value;
     }
     switch (column.kind) {
-    case fieldcells::Kind::Text:
-        return QVariant(LeftBytes(text, column.size));
+    case fieldcells::Kind::Text: return QVariant(LeftBytes(text, column.size));
     case fieldcells::Kind::Number:
     case fieldcells::Kind::Counted: {
         // A counted column shows and takes the stored number + 1.
@@ -135,8 +134,7 @@ std::optional<QVariant> ValueToStore(dao::Recordset &items, const Cell &column, 
         const double n = runtime::Val(text);
         const bool whole = runtime::IsNumeric(text) && std::floor(n) == n;
         if (!whole || n < column.low + shift || n > column.high + shift) {
-            problems.NotANumber(ColumnCaption(g, column.at), text, column.low + shift, column.high + shift,
-                                RowStation(g, row));
+            problems.NotANumber(ColumnCaption(g, column.at), text, column.low + shift, column.high + shift, RowStation(g, row));
             return std::nullopt;
         }
         return QVariant(int(n) - shift);

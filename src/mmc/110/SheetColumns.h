@@ -62,8 +62,8 @@ QString ShownText(dao::Recordset &items, const Cell &column, const QVariant &sto
 // What a value column shows for a port without a record.
 QString FreshText(const Cell &column);
 // The value to store for a cell text; nothing when the text cannot be stored (the problem is added).
-std::optional<QVariant> ValueToStore(dao::Recordset &items, const Cell &column, const QString &cellText,
-                                     grid::FlexGrid &g, int row, SaveProblems &problems);
+std::optional<QVariant> ValueToStore(dao::Recordset &items, const Cell &column, const QString &cellText, grid::FlexGrid &g,
+                                     int row, SaveProblems &problems);
 // The column of a coded field: codes from `base`, the offered codes from the MMC's BeforeEdit row;
 // an emptied cell is refused.
 Cell CodedColumn(qint16 mmc, int col, int field, qint16 base);

@@ -28,12 +28,24 @@ using namespace tenantcells;
 namespace mmc200 {
 namespace {
 
-constexpr qint16 TextNoCode = 295;        // 209: a port without a code
+constexpr qint16 TextNoCode = 295; // 209: a port without a code
 
-int CodeField(qint16 mmc) { return mmc == 208 || mmc == 209 ? 2 : 1; }
-int CodeColumn(qint16 mmc) { return mmc == 209 ? 3 : 2; }
-bool HasCode(qint16 mmc) { return mmc != 205; }
-bool HasPort(qint16 mmc) { return mmc == 205 || mmc == 209; }
+int CodeField(qint16 mmc)
+{
+    return mmc == 208 || mmc == 209 ? 2 : 1;
+}
+int CodeColumn(qint16 mmc)
+{
+    return mmc == 209 ? 3 : 2;
+}
+bool HasCode(qint16 mmc)
+{
+    return mmc != 205;
+}
+bool HasPort(qint16 mmc)
+{
+    return mmc == 205 || mmc == 209;
+}
 
 } // namespace
 
@@ -67,26 +79,29 @@ void LoadPortSheet(qint16 mmc, qint16 index1)
 
 void SavePortSheet(qint16 mmc, qint16 index1)
 {
-    portsheet::SaveSheetRows(mmc, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
-        // A cell left as it was keeps its stored value (sheet/dispatch/StoredCells.h): 255,
-        // 32767 and codes without an item text included; a changed one is converted and checked.
-        if (HasPort(mmc))
-            SaveCell(record, 1, g, row, 2, [&] {
-                records::SetField(record, 1, PortToStore(g.TextMatrix(row, 2), index1, RowWhere(mmc, g, row)));
-            });
-        if (!HasCode(mmc))
-            return;
-        const int field = CodeField(mmc);
-        SaveCell(record, field, g, row, CodeColumn(mmc), [&] {
-            const QString cell = g.TextMatrix(row, CodeColumn(mmc));
-            const QString text = runtime::Trim(cell);
-            if (mmc == 209 && text == runtime::Trim(GetLangText(TextNoCode)) && !portsheet::IsItemText(SaveSheetItemRs, text)) {
-                records::SetField(record, field, 255);
+    portsheet::SaveSheetRows(
+        mmc,
+        [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
+            // A cell left as it was keeps its stored value (sheet/dispatch/StoredCells.h): 255,
+            // 32767 and codes without an item text included; a changed one is converted and checked.
+            if (HasPort(mmc))
+                SaveCell(record, 1, g, row, 2,
+                         [&] { records::SetField(record, 1, PortToStore(g.TextMatrix(row, 2), index1, RowWhere(mmc, g, row))); });
+            if (!HasCode(mmc))
                 return;
-            }
-            records::SetField(record, field, CodeToStore(SaveSheetItemRs, cell, 0, RowWhere(mmc, g, row)));
-        });
-    }, {.blankAfterEquals = mmc == 209});
+            const int field = CodeField(mmc);
+            SaveCell(record, field, g, row, CodeColumn(mmc), [&] {
+                const QString cell = g.TextMatrix(row, CodeColumn(mmc));
+                const QString text = runtime::Trim(cell);
+                if (mmc == 209 && text == runtime::Trim(GetLangText(TextNoCode)) &&
+                    !portsheet::IsItemText(SaveSheetItemRs, text)) {
+                    records::SetField(record, field, 255);
+                    return;
+                }
+                records::SetField(record, field, CodeToStore(SaveSheetItemRs, cell, 0, RowWhere(mmc, g, row)));
+            });
+        },
+        {.blankAfterEquals = mmc == 209});
 }
 
 } // namespace mmc200

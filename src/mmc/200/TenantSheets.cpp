@@ -28,8 +28,8 @@ namespace {
 // What the passcode cell shows for a tenant that has a passcode record.
 constexpr int PasscodeLength = 4;
 
-constexpr qint16 TextPasscodeEmpty = 11804;    // tenant %1: a passcode cannot be emptied
-constexpr qint16 TextPasscodeTooLong = 11805;  // tenant %1: at most %2 digits
+constexpr qint16 TextPasscodeEmpty = 11804;   // tenant %1: a passcode cannot be emptied
+constexpr qint16 TextPasscodeTooLong = 11805; // tenant %1: at most %2 digits
 
 // The tenant's record of a table: "tenant_no = <index1>".
 QString TenantRecord(qint16 index1)
@@ -94,23 +94,26 @@ void Save201(qint16 index1)
         if (!readable)
             return;
     }
-    writes::UpdateInPlace(201, TenantRecord(index1), {0}, {index1}, [&](dao::Recordset &rs, bool added) {
-        if (typed == PasscodeMark && !added)
-            return; // still the mark: the stored passcode stays
-        if (!typedOne) {
-            SaveFailure(
-                GetLangTextOr(TextPasscodeEmpty, "Tenant %1: the passcode cannot be emptied. Type a passcode of 1 to 4 digits.")
-                    .arg(index1 + 1));
-            return;
-        }
-        if (!IsPasscode(typed, PasscodeLength)) {
-            SaveFailure(GetLangTextOr(TextPasscodeTooLong, "Tenant %1: a passcode is 1 to %2 digits.")
-                            .arg(index1 + 1)
-                            .arg(PasscodeLength));
-            return;
-        }
-        records::SetField(rs, 1, typed);
-    }, typedOne);
+    writes::UpdateInPlace(
+        201, TenantRecord(index1), {0}, {index1},
+        [&](dao::Recordset &rs, bool added) {
+            if (typed == PasscodeMark && !added)
+                return; // still the mark: the stored passcode stays
+            if (!typedOne) {
+                SaveFailure(GetLangTextOr(TextPasscodeEmpty,
+                                          "Tenant %1: the passcode cannot be emptied. Type a passcode of 1 to 4 digits.")
+                                .arg(index1 + 1));
+                return;
+            }
+            if (!IsPasscode(typed, PasscodeLength)) {
+                SaveFailure(GetLangTextOr(TextPasscodeTooLong, "Tenant %1: a passcode is 1 to %2 digits.")
+                                .arg(index1 + 1)
+                                .arg(PasscodeLength));
+                return;
+            }
+            records::SetField(rs, 1, typed);
+        },
+        typedOne);
 }
 
 // ---------------------------------------------------------------- 202 and 2021
@@ -165,23 +168,26 @@ void Save202(qint16 mmc, qint16 index1)
     if (!g)
         return;
     // The settings are the cells of column 1, one field each.
-    writes::UpdateInPlace(mmc, TenantRecord(index1), {0}, {index1}, [&](dao::Recordset &rs, bool) {
-        for (SaveSheetRow = 1; SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-            const int r = SaveSheetRow;
-            if (r >= rs.FieldCount())
-                break;
-            SaveCell(rs, r, *g, r, 1, [&] {
-                const QString text = runtime::Trim(g->TextMatrix(r, 1));
-                if (text.isEmpty()) {
-                    records::SetField(rs, r, QVariant());
-                    return;
-                }
-                int size = 255;
-                runtime::SkipOnError([&] { size = rs.Fields(r).Size(); });
-                records::SetField(rs, r, LeftBytes(text, quint8(qBound(1, size > 0 ? size : 255, 255))));
-            });
-        }
-    }, ColumnChangedSinceLoad(1));
+    writes::UpdateInPlace(
+        mmc, TenantRecord(index1), {0}, {index1},
+        [&](dao::Recordset &rs, bool) {
+            for (SaveSheetRow = 1; SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+                const int r = SaveSheetRow;
+                if (r >= rs.FieldCount())
+                    break;
+                SaveCell(rs, r, *g, r, 1, [&] {
+                    const QString text = runtime::Trim(g->TextMatrix(r, 1));
+                    if (text.isEmpty()) {
+                        records::SetField(rs, r, QVariant());
+                        return;
+                    }
+                    int size = 255;
+                    runtime::SkipOnError([&] { size = rs.Fields(r).Size(); });
+                    records::SetField(rs, r, LeftBytes(text, quint8(qBound(1, size > 0 ? size : 255, 255))));
+                });
+            }
+        },
+        ColumnChangedSinceLoad(1));
 }
 
 // ---------------------------------------------------------------- 203
@@ -207,9 +213,12 @@ void Save203(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    writes::UpdateInPlace(203, TenantRecord(index1), {1}, {index1}, [&](dao::Recordset &rs, bool) {
-        SaveCell(rs, 0, *g, 1, 0, [&] { records::SetField(rs, 0, PortToStore(g->TextMatrix(1, 0), index1, Where(203))); });
-    }, RowChangedSinceLoad(1));
+    writes::UpdateInPlace(
+        203, TenantRecord(index1), {1}, {index1},
+        [&](dao::Recordset &rs, bool) {
+            SaveCell(rs, 0, *g, 1, 0, [&] { records::SetField(rs, 0, PortToStore(g->TextMatrix(1, 0), index1, Where(203))); });
+        },
+        RowChangedSinceLoad(1));
 }
 
 // ---------------------------------------------------------------- 206
@@ -235,10 +244,13 @@ void Save206(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    writes::UpdateInPlace(206, TenantRecord(index1), {0}, {index1}, [&](dao::Recordset &rs, bool) {
-        SaveCell(rs, 1, *g, 1, 0,
-                 [&] { records::SetField(rs, 1, CodeToStore(SaveSheetItemRs, g->TextMatrix(1, 0), 0, Where(206))); });
-    }, RowChangedSinceLoad(1));
+    writes::UpdateInPlace(
+        206, TenantRecord(index1), {0}, {index1},
+        [&](dao::Recordset &rs, bool) {
+            SaveCell(rs, 1, *g, 1, 0,
+                     [&] { records::SetField(rs, 1, CodeToStore(SaveSheetItemRs, g->TextMatrix(1, 0), 0, Where(206))); });
+        },
+        RowChangedSinceLoad(1));
 }
 
 } // namespace mmc200

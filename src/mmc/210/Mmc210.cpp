@@ -52,9 +52,15 @@ dao::Recordset OpenItemInfo()
     return SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
 }
 
-int ItemOfRow(grid::FlexGrid &g, int row) { return int(runtime::Val(runtime::Trim(g.TextMatrix(row, 0)))); }
+int ItemOfRow(grid::FlexGrid &g, int row)
+{
+    return int(runtime::Val(runtime::Trim(g.TextMatrix(row, 0))));
+}
 
-qint16 Default2101(int row) { return (row == 1 || row == 5 || row == 14) ? 1 : 0; }
+qint16 Default2101(int row)
+{
+    return (row == 1 || row == 5 || row == 14) ? 1 : 0;
+}
 
 const int Hidden2101[] = {3, 4, 9, 10, 11, 12, 15, 16, 18, 19, 20};
 
@@ -117,15 +123,16 @@ void Save210(qint16 index1)
     for (SaveSheetRow = 1; SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int r = SaveSheetRow;
         const int n = ItemOfRow(*g, r);
-        RewriteRecord(210, QStringLiteral("tenant_no = %1 and item_no = %2").arg(index1).arg(n),
-                      [&](const QVariantList &) {
-                          QMap<int, QVariant> set{{0, index1}, {1, n}};
-                          if (const auto code = groupcells::CodeValue(SaveSheetItemRs, *g, r, 2, 0, 0,
-                                                                      Where(210, runtime::Trim(g->TextMatrix(r, 1)))))
-                              set.insert(2, *code);
-                          return set;
-                      },
-                      r);
+        RewriteRecord(
+            210, QStringLiteral("tenant_no = %1 and item_no = %2").arg(index1).arg(n),
+            [&](const QVariantList &) {
+                QMap<int, QVariant> set{{0, index1}, {1, n}};
+                if (const auto code =
+                        groupcells::CodeValue(SaveSheetItemRs, *g, r, 2, 0, 0, Where(210, runtime::Trim(g->TextMatrix(r, 1)))))
+                    set.insert(2, *code);
+                return set;
+            },
+            r);
     }
 }
 
@@ -171,8 +178,8 @@ void Save2101(qint16 index1)
         QMap<int, QVariant> set{{0, index1}};
         for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
             const int r = SaveSheetRow;
-            if (const auto code = groupcells::CodeValue(SaveSheetItemRs, *g, r, 1, 0, 0,
-                                                        Where(2101, runtime::Trim(g->TextMatrix(r, 0)))))
+            if (const auto code =
+                    groupcells::CodeValue(SaveSheetItemRs, *g, r, 1, 0, 0, Where(2101, runtime::Trim(g->TextMatrix(r, 0)))))
                 set.insert(r, *code);
         }
         return set;

@@ -25,7 +25,7 @@ QString Shown210(dao::Recordset &items, int n, const QVariant &stored);
 // What the 2101 sheet shows in row r (field r) of a stored code: its item text, the row's default
 // when not set.
 QString Shown2101(dao::Recordset &items, int row, const QVariant &stored);
-void Load211(qint16 mmc, qint16 index1);   // 211 and 212
+void Load211(qint16 mmc, qint16 index1); // 211 and 212
 void Save211(qint16 mmc, qint16 index1);
 void Load214(qint16 index1);
 void Save214(qint16 index1);
@@ -58,7 +58,7 @@ void Save219(qint16 index1);
 // shows it: off line those table 221 marks as message stations (type 1 or 2), on line those of 222.
 // Nothing when that table cannot be read.
 std::optional<QList<QPair<int, QString>>> Listed222(qint16 index1);
-void LoadPairs(qint16 mmc, qint16 index1);  // 217, 221, 222, 223
+void LoadPairs(qint16 mmc, qint16 index1); // 217, 221, 222, 223
 void SavePairs(qint16 mmc, qint16 index1);
 void Load224(qint16 index1);
 void Save224(qint16 index1);

@@ -54,7 +54,10 @@ std::optional<QVariant> PortToStore211(const QString &cell, const QString &where
     return std::nullopt;
 }
 
-bool RingSheetModel() { return SystemModel == 17 || SystemModel == 18; }
+bool RingSheetModel()
+{
+    return SystemModel == 17 || SystemModel == 18;
+}
 
 } // namespace
 
@@ -142,15 +145,18 @@ void Save214(qint16 index1)
     SaveSheetIndex2 = qint16(k - 1);
     const int selector = ring ? 2 : 6;
     const QString where = QStringLiteral("%1 = %2").arg(ring ? QStringLiteral("ring3") : QStringLiteral("tenant_no")).arg(index1);
-    RewriteRecord(214, where, [&](const QVariantList &) {
-        QMap<int, QVariant> set{{selector, index1}};
-        // One ring station per column; SaveSheetRow stays unset, so that no message names a row.
-        for (int i = 0; i < k && i < g->Cols(); ++i) {
-            if (const auto port = groupcells::PortValue(*g, 2, i, index1, Where(214, runtime::Trim(g->TextMatrix(1, i)))))
-                set.insert(i, *port);
-        }
-        return set;
-    }, 2);
+    RewriteRecord(
+        214, where,
+        [&](const QVariantList &) {
+            QMap<int, QVariant> set{{selector, index1}};
+            // One ring station per column; SaveSheetRow stays unset, so that no message names a row.
+            for (int i = 0; i < k && i < g->Cols(); ++i) {
+                if (const auto port = groupcells::PortValue(*g, 2, i, index1, Where(214, runtime::Trim(g->TextMatrix(1, i)))))
+                    set.insert(i, *port);
+            }
+            return set;
+        },
+        2);
 }
 
 } // namespace mmc210

@@ -30,9 +30,12 @@ namespace {
 constexpr qint16 TextNone = 10000;
 constexpr qint16 TextTone = 10001;
 constexpr qint16 ToneValue = 2000;
-constexpr qint16 TextBadNumber = 11808;   // %1: a number from 1 to 255 ("%2")
+constexpr qint16 TextBadNumber = 11808; // %1: a number from 1 to 255 ("%2")
 
-bool IsCoded(qint16 mmc) { return mmc == 221 || mmc == 223; }
+bool IsCoded(qint16 mmc)
+{
+    return mmc == 221 || mmc == 223;
+}
 
 // The rows of sheet 222: each listed port with its number in the tenant.
 void Rows222(grid::FlexGrid &g, qint16 index1)
@@ -71,8 +74,9 @@ std::optional<QList<QPair<int, QString>>> Listed222(qint16 index1)
 {
     // The source's ports (ascending) that have a number in the tenant.
     QList<QPair<int, QString>> rows;
-    dao::Recordset source = OpenSheetRows(OnlineFlag == vbTrue ? QStringLiteral("SELECT * FROM 222 ORDER BY port_no")
-                                                               : QStringLiteral("SELECT * FROM 221 WHERE type = 1 or type = 2 ORDER BY port_no"));
+    dao::Recordset source =
+        OpenSheetRows(OnlineFlag == vbTrue ? QStringLiteral("SELECT * FROM 222 ORDER BY port_no")
+                                           : QStringLiteral("SELECT * FROM 221 WHERE type = 1 or type = 2 ORDER BY port_no"));
     if (!source.IsOpen())
         return std::nullopt;
     for (; !source.EOF(); source.MoveNext()) {
@@ -142,38 +146,41 @@ void Save224(qint16 index1)
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g || g->Rows() < 2 || g->Cols() < 3)
         return;
-    RewriteRecord(224, QStringLiteral("tenant_no = %1").arg(index1), [&](const QVariantList &) {
-        QMap<int, QVariant> set{{0, index1}};
-        // Column 0: 1 to 255, stored less 1; empty: 255.
-        const QString number = runtime::Trim(g->TextMatrix(1, 0));
-        if (const auto stored = StoredValue(*g, 1, 0)) {
-            set.insert(1, *stored);
-        } else if (number.isEmpty()) {
-            set.insert(1, 255);
-        } else {
-            bool ok = false;
-            const int n = number.toInt(&ok);
-            if (!ok || n < 1 || n > 255) {
-                QString text = GetLangTextOr(TextBadNumber, QStringLiteral("%1: the number must be 1 to 255 (\"%2\")."));
-                SaveFailure(text.arg(Where(224, runtime::Trim(g->TextMatrix(0, 0))), number));
+    RewriteRecord(
+        224, QStringLiteral("tenant_no = %1").arg(index1),
+        [&](const QVariantList &) {
+            QMap<int, QVariant> set{{0, index1}};
+            // Column 0: 1 to 255, stored less 1; empty: 255.
+            const QString number = runtime::Trim(g->TextMatrix(1, 0));
+            if (const auto stored = StoredValue(*g, 1, 0)) {
+                set.insert(1, *stored);
+            } else if (number.isEmpty()) {
+                set.insert(1, 255);
             } else {
-                set.insert(1, n - 1);
+                bool ok = false;
+                const int n = number.toInt(&ok);
+                if (!ok || n < 1 || n > 255) {
+                    QString text = GetLangTextOr(TextBadNumber, QStringLiteral("%1: the number must be 1 to 255 (\"%2\")."));
+                    SaveFailure(text.arg(Where(224, runtime::Trim(g->TextMatrix(0, 0))), number));
+                } else {
+                    set.insert(1, n - 1);
+                }
             }
-        }
-        if (const auto port = groupcells::PortValue(*g, 1, 1, index1, Where(224, runtime::Trim(g->TextMatrix(0, 1)))))
-            set.insert(2, *port);
-        // Column 2: a station, text 10000 (none) or text 10001 (2000).
-        const QString second = runtime::Trim(g->TextMatrix(1, 2));
-        if (const auto stored = StoredValue(*g, 1, 2))
-            set.insert(3, *stored);
-        else if (second.isEmpty() || second == runtime::Trim(GetLangText(TextNone)))
-            set.insert(3, 32767);
-        else if (second == runtime::Trim(GetLangText(TextTone)))
-            set.insert(3, ToneValue);
-        else if (const auto port = PortToStore(second, index1, Where(224, runtime::Trim(g->TextMatrix(0, 2)))))
-            set.insert(3, *port);
-        return set;
-    }, 1);
+            if (const auto port = groupcells::PortValue(*g, 1, 1, index1, Where(224, runtime::Trim(g->TextMatrix(0, 1)))))
+                set.insert(2, *port);
+            // Column 2: a station, text 10000 (none) or text 10001 (2000).
+            const QString second = runtime::Trim(g->TextMatrix(1, 2));
+            if (const auto stored = StoredValue(*g, 1, 2))
+                set.insert(3, *stored);
+            else if (second.isEmpty() || second == runtime::Trim(GetLangText(TextNone)))
+                set.insert(3, 32767);
+            else if (second == runtime::Trim(GetLangText(TextTone)))
+                set.insert(3, ToneValue);
+            else if (const auto port = PortToStore(second, index1, Where(224, runtime::Trim(g->TextMatrix(0, 2)))))
+                set.insert(3, *port);
+            return set;
+        },
+        1);
 }
 
 } // namespace mmc210

@@ -27,12 +27,11 @@ using namespace tenantcells;
 namespace mmc210 {
 namespace {
 
-
 // ---------------------------------------------------------------- 218
 
 struct Port218 {
     int port;
-    QString fixedNumber;   // shown when the port has no number in tenant 1
+    QString fixedNumber; // shown when the port has no number in tenant 1
 };
 
 QList<Port218> PortsOf218(bool cardFitted)
@@ -46,11 +45,17 @@ QList<Port218> PortsOf218(bool cardFitted)
     return {{28, QStringLiteral("363")}, {29, QStringLiteral("364")}, {30, QStringLiteral("365")}};
 }
 
-bool OneFixedPort() { return Between(SystemModel, 17, 29); }
+bool OneFixedPort()
+{
+    return Between(SystemModel, 17, 29);
+}
 
 // What column 2 shows for a port: on models 17 to 29 a port without a record shows code 0, elsewhere
 // code 3; Null and 255 show code 3.
-qint16 Default218(bool hasRecord) { return (!hasRecord && OneFixedPort()) ? 0 : 3; }
+qint16 Default218(bool hasRecord)
+{
+    return (!hasRecord && OneFixedPort()) ? 0 : 3;
+}
 
 // Nothing when table 724 cannot be read.
 std::optional<QString> Number724(int port)
@@ -258,18 +263,20 @@ void Save218()
         const int port = int(runtime::Val(portText));
         const QString where = Where(218, runtime::Trim(g->TextMatrix(r, 1)));
         std::optional<QVariant> changedCode;
-        RewriteRecord(218, QStringLiteral("port_no = %1").arg(port), [&](const QVariantList &) {
-            QMap<int, QVariant> set{{0, port}};
-            if (const auto stored = StoredValue(*g, r, 2)) {
-                set.insert(1, *stored);
+        RewriteRecord(
+            218, QStringLiteral("port_no = %1").arg(port),
+            [&](const QVariantList &) {
+                QMap<int, QVariant> set{{0, port}};
+                if (const auto stored = StoredValue(*g, r, 2)) {
+                    set.insert(1, *stored);
+                    return set;
+                }
+                changedCode = CodeToStore(SaveSheetItemRs, g->TextMatrix(r, 2), 3, where);
+                if (changedCode)
+                    set.insert(1, *changedCode);
                 return set;
-            }
-            changedCode = CodeToStore(SaveSheetItemRs, g->TextMatrix(r, 2), 3, where);
-            if (changedCode)
-                set.insert(1, *changedCode);
-            return set;
-        },
-        r);
+            },
+            r);
         // The number of column 1, when changed, becomes the port's number in tenant 1.
         std::optional<QString> number;
         SaveStep([&] {
@@ -392,33 +399,35 @@ void Save219(qint16 index1)
         return; // no data row: nothing to save
     // A tenant without a record is offered an empty row: it gets a record only when the user changed
     // that row.
-    RewriteRecord(219, QStringLiteral("tenant_no = %1").arg(index1), [&](const QVariantList &) {
-        QMap<int, QVariant> set{{0, index1}};
-        if (const auto code = groupcells::CodeValue(SaveSheetItemRs, *g, row, 0, 0, 0, Caption219(*g, 0)))
-            set.insert(1, *code);
-        auto time = [&](int field, int hoursCol) {
-            const auto stored = StoredValue(*g, row, hoursCol);
-            if (stored && KeepsStoredValue(*g, row, hoursCol + 1))
-                set.insert(field, *stored);
-            else if (const auto value = TimeToStore(g->TextMatrix(row, hoursCol), g->TextMatrix(row, hoursCol + 1),
-                                                    Caption219(*g, hoursCol)))
-                set.insert(field, *value);
-        };
-        time(2, 1);
-        const QString value = runtime::Trim(g->TextMatrix(row, 3));
-        if (const auto stored = StoredValue(*g, row, 3))
-            set.insert(3, *stored);
-        else if (value.isEmpty())
-            set.insert(3, QVariant());
-        else if (IsNumber(value, 0, 99))
-            set.insert(3, value.size() == 1 ? QStringLiteral("0") + value : value);
-        else // never a letter padded to "0a" nor a number cut to its first two digits
-            SaveFailure(GetLangText(TextBadRings).arg(Caption219(*g, 3), value));
-        for (int f = 4; f <= 9; ++f)
-            time(f, 2 * f - 4);
-        return set;
-    },
-    row);
+    RewriteRecord(
+        219, QStringLiteral("tenant_no = %1").arg(index1),
+        [&](const QVariantList &) {
+            QMap<int, QVariant> set{{0, index1}};
+            if (const auto code = groupcells::CodeValue(SaveSheetItemRs, *g, row, 0, 0, 0, Caption219(*g, 0)))
+                set.insert(1, *code);
+            auto time = [&](int field, int hoursCol) {
+                const auto stored = StoredValue(*g, row, hoursCol);
+                if (stored && KeepsStoredValue(*g, row, hoursCol + 1))
+                    set.insert(field, *stored);
+                else if (const auto value = TimeToStore(g->TextMatrix(row, hoursCol), g->TextMatrix(row, hoursCol + 1),
+                                                        Caption219(*g, hoursCol)))
+                    set.insert(field, *value);
+            };
+            time(2, 1);
+            const QString value = runtime::Trim(g->TextMatrix(row, 3));
+            if (const auto stored = StoredValue(*g, row, 3))
+                set.insert(3, *stored);
+            else if (value.isEmpty())
+                set.insert(3, QVariant());
+            else if (IsNumber(value, 0, 99))
+                set.insert(3, value.size() == 1 ? QStringLiteral("0") + value : value);
+            else // never a letter padded to "0a" nor a number cut to its first two digits
+                SaveFailure(GetLangText(TextBadRings).arg(Caption219(*g, 3), value));
+            for (int f = 4; f <= 9; ++f)
+                time(f, 2 * f - 4);
+            return set;
+        },
+        row);
 }
 
 } // namespace mmc210

@@ -35,7 +35,7 @@ QString Text300(dao::Recordset &items, dao::Recordset &defaults, int col, const 
 int Column300(int field);
 
 // The port sheets: one record per listed port, keyed by port_no.
-void LoadPortSheet(qint16 mmc, qint16 index1);  // 300-302, 305, 306, 308, 309, 408, 310, 312, 316-320
+void LoadPortSheet(qint16 mmc, qint16 index1); // 300-302, 305, 306, 308, 309, 408, 310, 312, 316-320
 void SavePortSheet(qint16 mmc, qint16 index1);
 void Load321(qint16 index1);
 void Save321(qint16 index1);

@@ -109,7 +109,9 @@ void Save303(qint16)
                 gridRows.append(r);
             } else if (members) {
                 QString text = GetLangTextOr(
-                    TextNoKeyStation, QStringLiteral("%1 has members but no key station. Type the key station in the first column, or empty the row."));
+                    TextNoKeyStation,
+                    QStringLiteral(
+                        "%1 has members but no key station. Type the key station in the first column, or empty the row."));
                 SaveFailure(text.arg(ListRowWhere(dataRow)));
             }
             continue;
@@ -153,10 +155,13 @@ void Save303(qint16)
         }
         records.append({QVariant(NoPort), QVariant(NoPort), QVariant(NoPort), QVariant(NoPort), QVariant(NoPort)});
     }
-    writes::RewriteInOrder(table, int(records.size()), [&](dao::Recordset &rs, int k, bool) {
-        for (int c = 0; c < Columns; ++c)
-            records::SetField(rs, c, records[k][c]);
-    }, writes::ReplaceAll, writes::ChangedGridRows([&](int k) { return gridRows.value(k, -1); }));
+    writes::RewriteInOrder(
+        table, int(records.size()),
+        [&](dao::Recordset &rs, int k, bool) {
+            for (int c = 0; c < Columns; ++c)
+                records::SetField(rs, c, records[k][c]);
+        },
+        writes::ReplaceAll, writes::ChangedGridRows([&](int k) { return gridRows.value(k, -1); }));
     SaveStep([&] { table.Close(); });
 }
 

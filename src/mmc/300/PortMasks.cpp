@@ -29,9 +29,9 @@ namespace mmc300 {
 namespace {
 
 struct MaskLayout {
-    int bits = 0;          // per mask, and data rows
+    int bits = 0; // per mask, and data rows
     int masks = 1;
-    int secondField = 0;   // first field of the second mask
+    int secondField = 0; // first field of the second mask
     int lastField = 0;
     int lastPort = 0;
     int labelOffset = 0;
@@ -47,7 +47,10 @@ MaskLayout LayoutOf(qint16 mmc)
 }
 
 // Field and bit of bit k of mask m (from 1).
-int FieldOf(const MaskLayout &l, int m, int k) { return (m == 1 ? 1 : l.secondField) + k / 8; }
+int FieldOf(const MaskLayout &l, int m, int k)
+{
+    return (m == 1 ? 1 : l.secondField) + k / 8;
+}
 
 // The bits byte field `field` holds: 8, fewer in the last byte of a mask (3141: field 38, bits 296 to
 // 299), 0 for a field outside both masks.
@@ -152,8 +155,8 @@ void SavePortMasks(qint16 mmc, qint16 index2)
             }
             for (auto it = changed.constBegin(); it != changed.constEnd(); ++it) {
                 const int field = it.key();
-                const QVariant before = fields.contains(field) ? fields.value(field)
-                                                               : (field < old.size() ? old[field] : QVariant());
+                const QVariant before =
+                    fields.contains(field) ? fields.value(field) : (field < old.size() ? old[field] : QVariant());
                 int byte = 0;
                 for (int b = 0; b < BitsIn(l, field); ++b)
                     byte |= BitOfStored(before, b) << b;

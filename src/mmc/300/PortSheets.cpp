@@ -31,7 +31,6 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
-
 namespace mmc300 {
 
 QString PlusOne(const QVariant &stored, const QString &unset, int unsetValue, int highest)
@@ -53,12 +52,15 @@ constexpr qint16 TextTone = 10001;
 constexpr qint16 TextNotANumber = 11300; // %1: "%2" is not a number from %3 to %4.
 constexpr qint16 TonePort = 2000;
 
-bool IsSmallModel() { return SystemModel == 17 || SystemModel == 18; }
+bool IsSmallModel()
+{
+    return SystemModel == 17 || SystemModel == 18;
+}
 
 // Field `field` from a changed number cell: empty stores emptyValue; a number from lowest to highest
 // stores it less one; anything else is reported and not written.
-void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, int lowest,
-                    int highest, const QVariant &emptyValue, const QString &where)
+void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, int lowest, int highest,
+                    const QVariant &emptyValue, const QString &where)
 {
     SaveCell(record, field, g, row, col, [&] {
         const QString text = runtime::Trim(g.TextMatrix(row, col));
@@ -81,9 +83,8 @@ void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, 
 
 // Field `field` from a changed coded cell: the code of an item text less `offset`; an empty cell stores
 // emptyValue; any other text is refused.
-void SaveCodedCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col,
-                   const QVariant &emptyValue, const QString &where, qint16 offset = 0,
-                   const QList<int> &alsoFields = {})
+void SaveCodedCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, const QVariant &emptyValue,
+                   const QString &where, qint16 offset = 0, const QList<int> &alsoFields = {})
 {
     SaveCell(record, field, g, row, col, [&] {
         const bool empty = runtime::Trim(g.TextMatrix(row, col)).isEmpty();
@@ -103,9 +104,8 @@ void SaveCodedCell(dao::Recordset &record, int field, const grid::FlexGrid &g, i
 void SaveStationCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, qint16 index1,
                      const QString &where)
 {
-    SaveCell(record, field, g, row, col, [&] {
-        records::SetField(record, field, tenantcells::PortToStore(g.TextMatrix(row, col), index1, where));
-    });
+    SaveCell(record, field, g, row, col,
+             [&] { records::SetField(record, field, tenantcells::PortToStore(g.TextMatrix(row, col), index1, where)); });
 }
 
 // ---- loading, one row
@@ -128,8 +128,8 @@ void Fill300(grid::FlexGrid &g, dao::Recordset *record, int row)
     }
 }
 
-void FillNumbers(grid::FlexGrid &g, dao::Recordset *record, int row, int first, int last, const QString &unset,
-                 int unsetValue, int highest)
+void FillNumbers(grid::FlexGrid &g, dao::Recordset *record, int row, int first, int last, const QString &unset, int unsetValue,
+                 int highest)
 {
     for (int c = first; c <= last && c < g.Cols(); ++c) {
         if (!record)
@@ -139,8 +139,7 @@ void FillNumbers(grid::FlexGrid &g, dao::Recordset *record, int row, int first, 
     }
 }
 
-void FillCoded(grid::FlexGrid &g, dao::Recordset *record, int row, int col, int field, qint16 defaultCode,
-               qint16 offset = 0)
+void FillCoded(grid::FlexGrid &g, dao::Recordset *record, int row, int col, int field, qint16 defaultCode, qint16 offset = 0)
 {
     if (col >= g.Cols())
         return;
@@ -288,9 +287,9 @@ void LoadPortSheet(qint16 mmc, qint16 index1)
 void SavePortSheet(qint16 mmc, qint16 index1)
 {
     // Every sheet starts at its first data row (306 included, whatever its layout).
-    portsheet::SaveSheetRows(
-        mmc, [&](grid::FlexGrid &g, dao::Recordset &record, int row) { SaveRow(mmc, index1, g, record, row); },
-        {.blankAfterEquals = mmc >= 316});
+    portsheet::SaveSheetRows(mmc,
+                             [&](grid::FlexGrid &g, dao::Recordset &record, int row) { SaveRow(mmc, index1, g, record, row); },
+                             {.blankAfterEquals = mmc >= 316});
 }
 
 // ---- 321: one text per port and table number
@@ -299,9 +298,8 @@ namespace {
 
 QString CellCriterion(const grid::FlexGrid &g, int row, int tableNo, bool blanks)
 {
-    return portsheet::PortCriterion(g.TextMatrix(row, 0), blanks) + (blanks ? QStringLiteral(" and table_no = ")
-                                                                            : QStringLiteral(" and table_no =")) +
-           QString::number(tableNo);
+    return portsheet::PortCriterion(g.TextMatrix(row, 0), blanks) +
+           (blanks ? QStringLiteral(" and table_no = ") : QStringLiteral(" and table_no =")) + QString::number(tableNo);
 }
 
 bool FindCell(dao::Recordset &table, const QString &criterion)
@@ -355,9 +353,10 @@ void Save321(qint16)
             const int tableNo = c - g->FixedCols();
             const bool found = FindCell(table, CellCriterion(*g, r, tableNo, true));
             // An empty cell of a port and table that have no record yet has nothing to keep.
-            writes::WriteFound(table, found, {{0, runtime::Val(g->TextMatrix(r, 0))}, {1, tableNo}},
-                               [&](dao::Recordset &record, bool) { portsheet::SaveTextCell(record, *g, r, c, 2, 16); },
-                               !runtime::Trim(g->TextMatrix(r, c)).isEmpty());
+            writes::WriteFound(
+                table, found, {{0, runtime::Val(g->TextMatrix(r, 0))}, {1, tableNo}},
+                [&](dao::Recordset &record, bool) { portsheet::SaveTextCell(record, *g, r, c, 2, 16); },
+                !runtime::Trim(g->TextMatrix(r, c)).isEmpty());
         }
     }
     SaveStep([&] { table.Close(); });

@@ -32,7 +32,10 @@ namespace {
 constexpr int RowShown = 350;
 constexpr qint16 TextStationGone = 11303; // There is no station %1 in tenant %2 any more (%3) ...
 
-int MaskCount(qint16 mmc) { return mmc == 304 ? 2 : 1; }
+int MaskCount(qint16 mmc)
+{
+    return mmc == 304 ? 2 : 1;
+}
 
 // The mask bytes the save writes: what the load reads, but for MMC 314 on models 17 to 21 (8, 20).
 int SaveFieldCount(qint16 mmc)
@@ -183,7 +186,8 @@ void SaveStationMasks(qint16 mmc, qint16 index1, qint16 index2)
         const std::optional<qint16> port = portsheet::PortOfStation(station, index1);
         if (!port) {
             QString text = GetLangTextOr(
-                TextStationGone, QStringLiteral("There is no station %1 in tenant %2 any more (%3). Close the sheet and open it again."));
+                TextStationGone,
+                QStringLiteral("There is no station %1 in tenant %2 any more (%3). Close the sheet and open it again."));
             SaveFailure(text.arg(station, QString::number(index1 + 1), tenantcells::Where(mmc)));
             continue;
         }
@@ -195,7 +199,9 @@ void SaveStationMasks(qint16 mmc, qint16 index1, qint16 index2)
                 for (int i = 1; i <= written; ++i) {
                     const int field = (m - 1) * n + i;
                     // Without a row every bit is set, as the sheet shows it.
-                    int byte = old.isEmpty() ? 255 : (field < old.size() && !dao::IsNull(old[field]) ? int(runtime::CLng(old[field])) & 0xFF : 0);
+                    int byte = old.isEmpty()
+                                   ? 255
+                                   : (field < old.size() && !dao::IsNull(old[field]) ? int(runtime::CLng(old[field])) & 0xFF : 0);
                     bool touched = old.isEmpty();
                     for (auto it = changed[m - 1].constBegin(); it != changed[m - 1].constEnd(); ++it) {
                         if (it.key() / 8 + 1 != i)

@@ -121,7 +121,10 @@ bool Hides400Column(int col)
 
 namespace {
 
-bool PackedModel() { return SystemModel == 17 || SystemModel == 18; }
+bool PackedModel()
+{
+    return SystemModel == 17 || SystemModel == 18;
+}
 
 void Mmc400ColumnRules(grid::FlexGrid &g)
 {
@@ -143,9 +146,8 @@ void Save410Packed()
         for (const Cell &cell : CodedSheetOf(410)->cells)
             if (cell.kind == fieldcells::Kind::Choice && fieldcells::Applies(cell))
                 cells << &cell;
-        if (cells.isEmpty() || std::all_of(cells.begin(), cells.end(), [&](const Cell *cell) {
-                return portsheet::KeepsStoredValue(g, row, cell->at);
-            }))
+        if (cells.isEmpty() || std::all_of(cells.begin(), cells.end(),
+                                           [&](const Cell *cell) { return portsheet::KeepsStoredValue(g, row, cell->at); }))
             return;
         qint16 value = 0;
         for (const Cell *cell : cells) {
@@ -172,43 +174,43 @@ void RegisterMmc400Group()
     const SheetArgsProc loadCoded = [](A a) { LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1); };
     const SheetArgsProc saveCoded = [](A a) { SaveCodedPortRows(*CodedSheetOf(a.mmc)); };
     RegisterSheetTable(400, {
-        {{400},
-         [](A a) {
-             LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1);
-             if (grid::FlexGrid *g = portsheet::SheetGrid())
-                 Mmc400ColumnRules(*g);
-         },
-         saveCoded},
-        {{401, 402}, loadCoded, saveCoded},
-        {{403},
-         [](A a) {
-             LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1);
-             if (grid::FlexGrid *g = portsheet::SheetGrid())
-                 portsheet::DayNightHeader(*g, 2);
-         },
-         saveCoded},
-        {{404, 405}, [](A a) { Load404(a.mmc, a.index1); }, [](A a) { Save404(a.mmc); }},
-        {{406}, [](A a) { Load406(a.index1); }, [](A) { Save406(); }},
-        {{407}, [](A) { Load407(); }, [](A) { Save407(); }},
-        {{409}, [](A) { Load409(); }, {}},
-    });
+                                {{400},
+                                 [](A a) {
+                                     LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1);
+                                     if (grid::FlexGrid *g = portsheet::SheetGrid())
+                                         Mmc400ColumnRules(*g);
+                                 },
+                                 saveCoded},
+                                {{401, 402}, loadCoded, saveCoded},
+                                {{403},
+                                 [](A a) {
+                                     LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1);
+                                     if (grid::FlexGrid *g = portsheet::SheetGrid())
+                                         portsheet::DayNightHeader(*g, 2);
+                                 },
+                                 saveCoded},
+                                {{404, 405}, [](A a) { Load404(a.mmc, a.index1); }, [](A a) { Save404(a.mmc); }},
+                                {{406}, [](A a) { Load406(a.index1); }, [](A) { Save406(); }},
+                                {{407}, [](A) { Load407(); }, [](A) { Save407(); }},
+                                {{409}, [](A) { Load409(); }, {}},
+                            });
     RegisterSheetTable(410, {
-        {{410},
-         [](A a) {
-             LoadCodedPortRows(*CodedSheetOf(410), a.index1);
-             if (grid::FlexGrid *g = portsheet::SheetGrid())
-                 portsheet::DayNightHeader(*g, 2);
-         },
-         [](A) {
-             if (PackedModel())
-                 Save410Packed();
-             else
-                 SaveCodedPortRows(*CodedSheetOf(410));
-         }},
-        {{411}, [](A a) { Load411(a.index1); }, [](A) { Save411(); }},
-        {{412, 413, 414, 415, 417, 418}, loadCoded, saveCoded},
-        {{416}, [](A a) { Load416(a.index1); }, [](A) { Save416(); }},
-        {{419}, [](A a) { Load419(a.index1); }, [](A) { Save419(); }},
-    });
+                                {{410},
+                                 [](A a) {
+                                     LoadCodedPortRows(*CodedSheetOf(410), a.index1);
+                                     if (grid::FlexGrid *g = portsheet::SheetGrid())
+                                         portsheet::DayNightHeader(*g, 2);
+                                 },
+                                 [](A) {
+                                     if (PackedModel())
+                                         Save410Packed();
+                                     else
+                                         SaveCodedPortRows(*CodedSheetOf(410));
+                                 }},
+                                {{411}, [](A a) { Load411(a.index1); }, [](A) { Save411(); }},
+                                {{412, 413, 414, 415, 417, 418}, loadCoded, saveCoded},
+                                {{416}, [](A a) { Load416(a.index1); }, [](A) { Save416(); }},
+                                {{419}, [](A a) { Load419(a.index1); }, [](A) { Save419(); }},
+                            });
     RegisterChoiceRule({400, 401, 402, 403, 407, 410, 412, 413, 414, 415, 416, 417, 418});
 }

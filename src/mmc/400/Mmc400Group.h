@@ -20,9 +20,9 @@ void RegisterMmc400Group();
 
 namespace mmc400 {
 // Language texts of the save problems of these sheets (the save report adds the rows concerned).
-constexpr qint16 NotANumberText = 11350;   // %1 the text, %2 lowest, %3 highest, %4 where
+constexpr qint16 NotANumberText = 11350; // %1 the text, %2 lowest, %3 highest, %4 where
 
-void Load404(qint16 mmc, qint16 index1);   // 404 and 405
+void Load404(qint16 mmc, qint16 index1); // 404 and 405
 void Save404(qint16 mmc);
 void Load406(qint16 index1);
 void Save406();

@@ -26,9 +26,9 @@ namespace mmc400 {
 namespace {
 
 constexpr quint8 TextBytes = 11;
-constexpr qint16 NoSuchStationText = 11813;  // There is no station %1 (%2). ...
+constexpr qint16 NoSuchStationText = 11813; // There is no station %1 (%2). ...
 const QString NotSetNumber = QStringLiteral("F-STN");
-constexpr int HighestNumber = 254;  // shown from 1 to 254, stored 0 to 253
+constexpr int HighestNumber = 254; // shown from 1 to 254, stored 0 to 253
 
 // 406: the number of a stored port in tenant 1, else in tenant 2, trimmed; "" for none.
 QString StationOfEitherTenant(const QVariant &port)
@@ -98,8 +98,8 @@ void Save406()
                 } else if (const std::optional<qint16> port = tenantcells::PortOfStationAnyTenant(station)) {
                     records::SetField(record, col - 1, *port);
                 } else {
-                    QString text = GetLangTextOr(
-                        NoSuchStationText, QStringLiteral("There is no station %1 (%2). Choose a station that exists."));
+                    QString text = GetLangTextOr(NoSuchStationText,
+                                                 QStringLiteral("There is no station %1 (%2). Choose a station that exists."));
                     SaveFailure(text.arg(station, RowWhere(406, g, row)));
                 }
             });
@@ -127,8 +127,7 @@ void Save419()
 {
     portsheet::SaveSheetRows(419, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
         const int fields = FieldCount(record);
-        for (SaveSheetIndex = qint16(g.FixedCols()); SaveSheetIndex < g.Cols() && SaveSheetIndex - 1 < fields;
-             ++SaveSheetIndex) {
+        for (SaveSheetIndex = qint16(g.FixedCols()); SaveSheetIndex < g.Cols() && SaveSheetIndex - 1 < fields; ++SaveSheetIndex) {
             const int col = SaveSheetIndex;
             portsheet::SaveCell(record, col - 1, g, row, col, [&] {
                 const QString text = runtime::Trim(g.TextMatrix(row, col));

@@ -38,7 +38,6 @@ constexpr int ToneMohPort = 2000;
 constexpr int FirstGroupColumn = 30;
 constexpr int LastGroupBytes = 36;
 
-
 // The station number of a port: tenant 1's trimmed, else tenant 2's; nothing without either.
 std::optional<QString> StationOf(dao::Recordset &numbering, const QVariant &port)
 {

@@ -23,11 +23,13 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
-
 namespace mmc400 {
 namespace {
 
-bool CountryZeroOrOne() { return CountryCode == 0 || CountryCode == 1; }
+bool CountryZeroOrOne()
+{
+    return CountryCode == 0 || CountryCode == 1;
+}
 
 // The offset of the sub-setting shown for a line-kind text; nothing when column 3 shows empty.
 std::optional<qint16> ShownOffset(dao::Recordset &items, const QString &kindText)
@@ -167,7 +169,8 @@ void Load416(qint16 index1)
             portsheet::ShowStored(g, row, cell.at, text, stored);
         }
     };
-    portsheet::LoadSheetRows(416, index1, fill, {.beforeFill = [index1](grid::FlexGrid &g) { AppendCardAndLinePorts(g, index1); }});
+    portsheet::LoadSheetRows(416, index1, fill,
+                             {.beforeFill = [index1](grid::FlexGrid &g) { AppendCardAndLinePorts(g, index1); }});
 }
 
 void Save416()

@@ -51,7 +51,10 @@ int FieldCount(dao::Recordset &table)
     return count;
 }
 
-qint16 PackedBitOf(const Cell &cell) { return qint16(cell.at - 1); }
+qint16 PackedBitOf(const Cell &cell)
+{
+    return qint16(cell.at - 1);
+}
 
 QString CodedCellText(const Cell &cell, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored)
 {
@@ -79,7 +82,9 @@ void LoadCodedPortRows(const fieldcells::SheetMap &sheet, qint16 tenantIndex)
         const int fields = record ? FieldCount(*record) : 0;
         for (const Cell *cell : LaidOutCells(sheet, g)) {
             if (!record || cell->field < 1 || cell->field >= fields) {
-                LoadStep([&] { g.SetTextMatrix(row, cell->at, fieldcells::FillText(cell->shown, SetSheetItemRs, SetSheetDefaultRs)); });
+                LoadStep([&] {
+                    g.SetTextMatrix(row, cell->at, fieldcells::FillText(cell->shown, SetSheetItemRs, SetSheetDefaultRs));
+                });
                 continue;
             }
             LoadStep([&] {
@@ -93,8 +98,8 @@ void LoadCodedPortRows(const fieldcells::SheetMap &sheet, qint16 tenantIndex)
 void RefuseNumber(qint16 mmc, const grid::FlexGrid &g, int row, int col, int low, int high)
 {
     QString text = GetLangTextOr(NotANumberText, QStringLiteral("\"%1\" is not a number from %2 to %3 (%4)."));
-    SaveFailure(text.arg(runtime::Trim(g.TextMatrix(row, col)), QString::number(low), QString::number(high),
-                         RowWhere(mmc, g, row)));
+    SaveFailure(
+        text.arg(runtime::Trim(g.TextMatrix(row, col)), QString::number(low), QString::number(high), RowWhere(mmc, g, row)));
 }
 
 std::optional<qint16> ChoiceCode(qint16 mmc, grid::FlexGrid &g, int row, int col, qint16 offset)
@@ -152,13 +157,28 @@ void AppendCardAndLinePorts(grid::FlexGrid &g, qint16 tenantIndex)
     const int m = SystemModel;
     QString cards;
     int kind = 0;
-    if (m >= 1 && m <= 8) { cards = QStringLiteral("card_id = 22"); kind = m <= 4 ? 1 : 2; }
-    else if (m >= 9 && m <= 16) { cards = QStringLiteral("card_id = 26"); kind = 3; }
-    else if (m == 17 || m == 18) { cards = QStringLiteral("cabinet_no = 20"); kind = 4; }
-    else if (m == 19 || m == 20) { cards = QStringLiteral("cabinet_no = 20"); kind = 5; }
-    else if (m == 21) { cards = QStringLiteral("cabinet_no = 20"); kind = 6; }
-    else if (m >= 30 && m <= 33) { cards = QStringLiteral("card_id = 22"); kind = 7; }
-    else if (m >= 34 && m <= 37) { cards = QStringLiteral("card_id = 22"); kind = 8; }
+    if (m >= 1 && m <= 8) {
+        cards = QStringLiteral("card_id = 22");
+        kind = m <= 4 ? 1 : 2;
+    } else if (m >= 9 && m <= 16) {
+        cards = QStringLiteral("card_id = 26");
+        kind = 3;
+    } else if (m == 17 || m == 18) {
+        cards = QStringLiteral("cabinet_no = 20");
+        kind = 4;
+    } else if (m == 19 || m == 20) {
+        cards = QStringLiteral("cabinet_no = 20");
+        kind = 5;
+    } else if (m == 21) {
+        cards = QStringLiteral("cabinet_no = 20");
+        kind = 6;
+    } else if (m >= 30 && m <= 33) {
+        cards = QStringLiteral("card_id = 22");
+        kind = 7;
+    } else if (m >= 34 && m <= 37) {
+        cards = QStringLiteral("card_id = 22");
+        kind = 8;
+    }
 
     QSet<qint16> listed;
     for (int row = g.FixedRows(); row < g.Rows(); ++row)

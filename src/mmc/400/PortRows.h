@@ -39,8 +39,7 @@ void SaveCodedPortRows(const fieldcells::SheetMap &sheet);
 // The text coded cell `cell` shows for a stored value, with the MMC's item texts and its default rows.
 // A Choice cell shows one bit of its field (410 on models 17 and 18): the item text of base + 1 when
 // the bit is set, of base when it is clear.
-QString CodedCellText(const fieldcells::Cell &cell, dao::Recordset &items, dao::Recordset &defaults,
-                      const QVariant &stored);
+QString CodedCellText(const fieldcells::Cell &cell, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored);
 // The bit of a Choice cell's field: value 1 for grid column 2, 2 for column 3. A field above 3 has no
 // bit set.
 qint16 PackedBitOf(const fieldcells::Cell &cell);

@@ -30,7 +30,7 @@ namespace mmc420 {
 namespace {
 
 constexpr int SettingCol = 3;
-constexpr qint16 CardWhereText = 11700;  // cabinet %1, slot %2
+constexpr qint16 CardWhereText = 11700; // cabinet %1, slot %2
 
 // The condition on card_id of the cards the sheet lists on the model; "" for a model without cards.
 QString CardCondition(qint16 mmc)
@@ -43,7 +43,8 @@ QString CardCondition(qint16 mmc)
         if (kind1)
             return QStringLiteral("card_id = 13 or card_id = 18 or card_id = 21 or card_id = 47 or card_id = 49 or card_id = 51");
         if (kind2)
-            return QStringLiteral("card_id = 16 or card_id = 17 or card_id = 20 or card_id = 22 or (card_id >= 34 and card_id <= 38)");
+            return QStringLiteral(
+                "card_id = 16 or card_id = 17 or card_id = 20 or card_id = 22 or (card_id >= 34 and card_id <= 38)");
         if (m >= 17 && m <= 21)
             return QStringLiteral("card_id = 0");
         return QString();
@@ -88,7 +89,8 @@ QList<CardSlot> ListedCardSlots(qint16 mmc)
     if (condition.isEmpty())
         return listed;
     ReadStep([&] {
-        dao::Recordset cards = OpenSheetRows(QStringLiteral("SELECT * FROM 999 WHERE ") + condition + QStringLiteral(" ORDER BY cabinet_no,slot_no"));
+        dao::Recordset cards = OpenSheetRows(QStringLiteral("SELECT * FROM 999 WHERE ") + condition +
+                                             QStringLiteral(" ORDER BY cabinet_no,slot_no"));
         if (!cards.IsOpen())
             return; // counted in the load
         for (; !cards.EOF(); cards.MoveNext())
@@ -184,8 +186,8 @@ void SaveCards(qint16 mmc)
         const QString criterion = PositionCriterion(position[0], position[1]);
         if (marked) {
             // The record holds only its position: its presence is the mark.
-            writes::WriteRecord(table, criterion, {{0, position[0]}, {1, position[1]}}, [](dao::Recordset &, bool) {},
-                                RowChangedSinceLoad(row));
+            writes::WriteRecord(
+                table, criterion, {{0, position[0]}, {1, position[1]}}, [](dao::Recordset &, bool) {}, RowChangedSinceLoad(row));
             continue;
         }
         // Unmarked: every record of the position goes, a repeated one too.

@@ -15,7 +15,7 @@
 
 namespace mmc420 {
 namespace {
-constexpr qint16 StationNotFoundText = 2476;  // no station %1 in tenant %2 (entry of station %3)
+constexpr qint16 StationNotFoundText = 2476;    // no station %1 in tenant %2 (entry of station %3)
 constexpr qint16 StationNotFoundAtText = 12609; // no station %1 in tenant %2 (%3: the sheet and row)
 } // namespace
 
@@ -96,8 +96,8 @@ QString HalfCellText(const fieldcells::Cell &half, const fieldcells::CodeRange &
     return text.isEmpty() ? QString::number(bits) : text;
 }
 
-void SaveHalves(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &low, const fieldcells::Cell &high,
-                grid::FlexGrid &g, int row)
+void SaveHalves(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &low, const fieldcells::Cell &high, grid::FlexGrid &g,
+                int row)
 {
     if (portsheet::KeepsStoredValue(g, row, low.at) && portsheet::KeepsStoredValue(g, row, high.at)) {
         portsheet::SaveCell(record, low.field, g, row, low.at, [] {});
@@ -170,15 +170,16 @@ QString RowAt(qint16 mmc, const grid::FlexGrid &g, int row, int labelCol)
 
 QString MissingStationText(const QString &station, qint16 tenantIndex, const QString &where)
 {
-    QString text = GetLangTextOr(
-        StationNotFoundAtText, QStringLiteral("There is no station %1 in tenant %2 (%3). Choose a station that exists."));
+    QString text = GetLangTextOr(StationNotFoundAtText,
+                                 QStringLiteral("There is no station %1 in tenant %2 (%3). Choose a station that exists."));
     return text.arg(runtime::Trim(station), QString::number(tenantIndex + 1), where);
 }
 
 QString MissingStationOfEntryText(const QString &station, qint16 tenantIndex, const QString &entryStation)
 {
-    QString text = GetLangTextOr(
-        StationNotFoundText, QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists."));
+    QString text =
+        GetLangTextOr(StationNotFoundText,
+                      QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists."));
     return text.arg(runtime::Trim(station), QString::number(tenantIndex + 1), entryStation);
 }
 

@@ -53,8 +53,8 @@ QString HalfCellText(const fieldcells::Cell &half, const fieldcells::CodeRange &
 // value; any other text is refused), and an unchanged half keeps its four bits: those of the record's
 // own byte, else (the record being added, or its byte not set) those of the byte the row showed; only
 // where neither holds a byte (both halves show their default texts) is its text taken as it shows.
-void SaveHalves(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &low, const fieldcells::Cell &high,
-                grid::FlexGrid &g, int row);
+void SaveHalves(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &low, const fieldcells::Cell &high, grid::FlexGrid &g,
+                int row);
 
 // The default text of grid column `col` of the open sheet ("255" stands for an empty cell).
 QString DefaultOf(int col, bool emptyFor255 = true);

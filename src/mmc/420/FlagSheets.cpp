@@ -29,15 +29,21 @@
 namespace mmc420 {
 namespace {
 
-constexpr quint32 ViewGrey = 0xDEDEDE;  // red, green and blue 222
-constexpr int Numbers = 200;             // 301 to 500
+constexpr quint32 ViewGrey = 0xDEDEDE; // red, green and blue 222
+constexpr int Numbers = 200;           // 301 to 500
 constexpr int MaskBytes = 25;
 constexpr int FirstKey = 300;
 constexpr int FlagCol = 1;
 
-bool AllNumbers(qint16 index2) { return index2 >= Numbers; }
+bool AllNumbers(qint16 index2)
+{
+    return index2 >= Numbers;
+}
 
-QString KeyCriterion(int key) { return QStringLiteral("port_no = ") + QString::number(key); }
+QString KeyCriterion(int key)
+{
+    return QStringLiteral("port_no = ") + QString::number(key);
+}
 
 } // namespace
 
@@ -67,8 +73,9 @@ void Load432()
             if (g->Cols() > 5)
                 LoadStep([&] {
                     const QVariant code = table.Value(5);
-                    g->SetTextMatrix(row, 5, IsNotSetByte(code) ? GetItemText(SetSheetItemRs, 1)
-                                                                           : GetItemText(SetSheetItemRs, qint16(runtime::CLng(code))));
+                    g->SetTextMatrix(row, 5,
+                                     IsNotSetByte(code) ? GetItemText(SetSheetItemRs, 1)
+                                                        : GetItemText(SetSheetItemRs, qint16(runtime::CLng(code))));
                 });
         }
     });
@@ -149,18 +156,21 @@ void Save4331(qint16 index2)
     if (!table.IsOpen())
         return;
     const auto writeNumber = [&](int key) {
-        writes::WriteRecord(table, KeyCriterion(key), {{0, key}}, [&](dao::Recordset &record, bool added) {
-            for (int k = 0; k < MaskBytes; ++k) {
-                if (changed[size_t(k)] == 0) {
-                    if (added)
-                        records::SetField(record, k + 1, NoneByte);
-                    continue;
+        writes::WriteRecord(
+            table, KeyCriterion(key), {{0, key}},
+            [&](dao::Recordset &record, bool added) {
+                for (int k = 0; k < MaskBytes; ++k) {
+                    if (changed[size_t(k)] == 0) {
+                        if (added)
+                            records::SetField(record, k + 1, NoneByte);
+                        continue;
+                    }
+                    const QVariant old = added ? QVariant(NoneByte) : record.Value(k + 1);
+                    const int before = IsNotSetByte(old) ? NoneByte : int(runtime::CLng(old));
+                    records::SetField(record, k + 1, (before & ~changed[size_t(k)]) | setBits[size_t(k)]);
                 }
-                const QVariant old = added ? QVariant(NoneByte) : record.Value(k + 1);
-                const int before = IsNotSetByte(old) ? NoneByte : int(runtime::CLng(old));
-                records::SetField(record, k + 1, (before & ~changed[size_t(k)]) | setBits[size_t(k)]);
-            }
-        }, SheetChangedSinceLoad());
+            },
+            SheetChangedSinceLoad());
     };
     if (AllNumbers(index2)) {
         for (int n = 0; n < Numbers; ++n)

@@ -36,9 +36,9 @@ namespace mmc420 {
 namespace {
 
 constexpr quint8 PairTextBytes = 20;
-constexpr quint32 KindGrey = 0xF0F0F0;  // red, green and blue 240
+constexpr quint32 KindGrey = 0xF0F0F0; // red, green and blue 240
 constexpr qint16 KindWithBase = 2;
-constexpr qint16 NotAGroupStationText = 11701;  // %1 the station, %2 where
+constexpr qint16 NotAGroupStationText = 11701; // %1 the station, %2 where
 
 using fieldcells::Cell;
 using fieldcells::Fill;
@@ -56,17 +56,27 @@ Cell EntryCode(int col, int field, qint16 base, Fill shown, int empty)
 std::optional<int> ModelBase()
 {
     const int m = SystemModel;
-    if (m >= 1 && m <= 4) return 296;
-    if (m >= 5 && m <= 8) return 928;
-    if (m >= 9 && m <= 16) return 182;
-    if (m == 17 || m == 18) return 32;
-    if (m >= 19 && m <= 21) return 39;
-    if (m >= 30 && m <= 33) return 672;
-    if (m >= 34 && m <= 37) return 1512;
+    if (m >= 1 && m <= 4)
+        return 296;
+    if (m >= 5 && m <= 8)
+        return 928;
+    if (m >= 9 && m <= 16)
+        return 182;
+    if (m == 17 || m == 18)
+        return 32;
+    if (m >= 19 && m <= 21)
+        return 39;
+    if (m >= 30 && m <= 33)
+        return 672;
+    if (m >= 34 && m <= 37)
+        return 1512;
     return std::nullopt;
 }
 
-QString EntryWhere(qint16 index2) { return QStringLiteral("entry_no = ") + QString::number(index2); }
+QString EntryWhere(qint16 index2)
+{
+    return QStringLiteral("entry_no = ") + QString::number(index2);
+}
 
 int DeviceOf(qint16 port)
 {
@@ -118,7 +128,8 @@ void SaveMember(qint16 mmc, dao::Recordset &rs, const Cell &cell, grid::FlexGrid
         const std::optional<int> base = ModelBase();
         if (!base || *port < *base) {
             QString text = GetLangTextOr(
-                NotAGroupStationText, QStringLiteral("Station %1 is not a station of the group numbering and cannot be a member of this kind (%2)."));
+                NotAGroupStationText,
+                QStringLiteral("Station %1 is not a station of the group numbering and cannot be a member of this kind (%2)."));
             SaveFailure(text.arg(station, mmc400::RowWhere(mmc, g, row)));
             return;
         }
@@ -177,7 +188,10 @@ const QList<fieldcells::Cell> &EntrySettings(qint16 mmc)
     return mmc == 426 ? cells426 : cells4261;
 }
 
-QList<int> MemberDevices(qint16 mmc) { return mmc == 426 ? QList<int>{24, 32} : QList<int>{24}; }
+QList<int> MemberDevices(qint16 mmc)
+{
+    return mmc == 426 ? QList<int>{24, 32} : QList<int>{24};
+}
 
 QString MemberText(const QVariant &stored, const QVariant &kind, qint16 tenant)
 {
@@ -235,7 +249,9 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
                     for (const Cell &cell : *cells)
                         LoadStep([&] { g->SetTextMatrix(row, cell.at, QString()); });
                 for (const Cell &cell : settings)
-                    LoadStep([&] { g->SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs)); });
+                    LoadStep([&] {
+                        g->SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs));
+                    });
                 continue;
             }
             // A device-32 pair shows no first text.
@@ -249,8 +265,9 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
                 LoadStep([&] {
                     const QVariant kind = entry.Value(kindCell.field);
                     const bool zero = !dao::IsNull(kind) && runtime::CLng(kind) == 0;
-                    portsheet::ShowStored(*g, row, kindCell.at,
-                                          zero ? QString() : mmc400::CodedCellText(kindCell, SetSheetItemRs, SetSheetDefaultRs, kind), kind);
+                    portsheet::ShowStored(
+                        *g, row, kindCell.at,
+                        zero ? QString() : mmc400::CodedCellText(kindCell, SetSheetItemRs, SetSheetDefaultRs, kind), kind);
                 });
                 LoadStep([&] { ShowMember(*g, row, members[m - 1], entry, entry.Value(kindCell.field), index1); });
             }
@@ -263,7 +280,8 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
                 for (const Cell &cell : *cells)
                     LoadStep([&] { g->SetTextMatrix(row, cell.at, QString()); });
             for (const Cell &cell : settings)
-                LoadStep([&] { g->SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs)); });
+                LoadStep(
+                    [&] { g->SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs)); });
             continue;
         }
         for (const Cell &cell : texts)
@@ -302,7 +320,9 @@ void SaveMembers(qint16 mmc, qint16 index1, qint16 index2)
             records::SetField(rs, 1, index2);
             const QList<Cell> &texts = EntryTexts(mmc);
             const QList<Cell> &members = EntryMembers(mmc);
-            const auto saveText = [&](const Cell &cell) { portsheet::SaveTextCell(rs, *g, row, cell.at, cell.field, quint8(cell.size)); };
+            const auto saveText = [&](const Cell &cell) {
+                portsheet::SaveTextCell(rs, *g, row, cell.at, cell.field, quint8(cell.size));
+            };
             if (!big) {
                 for (const Cell &cell : texts)
                     saveText(cell);

@@ -15,30 +15,31 @@ void RegisterMmc420Group()
     using A = const SheetArgs &;
     const SheetArgsProc loadCards = [](A a) { LoadCards(a.mmc); };
     const SheetArgsProc saveCards = [](A a) { SaveCards(a.mmc); };
-    RegisterSheetTable(420, {
-        {{420}, [](A a) { Load420(a.index1); }, [](A a) { Save420(a.index1); }},
-        {{421}, [](A a) { Load421(a.index1); }, [](A) { Save421(); }},
-        {{422},
-         [](A a) { mmc400::LoadCodedPortRows(*mmc400::CodedSheetOf(422), a.index1); },
-         [](A) { mmc400::SaveCodedPortRows(*mmc400::CodedSheetOf(422)); }},
-        {{424, 429}, loadCards, saveCards},
-        {{425, 4251}, [](A a) { LoadPairSettings(a.mmc, a.index1); }, [](A a) { SavePairSettings(a.mmc); }},
-        {{426, 4261},
-         [](A a) { LoadMembers(a.mmc, a.index1, a.index2); },
-         [](A a) { SaveMembers(a.mmc, a.index1, a.index2); }},
-        {{427}, [](A a) { Load427(a.index1); }, [](A) { Save427(); }},
-        {{428}, [](A a) { Load428(a.index1); }, [](A a) { Save428(a.index1); }},
-    });
+    RegisterSheetTable(420,
+                       {
+                           {{420}, [](A a) { Load420(a.index1); }, [](A a) { Save420(a.index1); }},
+                           {{421}, [](A a) { Load421(a.index1); }, [](A) { Save421(); }},
+                           {{422},
+                            [](A a) { mmc400::LoadCodedPortRows(*mmc400::CodedSheetOf(422), a.index1); },
+                            [](A) { mmc400::SaveCodedPortRows(*mmc400::CodedSheetOf(422)); }},
+                           {{424, 429}, loadCards, saveCards},
+                           {{425, 4251}, [](A a) { LoadPairSettings(a.mmc, a.index1); }, [](A a) { SavePairSettings(a.mmc); }},
+                           {{426, 4261},
+                            [](A a) { LoadMembers(a.mmc, a.index1, a.index2); },
+                            [](A a) { SaveMembers(a.mmc, a.index1, a.index2); }},
+                           {{427}, [](A a) { Load427(a.index1); }, [](A) { Save427(); }},
+                           {{428}, [](A a) { Load428(a.index1); }, [](A a) { Save428(a.index1); }},
+                       });
     RegisterSheetTable(430, {
-        {{430}, [](A a) { Load430(a.index1); }, [](A) { Save430(); }},
-        {{431}, loadCards, saveCards},
-        {{432}, [](A) { Load432(); }, {}},
-        {{4331}, [](A a) { Load4331(a.index2); }, [](A a) { Save4331(a.index2); }},
-        {{434}, [](A a) { Load434(a.index1); }, [](A) { Save434(); }},
-        {{435}, [](A a) { Load435(a.index1); }, [](A) { Save435(); }},
-        {{436}, [](A a) { Load436(a.index1); }, [](A) { Save436(); }},
-        {{437}, [](A a) { Load437(a.index1); }, [](A) { Save437(); }},
-    });
+                                {{430}, [](A a) { Load430(a.index1); }, [](A) { Save430(); }},
+                                {{431}, loadCards, saveCards},
+                                {{432}, [](A) { Load432(); }, {}},
+                                {{4331}, [](A a) { Load4331(a.index2); }, [](A a) { Save4331(a.index2); }},
+                                {{434}, [](A a) { Load434(a.index1); }, [](A) { Save434(); }},
+                                {{435}, [](A a) { Load435(a.index1); }, [](A) { Save435(); }},
+                                {{436}, [](A a) { Load436(a.index1); }, [](A) { Save436(); }},
+                                {{437}, [](A a) { Load437(a.index1); }, [](A) { Save437(); }},
+                            });
     RegisterChoiceRule({420, 422, 424, 425, 4251, 426, 4261, 427, 429, 430, 431, 4331, 435, 436});
     mmc420::RegisterStationChecks();
 }

@@ -71,7 +71,7 @@ void Load432();
 void Load4331(qint16 index2);
 void Save4331(qint16 index2);
 // Port pairs (PairSheets.cpp, MemberSheets.cpp).
-void LoadPairSettings(qint16 mmc, qint16 index1);   // 425, 4251
+void LoadPairSettings(qint16 mmc, qint16 index1); // 425, 4251
 void SavePairSettings(qint16 mmc);
 void Load430(qint16 index1);
 void Save430();
@@ -94,7 +94,7 @@ void Load427(qint16 index1);
 // The rows are the ports of devices 24 and 32 (PortsOfDevices) taken two at a time in port order.
 QString PairKindText(dao::Recordset &items, const QVariant &stored, bool digital);
 void Save427();
-void LoadMembers(qint16 mmc, qint16 index1, qint16 index2);   // 426, 4261
+void LoadMembers(qint16 mmc, qint16 index1, qint16 index2); // 426, 4261
 // The devices whose ports the rows of 426 and 4261 take two at a time in port order; the station a
 // member cell shows of its stored port (`kind`: 426's kind of the member, Null for 4261) in a tenant.
 QList<int> MemberDevices(qint16 mmc);

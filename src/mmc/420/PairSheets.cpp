@@ -100,19 +100,19 @@ QList<Cell> PairHalves(int col, int field, qint16 lowBase, qint16 highBase)
 // of one field last.
 struct SettingsLayout {
     qint16 mmc;
-    int device;                  // the device whose ports (pairs) the sheet lists
-    bool pairs;                  // rows of pairs (425, 4251) or of single ports (430)
+    int device; // the device whose ports (pairs) the sheet lists
+    bool pairs; // rows of pairs (425, 4251) or of single ports (430)
     QList<Cell> cells;
 };
 
 const SettingsLayout &LayoutOf(qint16 mmc)
 {
-    static const SettingsLayout l425{
-        425, 24, true,
-        QList<Cell>{PairCode(3, 1, 0), PairCode(4, 2, 2), PairCode(5, 3, 9), PairCode(6, 4, 19)} + PairNumbers(7, 22, 2) +
-            QList<Cell>{PairCounted(23, 21)} + PairHalves(24, 22, 30, 40)};
-    static const SettingsLayout l4251{
-        4251, 32, true, QList<Cell>{PairCode(3, 1, 0), PairCode(4, 2, 0), PairCode(5, 3, 10)} + PairNumbers(6, 21, 2) + PairHalves(22, 20, 20, 30)};
+    static const SettingsLayout l425{425, 24, true,
+                                     QList<Cell>{PairCode(3, 1, 0), PairCode(4, 2, 2), PairCode(5, 3, 9), PairCode(6, 4, 19)} +
+                                         PairNumbers(7, 22, 2) + QList<Cell>{PairCounted(23, 21)} + PairHalves(24, 22, 30, 40)};
+    static const SettingsLayout l4251{4251, 32, true,
+                                      QList<Cell>{PairCode(3, 1, 0), PairCode(4, 2, 0), PairCode(5, 3, 10)} +
+                                          PairNumbers(6, 21, 2) + PairHalves(22, 20, 20, 30)};
     static const SettingsLayout l430{
         430, 30, false,
         QList<Cell>{PairCode(2, 1, 0), PairCode(3, 2, 5), PairCode(4, 3, 10), PairCode(5, 4, 15), PairCode(24, 23, 25)} +
@@ -205,9 +205,10 @@ std::optional<QList<SettingsRow>> SettingsRows(qint16 mmc, qint16 index1)
 {
     const SettingsLayout &l = LayoutOf(mmc);
     QList<SettingsRow> rows;
-    dao::Recordset stations = OpenSheetRows(724, QStringLiteral("device = %1 and %2 <> Null and %2 <> ''")
-                                                     .arg(l.device)
-                                                     .arg(QStringLiteral("tenant") + QString::number(index1 + 1) + QStringLiteral("_no")));
+    dao::Recordset stations =
+        OpenSheetRows(724, QStringLiteral("device = %1 and %2 <> Null and %2 <> ''")
+                               .arg(l.device)
+                               .arg(QStringLiteral("tenant") + QString::number(index1 + 1) + QStringLiteral("_no")));
     if (!stations.IsOpen())
         return std::nullopt;
     for (; !stations.EOF(); stations.MoveNext()) {
@@ -289,16 +290,22 @@ void SavePairSettings(qint16 mmc)
         for (int k = 0; k <= (l.pairs ? 1 : 0); ++k) {
             const int port = first + k;
             // A pair left as loaded gets no record.
-            writes::WriteFound(table, FindKey(table, port), {{0, port}},
-                               [&](dao::Recordset &record, bool) { WriteSettings(l, *g, row, record); },
-                               RowChangedSinceLoad(row));
+            writes::WriteFound(
+                table, FindKey(table, port), {{0, port}},
+                [&](dao::Recordset &record, bool) { WriteSettings(l, *g, row, record); }, RowChangedSinceLoad(row));
         }
     }
     SaveStep([&] { table.Close(); });
 }
 
-void Load430(qint16 index1) { LoadPairSettings(430, index1); }
-void Save430() { SavePairSettings(430); }
+void Load430(qint16 index1)
+{
+    LoadPairSettings(430, index1);
+}
+void Save430()
+{
+    SavePairSettings(430);
+}
 
 // ---------------------------------------------------------------- 427
 
@@ -400,9 +407,9 @@ void Save427()
             continue;
         const int device = *code != 0 ? 24 : 32;
         for (int port : PortsOfRow(listed, CellNumber(*g, row, 0))) {
-            writes::WriteFound(table, FindKey(table, port), {{0, port}},
-                               [&](dao::Recordset &record, bool) { records::SetField(record, 1, *code); },
-                               RowChangedSinceLoad(row));
+            writes::WriteFound(
+                table, FindKey(table, port), {{0, port}},
+                [&](dao::Recordset &record, bool) { records::SetField(record, 1, *code); }, RowChangedSinceLoad(row));
             SetDevice(cardPorts, port, device);
             SetDevice(numbering, port, device);
         }

@@ -37,8 +37,9 @@ const QList<fieldcells::Cell> &Cells421()
     static const QList<fieldcells::Cell> cells = [] {
         QList<fieldcells::Cell> counted;
         for (int col = 2; col <= 7; ++col) {
-            fieldcells::Cell cell = fieldcells::NumberCell(col, col - 1, fieldcells::NotSet::Byte, fieldcells::Fill::Text(QStringLiteral("1")),
-                                                           fieldcells::Fill::Value(0), 0, NoneByte - 1);
+            fieldcells::Cell cell =
+                fieldcells::NumberCell(col, col - 1, fieldcells::NotSet::Byte, fieldcells::Fill::Text(QStringLiteral("1")),
+                                       fieldcells::Fill::Value(0), 0, NoneByte - 1);
             cell.kind = fieldcells::Kind::Counted;
             counted << cell;
         }
@@ -49,8 +50,8 @@ const QList<fieldcells::Cell> &Cells421()
 
 const fieldcells::Cell &Cell434()
 {
-    static const fieldcells::Cell cell =
-        fieldcells::NumberCell(2, 1, fieldcells::NotSet::Byte, fieldcells::Fill::None(), fieldcells::Fill::Value(NoneByte), 0, NoneByte - 1);
+    static const fieldcells::Cell cell = fieldcells::NumberCell(2, 1, fieldcells::NotSet::Byte, fieldcells::Fill::None(),
+                                                                fieldcells::Fill::Value(NoneByte), 0, NoneByte - 1);
     return cell;
 }
 
@@ -93,16 +94,16 @@ void Load434(qint16 index1)
         if (!record)
             g.SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs));
         else
-            portsheet::ShowStored(g, row, cell.at, NumberCellText(cell, SetSheetItemRs, SetSheetDefaultRs, record->Value(cell.field)),
+            portsheet::ShowStored(g, row, cell.at,
+                                  NumberCellText(cell, SetSheetItemRs, SetSheetDefaultRs, record->Value(cell.field)),
                                   record->Value(cell.field));
     });
 }
 
 void Save434()
 {
-    portsheet::SaveSheetRows(434, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
-        SaveNumber(434, record, Cell434(), g, row);
-    });
+    portsheet::SaveSheetRows(
+        434, [](grid::FlexGrid &g, dao::Recordset &record, int row) { SaveNumber(434, record, Cell434(), g, row); });
 }
 
 // ---------------------------------------------------------------- 435
@@ -174,15 +175,14 @@ void Save436()
 
 void Load437(qint16 index1)
 {
-    portsheet::LoadSheetRows(
-        437, index1,
-        [](grid::FlexGrid &g, dao::Recordset *record, int row) {
-            if (!record)
-                g.SetTextMatrix(row, 2, QString());
-            else
-                portsheet::ShowText(g, row, 2, record->Value(1));
-        },
-        {.beforeFill = [index1](grid::FlexGrid &g) { mmc400::AppendCardAndLinePorts(g, index1); }});
+    portsheet::LoadSheetRows(437, index1,
+                             [](grid::FlexGrid &g, dao::Recordset *record, int row) {
+                                 if (!record)
+                                     g.SetTextMatrix(row, 2, QString());
+                                 else
+                                     portsheet::ShowText(g, row, 2, record->Value(1));
+                             },
+                             {.beforeFill = [index1](grid::FlexGrid &g) { mmc400::AppendCardAndLinePorts(g, index1); }});
 }
 
 void Save437()

@@ -32,7 +32,10 @@ namespace {
 constexpr int TenantRow = 1;
 constexpr quint8 TenantTextBytes = 2;
 
-QString TenantWhere(qint16 index1) { return QStringLiteral("tenant_no = ") + QString::number(index1); }
+QString TenantWhere(qint16 index1)
+{
+    return QStringLiteral("tenant_no = ") + QString::number(index1);
+}
 
 } // namespace
 
@@ -42,12 +45,13 @@ const QList<fieldcells::Cell> &TenantCells420()
         QList<fieldcells::Cell> row;
         for (int col = 1; col <= 7; ++col) {
             if (col == 2 || col == 5) {
-                fieldcells::Cell code = fieldcells::CodeCell(col, col + 1, 0, 0, fieldcells::NotSet::Byte, fieldcells::Fill::Value(NoneByte));
+                fieldcells::Cell code =
+                    fieldcells::CodeCell(col, col + 1, 0, 0, fieldcells::NotSet::Byte, fieldcells::Fill::Value(NoneByte));
                 code.shown = fieldcells::Fill::ItemOf(NoneByte);
                 row << code;
             } else if (col == 3 || col == 6) {
-                row << fieldcells::NumberCell(col, col + 1, fieldcells::NotSet::Byte, fieldcells::Fill::None(), fieldcells::Fill::Value(NoneByte),
-                                              0, NoneByte - 1);
+                row << fieldcells::NumberCell(col, col + 1, fieldcells::NotSet::Byte, fieldcells::Fill::None(),
+                                              fieldcells::Fill::Value(NoneByte), 0, NoneByte - 1);
             } else {
                 row << fieldcells::TextCell(col, col + 1, TenantTextBytes);
             }
@@ -72,7 +76,8 @@ void Load420(qint16 index1)
         return;
     LoadStep([&] {
         const QVariant port = rs.Value(0);
-        portsheet::ShowStored(*g, TenantRow, 0, StationOf(qint16(IsNotSetWord(port) ? NonePort : runtime::CLng(port)), index1), port);
+        portsheet::ShowStored(*g, TenantRow, 0, StationOf(qint16(IsNotSetWord(port) ? NonePort : runtime::CLng(port)), index1),
+                              port);
     });
     for (const fieldcells::Cell &cell : TenantCells420()) {
         if (cell.at >= g->Cols())
@@ -100,7 +105,8 @@ void Save420(qint16 index1)
     const QString where = tenantcells::Where(420);
     bool blank = true;
     for (int col = 0; col <= 7 && col < g->Cols(); ++col)
-        blank = blank && runtime::Trim(g->TextMatrix(TenantRow, col)).isEmpty() && !portsheet::KeepsStoredValue(*g, TenantRow, col);
+        blank =
+            blank && runtime::Trim(g->TextMatrix(TenantRow, col)).isEmpty() && !portsheet::KeepsStoredValue(*g, TenantRow, col);
     tenantcells::RewriteRecord(420, TenantWhere(index1), [&](const QVariantList &old) {
         QMap<int, QVariant> fields;
         if (old.isEmpty() && blank)
@@ -140,8 +146,8 @@ void Save420(qint16 index1)
                 else if (ok && number >= low && number <= high)
                     fields.insert(cell.field, number);
                 else
-                    SaveFailure(GetLangText(mmc400::NotANumberText)
-                                    .arg(text, QString::number(low), QString::number(high), where));
+                    SaveFailure(
+                        GetLangText(mmc400::NotANumberText).arg(text, QString::number(low), QString::number(high), where));
             } else {
                 fields.insert(cell.field, LeftBytes(text, quint8(cell.size)));
             }

@@ -18,18 +18,22 @@ constexpr qint16 TextNotANumber = 11401; // "%1" is not a number from %2 to %3 (
 constexpr qint16 TextPairHalf = 11402;   // Only one number of a pair is given (%1). Type both or clear both.
 } // namespace
 
-bool Blank(const QString &text) { return runtime::Trim(text).isEmpty(); }
+bool Blank(const QString &text)
+{
+    return runtime::Trim(text).isEmpty();
+}
 
-QString TenantWhere(qint16 index1) { return QStringLiteral("tenant_no = ") + QString::number(index1); }
-
+QString TenantWhere(qint16 index1)
+{
+    return QStringLiteral("tenant_no = ") + QString::number(index1);
+}
 
 QString NumberShown(const QVariant &stored, int mark, const QString &unsetText, int offset)
 {
     return IsNullOrNumber(stored, mark) ? unsetText : QString::number(qint64(runtime::CLng(stored)) + offset);
 }
 
-void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int mark, const QString &unsetText,
-                int offset)
+void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int mark, const QString &unsetText, int offset)
 {
     LoadStep([&] { ShowStored(g, row, col, NumberShown(stored, mark, unsetText, offset), stored); });
 }
@@ -67,8 +71,8 @@ std::optional<int> CellNumber(const grid::FlexGrid &g, int row, int col, int low
     return std::nullopt;
 }
 
-void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, int low,
-                    int high, const QVariant &blankValue, int offset)
+void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, int low, int high,
+                    const QVariant &blankValue, int offset)
 {
     SaveCell(record, field, g, row, col, [&] {
         if (Blank(g.TextMatrix(row, col))) {
@@ -85,8 +89,8 @@ void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, in
                   const QVariant &blankCode)
 {
     SaveCell(record, field, g, row, col, [&] {
-        if (const std::optional<QVariant> code = tenantcells::CodeToStore(
-                SaveSheetItemRs, g.TextMatrix(row, col), blankCode, tenantcells::Where(mmc, ColumnCaption(g, col))))
+        if (const std::optional<QVariant> code = tenantcells::CodeToStore(SaveSheetItemRs, g.TextMatrix(row, col), blankCode,
+                                                                          tenantcells::Where(mmc, ColumnCaption(g, col))))
             records::SetField(record, field, *code);
     });
 }
@@ -140,6 +144,9 @@ void LeftAlignColumn0(grid::FlexGrid &g)
     });
 }
 
-bool IsSmallModel() { return SystemModel == 17 || SystemModel == 18; }
+bool IsSmallModel()
+{
+    return SystemModel == 17 || SystemModel == 18;
+}
 
 } // namespace mmc500

@@ -22,15 +22,15 @@ bool Blank(const QString &text);
 
 // "tenant_no = <index1>"
 QString TenantWhere(qint16 index1);
-using records::HasRecord;
 using portsheet::FieldOf;
+using records::HasRecord;
 
 // The text of a stored number: `unsetText` for Null or `mark`, else the number plus `offset`.
 QString NumberShown(const QVariant &stored, int mark, const QString &unsetText = QString(), int offset = 0);
 // Shows a stored number in cell (row, col) and remembers it; a Null or `mark` field shows `unsetText`.
 // `offset` is added to what is shown (a year stored less 2000).
-void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int mark,
-                const QString &unsetText = QString(), int offset = 0);
+void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, int mark, const QString &unsetText = QString(),
+                int offset = 0);
 
 // The whole number a cell holds, from low to high; otherwise the save fails with a message that
 // names the text, the range and (through the save) the row.
@@ -39,8 +39,8 @@ std::optional<int> CellNumber(const grid::FlexGrid &g, int row, int col, int low
 // Writes number field `field` from cell (row, col): an unchanged cell keeps its stored value; an
 // empty one stores `blankValue` (nothing when it is invalid); any other text must be a number from
 // low to high and is stored less `offset`.
-void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, int low,
-                    int high, const QVariant &blankValue, int offset = 0);
+void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, int low, int high,
+                    const QVariant &blankValue, int offset = 0);
 
 // Writes coded field `field` from cell (row, col): an unchanged cell keeps its stored value; an empty
 // one stores `blankCode`, an item text of the MMC its code; any other text is refused.

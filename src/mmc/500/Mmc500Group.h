@@ -26,7 +26,7 @@ QStringList DefaultEntries500(dao::Recordset &defaults, int fields);
 void Save500(qint16 index1);
 void Load501(qint16 index1);
 void Save501(qint16 index1);
-void LoadPortValues(qint16 mmc, qint16 index1);   // 502, 503
+void LoadPortValues(qint16 mmc, qint16 index1); // 502, 503
 void SavePortValues(qint16 mmc, qint16 index1);
 void Load504();
 void Save504();

@@ -113,24 +113,27 @@ void Save500(qint16 index1)
     if (!g)
         return;
     const int first = g->FixedRows(), last = g->Rows() - 1;
-    writes::UpdateInPlace(500, TenantWhere(index1), {0}, {index1}, [&](dao::Recordset &rs, bool added) {
-        if (!added && !AnyCellChanged(*g, {first, last, 1, 1}))
-            return; // nothing changed: the record stays as stored, gaps included
-        // The filled cells in row order into fields 1, 2, ...; the fields after them are cleared.
-        int field = 1;
-        for (SaveSheetRow = qint16(first); SaveSheetRow <= last; ++SaveSheetRow) {
-            const int row = SaveSheetRow;
-            if (Blank(g->TextMatrix(row, 1)))
-                continue;
-            if (const std::optional<QVariant> kept = StoredValue(*g, row, 1))
-                records::SetField(rs, field, *kept);
-            else if (const std::optional<int> n = CellNumber(*g, row, 1, 0, 254))
-                records::SetField(rs, field, *n);
-            ++field;
-        }
-        for (; field <= last; ++field)
-            records::SetField(rs, field, 255);
-    }, ColumnChangedSinceLoad(1));
+    writes::UpdateInPlace(
+        500, TenantWhere(index1), {0}, {index1},
+        [&](dao::Recordset &rs, bool added) {
+            if (!added && !AnyCellChanged(*g, {first, last, 1, 1}))
+                return; // nothing changed: the record stays as stored, gaps included
+            // The filled cells in row order into fields 1, 2, ...; the fields after them are cleared.
+            int field = 1;
+            for (SaveSheetRow = qint16(first); SaveSheetRow <= last; ++SaveSheetRow) {
+                const int row = SaveSheetRow;
+                if (Blank(g->TextMatrix(row, 1)))
+                    continue;
+                if (const std::optional<QVariant> kept = StoredValue(*g, row, 1))
+                    records::SetField(rs, field, *kept);
+                else if (const std::optional<int> n = CellNumber(*g, row, 1, 0, 254))
+                    records::SetField(rs, field, *n);
+                ++field;
+            }
+            for (; field <= last; ++field)
+                records::SetField(rs, field, 255);
+        },
+        ColumnChangedSinceLoad(1));
 }
 
 // ---------------------------------------------------------------- 501
@@ -166,7 +169,9 @@ void Save501(qint16 index1)
     const int first = g->FixedRows();
     writes::Rewrite(
         501, TenantWhere(index1), {0, 1}, g->Rows() - first,
-        [&](int i) { return QVariantList{index1, qint64(runtime::Val(g->TextMatrix(first + i, 0)))}; },
+        [&](int i) {
+            return QVariantList{index1, qint64(runtime::Val(g->TextMatrix(first + i, 0)))};
+        },
         [&](dao::Recordset &rs, int i, bool added) {
             const int row = SaveSheetRow = qint16(first + i);
             SaveNumberCell(rs, 2, *g, row, 2, 0, 32766, 1);
@@ -280,8 +285,7 @@ void SavePortValues(qint16 mmc, qint16 index1)
     const int first = g->FixedRows();
     const int cols = g->Cols();
     writes::UpdateOrAdd(
-        mmc, {0}, g->Rows() - first,
-        [&](int i) { return QVariantList{qint64(runtime::Val(g->TextMatrix(first + i, 0)))}; },
+        mmc, {0}, g->Rows() - first, [&](int i) { return QVariantList{qint64(runtime::Val(g->TextMatrix(first + i, 0)))}; },
         [&](dao::Recordset &rs, int i, bool) {
             const int row = SaveSheetRow = qint16(first + i);
             const QString port = g->TextMatrix(row, 0);
@@ -330,13 +334,14 @@ void Save504()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    writes::Rewrite(504, QString(), {}, 1, [](int) { return QVariantList(); },
-                    [&](dao::Recordset &rs, int, bool) {
-                        SaveSheetRow = 1;
-                        SaveNumberCell(rs, 0, *g, 1, 0, 0, 254, 33);
-                        SaveCodeCell(rs, 1, *g, 1, 1, 504, 0);
-                    },
-                    writes::KeepUnmatched, writes::ChangedRowsFrom(1)); // a second record stays as it is
+    writes::Rewrite(
+        504, QString(), {}, 1, [](int) { return QVariantList(); },
+        [&](dao::Recordset &rs, int, bool) {
+            SaveSheetRow = 1;
+            SaveNumberCell(rs, 0, *g, 1, 0, 0, 254, 33);
+            SaveCodeCell(rs, 1, *g, 1, 1, 504, 0);
+        },
+        writes::KeepUnmatched, writes::ChangedRowsFrom(1)); // a second record stays as it is
 }
 
 // ---------------------------------------------------------------- 505
@@ -344,7 +349,10 @@ void Save504()
 namespace {
 
 // The day of the week as the system counts it: 0 Sunday, 1 Monday ... 6 Saturday.
-int WeekdayCode(const QDate &date) { return date.dayOfWeek() % 7; }
+int WeekdayCode(const QDate &date)
+{
+    return date.dayOfWeek() % 7;
+}
 
 // The clock's value of a field of 505; nothing for a field beyond the minute.
 std::optional<int> ClockValue(int field)
@@ -389,9 +397,10 @@ void Load505()
     LoadStep([&] { g->Clear(1); });
     if (!HasRecord(rs)) {
         const QDateTime now = osclock::Now();
-        const QStringList shown = {now.toString(QStringLiteral("yyyy")), now.toString(QStringLiteral("MM")),
-                                   now.toString(QStringLiteral("dd")), GetItemText(SetSheetItemRs, qint16(WeekdayCode(now.date()))),
-                                   now.toString(QStringLiteral("HH")), now.toString(QStringLiteral("mm"))};
+        const QStringList shown = {
+            now.toString(QStringLiteral("yyyy")), now.toString(QStringLiteral("MM")),
+            now.toString(QStringLiteral("dd")),   GetItemText(SetSheetItemRs, qint16(WeekdayCode(now.date()))),
+            now.toString(QStringLiteral("HH")),   now.toString(QStringLiteral("mm"))};
         for (int c = 0; c < shown.size(); ++c)
             LoadStep([&] { g->SetTextMatrix(1, c, shown[c]); });
     } else {
@@ -414,20 +423,23 @@ void Save505()
     if (!g)
         return;
     const int cols = g->Cols();
-    writes::Rewrite(505, QString(), {}, 1, [](int) { return QVariantList(); }, [&](dao::Recordset &rs, int, bool) {
-        SaveSheetRow = 1;
-        for (int col = 0; col < cols; ++col) {
-            // An emptied cell takes the clock's value, read when it is saved.
-            const std::optional<int> now = ClockValue(col);
-            if (col == 3) {
-                SaveCodeCell(rs, 3, *g, 1, 3, 505, now ? QVariant(*now) : QVariant());
-                continue;
+    writes::Rewrite(
+        505, QString(), {}, 1, [](int) { return QVariantList(); },
+        [&](dao::Recordset &rs, int, bool) {
+            SaveSheetRow = 1;
+            for (int col = 0; col < cols; ++col) {
+                // An emptied cell takes the clock's value, read when it is saved.
+                const std::optional<int> now = ClockValue(col);
+                if (col == 3) {
+                    SaveCodeCell(rs, 3, *g, 1, 3, 505, now ? QVariant(*now) : QVariant());
+                    continue;
+                }
+                const Range range = Range505(col);
+                SaveNumberCell(rs, col, *g, 1, col, range.low, range.high, now ? QVariant(*now) : QVariant(),
+                               col == 0 ? 2000 : 0);
             }
-            const Range range = Range505(col);
-            SaveNumberCell(rs, col, *g, 1, col, range.low, range.high, now ? QVariant(*now) : QVariant(),
-                           col == 0 ? 2000 : 0);
-        }
-    }, writes::KeepUnmatched, writes::ChangedRowsFrom(1));
+        },
+        writes::KeepUnmatched, writes::ChangedRowsFrom(1));
 }
 
 // ---------------------------------------------------------------- 506
@@ -555,7 +567,9 @@ void Save507(qint16 index1)
     const int first = g->FixedRows(), cols = g->Cols();
     writes::Rewrite(
         507, TenantWhere(index1), {0, 1}, g->Rows() - first,
-        [&](int i) { return QVariantList{index1, first + i - 3}; },
+        [&](int i) {
+            return QVariantList{index1, first + i - 3};
+        },
         [&](dao::Recordset &rs, int i, bool) {
             const int row = SaveSheetRow = qint16(first + i);
             for (int c = g->FixedCols(); c + 1 < cols; c += 2) {
@@ -569,7 +583,8 @@ void Save507(qint16 index1)
                 SaveNumberCell(rs, c + 2, *g, row, c + 1, 0, 59, 255);
             }
         },
-        writes::KeepUnmatched, writes::ChangedRowsFrom(first)); // weekdays the sheet does not show, and repeated ones, stay as stored
+        writes::KeepUnmatched,
+        writes::ChangedRowsFrom(first)); // weekdays the sheet does not show, and repeated ones, stay as stored
 }
 
 // ---------------------------------------------------------------- 508
@@ -601,13 +616,14 @@ void Save508(qint16 index1)
     if (!g)
         return;
     // Fields 3 to 13 are not on the sheet: the tenant's record keeps them.
-    writes::Rewrite(508, TenantWhere(index1), {0}, 1, [&](int) { return QVariantList{index1}; },
-                    [&](dao::Recordset &rs, int, bool) {
-                        SaveSheetRow = 1;
-                        SaveNumberCell(rs, 1, *g, 1, 1, 0, 254, 100);
-                        SaveNumberCell(rs, 2, *g, 1, 0, 0, 32766, 100);
-                    },
-                    writes::KeepUnmatched, writes::ChangedRowsFrom(1));
+    writes::Rewrite(
+        508, TenantWhere(index1), {0}, 1, [&](int) { return QVariantList{index1}; },
+        [&](dao::Recordset &rs, int, bool) {
+            SaveSheetRow = 1;
+            SaveNumberCell(rs, 1, *g, 1, 1, 0, 254, 100);
+            SaveNumberCell(rs, 2, *g, 1, 0, 0, 32766, 100);
+        },
+        writes::KeepUnmatched, writes::ChangedRowsFrom(1));
 }
 
 } // namespace mmc500

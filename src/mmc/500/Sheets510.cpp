@@ -36,11 +36,11 @@
 namespace mmc500 {
 namespace {
 
-constexpr qint16 TextSettingChoice = 11403; // "%1" is not one of the numbers of the list (%2).
-constexpr qint16 TextNoStation = 11404;     // There is no station %1 in tenant %2. ...
-constexpr qint16 TextEntryHalf = 11405;     // An entry needs all its numbers, or none. ...
+constexpr qint16 TextSettingChoice = 11403;    // "%1" is not one of the numbers of the list (%2).
+constexpr qint16 TextNoStation = 11404;        // There is no station %1 in tenant %2. ...
+constexpr qint16 TextEntryHalf = 11405;        // An entry needs all its numbers, or none. ...
 constexpr qint16 TextPlanWithoutEntry = 11410; // %1, %2: "%3" is stored only while the list holds an entry. ...
-constexpr qint16 TextNoStationText = 10001; // the tone itself: no station
+constexpr qint16 TextNoStationText = 10001;    // the tone itself: no station
 
 constexpr int SettingEntry = 200;
 // What the selector shows for a setting that is not set.
@@ -156,12 +156,15 @@ void Save511()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    writes::Rewrite(511, QString(), {}, 1, [](int) { return QVariantList(); }, [&](dao::Recordset &rs, int, bool) {
-        SaveSheetRow = 2;
-        SaveCodeCell(rs, 0, *g, 2, 0, 511, 0);
-        SaveNumberCell(rs, 1, *g, 2, 1, 0, 254, 10);
-        SaveNumberCell(rs, 2, *g, 2, 2, 0, 254, 10);
-    }, writes::KeepUnmatched, writes::ChangedRowsFrom(2));
+    writes::Rewrite(
+        511, QString(), {}, 1, [](int) { return QVariantList(); },
+        [&](dao::Recordset &rs, int, bool) {
+            SaveSheetRow = 2;
+            SaveCodeCell(rs, 0, *g, 2, 0, 511, 0);
+            SaveNumberCell(rs, 1, *g, 2, 1, 0, 254, 10);
+            SaveNumberCell(rs, 2, *g, 2, 2, 0, 254, 10);
+        },
+        writes::KeepUnmatched, writes::ChangedRowsFrom(2));
 }
 
 // ---------------------------------------------------------------- 512
@@ -285,7 +288,9 @@ void Save512(qint16 index1)
     const QString where = TenantWhere(index1) + (withSetting ? QString() : QStringLiteral(" and entry_no < 200"));
     writes::Rewrite(
         512, where, {0, 1}, rows,
-        [&](int i) { return QVariantList{index1, i < listRows ? i : SettingEntry}; },
+        [&](int i) {
+            return QVariantList{index1, i < listRows ? i : SettingEntry};
+        },
         [&](dao::Recordset &rs, int i, bool) {
             if (i >= listRows) {
                 records::SetField(rs, 2, setting);
@@ -332,20 +337,21 @@ void Save513(qint16 index1)
     if (!g || !SheetChangedSinceLoad())
         return; // the tenant's one record is the whole sheet: left as loaded, nothing is written
     // Fields 7 to 43 are not on the sheet: the tenant's record keeps them.
-    writes::Rewrite(513, TenantWhere(index1), {0}, 1, [&](int) { return QVariantList{index1}; },
-                    [&](dao::Recordset &rs, int, bool) {
-                        for (int k = 0; k < 3; ++k) {
-                            const int row = SaveSheetRow = qint16(k + 1);
-                            const bool blank1 = Blank(g->TextMatrix(row, 1)), blank2 = Blank(g->TextMatrix(row, 2));
-                            if (blank1 != blank2 && AnyCellChanged(*g, {row, row, 1, 2})) {
-                                FailRow(row, PairHalfText(*g, 1, 2));
-                                continue;
-                            }
-                            SaveNumberCell(rs, 2 * k + 1, *g, row, 1, 0, 23, 255);
-                            SaveNumberCell(rs, 2 * k + 2, *g, row, 2, 0, 59, 255);
-                        }
-                    },
-                    writes::KeepUnmatched, [](int) { return SheetChangedSinceLoad(); });
+    writes::Rewrite(
+        513, TenantWhere(index1), {0}, 1, [&](int) { return QVariantList{index1}; },
+        [&](dao::Recordset &rs, int, bool) {
+            for (int k = 0; k < 3; ++k) {
+                const int row = SaveSheetRow = qint16(k + 1);
+                const bool blank1 = Blank(g->TextMatrix(row, 1)), blank2 = Blank(g->TextMatrix(row, 2));
+                if (blank1 != blank2 && AnyCellChanged(*g, {row, row, 1, 2})) {
+                    FailRow(row, PairHalfText(*g, 1, 2));
+                    continue;
+                }
+                SaveNumberCell(rs, 2 * k + 1, *g, row, 1, 0, 23, 255);
+                SaveNumberCell(rs, 2 * k + 2, *g, row, 2, 0, 59, 255);
+            }
+        },
+        writes::KeepUnmatched, [](int) { return SheetChangedSinceLoad(); });
 }
 
 // ---------------------------------------------------------------- 514
@@ -391,7 +397,10 @@ void Save514(qint16 index1)
     const int first = g->FixedRows();
     const QString tone = runtime::Trim(GetLangText(TextNoStationText));
     writes::Rewrite(
-        514, TenantWhere(index1), {0, 1}, g->Rows() - first, [&](int i) { return QVariantList{index1, first + i - 1}; },
+        514, TenantWhere(index1), {0, 1}, g->Rows() - first,
+        [&](int i) {
+            return QVariantList{index1, first + i - 1};
+        },
         [&](dao::Recordset &rs, int i, bool) {
             const int row = SaveSheetRow = qint16(first + i);
             SaveCell(rs, 2, *g, row, 1, [&] {
@@ -454,7 +463,9 @@ void Save515()
         columns << c;
         // The year, then two pairs of month and day.
         const int k = c - fixedCols;
-        ranges << (k == 0 ? std::pair<int, int>{2000, 2254} : k % 2 == 1 ? std::pair<int, int>{1, 12} : std::pair<int, int>{1, 31});
+        ranges << (k == 0       ? std::pair<int, int>{2000, 2254}
+                   : k % 2 == 1 ? std::pair<int, int>{1, 12}
+                                : std::pair<int, int>{1, 31});
     }
     // The complete entries in row order; an entry with some numbers missing is not dropped in silence.
     QList<QVariantList> entries;
@@ -475,12 +486,13 @@ void Save515()
     }
     if (SaveContext *save = SaveContext::Current(); save && save->Failed())
         return;
-    writes::Rewrite(515, QString(), {0}, rows - fixedRows, [](int i) { return QVariantList{i}; },
-                    [&](dao::Recordset &rs, int i, bool) {
-                        for (int k = 0; k < columns.size(); ++k)
-                            records::SetField(rs, k + 1, i < entries.size() ? entries[i][k] : QVariant(255));
-                    },
-                    writes::KeepUnmatched, writes::AddMissing); // a changed list is stored whole, a record for every row
+    writes::Rewrite(
+        515, QString(), {0}, rows - fixedRows, [](int i) { return QVariantList{i}; },
+        [&](dao::Recordset &rs, int i, bool) {
+            for (int k = 0; k < columns.size(); ++k)
+                records::SetField(rs, k + 1, i < entries.size() ? entries[i][k] : QVariant(255));
+        },
+        writes::KeepUnmatched, writes::AddMissing); // a changed list is stored whole, a record for every row
 }
 
 } // namespace mmc500

@@ -38,7 +38,6 @@ namespace {
 
 constexpr qint16 TextMember = 8004;
 
-
 QString Station(const QVariant &value, bool trimmed = false)
 {
     if (dao::IsNull(value))
@@ -47,7 +46,10 @@ QString Station(const QVariant &value, bool trimmed = false)
     return trimmed ? runtime::Trim(text) : text;
 }
 
-bool HasStation(const QVariant &value) { return !runtime::Trim(Station(value)).isEmpty(); }
+bool HasStation(const QVariant &value)
+{
+    return !runtime::Trim(Station(value)).isEmpty();
+}
 
 void Captions(grid::FlexGrid &g, int firstRow, int firstNumber)
 {
@@ -92,8 +94,7 @@ using records::SetField;
 // A coded cell of a stored record: the item text of value + offset, or `whenEmpty` for Null / 255.
 void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 offset, const QString &whenEmpty)
 {
-    const QString text = IsNotSetByte(stored) ? whenEmpty
-                                                        : portsheet::CodedText(SetSheetItemRs, stored, 0, offset);
+    const QString text = IsNotSetByte(stored) ? whenEmpty : portsheet::CodedText(SetSheetItemRs, stored, 0, offset);
     LoadStep([&] { ShowStored(g, row, col, text, stored); });
 }
 
@@ -103,8 +104,7 @@ void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, con
     LoadStep([&] { ShowStored(g, row, col, IsNotSetByte(stored) ? whenEmpty : runtime::CStr(stored), stored); });
 }
 
-void ShowPort(grid::FlexGrid &g, int row, int col, dao::Recordset &numbering, const QVariant &stored, qint16 tenant,
-              bool trimmed)
+void ShowPort(grid::FlexGrid &g, int row, int col, dao::Recordset &numbering, const QVariant &stored, qint16 tenant, bool trimmed)
 {
     const QString text = StationIn(numbering, stored, tenant, trimmed);
     LoadStep([&] { ShowStored(g, row, col, text, stored); });
@@ -147,8 +147,14 @@ int DefaultType4Group()
     return 9;
 }
 
-bool Option9() { return ActiveVersion >= 106; }
-bool Option10() { return ActiveVersion >= 122 && SystemModel <= 16; }
+bool Option9()
+{
+    return ActiveVersion >= 106;
+}
+bool Option10()
+{
+    return ActiveVersion >= 122 && SystemModel <= 16;
+}
 // The field of row 11: 59 on models 1-16, 58 on models 30-37 (from version 2.06); 0 for none.
 int Option11Field()
 {
@@ -314,7 +320,8 @@ void Save601(qint16 index1)
         if (Between(SystemModel, 17, 29) && group == 0)
             continue; // group 0 is never stored on these models
         const QString where = GroupWhere(601, header);
-        if (!writes::EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, index1}, {1, group}}, ColumnChangedSinceLoad(c)))
+        if (!writes::EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, index1}, {1, group}},
+                               ColumnChangedSinceLoad(c)))
             continue;
         SetField(rs, 55, TextValue(*g, 2, c, 11));
         SetField(rs, 2, CodeValue(SaveSheetItemRs, *g, 3, c, 0, 0, where));
@@ -402,7 +409,8 @@ void Save6011(qint16 index1)
             continue; // a column the load left empty
         const qint16 group = qint16(runtime::Val(header));
         const QString where = GroupWhere(6011, runtime::Trim(g->TextMatrix(1, c)));
-        if (!writes::EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, index1}, {1, group}}, ColumnChangedSinceLoad(c)))
+        if (!writes::EditOrAdd(rs, QStringLiteral("grp_no = %1").arg(group), {{0, index1}, {1, group}},
+                               ColumnChangedSinceLoad(c)))
             continue;
         SetField(rs, 15, TextValue(*g, 2, c, 11));
         SetField(rs, 2, CodeValue(SaveSheetItemRs, *g, 3, c, 0, 0, where));
@@ -423,9 +431,9 @@ namespace {
 struct MemberGroupSheet {
     qint16 mmc;
     std::optional<qint16> base;
-    int codeField;      // the group's code
-    int memberCount;    // member fields from field 2
-    bool keepEmptyColumns;   // 6031: a column per numbering row, the unused ones left empty at the right
+    int codeField;         // the group's code
+    int memberCount;       // member fields from field 2
+    bool keepEmptyColumns; // 6031: a column per numbering row, the unused ones left empty at the right
 };
 
 MemberGroupSheet SheetOf(qint16 mmc)
@@ -517,7 +525,8 @@ void SaveMemberGroups(qint16 mmc, qint16 index1)
         const QString where = GroupWhere(mmc, runtime::Trim(g->TextMatrix(1, c)));
         const QList<Cell> memberCells = ColumnCells(c, 3, g->Rows() - 1);
         const Members members = PackMembers(*g, memberCells, index1, sheet.memberCount, where);
-        if (!writes::EditOrAdd(rs, QStringLiteral("group_no = %1").arg(group), {{0, index1}, {1, group}}, ColumnChangedSinceLoad(c)))
+        if (!writes::EditOrAdd(rs, QStringLiteral("group_no = %1").arg(group), {{0, index1}, {1, group}},
+                               ColumnChangedSinceLoad(c)))
             continue;
         SetField(rs, sheet.codeField, CodeValue(SaveSheetItemRs, *g, 2, c, 0, 0, where));
         // A new record of unchanged members has none.
@@ -531,10 +540,22 @@ void SaveMemberGroups(qint16 mmc, qint16 index1)
 
 } // namespace
 
-void Load603(qint16 index1) { LoadMemberGroups(603, index1); }
-void Save603(qint16 index1) { SaveMemberGroups(603, index1); }
-void Load6031(qint16 index1) { LoadMemberGroups(6031, index1); }
-void Save6031(qint16 index1) { SaveMemberGroups(6031, index1); }
+void Load603(qint16 index1)
+{
+    LoadMemberGroups(603, index1);
+}
+void Save603(qint16 index1)
+{
+    SaveMemberGroups(603, index1);
+}
+void Load6031(qint16 index1)
+{
+    LoadMemberGroups(6031, index1);
+}
+void Save6031(qint16 index1)
+{
+    SaveMemberGroups(6031, index1);
+}
 
 // ---------------------------------------------------------------- 6000
 

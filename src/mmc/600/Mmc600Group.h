@@ -73,10 +73,10 @@ void Load604(qint16 index1);
 void Save604(qint16 index1);
 void Load605(qint16 index1);
 void Save605(qint16 index1);
-void Load606(qint16 mmc, qint16 index1);   // 606 and 608
+void Load606(qint16 mmc, qint16 index1); // 606 and 608
 void Save606(qint16 index1);
 void Load609(qint16 index1);
-void Save608(qint16 mmc);                  // 608 and 609
+void Save608(qint16 mmc); // 608 and 609
 void Load607(qint16 index1);
 void Save607(qint16 index1);
 // The 607 sheet of tenant t lists the groups that the query GroupsOf607 gives (field 1 the group),

@@ -36,9 +36,9 @@ namespace {
 
 constexpr qint16 TextNone = 10000;
 constexpr qint16 TextTone = 10001;
-constexpr qint16 TextGroupTwice = 11453;      // group listed twice
-constexpr qint16 TextNotAPosition = 11454;    // not P01 to P99
-constexpr qint16 TextNotAGroup = 11458;       // station %1 is not a station group of the tenant
+constexpr qint16 TextGroupTwice = 11453;   // group listed twice
+constexpr qint16 TextNotAPosition = 11454; // not P01 to P99
+constexpr qint16 TextNotAGroup = 11458;    // station %1 is not a station group of the tenant
 constexpr qint16 KindGroup = 2;
 constexpr qint16 KindPosition = 6;
 
@@ -47,14 +47,23 @@ bool ConditionA()
     return (ActiveVersion >= 107 && (Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37))) ||
            (ActiveVersion >= 212 && Between(SystemModel, 9, 16));
 }
-bool ConditionB() { return CountryCode != 1 && Between(SystemModel, 9, 16) && ActiveVersion >= 212; }
+bool ConditionB()
+{
+    return CountryCode != 1 && Between(SystemModel, 9, 16) && ActiveVersion >= 212;
+}
 
-QString GroupTable() { return SystemModel == 17 || SystemModel == 18 ? QStringLiteral("6011") : QStringLiteral("601"); }
+QString GroupTable()
+{
+    return SystemModel == 17 || SystemModel == 18 ? QStringLiteral("6011") : QStringLiteral("601");
+}
 
 using portsheet::FieldOf;
 using records::SetField;
 
-QString Number(const QVariant &v, int plus = 0) { return QString::number(runtime::CLng(v) + plus); }
+QString Number(const QVariant &v, int plus = 0)
+{
+    return QString::number(runtime::CLng(v) + plus);
+}
 
 QString Item(dao::Recordset &items, qint32 code)
 {
@@ -93,7 +102,8 @@ void ShowStoredRow(grid::FlexGrid &g, int r, dao::Recordset &rs, dao::Recordset 
 {
     for (int c = 2; c < g.Cols(); ++c)
         if (Shows607Column(c))
-            LoadStep([&] { ShowStored(g, r, c, Shown607(c, rs, SetSheetItemRs, stations, t), FieldOf(rs, FieldOf607Column(c))); });
+            LoadStep(
+                [&] { ShowStored(g, r, c, Shown607(c, rs, SetSheetItemRs, stations, t), FieldOf(rs, FieldOf607Column(c))); });
 }
 
 QString RowWhere(grid::FlexGrid &g, int r)
@@ -101,7 +111,10 @@ QString RowWhere(grid::FlexGrid &g, int r)
     return GroupWhere(607, runtime::Trim(g.TextMatrix(r, 1)));
 }
 
-bool Blank(grid::FlexGrid &g, int r, int c) { return c >= g.Cols() || runtime::Trim(g.TextMatrix(r, c)).isEmpty(); }
+bool Blank(grid::FlexGrid &g, int r, int c)
+{
+    return c >= g.Cols() || runtime::Trim(g.TextMatrix(r, c)).isEmpty();
+}
 
 // A number cell: its number plus `delta`, `whenBlank` for a blank cell, the stored value when unchanged.
 std::optional<QVariant> Num(grid::FlexGrid &g, int r, int c, const QVariant &whenBlank, int delta = 0)
@@ -132,8 +145,7 @@ void PutDestination(dao::Recordset &rs, grid::FlexGrid &g, int r, qint16 t, cons
     }
     const QString kindText = runtime::Trim(g.TextMatrix(r, 6));
     const QString destText = runtime::Trim(g.TextMatrix(r, 7));
-    if (kindText.isEmpty() || kindText == GetLangText(TextNone) || destText.isEmpty() ||
-        destText == GetLangText(TextNone)) {
+    if (kindText.isEmpty() || kindText == GetLangText(TextNone) || destText.isEmpty() || destText == GetLangText(TextNone)) {
         qint16 kind = 0;
         if (!kindText.isEmpty() && kindText != GetLangText(TextNone)) {
             const std::optional<QVariant> code = CodeValue(SaveSheetItemRs, g, r, 6, 0, 0, where);
@@ -208,7 +220,10 @@ QString GroupStation607(dao::Recordset &stations, qint32 group, qint16 t)
     return StationOrNone(stations, group + GroupPortBase(), t, true);
 }
 
-int FieldOf607Column(int c) { return c == 6 ? 7 : c == 7 ? 6 : c; }
+int FieldOf607Column(int c)
+{
+    return c == 6 ? 7 : c == 7 ? 6 : c;
+}
 
 bool Shows607Column(int c)
 {
@@ -223,28 +238,27 @@ QString Shown607(int c, dao::Recordset &rs, dao::Recordset &items, dao::Recordse
 {
     const QVariant v = FieldOf(rs, FieldOf607Column(c));
     switch (c) {
-    case 2: case 3:
-        return IsNotSetByte(v) ? QString::number(59 + c) : Number(v, 1);
-    case 4:
-        return IsNotSetByte(v) ? QString() : Number(v);
+    case 2:
+    case 3: return IsNotSetByte(v) ? QString::number(59 + c) : Number(v, 1);
+    case 4: return IsNotSetByte(v) ? QString() : Number(v);
     case 5:
         if (IsNotSetByte(v))
             return QString();
         return runtime::CLng(v) == 10 ? QStringLiteral("*") : runtime::CLng(v) == 11 ? QStringLiteral("#") : Number(v);
-    case 6:
-        return IsNotSetOrZero(v) ? QString() : ItemOrNumber(items, v, 0);
-    case 7:
-        return DestinationShown(stations, FieldOf(rs, 7), v, t);
-    case 11: case 12: case 14: case 17:
-        return IsNotSetByte(v) ? Item(items, 21) : ItemOrNumber(items, v, 20);
+    case 6: return IsNotSetOrZero(v) ? QString() : ItemOrNumber(items, v, 0);
+    case 7: return DestinationShown(stations, FieldOf(rs, 7), v, t);
+    case 11:
+    case 12:
+    case 14:
+    case 17: return IsNotSetByte(v) ? Item(items, 21) : ItemOrNumber(items, v, 20);
     case 13:
         if (IsNotSetWord(v))
             return GetLangText(TextNone);
         if (runtime::CLng(v) == 2000)
             return GetLangText(TextTone);
         return StationOrNone(stations, runtime::CLng(v), t, false);
-    case 20: case 21:
-        return IsNotSetByte(v) ? Item(items, 20) : ItemOrNumber(items, v, 20);
+    case 20:
+    case 21: return IsNotSetByte(v) ? Item(items, 20) : ItemOrNumber(items, v, 20);
     default: // 8-10, 15, 16, 18, 19, 22: numbers
         return IsNotSetByte(v) ? QString() : Number(v);
     }
@@ -325,7 +339,7 @@ void Save607(qint16 index1)
         std::optional<QVariant> five = StoredValue(*g, r, 5);
         if (!five) {
             const QString text = runtime::Trim(g->TextMatrix(r, 5));
-            five = text.isEmpty() ? QVariant(255)
+            five = text.isEmpty()               ? QVariant(255)
                    : text == QLatin1String("*") ? QVariant(10)
                    : text == QLatin1String("#") ? QVariant(11)
                                                 : QVariant(runtime::Val(text));

@@ -60,20 +60,21 @@ QString ShownSystemBlocks(const QVariant &stored)
     return IsNotSetWord(stored) ? QStringLiteral("20") : runtime::CStr(stored);
 }
 
-qint16 SystemRowPort() { return SystemModel >= 30 && SystemModel <= 37 ? 9999 : 999; }
+qint16 SystemRowPort()
+{
+    return SystemModel >= 30 && SystemModel <= 37 ? 9999 : 999;
+}
 
 namespace {
 
-constexpr qint16 TextSystemBlocks = 11451;  // too many system blocks
+constexpr qint16 TextSystemBlocks = 11451; // too many system blocks
 
 using portsheet::FieldOf;
 using records::SetField;
 
-
 // Fills the value column of the port rows: the stored value, or `whenEmpty(row)` for a port without
 // a record or with an unset value (the stored value stays remembered, so a Save keeps it).
-void FillValues(grid::FlexGrid &g, dao::Recordset &table, int col, qint16 mmc,
-                const std::function<QString(int row)> &whenEmpty)
+void FillValues(grid::FlexGrid &g, dao::Recordset &table, int col, qint16 mmc, const std::function<QString(int row)> &whenEmpty)
 {
     portsheet::LoadPortRows(g, table, [&](dao::Recordset *record, int row) {
         if (!record) {
@@ -134,11 +135,14 @@ void SetSystemListSize(qint16 size)
     if (!list.IsOpen())
         return;
     if (list.EOF()) {
-        writes::WriteFound(list, false, {}, [&](dao::Recordset &record, bool) {
-            SetField(record, 0, size);
-            SetField(record, 1, qint16(mmc700::SpeedDialBase())); // the list's first entry
-            SetField(record, 2, qint16(32767));
-        }, writes::AddMissing);
+        writes::WriteFound(
+            list, false, {},
+            [&](dao::Recordset &record, bool) {
+                SetField(record, 0, size);
+                SetField(record, 1, qint16(mmc700::SpeedDialBase())); // the list's first entry
+                SetField(record, 2, qint16(32767));
+            },
+            writes::AddMissing);
     } else {
         for (; !list.EOF(); list.MoveNext()) {
             if (!SaveStep([&] { list.Edit(); }))

@@ -24,11 +24,17 @@ using namespace groupcells;
 namespace mmc600 {
 namespace {
 
-constexpr qint16 TextZoneWhere = 11456;   // zone %1
-constexpr qint16 TextEntryWhere = 11457;  // entry %1
+constexpr qint16 TextZoneWhere = 11456;  // zone %1
+constexpr qint16 TextEntryWhere = 11457; // entry %1
 
-bool TwoEntries() { return SystemModel == 17 || SystemModel == 18; }
-bool SmallModel() { return SystemModel > 16 && SystemModel < 30; }
+bool TwoEntries()
+{
+    return SystemModel == 17 || SystemModel == 18;
+}
+bool SmallModel()
+{
+    return SystemModel > 16 && SystemModel < 30;
+}
 
 using portsheet::FieldOf;
 using records::SetField;
@@ -47,8 +53,8 @@ bool FindZone(dao::Recordset &rs, int zone)
 }
 
 // Rows firstRow .. Rows - 1 of column c: members of the zone record (field r in row r), or empty.
-void ShowZoneMembers(grid::FlexGrid &g, int c, int firstRow, dao::Recordset *zone, dao::Recordset &numbering,
-                     qint16 index1, int lastField)
+void ShowZoneMembers(grid::FlexGrid &g, int c, int firstRow, dao::Recordset *zone, dao::Recordset &numbering, qint16 index1,
+                     int lastField)
 {
     for (SetSheetRow = qint16(firstRow); SetSheetRow < g.Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;

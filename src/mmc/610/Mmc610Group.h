@@ -9,7 +9,7 @@ void RegisterMmc610Group();
 namespace mmc610 {
 void Load610(qint16 index1);
 void Save610(qint16 index1);
-void Load611(qint16 mmc, qint16 index1);   // 611 and 612
+void Load611(qint16 mmc, qint16 index1); // 611 and 612
 void Save611(qint16 mmc);
 void Load614(qint16 index1, qint16 index2);
 // What the 614 sheet shows of a port's stored number in its view (index2: 0 the stations, 1 the

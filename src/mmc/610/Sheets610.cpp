@@ -34,9 +34,9 @@ namespace mmc610 {
 namespace {
 
 constexpr qint16 TextMember = 8004;
-constexpr qint16 TextOutOfRange = 11452;   // %1 must be a number from %2 (%3)
-constexpr qint16 TextGroupWhere = 11455;   // group %1
-constexpr qint16 TextEntryWhere = 11457;   // entry %1
+constexpr qint16 TextOutOfRange = 11452;         // %1 must be a number from %2 (%3)
+constexpr qint16 TextGroupWhere = 11455;         // group %1
+constexpr qint16 TextEntryWhere = 11457;         // entry %1
 constexpr qint16 TextModeWithoutMembers = 11465; // %1: "%2" is stored only for a group with members. ...
 constexpr int MemberRows = 240;
 constexpr int FirstMemberRow = 2;
@@ -113,9 +113,7 @@ void Load610(qint16 index1)
         }
         const QVariant text = FieldOf(rs, 2), number = FieldOf(rs, 3);
         LoadStep([&] { portsheet::ShowText(*g, r, 1, text); });
-        LoadStep([&] {
-            ShowStored(*g, r, 2, IsNotSetByte(number) ? QString() : runtime::CStr(number), number);
-        });
+        LoadStep([&] { ShowStored(*g, r, 2, IsNotSetByte(number) ? QString() : runtime::CStr(number), number); });
     }
     LoadStep([&] { rs.Close(); });
 }
@@ -133,8 +131,7 @@ void Save610(qint16 index1)
         const qint32 entry = r - 1;
         // An entry without a record that still shows nothing stays without one: only what the user
         // typed adds a record.
-        if (runtime::Trim(g->TextMatrix(r, 1)).isEmpty() && runtime::Trim(g->TextMatrix(r, 2)).isEmpty()
-            && !HasEntry(rs, entry))
+        if (runtime::Trim(g->TextMatrix(r, 1)).isEmpty() && runtime::Trim(g->TextMatrix(r, 2)).isEmpty() && !HasEntry(rs, entry))
             continue;
         if (!writes::EditOrAdd(rs, QStringLiteral("entry_no = %1").arg(entry), {{0, index1}, {1, entry}}, RowChangedSinceLoad(r)))
             continue;
@@ -165,9 +162,7 @@ void Load611(qint16 mmc, qint16 index1)
 
 void Save611(qint16 mmc)
 {
-    SaveByPort(mmc, [&](grid::FlexGrid &g, int r) {
-        return CodeValue(SaveSheetItemRs, g, r, 2, 0, 0, RowWhere(mmc, g, r));
-    });
+    SaveByPort(mmc, [&](grid::FlexGrid &g, int r) { return CodeValue(SaveSheetItemRs, g, r, 2, 0, 0, RowWhere(mmc, g, r)); });
 }
 
 // ---------------------------------------------------------------- 614
@@ -182,14 +177,16 @@ QString Shown614(const QVariant &stored, qint16 index2)
 void Load614(qint16 index1, qint16 index2)
 {
     const qint16 listMmc = qint16((QStringLiteral("614") + QString::number(index2)).toInt());
-    portsheet::LoadSheetRows(listMmc, index1, [index2](grid::FlexGrid &g, dao::Recordset *record, int row) {
-        if (!record) {
-            g.SetTextMatrix(row, 2, QString());
-            return;
-        }
-        const QVariant stored = record->Value(1);
-        ShowStored(g, row, 2, Shown614(stored, index2), stored);
-    }, {.table = 614});
+    portsheet::LoadSheetRows(listMmc, index1,
+                             [index2](grid::FlexGrid &g, dao::Recordset *record, int row) {
+                                 if (!record) {
+                                     g.SetTextMatrix(row, 2, QString());
+                                     return;
+                                 }
+                                 const QVariant stored = record->Value(1);
+                                 ShowStored(g, row, 2, Shown614(stored, index2), stored);
+                             },
+                             {.table = 614});
 }
 
 void Save614(qint16 index2)
@@ -218,8 +215,14 @@ void Save614(qint16 index2)
 namespace {
 
 // The record of block s of a member m (1 to 240) and its field.
-int BlockOf(int member) { return (member - 1) / 32; }
-int FieldOf(int member) { return 4 + (member - 1) % 32; }
+int BlockOf(int member)
+{
+    return (member - 1) / 32;
+}
+int FieldOf(int member)
+{
+    return 4 + (member - 1) % 32;
+}
 
 bool FindBlock(dao::Recordset &rs, int group, int block)
 {
@@ -330,9 +333,10 @@ void Save615()
         const bool hasBlocks = members.unchanged ? FindBlock(rs, group, 0) : !members.ports.isEmpty();
         if (!hasBlocks && !IsNotSetNumber(*code) && runtime::CLng(*code) != 0) {
             const QString mode = runtime::Trim(g->TextMatrix(1, 0)); // the row's caption
-            Refuse(TextModeWithoutMembers, "%1: \"%2\" is stored only for a group with members. Enter a member in %3, or choose \"%4\".",
-                   {where + QStringLiteral(", ") + mode, runtime::Trim(g->TextMatrix(1, c)), runtime::Trim(g->TextMatrix(FirstMemberRow, 0)),
-                    GetItemText(SaveSheetItemRs, 0)});
+            Refuse(TextModeWithoutMembers,
+                   "%1: \"%2\" is stored only for a group with members. Enter a member in %3, or choose \"%4\".",
+                   {where + QStringLiteral(", ") + mode, runtime::Trim(g->TextMatrix(1, c)),
+                    runtime::Trim(g->TextMatrix(FirstMemberRow, 0)), GetItemText(SaveSheetItemRs, 0)});
             continue;
         }
         if (members.unchanged) {

@@ -20,7 +20,6 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
-
 namespace mmc700 {
 namespace {
 
@@ -28,8 +27,10 @@ using portsheet::SheetGrid;
 using portsheet::ShowCoded;
 using portsheet::ShowText;
 
-bool IsModel1718() { return SystemModel == 17 || SystemModel == 18; }
-
+bool IsModel1718()
+{
+    return SystemModel == 17 || SystemModel == 18;
+}
 
 // A number field as a cell shows it: "" for Null or the value that means none.
 QString NumberShown(const QVariant &v, int none, int plus = 0)
@@ -39,9 +40,11 @@ QString NumberShown(const QVariant &v, int none, int plus = 0)
     return QString::number(runtime::CLng(v) + plus);
 }
 
-
 // The criterion of a tenant's records.
-QString TenantOf(qint16 index1) { return QStringLiteral("tenant_no = ") + QString::number(index1); }
+QString TenantOf(qint16 index1)
+{
+    return QStringLiteral("tenant_no = ") + QString::number(index1);
+}
 
 } // namespace
 
@@ -164,7 +167,11 @@ void Save708(qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyCellChanged(*g, {g->FixedRows(), g->Rows() - 1, 1, 1}))
         return;
-    RewriteList(*g, {708, TenantOf(index1), g->FixedRows(), -1, 1,
+    RewriteList(*g, {708,
+                     TenantOf(index1),
+                     g->FixedRows(),
+                     -1,
+                     1,
                      [&](dao::Recordset &rs, int r, int entry) {
                          records::SetField(rs, 0, entry);
                          records::SetField(rs, 1, index1);
@@ -299,7 +306,11 @@ void Save713(qint16 mmc, qint16 index1)
     if (!g || !AnyCellChanged(*g, {g->FixedRows(), g->Rows() - 1, 1, 3}))
         return;
     const quint8 bytes = CountryCode == 13 ? 30 : 14;
-    RewriteList(*g, {mmc, TenantOf(index1), g->FixedRows(), -1, 3,
+    RewriteList(*g, {mmc,
+                     TenantOf(index1),
+                     g->FixedRows(),
+                     -1,
+                     3,
                      [&](dao::Recordset &rs, int r, int) {
                          SaveStep([&] {
                              if (!records::SameValue(rs.Value(QStringLiteral("tenant_no")), index1))
@@ -349,7 +360,9 @@ void Save715(qint16 index1)
         return;
     writes::Rewrite(
         715, QStringLiteral("tenant_no = ") + QString::number(index1), {0, 1}, int(changed.size()),
-        [&](int i) { return QVariantList{index1, changed[i] - 1}; },
+        [&](int i) {
+            return QVariantList{index1, changed[i] - 1};
+        },
         [&](dao::Recordset &rs, int i, bool) {
             SaveSheetRow = qint16(changed[i]);
             SaveText(rs, 2, *g, changed[i], 1, 16, QString());
@@ -390,13 +403,16 @@ void Save717()
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyCellChanged(*g, {g->FixedRows(), g->Rows() - 1, 1, 1}))
         return;
-    writes::UpdateInPlace(717, QString(), {}, {}, [&](dao::Recordset &rs, bool) {
-        for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-            const int r = SaveSheetRow;
-            if (r - 1 < rs.FieldCount())
-                SaveText(rs, r - 1, *g, r, 1, TextWidth(rs, r - 1), QVariant());
-        }
-    }, ColumnChangedSinceLoad(1));
+    writes::UpdateInPlace(
+        717, QString(), {}, {},
+        [&](dao::Recordset &rs, bool) {
+            for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+                const int r = SaveSheetRow;
+                if (r - 1 < rs.FieldCount())
+                    SaveText(rs, r - 1, *g, r, 1, TextWidth(rs, r - 1), QVariant());
+            }
+        },
+        ColumnChangedSinceLoad(1));
 }
 
 // ------------------------------------------------------------------ 718
@@ -436,8 +452,7 @@ void Save718(qint16 index1)
     if (changed.isEmpty())
         return;
     writes::Rewrite(
-        718, TenantOf(index1), {0}, int(changed.size()),
-        [&](int i) { return QVariantList{changed[i] - g->FixedRows()}; },
+        718, TenantOf(index1), {0}, int(changed.size()), [&](int i) { return QVariantList{changed[i] - g->FixedRows()}; },
         [&](dao::Recordset &rs, int i, bool) {
             const int r = changed[i];
             SaveSheetRow = qint16(r);
@@ -480,8 +495,7 @@ void Save719()
     if (changed.isEmpty())
         return;
     writes::Rewrite(
-        719, QString(), {0}, int(changed.size()),
-        [&](int i) { return QVariantList{changed[i] - g->FixedRows()}; },
+        719, QString(), {0}, int(changed.size()), [&](int i) { return QVariantList{changed[i] - g->FixedRows()}; },
         [&](dao::Recordset &rs, int i, bool) {
             SaveSheetRow = qint16(changed[i]);
             SaveText(rs, 2, *g, changed[i], 1, TextWidth(rs, 2), QVariant());

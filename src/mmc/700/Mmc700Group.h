@@ -80,7 +80,7 @@ int DidEntriesShown(int layoutEntries);
 
 void Load701(qint16 index1, qint16 index2);
 void Save701(qint16 index1);
-void Load702(qint16 mmc);   // 702 and 703
+void Load702(qint16 mmc); // 702 and 703
 void Save702(qint16 mmc);
 void Load704();
 void Save704();
@@ -90,7 +90,7 @@ void Load707(qint16 index1);
 void Save707(qint16 index1);
 void Load708(qint16 index1);
 void Save708(qint16 index1);
-void Load709(qint16 mmc, qint16 index1);  // 709, 7091 and 7092
+void Load709(qint16 mmc, qint16 index1); // 709, 7091 and 7092
 void Save709(qint16 mmc, qint16 index1);
 void Load710(qint16 index1);
 void Save710(qint16 index1);
@@ -98,7 +98,7 @@ void Load711(qint16 index1);
 void Save711(qint16 index1);
 void Load712(qint16 index1, qint16 index2);
 void Save712(qint16 index1, qint16 index2);
-void Load713(qint16 mmc, qint16 index1);  // 713 and 7131
+void Load713(qint16 mmc, qint16 index1); // 713 and 7131
 // What the Number column of the 713 and 7131 sheets shows of a stored number: nothing for Null, 255 or
 // a blank text, else the number. The print file prints it alike.
 QString EntryNumberText713(const QVariant &stored);

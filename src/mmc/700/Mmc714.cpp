@@ -35,11 +35,10 @@ using portsheet::SheetGrid;
 constexpr int FirstKindCode = 19; // the ring plan's item texts
 constexpr int MarkB = 137;        // "B" as a 7141 destination
 
-
-
-
-
-QString Station(const QVariant &port, qint16 tenantIndex) { return portsheet::StationOfPort(port, tenantIndex); }
+QString Station(const QVariant &port, qint16 tenantIndex)
+{
+    return portsheet::StationOfPort(port, tenantIndex);
+}
 
 // The port and the device of the numbering row that carries `number` in the tenant.
 struct NumberedPort {
@@ -50,12 +49,13 @@ std::optional<NumberedPort> PortOfNumber(const QString &number, qint16 tenantInd
 {
     std::optional<NumberedPort> found;
     ReadStep([&] {
-        dao::Recordset rs =
-            OpenSheetRows(724, QStringLiteral("tenant") + QString::number(tenantIndex + 1) + QStringLiteral("_no = ") + dao::SqlString(number));
+        dao::Recordset rs = OpenSheetRows(724, QStringLiteral("tenant") + QString::number(tenantIndex + 1) +
+                                                   QStringLiteral("_no = ") + dao::SqlString(number));
         if (!rs.IsOpen())
             return;
         if (!rs.EOF())
-            found = NumberedPort{int(runtime::CLng(rs.Value(0))), dao::IsNull(rs.Value(1)) ? -1 : int(runtime::CLng(rs.Value(1)))};
+            found =
+                NumberedPort{int(runtime::CLng(rs.Value(0))), dao::IsNull(rs.Value(1)) ? -1 : int(runtime::CLng(rs.Value(1)))};
         rs.Close();
     });
     return found;
@@ -175,7 +175,10 @@ std::optional<int> DidRingPlanOf(dao::Recordset &items, const QString &cellText)
     return std::nullopt;
 }
 
-bool DidPriorityShown() { return SystemModel < 30 && ActiveVersion >= 206; }
+bool DidPriorityShown()
+{
+    return SystemModel < 30 && ActiveVersion >= 206;
+}
 
 QString DidCellText(const QVariantList &record, int col, dao::Recordset &items, qint16 tenantIndex)
 {
@@ -192,7 +195,9 @@ QString DidCellText(const QVariantList &record, int col, dao::Recordset &items, 
     }
     case 16: {
         const QVariant separate = record.value(4);
-        return IsNotSetWord(separate) ? QString() : runtime::CLng(separate) == 2000 ? GetLangText(10001) : Station(separate, tenantIndex);
+        return IsNotSetWord(separate)            ? QString()
+               : runtime::CLng(separate) == 2000 ? GetLangText(10001)
+                                                 : Station(separate, tenantIndex);
     }
     case 17: return IsNotSetByte(record.value(2)) ? QStringLiteral("0") : runtime::CStr(record.value(2));
     case 18: return IsNotSetByte(record.value(19)) ? QStringLiteral("10") : runtime::CStr(record.value(19));
@@ -249,7 +254,8 @@ void Load714(qint16 index1)
             for (SetSheetCol = 1; SetSheetCol <= 6; ++SetSheetCol) {
                 const int k = SetSheetCol;
                 ShowStored(*g, r, 2 * k, DidCellText(record, 2 * k, SetSheetItemRs, index1), rs.Value(10 + k));
-                ShowStored(*g, r, 2 * k + 1, DidCellText(record, 2 * k + 1, SetSheetItemRs, index1), QVariantList{rs.Value(4 + k), rs.Value(10 + k)});
+                ShowStored(*g, r, 2 * k + 1, DidCellText(record, 2 * k + 1, SetSheetItemRs, index1),
+                           QVariantList{rs.Value(4 + k), rs.Value(10 + k)});
             }
             portsheet::ShowText(*g, r, 14, rs.Value(18));
             ShowStored(*g, r, 15, DidCellText(record, 15, SetSheetItemRs, index1), rs.Value(17));
@@ -347,8 +353,9 @@ void Load7141(qint16 index1)
             portsheet::ShowText(*g, r, 1, rs.Value(3), false);
             for (int k = 0; k <= 1; ++k) {
                 const QVariant v = rs.Value(4 + k);
-                const QString shown = IsNotSetWord(v) ? QString()
-                                      : runtime::CLng(v) == MarkB ? QStringLiteral("B") : runtime::Trim(Station(v, 0));
+                const QString shown = IsNotSetWord(v)             ? QString()
+                                      : runtime::CLng(v) == MarkB ? QStringLiteral("B")
+                                                                  : runtime::Trim(Station(v, 0));
                 ShowStored(*g, r, 2 + k, shown, v);
             }
             portsheet::ShowText(*g, r, 4, rs.Value(7));

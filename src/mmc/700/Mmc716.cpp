@@ -31,10 +31,10 @@ constexpr qint16 NoViewText = 11502;
 constexpr int OptionCodes = 10;
 constexpr int PinUseCodes = 20;
 
-
 QString Query(qint16 index1, qint16 index2)
 {
-    return QStringLiteral("716 WHERE tenant_no = ") + QString::number(index1) + QStringLiteral(" and item_no =") + QString::number(index2);
+    return QStringLiteral("716 WHERE tenant_no = ") + QString::number(index1) + QStringLiteral(" and item_no =") +
+           QString::number(index2);
 }
 
 void Layout(grid::FlexGrid &g, int fixedCols, int rows, int cols, std::initializer_list<int> widths,
@@ -83,7 +83,10 @@ void SaveCodeFrom(dao::Recordset &rs, int field, const grid::FlexGrid &g, int ro
 
 } // namespace
 
-int CodeEntries716(int view) { return view == 1 ? 16 : 4; }
+int CodeEntries716(int view)
+{
+    return view == 1 ? 16 : 4;
+}
 
 void Load716(qint16 index1, qint16 index2)
 {
@@ -116,7 +119,8 @@ void Load716(qint16 index1, qint16 index2)
     case 2: {
         const bool pins = index2 == 1;
         if (pins)
-            Layout(*g, 1, CodeEntries716(index2) + 1, 3, {1100, 1100, 1100}, {QStringLiteral("Entry"), QStringLiteral("Code"), QStringLiteral("Use PIN")});
+            Layout(*g, 1, CodeEntries716(index2) + 1, 3, {1100, 1100, 1100},
+                   {QStringLiteral("Entry"), QStringLiteral("Code"), QStringLiteral("Use PIN")});
         else
             Layout(*g, 1, CodeEntries716(index2) + 1, 2, {1100, 1500}, {QStringLiteral("Entry"), QStringLiteral("Code")});
         for (SetSheetRow = 1; SetSheetRow < g->Rows(); ++SetSheetRow) {
@@ -160,9 +164,7 @@ void Load716(qint16 index1, qint16 index2)
         }
         break;
     }
-    default:
-        g->SetRows(1);
-        break;
+    default: g->SetRows(1); break;
     }
     runtime::SkipOnError([&] { rs.Close(); });
 }
@@ -176,7 +178,8 @@ void Save716(qint16 index1, qint16 index2)
         SaveFailure(GetLangTextOr(NoViewText, QStringLiteral("MMC 716: no view is chosen.")));
         return;
     }
-    const QString where = QStringLiteral("tenant_no = ") + QString::number(index1) + QStringLiteral(" and item_no = ") + QString::number(index2);
+    const QString where =
+        QStringLiteral("tenant_no = ") + QString::number(index1) + QStringLiteral(" and item_no = ") + QString::number(index2);
     // The fields a new record takes besides the cells: the tenant and view, and the "none" values of
     // the fields the view does not show.
     const auto fillNew = [&](dao::Recordset &rs, int r) {
@@ -193,12 +196,15 @@ void Save716(qint16 index1, qint16 index2)
         // One record: the option code.
         if (!AnyCellChanged(*g, {1, g->Rows() - 1, 1, 1}))
             return;
-        writes::UpdateInPlace(716, where, {}, {}, [&](dao::Recordset &rs, bool added) {
-            SaveSheetRow = 1;
-            if (added)
-                fillNew(rs, 1);
-            SaveCodeFrom(rs, 3, *g, 1, 1, OptionCodes, false);
-        }, RowChangedSinceLoad(1));
+        writes::UpdateInPlace(
+            716, where, {}, {},
+            [&](dao::Recordset &rs, bool added) {
+                SaveSheetRow = 1;
+                if (added)
+                    fillNew(rs, 1);
+                SaveCodeFrom(rs, 3, *g, 1, 1, OptionCodes, false);
+            },
+            RowChangedSinceLoad(1));
         return;
     }
     // Views 1 and 2: a record per entry (entry_data); view 3: a record per port. Only the rows the user

@@ -16,8 +16,8 @@
 namespace mmc700 {
 namespace {
 
-constexpr qint16 NoSuchStationText = 11500;  // %1 where, %2 the number, %3 the tenant
-constexpr qint16 NumberRangeText = 11501;    // %1 where, %2 the text, %3 lowest, %4 highest
+constexpr qint16 NoSuchStationText = 11500; // %1 where, %2 the number, %3 the tenant
+constexpr qint16 NumberRangeText = 11501;   // %1 where, %2 the text, %3 lowest, %4 highest
 
 } // namespace
 
@@ -27,7 +27,10 @@ void EmptyCells(grid::FlexGrid &g, int row, int firstCol, int lastCol)
         g.SetTextMatrix(row, c, QString());
 }
 
-QString CellText(const grid::FlexGrid &g, int row, int col) { return runtime::Trim(g.TextMatrix(row, col)); }
+QString CellText(const grid::FlexGrid &g, int row, int col)
+{
+    return runtime::Trim(g.TextMatrix(row, col));
+}
 
 quint8 TextWidth(dao::Recordset &rs, int field, quint8 fallback)
 {
@@ -84,8 +87,8 @@ QList<int> RowsToWrite(const grid::FlexGrid &g, int lastCol)
 
 void RewriteList(grid::FlexGrid &g, const ListSave &list)
 {
-    QList<int> written;   // changed rows that hold an entry
-    QList<int> emptied;   // entries whose key the user emptied
+    QList<int> written; // changed rows that hold an entry
+    QList<int> emptied; // entries whose key the user emptied
     for (const int r : RowsToWrite(g, list.lastCol)) {
         if (r < list.firstRow)
             continue;
@@ -140,7 +143,8 @@ void RewriteList(grid::FlexGrid &g, const ListSave &list)
     bool none = false;
     SaveStep([&] { none = rs.RecordCount() == 0; });
     if (none && list.placeholder)
-        writes::WriteFound(rs, false, {}, [&](dao::Recordset &record, bool) { list.placeholder(record); }, writes::AddMissing);
+        writes::WriteFound(
+            rs, false, {}, [&](dao::Recordset &record, bool) { list.placeholder(record); }, writes::AddMissing);
     Close(rs);
 }
 
@@ -152,8 +156,7 @@ QString Where(qint16 mmc, const grid::FlexGrid &g, int col)
     return tenantcells::Where(mmc, caption);
 }
 
-std::optional<QVariant> NumberOf(const QString &text, const QVariant &blank, double offset, Range range,
-                                 const QString &where)
+std::optional<QVariant> NumberOf(const QString &text, const QVariant &blank, double offset, Range range, const QString &where)
 {
     if (text.isEmpty())
         return blank;
@@ -166,8 +169,8 @@ std::optional<QVariant> NumberOf(const QString &text, const QVariant &blank, dou
     return QVariant(qint32(value));
 }
 
-void SaveNumber(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, const QVariant &blank,
-                double offset, Range range, qint16 mmc)
+void SaveNumber(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, const QVariant &blank, double offset,
+                Range range, qint16 mmc)
 {
     SaveCell(rs, field, g, row, col, [&] {
         if (const auto value = NumberOf(CellText(g, row, col), blank, offset, range, Where(mmc, g, col)))
@@ -181,8 +184,7 @@ void RefuseStation(const QString &station, qint16 tenantIndex, const QString &wh
                     .arg(where, station, QString::number(tenantIndex + 1)));
 }
 
-void SaveStation(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, qint16 tenantIndex,
-                 qint16 mmc)
+void SaveStation(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, qint16 tenantIndex, qint16 mmc)
 {
     SaveCell(rs, field, g, row, col, [&] {
         const QString station = CellText(g, row, col);
@@ -196,8 +198,7 @@ void SaveStation(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row
     });
 }
 
-void SaveText(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, quint8 maxBytes,
-              const QVariant &blank)
+void SaveText(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, quint8 maxBytes, const QVariant &blank)
 {
     SaveCell(rs, field, g, row, col, [&] {
         const QString text = CellText(g, row, col);
@@ -205,8 +206,8 @@ void SaveText(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, i
     });
 }
 
-void SaveCode(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, dao::Recordset &items,
-              qint16 offset, const QVariant &blank, qint16 mmc)
+void SaveCode(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, dao::Recordset &items, qint16 offset,
+              const QVariant &blank, qint16 mmc)
 {
     SaveCell(rs, field, g, row, col, [&] {
         const QString text = CellText(g, row, col);

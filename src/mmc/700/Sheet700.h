@@ -68,23 +68,20 @@ inline constexpr Range ByteRange{0, 255};
 
 // A number cell: blank stores `blank`; another text the number it starts with (0 when none) plus
 // `offset`, refused when the stored value would fall outside `range`.
-void SaveNumber(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, const QVariant &blank,
-                double offset, Range range, qint16 mmc);
+void SaveNumber(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, const QVariant &blank, double offset,
+                Range range, qint16 mmc);
 // The value SaveNumber stores for a changed cell, or nothing (and a save failure) when it is refused.
-std::optional<QVariant> NumberOf(const QString &text, const QVariant &blank, double offset, Range range,
-                                 const QString &where);
+std::optional<QVariant> NumberOf(const QString &text, const QVariant &blank, double offset, Range range, const QString &where);
 // A station cell: blank stores 32767, another text the port that carries the number in the tenant;
 // a number no port carries is refused.
-void SaveStation(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, qint16 tenantIndex,
-                 qint16 mmc);
+void SaveStation(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, qint16 tenantIndex, qint16 mmc);
 // Tells that no port carries the number in the tenant (the save is refused).
 void RefuseStation(const QString &station, qint16 tenantIndex, const QString &where);
 // A text cell: blank stores `blank`, another text its trimmed text cut to maxBytes.
-void SaveText(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, quint8 maxBytes,
-              const QVariant &blank);
+void SaveText(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, quint8 maxBytes, const QVariant &blank);
 // A coded cell: blank stores `blank`; an item text of the MMC its code less `offset`; any other text is
 // refused.
-void SaveCode(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, dao::Recordset &items,
-              qint16 offset, const QVariant &blank, qint16 mmc);
+void SaveCode(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, dao::Recordset &items, qint16 offset,
+              const QVariant &blank, qint16 mmc);
 
 } // namespace mmc700

@@ -29,9 +29,10 @@ namespace {
 using portsheet::SheetGrid;
 using portsheet::ShowCoded;
 
-bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
-
-
+bool ModelIn(int low, int high)
+{
+    return SystemModel >= low && SystemModel <= high;
+}
 
 // ------------------------------------------------------------------ 701
 
@@ -42,7 +43,8 @@ QString PageQuery(qint16 page)
     if (ModelIn(17, 18)) {
         switch (page) {
         case 0:
-            return head + QStringLiteral("(mmc_no = 701 and (id < 50 or id = 80 or id = 81 or id = 82  or (id >= 94 and id <= 102) or (id > 110 and id < 240)))");
+            return head + QStringLiteral("(mmc_no = 701 and (id < 50 or id = 80 or id = 81 or id = 82  or (id >= 94 and id <= "
+                                         "102) or (id > 110 and id < 240)))");
         case 1: return head + QStringLiteral("(mmc_no = 701 and (id >= 50 and id < 80))");
         case 2: return head + QStringLiteral("(mmc_no = 701 and (id >= 83 and id <= 93))");
         case 3: return head + QStringLiteral("(mmc_no = 701 and (id >= 103 and id <= 110))");
@@ -52,16 +54,18 @@ QString PageQuery(qint16 page)
     const bool big = ModelIn(30, 37);
     switch (page) {
     case 0: return head + QStringLiteral("mmc_no = 701 and id < 100");
-    case 1: return head + (big ? QStringLiteral("(mmc_no = 701 and (id >= 100 and id <= 179))")
-                               : QStringLiteral("(mmc_no = 701 and (id >= 100 and id <= 149))"));
-    case 2: return head + (big ? QStringLiteral("(mmc_no = 701 and (id >= 180 and id <= 229))")
-                               : QStringLiteral("(mmc_no = 701 and (id >= 150 and id <= 199))"));
-    case 3: return head + (big ? QStringLiteral("(mmc_no = 701 and (id >= 230 and id <= 245))")
-                               : QStringLiteral("(mmc_no = 701 and (id >= 200 and id <= 215))"));
+    case 1:
+        return head + (big ? QStringLiteral("(mmc_no = 701 and (id >= 100 and id <= 179))")
+                           : QStringLiteral("(mmc_no = 701 and (id >= 100 and id <= 149))"));
+    case 2:
+        return head + (big ? QStringLiteral("(mmc_no = 701 and (id >= 180 and id <= 229))")
+                           : QStringLiteral("(mmc_no = 701 and (id >= 150 and id <= 199))"));
+    case 3:
+        return head + (big ? QStringLiteral("(mmc_no = 701 and (id >= 230 and id <= 245))")
+                           : QStringLiteral("(mmc_no = 701 and (id >= 200 and id <= 215))"));
     default: return head + (big ? QStringLiteral("mmc_no = 701 and id = 248") : QStringLiteral("mmc_no = 701 and id = 240"));
     }
 }
-
 
 // The stored value of a typed setting, or nothing (and a save failure) when the text is no setting of
 // the row's kind (ordinary settings are codes below 10, toll types codes 10 and up).
@@ -93,7 +97,10 @@ int ClassCount()
     return 30;
 }
 
-int TollFeature() { return ModelIn(30, 37) ? 248 : 240; }
+int TollFeature()
+{
+    return ModelIn(30, 37) ? 248 : 240;
+}
 
 int DefaultSetting(int feature, int cos)
 {
@@ -104,13 +111,20 @@ int DefaultSetting(int feature, int cos)
 
 GroupBases GroupBasesOf(int model)
 {
-    if (model >= 1 && model <= 4) return {296, 326};
-    if (model >= 5 && model <= 8) return {928, 978};
-    if (model >= 9 && model <= 16) return {182, 202};
-    if (model == 17 || model == 18) return {32, 48};
-    if (model >= 19 && model <= 21) return {39, 49};
-    if (model >= 30 && model <= 33) return {672, 712};
-    if (model >= 34 && model <= 37) return {1512, 1592};
+    if (model >= 1 && model <= 4)
+        return {296, 326};
+    if (model >= 5 && model <= 8)
+        return {928, 978};
+    if (model >= 9 && model <= 16)
+        return {182, 202};
+    if (model == 17 || model == 18)
+        return {32, 48};
+    if (model >= 19 && model <= 21)
+        return {39, 49};
+    if (model >= 30 && model <= 33)
+        return {672, 712};
+    if (model >= 34 && model <= 37)
+        return {1512, 1592};
     return {};
 }
 
@@ -206,17 +220,21 @@ void Save701(qint16 index1)
         const int feature = int(runtime::Val(g->TextMatrix(r, 0)));
         for (SaveSheetIndex = qint16(first); SaveSheetIndex <= last; ++SaveSheetIndex) {
             const int cos = SaveSheetIndex;
-            const QString criteria = QStringLiteral("cos_no = ") + QString::number(cos) + QStringLiteral(" and feat_no = ") + QString::number(feature);
-            writes::WriteRecord(rs, criteria, {{0, 0}, {1, cos}, {2, feature}}, [&](dao::Recordset &record, bool) {
-                const auto write = [&] {
-                    if (const std::optional<int> setting = SettingOf(*g, r, feature, cos))
-                        records::SetField(record, 3, *setting);
-                };
-                if (allClasses)
-                    write();
-                else
-                    SaveCell(record, 3, *g, r, 2, write);
-            }, CellChanged(*g, r, 2));
+            const QString criteria =
+                QStringLiteral("cos_no = ") + QString::number(cos) + QStringLiteral(" and feat_no = ") + QString::number(feature);
+            writes::WriteRecord(
+                rs, criteria, {{0, 0}, {1, cos}, {2, feature}},
+                [&](dao::Recordset &record, bool) {
+                    const auto write = [&] {
+                        if (const std::optional<int> setting = SettingOf(*g, r, feature, cos))
+                            records::SetField(record, 3, *setting);
+                    };
+                    if (allClasses)
+                        write();
+                    else
+                        SaveCell(record, 3, *g, r, 2, write);
+                },
+                CellChanged(*g, r, 2));
             if (allClasses && SaveContext::Current() && SaveContext::Current()->Failed())
                 break; // one refusal per row is enough
         }
@@ -236,7 +254,10 @@ void Load704()
     const QString none = GetItemText(SetSheetItemRs, 0);
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
-        g->SetTextMatrix(r, 0, r == 11 ? QStringLiteral("*") : r == 12 ? QStringLiteral("#") : QString::number(r - g->FixedRows()));
+        g->SetTextMatrix(r, 0,
+                         r == 11   ? QStringLiteral("*")
+                         : r == 12 ? QStringLiteral("#")
+                                   : QString::number(r - g->FixedRows()));
         for (int c = g->FixedCols(); c < g->Cols(); ++c)
             g->SetTextMatrix(r, c, none);
     }
@@ -374,7 +395,8 @@ void Load711(qint16 index1)
         for (int t = 0; t <= 3; ++t) {
             if (3 * t + 3 >= g->Cols())
                 break;
-            if (!Find(rs, QStringLiteral("week_no =") + QString::number(r - g->FixedRows()) + QStringLiteral(" and time_no =") + QString::number(t))) {
+            if (!Find(rs, QStringLiteral("week_no =") + QString::number(r - g->FixedRows()) + QStringLiteral(" and time_no =") +
+                              QString::number(t))) {
                 for (int k = 1; k <= 3; ++k) {
                     if (presets && t <= 1)
                         g->SetTextMatrix(r, 3 * t + k, QString::fromLatin1(preset[t][k - 1])); // stored when saved
@@ -417,12 +439,16 @@ void Save711(qint16 index1)
             const int t = SaveSheetIndex;
             if (3 * t + 3 >= g->Cols())
                 break;
-            const QString criteria = QStringLiteral("week_no = ") + QString::number(day) + QStringLiteral(" and time_no = ") + QString::number(t);
+            const QString criteria =
+                QStringLiteral("week_no = ") + QString::number(day) + QStringLiteral(" and time_no = ") + QString::number(t);
             // A time of the day whose cells the user left as loaded gets no record.
-            writes::WriteRecord(rs, criteria, {{0, index1}, {1, day}, {2, t}}, [&](dao::Recordset &record, bool) {
-                for (int k = 1; k <= 3; ++k)
-                    SaveNumber(record, k + 2, *g, r, 3 * t + k, 255, k == 3 ? -1 : 0, Range{0, 254}, 711);
-            }, CellsChangedSinceLoad(r, 3 * t + 1, 3 * t + 3));
+            writes::WriteRecord(
+                rs, criteria, {{0, index1}, {1, day}, {2, t}},
+                [&](dao::Recordset &record, bool) {
+                    for (int k = 1; k <= 3; ++k)
+                        SaveNumber(record, k + 2, *g, r, 3 * t + k, 255, k == 3 ? -1 : 0, Range{0, 254}, 711);
+                },
+                CellsChangedSinceLoad(r, 3 * t + 1, 3 * t + 3));
         }
     }
     Close(rs);
@@ -444,7 +470,8 @@ void Load712(qint16 index1, qint16 index2)
         const int zone = r - g->FixedRows();
         g->SetTextMatrix(r, 0, QString::number(zone + 1));
         for (int c = 0; c <= 7 && 2 * c + 2 < g->Cols(); ++c) {
-            if (!Find(rs, QStringLiteral("zone_no =") + QString::number(zone) + QStringLiteral(" and lcr_class =") + QString::number(c))) {
+            if (!Find(rs, QStringLiteral("zone_no =") + QString::number(zone) + QStringLiteral(" and lcr_class =") +
+                              QString::number(c))) {
                 EmptyCells(*g, r, 2 * c + 1, 2 * c + 2);
                 continue;
             }
@@ -474,9 +501,12 @@ void Save712(qint16 index1, qint16 index2)
     if (changed.isEmpty())
         return;
     writes::Rewrite(
-        712, QStringLiteral("tenant_no = ") + QString::number(index1) + QStringLiteral(" and route_no = ") + QString::number(index2),
+        712,
+        QStringLiteral("tenant_no = ") + QString::number(index1) + QStringLiteral(" and route_no = ") + QString::number(index2),
         {2, 3}, int(changed.size()),
-        [&](int i) { return QVariantList{changed[i].first - g->FixedRows(), changed[i].second}; },
+        [&](int i) {
+            return QVariantList{changed[i].first - g->FixedRows(), changed[i].second};
+        },
         [&](dao::Recordset &rs, int i, bool added) {
             const int r = changed[i].first;
             const int c = changed[i].second;
@@ -489,7 +519,8 @@ void Save712(qint16 index1, qint16 index2)
             SaveStation(rs, 4, *g, r, 2 * c + 1, index1, 712);
             SaveNumber(rs, 5, *g, r, 2 * c + 2, 255, -1, Range{0, 254}, 712);
         },
-        writes::KeepUnmatched, [&](int i) {
+        writes::KeepUnmatched,
+        [&](int i) {
             const auto [r, c] = changed[i];
             return CellsChangedSinceLoad(r, 2 * c + 1, 2 * c + 2);
         });

@@ -17,13 +17,13 @@
 void RegisterMmc720Group();
 
 namespace mmc720 {
-void Load722(qint16 mmc, qint16 index2);   // 722 and 723
+void Load722(qint16 mmc, qint16 index2); // 722 and 723
 void Save722(qint16 mmc, qint16 index2);
 void Load724(qint16 index2);
 void Save724();
 void Load725(qint16 index1);
 void Save725(qint16 index1);
-void Load726(qint16 mmc, qint16 index1);   // 726 and 7261
+void Load726(qint16 mmc, qint16 index1); // 726 and 7261
 // Whether the 725 sheet shows the row of field `field` on the open system (a row it hides is not printed).
 bool SettingShown725(int field);
 // What row `field` of the 725, 726 or 7261 sheet shows of the stored value of that field of a
@@ -75,7 +75,7 @@ bool CopyKeysetToStations(qint16 index);
 
 // ---- shared by the branches
 
-constexpr qint16 NotANumberText = 11153;   // %1: "%2" is no number from -32768 to 32767
+constexpr qint16 NotANumberText = 11153; // %1: "%2" is no number from -32768 to 32767
 
 // Whether the system's model is one of `low` to `high`.
 bool ModelIn(int low, int high);

@@ -38,15 +38,14 @@
 namespace mmc720 {
 namespace {
 
-constexpr qint16 NoValueText = 10000;       // "None": a cell without a setting
+constexpr qint16 NoValueText = 10000;        // "None": a cell without a setting
 constexpr qint16 UnknownFeatureText = 11150; // key %1 of %2: no feature %3
 constexpr qint16 BadKeyValueText = 11151;    // key %1 of %2: %3 is no value of feature %4
 constexpr int KeyRowHeight = 350;
 
-
 struct KeySheet {
-    QString table;   // "722" or "723"
-    QString owner;   // "port_no" or "keyset"
+    QString table; // "722" or "723"
+    QString owner; // "port_no" or "keyset"
     int codeField;
     int valueField;
 };
@@ -66,7 +65,10 @@ const KeyListEntry *EntryOf(qint16 mmc, qint16 index2)
 }
 
 // A device without a known key count (255) has no key rows.
-int KeyRowsOf(const KeyListEntry &entry) { return entry.key_count == 255 ? 0 : entry.key_count; }
+int KeyRowsOf(const KeyListEntry &entry)
+{
+    return entry.key_count == 255 ? 0 : entry.key_count;
+}
 
 dao::Recordset OpenKeyRows(const KeySheet &s, qint16 owner)
 {
@@ -268,12 +270,13 @@ void Save722(qint16 mmc, qint16 index2)
                 value = *v;
             }
         }
-        if (writes::WriteRecord(keys, QStringLiteral("key_no =") + QString::number(key - 1), {{0, entry->owner_no}, {1, key - 1}},
-                                [&](dao::Recordset &record, bool) {
-                                    records::SetField(record, s.codeField, code);
-                                    records::SetField(record, s.valueField, value);
-                                },
-                                RowChangedSinceLoad(row)))
+        if (writes::WriteRecord(
+                keys, QStringLiteral("key_no =") + QString::number(key - 1), {{0, entry->owner_no}, {1, key - 1}},
+                [&](dao::Recordset &record, bool) {
+                    records::SetField(record, s.codeField, code);
+                    records::SetField(record, s.valueField, value);
+                },
+                RowChangedSinceLoad(row)))
             wrote = true;
     }
     SaveStep([&] { keys.Close(); });

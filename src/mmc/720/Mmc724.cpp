@@ -32,8 +32,8 @@
 namespace mmc720 {
 namespace {
 
-constexpr qint16 CardPortCaption = 9226;   // column 3 of a group of card ports
-constexpr qint16 RunningNoCaption = 8277;  // column 3 of the other groups
+constexpr qint16 CardPortCaption = 9226;  // column 3 of a group of card ports
+constexpr qint16 RunningNoCaption = 8277; // column 3 of the other groups
 
 dao::Recordset OpenReference(const QString &sql)
 {
@@ -76,7 +76,9 @@ void Load724(qint16 index2)
         LoadFailure(dao::DaoError(runtime::ErrTableNotFound, QStringLiteral("Table 724 could not be read."),
                                   dao::TableConcerned{SystemDb.Path(), QStringLiteral("724")}));
     dao::Recordset ports, devices, features;
-    LoadStep([&] { ports = OpenReference(QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(SystemKind())); });
+    LoadStep([&] {
+        ports = OpenReference(QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(SystemKind()));
+    });
     LoadStep([&] { devices = OpenReference(QStringLiteral("SELECT * FROM device_define")); });
     LoadStep([&] { features = OpenReference(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724")); });
 
@@ -213,12 +215,15 @@ void Save724()
         const bool found = it != rowOf.constEnd();
         if (found && !SaveStep([&] { table.SetBookmark(*it); }))
             continue;
-        writes::WriteFound(table, found, {{0, p}, {1, now.device}}, [&](dao::Recordset &record, bool added) {
-            if (t1 || added)
-                records::SetField(record, 2, StoredNumber(now.tenant1_no));
-            if (t2 || added)
-                records::SetField(record, 3, StoredNumber(now.tenant2_no));
-        }, t1 || t2);
+        writes::WriteFound(
+            table, found, {{0, p}, {1, now.device}},
+            [&](dao::Recordset &record, bool added) {
+                if (t1 || added)
+                    records::SetField(record, 2, StoredNumber(now.tenant1_no));
+                if (t2 || added)
+                    records::SetField(record, 3, StoredNumber(now.tenant2_no));
+            },
+            t1 || t2);
     }
     SaveStep([&] { table.Close(); });
     const SaveContext *save = SaveContext::Current();

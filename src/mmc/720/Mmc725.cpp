@@ -29,7 +29,7 @@
 namespace mmc720 {
 namespace {
 
-constexpr qint16 NotAChoiceText = 11152;   // %1: "%2" is not one of the choices
+constexpr qint16 NotAChoiceText = 11152; // %1: "%2" is not one of the choices
 
 // A setting the sheet shows as its default: a blank text or a byte not set.
 bool IsEmptyField(const QVariant &v)
@@ -72,7 +72,10 @@ std::optional<qint16> NumberOf(grid::FlexGrid &g, int row, const QString &text)
 }
 
 // MMC 725 rows by kind.
-bool IsNumberRow725(int r) { return In(r, {2, 14, 21, 22}); }
+bool IsNumberRow725(int r)
+{
+    return In(r, {2, 14, 21, 22});
+}
 
 // The text of a stored code: its item text (of code + offset), or the number itself when the code
 // has no item text, so that the user sees what is stored. A field may hold any value, 65535 too.
@@ -235,12 +238,15 @@ void SaveTenantRecord(qint16 mmc, qint16 index1, int col,
     rs = OpenTenantRecord(mmc, index1);
     if (!rs.IsOpen())
         return;
-    writes::WriteRecord(rs, QString(), {{0, index1}}, [&](dao::Recordset &record, bool) {
-        for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-            const int r = SaveSheetRow;
-            SaveCell(record, r, *g, r, col, [&] { write(record, *g, r); });
-        }
-    }, SheetChangedSinceLoad());
+    writes::WriteRecord(
+        rs, QString(), {{0, index1}},
+        [&](dao::Recordset &record, bool) {
+            for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+                const int r = SaveSheetRow;
+                SaveCell(record, r, *g, r, col, [&] { write(record, *g, r); });
+            }
+        },
+        SheetChangedSinceLoad());
     SaveStep([&] { rs.Close(); });
 }
 

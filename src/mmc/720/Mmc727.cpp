@@ -19,7 +19,6 @@
 namespace mmc720 {
 namespace {
 
-
 QString CardName(dao::Recordset &cards, int card)
 {
     if (!cards.IsOpen())
@@ -112,7 +111,8 @@ QStringList BoardRowTexts727(const dao::Recordset &rs, dao::Recordset &cards)
         if (!plainMinor)
             plainMinor = PlainMinorCard(c);
     }
-    return {label, name, DateText(rs.Value(2), rs.Value(3), rs.Value(4)), VersionText(rs.Value(7), rs.Value(5), rs.Value(6), plainMinor)};
+    return {label, name, DateText(rs.Value(2), rs.Value(3), rs.Value(4)),
+            VersionText(rs.Value(7), rs.Value(5), rs.Value(6), plainMinor)};
 }
 
 void Load727()

@@ -33,7 +33,6 @@ namespace {
 
 constexpr int PercentColumn = 5;
 
-
 // Field c + 1 of a rate from cell (r, c): blank 32767, else the number it begins with (16 bits).
 void WriteRateValue(dao::Recordset &rs, grid::FlexGrid &g, int r, int c)
 {
@@ -141,11 +140,14 @@ void Save728()
         }
         if (stored && !SaveStep([&] { rs.SetBookmark(shown.value(entry)); }))
             continue;
-        writes::WriteFound(rs, stored, {{0, entry}}, [&](dao::Recordset &record, bool) {
-            // The cells' rules refuse a number or name longer than its field before anything is written.
-            SaveCell(record, 1, *g, r, 1, [&] { records::SetField(record, 1, t1.isEmpty() ? QVariant() : QVariant(t1)); });
-            SaveCell(record, 2, *g, r, 2, [&] { records::SetField(record, 2, t2.isEmpty() ? QVariant() : QVariant(t2)); });
-        }, RowChangedSinceLoad(r));
+        writes::WriteFound(
+            rs, stored, {{0, entry}},
+            [&](dao::Recordset &record, bool) {
+                // The cells' rules refuse a number or name longer than its field before anything is written.
+                SaveCell(record, 1, *g, r, 1, [&] { records::SetField(record, 1, t1.isEmpty() ? QVariant() : QVariant(t1)); });
+                SaveCell(record, 2, *g, r, 2, [&] { records::SetField(record, 2, t2.isEmpty() ? QVariant() : QVariant(t2)); });
+            },
+            RowChangedSinceLoad(r));
     }
     SaveStep([&] { rs.Close(); });
     // The list keeps one (empty) entry.
@@ -206,13 +208,15 @@ void Save729(qint16 index1)
         const int r = SaveSheetRow;
         const int rate = r - 2;
         // A rate left as loaded gets no record.
-        writes::WriteRecord(rs, QStringLiteral("rate =") + QString::number(rate), {{0, index1}, {1, rate}},
-                            [&](dao::Recordset &record, bool) {
-            for (SaveSheetIndex = qint16(g->FixedCols()); SaveSheetIndex < g->Cols(); ++SaveSheetIndex) {
-                const int c = SaveSheetIndex;
-                SaveCell(record, c + 1, *g, r, c, [&] { WriteRateValue(record, *g, r, c); });
-            }
-        }, RowChangedSinceLoad(r));
+        writes::WriteRecord(
+            rs, QStringLiteral("rate =") + QString::number(rate), {{0, index1}, {1, rate}},
+            [&](dao::Recordset &record, bool) {
+                for (SaveSheetIndex = qint16(g->FixedCols()); SaveSheetIndex < g->Cols(); ++SaveSheetIndex) {
+                    const int c = SaveSheetIndex;
+                    SaveCell(record, c + 1, *g, r, c, [&] { WriteRateValue(record, *g, r, c); });
+                }
+            },
+            RowChangedSinceLoad(r));
     }
     SaveStep([&] { rs.Close(); });
 }

@@ -42,11 +42,17 @@ QString LetterOfKind(qint64 kind)
     }
 }
 
-QString PlanText(qint64 index) { return (index < 9 ? QStringLiteral("P0") : QStringLiteral("P")) + N(index + 1); }
+QString PlanText(qint64 index)
+{
+    return (index < 9 ? QStringLiteral("P0") : QStringLiteral("P")) + N(index + 1);
+}
 
 // A stored kind as a number (-1 for Null or 255). A kind field may hold any 16-bit value (65535 too),
 // which is no kind and shows no letter.
-qint64 KindCode(const QVariant &kind) { return IsNotSetByte(kind) ? -1 : runtime::CLng(kind); }
+qint64 KindCode(const QVariant &kind)
+{
+    return IsNotSetByte(kind) ? -1 : runtime::CLng(kind);
+}
 
 // The text of a destination of kind `kind` (a stored kind; Null or 255: none).
 QString TargetText(const QVariant &kind, const QVariant &target, qint16 tenant)
@@ -152,24 +158,25 @@ void Load730(qint16 index1)
 
 void Save730(qint16 index1)
 {
-    SaveRows(QStringLiteral("SELECT * FROM 730 WHERE tenant_no =") + N(index1), {0, 1}, 1, 2,
-             [&](grid::FlexGrid &g, int r, int n, Wanted &w) {
-                 const QString name = runtime::Trim(g.TextMatrix(r, 1));
-                 const QString number = runtime::Trim(g.TextMatrix(r, 2));
-                 if (name.isEmpty()) {
-                     if (!number.isEmpty())
-                         RefuseNameless(number);
-                     return false;
-                 }
-                 w.fields = {{0, n}, {1, index1}};
-                 if (auto v = CellValue(g, r, 1, Text(10, QVariant())))
-                     w.fields.insert(2, *v);
-                 if (auto v = CellValue(g, r, 2, Number(1, 0, 254, 255, ColumnName(g, 2))))
-                     w.fields.insert(3, *v);
-                 w.source = {{0, r - 1}, {1, index1}};
-                 return true;
-             },
-             Wanted{{{0, 0}, {1, index1}, {2, QVariant()}, {3, 255}}, {}}); // the tenant keeps one empty entry
+    SaveRows(
+        QStringLiteral("SELECT * FROM 730 WHERE tenant_no =") + N(index1), {0, 1}, 1, 2,
+        [&](grid::FlexGrid &g, int r, int n, Wanted &w) {
+            const QString name = runtime::Trim(g.TextMatrix(r, 1));
+            const QString number = runtime::Trim(g.TextMatrix(r, 2));
+            if (name.isEmpty()) {
+                if (!number.isEmpty())
+                    RefuseNameless(number);
+                return false;
+            }
+            w.fields = {{0, n}, {1, index1}};
+            if (auto v = CellValue(g, r, 1, Text(10, QVariant())))
+                w.fields.insert(2, *v);
+            if (auto v = CellValue(g, r, 2, Number(1, 0, 254, 255, ColumnName(g, 2))))
+                w.fields.insert(3, *v);
+            w.source = {{0, r - 1}, {1, index1}};
+            return true;
+        },
+        Wanted{{{0, 0}, {1, index1}, {2, QVariant()}, {3, 255}}, {}}); // the tenant keeps one empty entry
 }
 
 // ---------------------------------------------------------------- 731
@@ -249,24 +256,25 @@ void Load732(qint16 index1, qint16 index2)
 
 void Save732(qint16 index1, qint16 index2)
 {
-    SaveRows(QStringLiteral("SELECT * FROM 732 WHERE tenant_no = ") + N(index1) + QStringLiteral(" and table_no = ") + N(index2),
-             {0, 1, 2}, 1, 3,
-             [&](grid::FlexGrid &g, int r, int n, Wanted &w) {
-                 if (runtime::Trim(g.TextMatrix(r, 1)).isEmpty())
-                     return false;
-                 w.fields = {{0, index1}, {1, index2}, {2, n}};
-                 if (auto v = CellValue(g, r, 1, Text(4, QVariant())))
-                     w.fields.insert(3, *v);
-                 if (auto v = CellValue(g, r, 2, Code(SaveSheetItemRs, 0, 0, ColumnName(g, 2))))
-                     w.fields.insert(4, *v);
-                 const QVariant kind = KindOf(SaveSheetItemRs, g, r, 2);
-                 const QString where = ColumnName(g, 3);
-                 if (auto v = CellValue(g, r, 3, [&](const QString &t) { return TargetValue(t, kind, index1, where); }))
-                     w.fields.insert(5, *v);
-                 w.source = {{0, index1}, {1, index2}, {2, r - 1}};
-                 return true;
-             },
-             Wanted{{{0, index1}, {1, index2}, {2, 0}, {3, QVariant()}, {4, 0}, {5, 32767}}, {}}); // one empty entry stays
+    SaveRows(
+        QStringLiteral("SELECT * FROM 732 WHERE tenant_no = ") + N(index1) + QStringLiteral(" and table_no = ") + N(index2),
+        {0, 1, 2}, 1, 3,
+        [&](grid::FlexGrid &g, int r, int n, Wanted &w) {
+            if (runtime::Trim(g.TextMatrix(r, 1)).isEmpty())
+                return false;
+            w.fields = {{0, index1}, {1, index2}, {2, n}};
+            if (auto v = CellValue(g, r, 1, Text(4, QVariant())))
+                w.fields.insert(3, *v);
+            if (auto v = CellValue(g, r, 2, Code(SaveSheetItemRs, 0, 0, ColumnName(g, 2))))
+                w.fields.insert(4, *v);
+            const QVariant kind = KindOf(SaveSheetItemRs, g, r, 2);
+            const QString where = ColumnName(g, 3);
+            if (auto v = CellValue(g, r, 3, [&](const QString &t) { return TargetValue(t, kind, index1, where); }))
+                w.fields.insert(5, *v);
+            w.source = {{0, index1}, {1, index2}, {2, r - 1}};
+            return true;
+        },
+        Wanted{{{0, index1}, {1, index2}, {2, 0}, {3, QVariant()}, {4, 0}, {5, 32767}}, {}}); // one empty entry stays
 }
 
 // ---------------------------------------------------------------- 733
@@ -278,9 +286,16 @@ enum class PlanColumn { Shown, Kind, Destination, Plain, Choice, Other };
 PlanColumn PlanColumnOf(int c)
 {
     switch (c) {
-    case 10: case 13: case 16: case 19: return PlanColumn::Kind;
-    case 11: case 14: case 17: case 20: return PlanColumn::Destination;
-    case 21: case 24: return PlanColumn::Plain;
+    case 10:
+    case 13:
+    case 16:
+    case 19: return PlanColumn::Kind;
+    case 11:
+    case 14:
+    case 17:
+    case 20: return PlanColumn::Destination;
+    case 21:
+    case 24: return PlanColumn::Plain;
     case 22: return PlanColumn::Choice;
     default: return c >= 1 && c <= 25 ? PlanColumn::Shown : PlanColumn::Other;
     }
@@ -356,30 +371,31 @@ void Load733(qint16 index1)
 
 void Save733(qint16 index1)
 {
-    SaveRows(QStringLiteral("SELECT * FROM 733 WHERE tenant_no =") + N(index1), {0, 1}, 1, 25,
-             [&](grid::FlexGrid &g, int r, int, Wanted &w) {
-                 w.fields = {{0, index1}, {1, r - 2}};
-                 for (int c = 1; c <= std::min(g.Cols() - 1, 25); ++c) {
-                     const QString where = ColumnName(g, c);
-                     Converter convert;
-                     switch (PlanColumnOf(c)) {
-                     case PlanColumn::Shown: convert = Number(1, 0, 254, 255, where); break;
-                     case PlanColumn::Kind: convert = Code(SaveSheetItemRs, 0, 0, where); break;
-                     case PlanColumn::Destination: {
-                         const QVariant kind = KindOf(SaveSheetItemRs, g, r, c - 1);
-                         convert = [=](const QString &t) { return TargetValue(t, kind, index1, where); };
-                         break;
-                     }
-                     case PlanColumn::Plain: convert = Number(0, 0, 254, 255, where); break;
-                     case PlanColumn::Choice: convert = Code(SaveSheetItemRs, ChoiceOffset, 255, where); break;
-                     case PlanColumn::Other: continue;
-                     }
-                     if (auto v = CellValue(g, r, c, convert))
-                         w.fields.insert(c + 1, *v);
-                 }
-                 return true;
-             },
-             {}, KeepUnlisted::Yes);
+    SaveRows(
+        QStringLiteral("SELECT * FROM 733 WHERE tenant_no =") + N(index1), {0, 1}, 1, 25,
+        [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+            w.fields = {{0, index1}, {1, r - 2}};
+            for (int c = 1; c <= std::min(g.Cols() - 1, 25); ++c) {
+                const QString where = ColumnName(g, c);
+                Converter convert;
+                switch (PlanColumnOf(c)) {
+                case PlanColumn::Shown: convert = Number(1, 0, 254, 255, where); break;
+                case PlanColumn::Kind: convert = Code(SaveSheetItemRs, 0, 0, where); break;
+                case PlanColumn::Destination: {
+                    const QVariant kind = KindOf(SaveSheetItemRs, g, r, c - 1);
+                    convert = [=](const QString &t) { return TargetValue(t, kind, index1, where); };
+                    break;
+                }
+                case PlanColumn::Plain: convert = Number(0, 0, 254, 255, where); break;
+                case PlanColumn::Choice: convert = Code(SaveSheetItemRs, ChoiceOffset, 255, where); break;
+                case PlanColumn::Other: continue;
+                }
+                if (auto v = CellValue(g, r, c, convert))
+                    w.fields.insert(c + 1, *v);
+            }
+            return true;
+        },
+        {}, KeepUnlisted::Yes);
 }
 
 // ---------------------------------------------------------------- 734
@@ -413,16 +429,17 @@ void Load734(qint16 index1)
 
 void Save734(qint16 index1)
 {
-    SaveRows(QStringLiteral("SELECT * FROM 734 WHERE tenant_no =") + N(index1), {0, 1}, 0, -1,
-             [&](grid::FlexGrid &g, int r, int, Wanted &w) {
-                 w.fields = {{0, index1}, {1, r - g.FixedRows()}};
-                 // Column 0, where the layout does not fix it, shows the table number: it is not typed over.
-                 for (int c = std::max(1, g.FixedCols()); c < g.Cols(); ++c)
-                     if (auto v = CellValue(g, r, c, Number(1, 0, 254, 255, ColumnName(g, c))))
-                         w.fields.insert(c + 1, *v);
-                 return true;
-             },
-             {}, KeepUnlisted::Yes);
+    SaveRows(
+        QStringLiteral("SELECT * FROM 734 WHERE tenant_no =") + N(index1), {0, 1}, 0, -1,
+        [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+            w.fields = {{0, index1}, {1, r - g.FixedRows()}};
+            // Column 0, where the layout does not fix it, shows the table number: it is not typed over.
+            for (int c = std::max(1, g.FixedCols()); c < g.Cols(); ++c)
+                if (auto v = CellValue(g, r, c, Number(1, 0, 254, 255, ColumnName(g, c))))
+                    w.fields.insert(c + 1, *v);
+            return true;
+        },
+        {}, KeepUnlisted::Yes);
 }
 
 } // namespace mmc730

@@ -73,14 +73,14 @@ void Load746(qint16 index1);
 void Save746(qint16 index1);
 void Load747(qint16 index1);
 void Save747(qint16 index1);
-void Load748(qint16 mmc, qint16 index1);  // 748 and 749
+void Load748(qint16 mmc, qint16 index1); // 748 and 749
 void Save748(qint16 mmc);
 
 void Load750();
 void Save750();
 void Load751();
 void Save751();
-void Load752(qint16 mmc);  // 752 and 753
+void Load752(qint16 mmc); // 752 and 753
 void Save752(qint16 mmc);
 void Load754();
 void Load755();

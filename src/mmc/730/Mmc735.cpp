@@ -20,7 +20,6 @@
 namespace mmc730 {
 namespace {
 
-
 // The cards of the model's card type for MMC 736 and 737.
 QString CardQuery()
 {
@@ -85,7 +84,10 @@ bool IsMusicPort(int port)
     return found;
 }
 
-bool NumericLevels() { return CountryCode == 1 && (SystemModel <= 16 || Between(SystemModel, 30, 37)); }
+bool NumericLevels()
+{
+    return CountryCode == 1 && (SystemModel <= 16 || Between(SystemModel, 30, 37));
+}
 
 QString CardCriterion(const QVariant &cabinet, const QVariant &slot)
 {
@@ -132,14 +134,15 @@ void Save735(qint16 index1)
 {
     // Records of ports the sheet does not list (of another device type now, or a second record of a
     // port) are the tenant's too: a change to one row leaves them as they are.
-    SaveRows(QStringLiteral("SELECT * FROM 735 WHERE tenant_no =") + N(index1), {0, 1}, 2, 2,
-             [&](grid::FlexGrid &g, int r, int, Wanted &w) {
-                 w.fields = {{0, int(runtime::Val(g.TextMatrix(r, 0)))}, {1, index1}};
-                 if (auto v = CellValue(g, r, 2, Number(1, 0, 254, 255, ColumnName(g, 2))))
-                     w.fields.insert(2, *v);
-                 return true;
-             },
-             {}, KeepUnlisted::Yes);
+    SaveRows(
+        QStringLiteral("SELECT * FROM 735 WHERE tenant_no =") + N(index1), {0, 1}, 2, 2,
+        [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+            w.fields = {{0, int(runtime::Val(g.TextMatrix(r, 0)))}, {1, index1}};
+            if (auto v = CellValue(g, r, 2, Number(1, 0, 254, 255, ColumnName(g, 2))))
+                w.fields.insert(2, *v);
+            return true;
+        },
+        {}, KeepUnlisted::Yes);
 }
 
 QList<QPair<QVariant, QVariant>> CardsOf736(qint16 mmc)

@@ -322,7 +322,8 @@ void Load748(qint16 mmc, qint16 index1)
             if (!record)
                 g->SetTextMatrix(r, 2, QString());
             else
-                ShowStored(*g, r, 2, IsNotSetByte(record->Value(1)) ? QString() : runtime::CStr(record->Value(1)), record->Value(1));
+                ShowStored(*g, r, 2, IsNotSetByte(record->Value(1)) ? QString() : runtime::CStr(record->Value(1)),
+                           record->Value(1));
         } else if (!record) {
             g->SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, 0));
         } else {

@@ -187,13 +187,16 @@ void Save750()
             rs.Update();
         });
     } else {
-        writes::WriteRecord(rs, QString(), {}, [&](dao::Recordset &record, bool added) {
-            for (int f = 2; f <= 22 && f < record.FieldCount(); ++f)
-                if (added || dao::IsNull(record.Value(f)))
-                    records::SetField(record, f, defaultOf(f));
-            for (auto it = fields.cbegin(); it != fields.cend(); ++it)
-                records::SetField(record, it.key(), it.value());
-        }, ColumnChangedSinceLoad(1));
+        writes::WriteRecord(
+            rs, QString(), {},
+            [&](dao::Recordset &record, bool added) {
+                for (int f = 2; f <= 22 && f < record.FieldCount(); ++f)
+                    if (added || dao::IsNull(record.Value(f)))
+                        records::SetField(record, f, defaultOf(f));
+                for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+                    records::SetField(record, it.key(), it.value());
+            },
+            ColumnChangedSinceLoad(1));
     }
     SaveStep([&] { rs.Close(); });
 }
@@ -419,7 +422,10 @@ void Save757()
 
 // ---------------------------------------------------------------- 760, 761
 
-QString NameText760(const QVariant &stored) { return StoredText(stored); }
+QString NameText760(const QVariant &stored)
+{
+    return StoredText(stored);
+}
 
 void Load760(qint16 index1)
 {
@@ -503,24 +509,25 @@ void Load761(qint16 index1)
 
 void Save761(qint16 index1)
 {
-    SaveRows(QStringLiteral("SELECT * FROM 761 WHERE tenant_no =") + N(index1), {0, 2}, 1, 3,
-             [&](grid::FlexGrid &g, int r, int, Wanted &w) {
-                 w.fields = {{0, index1}, {2, int(runtime::Val(g.TextMatrix(r, 0))) - 1}};
-                 const QString codeWhere = ColumnName(g, 1), rateWhere = ColumnName(g, 2);
-                 if (auto v = CellValue(g, r, 1, [&](const QString &t) -> std::optional<QVariant> {
-                         if (t.isEmpty() || t == QLatin1String("%"))
-                             return QVariant(255);
-                         return Code(SaveSheetItemRs, 0, 255, codeWhere)(t);
-                     }))
-                     w.fields.insert(1, *v);
-                 if (auto v = CellValue(g, r, 2, [&](const QString &t) { return RateToStore(t, rateWhere); }))
-                     w.fields.insert(3, *v);
-                 if (auto v = CellValue(g, r, 3, Text(10, QString())))
-                     w.fields.insert(4, *v);
-                 w.source = {{0, index1}, {2, r - 1}};
-                 return true;
-             },
-             {}, KeepUnlisted::Yes);
+    SaveRows(
+        QStringLiteral("SELECT * FROM 761 WHERE tenant_no =") + N(index1), {0, 2}, 1, 3,
+        [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+            w.fields = {{0, index1}, {2, int(runtime::Val(g.TextMatrix(r, 0))) - 1}};
+            const QString codeWhere = ColumnName(g, 1), rateWhere = ColumnName(g, 2);
+            if (auto v = CellValue(g, r, 1, [&](const QString &t) -> std::optional<QVariant> {
+                    if (t.isEmpty() || t == QLatin1String("%"))
+                        return QVariant(255);
+                    return Code(SaveSheetItemRs, 0, 255, codeWhere)(t);
+                }))
+                w.fields.insert(1, *v);
+            if (auto v = CellValue(g, r, 2, [&](const QString &t) { return RateToStore(t, rateWhere); }))
+                w.fields.insert(3, *v);
+            if (auto v = CellValue(g, r, 3, Text(10, QString())))
+                w.fields.insert(4, *v);
+            w.source = {{0, index1}, {2, r - 1}};
+            return true;
+        },
+        {}, KeepUnlisted::Yes);
 }
 
 // ---------------------------------------------------------------- 762, 765
@@ -554,14 +561,17 @@ void Load762()
 
 void Save762()
 {
-    SaveRows(QStringLiteral("SELECT * FROM 762"), {0}, 2, 2, [&](grid::FlexGrid &g, int r, int, Wanted &w) {
-        const int entry = int(runtime::Val(g.TextMatrix(r, 0)));
-        w.fields = {{0, entry}};
-        if (auto v = CellValue(g, r, 2, Number(0, -32768, 32766, 100, ColumnName(g, 2))))
-            w.fields.insert(2, *v);
-        w.source = {{0, entry}};
-        return true;
-    }, {}, KeepUnlisted::Yes);
+    SaveRows(
+        QStringLiteral("SELECT * FROM 762"), {0}, 2, 2,
+        [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+            const int entry = int(runtime::Val(g.TextMatrix(r, 0)));
+            w.fields = {{0, entry}};
+            if (auto v = CellValue(g, r, 2, Number(0, -32768, 32766, 100, ColumnName(g, 2))))
+                w.fields.insert(2, *v);
+            w.source = {{0, entry}};
+            return true;
+        },
+        {}, KeepUnlisted::Yes);
 }
 
 void Load765()
@@ -590,17 +600,18 @@ void Save765()
 {
     const int width = FieldWidth(QStringLiteral("765"), 1);
     // Rows hidden on the model keep their texts: they are packed with the others, never dropped.
-    SaveRows(QStringLiteral("SELECT * FROM 765"), {0}, 1, 1,
-             [&](grid::FlexGrid &g, int r, int n, Wanted &w) {
-                 if (runtime::Trim(g.TextMatrix(r, 1)).isEmpty())
-                     return false;
-                 w.fields = {{0, n}};
-                 if (auto v = CellValue(g, r, 1, Text(width, QVariant())))
-                     w.fields.insert(1, *v);
-                 w.source = {{0, r - 1}};
-                 return true;
-             },
-             Wanted{{{0, 0}, {1, QVariant()}}, {}});
+    SaveRows(
+        QStringLiteral("SELECT * FROM 765"), {0}, 1, 1,
+        [&](grid::FlexGrid &g, int r, int n, Wanted &w) {
+            if (runtime::Trim(g.TextMatrix(r, 1)).isEmpty())
+                return false;
+            w.fields = {{0, n}};
+            if (auto v = CellValue(g, r, 1, Text(width, QVariant())))
+                w.fields.insert(1, *v);
+            w.source = {{0, r - 1}};
+            return true;
+        },
+        Wanted{{{0, 0}, {1, QVariant()}}, {}});
 }
 
 // ---------------------------------------------------------------- 7511, 7531
@@ -631,16 +642,19 @@ void Load7511(qint16 index1)
 void Save7511()
 {
     // A port the sheet does not list (numbered only in the other tenant, or in none) keeps its record.
-    SaveRows(QStringLiteral("SELECT * FROM 7511"), {0}, 2, 3, [&](grid::FlexGrid &g, int r, int, Wanted &w) {
-        const int port = int(runtime::Val(g.TextMatrix(r, 0)));
-        w.fields = {{0, port}};
-        if (auto v = CellValue(g, r, 2, Code(SaveSheetItemRs, 0, 255, ColumnName(g, 2))))
-            w.fields.insert(1, *v);
-        if (auto v = CellValue(g, r, 3, Code(SaveSheetItemRs, 10, 255, ColumnName(g, 3))))
-            w.fields.insert(2, *v);
-        w.source = {{0, port}};
-        return true;
-    }, {}, KeepUnlisted::Yes);
+    SaveRows(
+        QStringLiteral("SELECT * FROM 7511"), {0}, 2, 3,
+        [&](grid::FlexGrid &g, int r, int, Wanted &w) {
+            const int port = int(runtime::Val(g.TextMatrix(r, 0)));
+            w.fields = {{0, port}};
+            if (auto v = CellValue(g, r, 2, Code(SaveSheetItemRs, 0, 255, ColumnName(g, 2))))
+                w.fields.insert(1, *v);
+            if (auto v = CellValue(g, r, 3, Code(SaveSheetItemRs, 10, 255, ColumnName(g, 3))))
+                w.fields.insert(2, *v);
+            w.source = {{0, port}};
+            return true;
+        },
+        {}, KeepUnlisted::Yes);
 }
 
 void Load7531()

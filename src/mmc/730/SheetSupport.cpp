@@ -24,7 +24,6 @@ constexpr qint16 TextNameless = 11553;
 
 } // namespace
 
-
 bool Find(dao::Recordset &rs, const QString &criteria)
 {
     try {
@@ -37,14 +36,15 @@ bool Find(dao::Recordset &rs, const QString &criteria)
     }
 }
 
-
 QString PlusOne(const QVariant &v)
 {
     return IsNotSetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1);
 }
 
-
-QString N(qint64 v) { return QString::number(v); }
+QString N(qint64 v)
+{
+    return QString::number(v);
+}
 
 void ShowCode(grid::FlexGrid &g, int r, int c, const QVariant &v, qint16 defaultCode, qint16 offset)
 {
@@ -191,14 +191,17 @@ void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<W
         }
         // A row without a record, left as loaded, gets none (a moved one keeps its own).
         const bool addMissing = source || w.gridRow < 0 || RowChangedSinceLoad(w.gridRow);
-        writes::WriteFound(rs, target != nullptr, {}, [&](dao::Recordset &record, bool) {
-            for (int f = 0; f < record.FieldCount(); ++f) {
-                if (w.fields.contains(f))
-                    records::SetField(record, f, w.fields.value(f));
-                else if (f < carried.size() && source != target)
-                    records::SetField(record, f, carried[f]);
-            }
-        }, addMissing);
+        writes::WriteFound(
+            rs, target != nullptr, {},
+            [&](dao::Recordset &record, bool) {
+                for (int f = 0; f < record.FieldCount(); ++f) {
+                    if (w.fields.contains(f))
+                        records::SetField(record, f, w.fields.value(f));
+                    else if (f < carried.size() && source != target)
+                        records::SetField(record, f, carried[f]);
+                }
+            },
+            addMissing);
     }
     for (const Old &o : old) {
         if (o.taken || untaken == Untaken::Keep)
@@ -210,8 +213,8 @@ void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<W
     }
 }
 
-void SaveRows(const QString &sql, const QList<int> &key, int firstCol, int lastCol, const RowFiller &fill,
-              const Wanted &empty, KeepUnlisted keep)
+void SaveRows(const QString &sql, const QList<int> &key, int firstCol, int lastCol, const RowFiller &fill, const Wanted &empty,
+              KeepUnlisted keep)
 {
     grid::FlexGrid *g = Grid();
     if (!g || !AnyCellChanged(*g, {g->FixedRows(), g->Rows() - 1, firstCol, lastCol < 0 ? g->Cols() - 1 : lastCol}))
@@ -247,8 +250,8 @@ void SaveConverted(dao::Recordset &record, int field, const grid::FlexGrid &g, i
 std::optional<PortRow> PortOfNumber(const QString &number, qint16 tenantIndex)
 {
     try {
-        dao::Recordset rs = OpenSheetRows(724, QStringLiteral("tenant") + QString::number(tenantIndex + 1) + QStringLiteral("_no = ") +
-                                                   dao::SqlString(runtime::Trim(number)));
+        dao::Recordset rs = OpenSheetRows(724, QStringLiteral("tenant") + QString::number(tenantIndex + 1) +
+                                                   QStringLiteral("_no = ") + dao::SqlString(runtime::Trim(number)));
         if (!rs.IsOpen() || rs.EOF())
             return std::nullopt;
         PortRow row;

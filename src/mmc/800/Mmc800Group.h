@@ -72,13 +72,13 @@ QString CardQuery808();
 // with the MMC's item texts and default rows. The print file shows it alike.
 QString Text808(dao::Recordset &items, dao::Recordset &defaults, int col, dao::Recordset *record);
 void Save808();
-void LoadOneCode(qint16 mmc);   // 809, 811 and 812
+void LoadOneCode(qint16 mmc); // 809, 811 and 812
 void SaveOneCode(qint16 mmc);
 void Load810(qint16 group);
 void Save810(qint16 group);
 void Load816();
 void Save816();
-void Load820(qint16 mmc);       // 820, 8201 and 8202
+void Load820(qint16 mmc); // 820, 8201 and 8202
 void Save820(qint16 mmc);
 void Load821();
 // The query of the cards the 821 sheet lists, a row each in its order (cabinet_no, slot_no first; a
@@ -117,7 +117,10 @@ qint16 FxType(qint16 mmc);
 int HaltView(qint16 group);
 // The ports MMC 822 lists and the port of the first MMC 824 entry less one, by model; {0, -1} and
 // -1 for a model without them.
-struct PortRange { int first = 0; int last = -1; };
+struct PortRange {
+    int first = 0;
+    int last = -1;
+};
 PortRange Mmc822Ports(int model);
 int Mmc824Base(int model);
 // Whether a save of MMC 824 writes field 5 (the station display code).

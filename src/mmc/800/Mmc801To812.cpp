@@ -163,7 +163,10 @@ bool IsMmcNumber(const QString &text)
     return true;
 }
 
-QString Criterion802(const QString &mmc) { return QStringLiteral("mmc_no = ") + dao::SqlString(mmc); }
+QString Criterion802(const QString &mmc)
+{
+    return QStringLiteral("mmc_no = ") + dao::SqlString(mmc);
+}
 
 // The MMC number the sheet shows for an entry of MmcList (the first three digits of its name); 0 for none.
 int Number802(const MmcEntry &entry)
@@ -171,7 +174,10 @@ int Number802(const MmcEntry &entry)
     return entry.EntryName.isEmpty() ? 0 : int(runtime::Val(entry.EntryName.left(3)));
 }
 
-qint16 Default802(const MmcEntry &entry) { return entry.Flag16Set ? 1 : 0; }
+qint16 Default802(const MmcEntry &entry)
+{
+    return entry.Flag16Set ? 1 : 0;
+}
 
 } // namespace
 
@@ -228,7 +234,10 @@ void Save802(qint16 tenant)
     if (!g)
         return;
     const int field = tenant + 1;
-    struct Change { QString mmc; QVariant code; };
+    struct Change {
+        QString mmc;
+        QVariant code;
+    };
     QList<Change> changes;
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         SaveSheetRow = qint16(r);
@@ -242,8 +251,7 @@ void Save802(qint16 tenant)
         // another.
         if (!CellChanged(*g, r, 1))
             continue;
-        const std::optional<QVariant> code =
-            CodeOf(CellText(*g, r, 1), ColumnCaption(*g, 1), 0, portsheet::CodeRange{0, 1});
+        const std::optional<QVariant> code = CodeOf(CellText(*g, r, 1), ColumnCaption(*g, 1), 0, portsheet::CodeRange{0, 1});
         if (!code)
             continue;
         bool conflict = false;
@@ -266,9 +274,9 @@ void Save802(qint16 tenant)
             dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 802 WHERE ") + Criterion802(c.mmc));
             if (!rs.IsOpen())
                 return;
-            writes::WriteRecord(rs, QString(), {{0, c.mmc}}, [&](dao::Recordset &record, bool) {
-                records::SetField(record, field, c.code);
-            }, writes::AddMissing); // the MMC's record of a changed row
+            writes::WriteRecord(
+                rs, QString(), {{0, c.mmc}}, [&](dao::Recordset &record, bool) { records::SetField(record, field, c.code); },
+                writes::AddMissing); // the MMC's record of a changed row
             rs.Close();
         });
     }

@@ -29,8 +29,10 @@ using namespace sheets800;
 namespace mmc800 {
 namespace {
 
-
-QString CardCriterion(const QVariant &card) { return QStringLiteral("card_id =") + QString::number(runtime::CInt(card)); }
+QString CardCriterion(const QVariant &card)
+{
+    return QStringLiteral("card_id =") + QString::number(runtime::CInt(card));
+}
 
 } // namespace
 
@@ -39,8 +41,8 @@ QString CardCriterion(const QVariant &card) { return QStringLiteral("card_id =")
 std::optional<Card803> CardOf803(qint16 cabinet, qint16 slot)
 {
     Card803 card;
-    dao::Recordset slotRow =
-        OpenSheetRows(999, QStringLiteral("cabinet_no =") + QString::number(cabinet) + QStringLiteral(" and slot_no =") + QString::number(slot));
+    dao::Recordset slotRow = OpenSheetRows(999, QStringLiteral("cabinet_no =") + QString::number(cabinet) +
+                                                    QStringLiteral(" and slot_no =") + QString::number(slot));
     if (!slotRow.IsOpen())
         return std::nullopt;
     const QVariant id = slotRow.EOF() ? QVariant() : slotRow.Value(2);
@@ -89,12 +91,13 @@ void Load803(qint16 cabinet, qint16 slot)
 void Save803(qint16 cabinet, qint16 slot)
 {
     // Records of ports beyond the card's count (another card was in the slot) stay as they are.
-    SaveRowsByKey(QStringLiteral("SELECT * FROM 803 WHERE cabinet_no =") + QString::number(cabinet) + QStringLiteral(" and slot_no =") +
-                 QString::number(slot) + QStringLiteral(" ORDER BY port_no"), {2},
-             [&](grid::FlexGrid &g, int r) {
-                 return Fields{QVariant(cabinet), QVariant(slot), QVariant(r - g.FixedRows()),
-                               CellValue(g, r, 2, [&] { return NumberOf(CellText(g, r, 2), ColumnCaption(g, 2), 1, 255, 1); })};
-             });
+    SaveRowsByKey(QStringLiteral("SELECT * FROM 803 WHERE cabinet_no =") + QString::number(cabinet) +
+                      QStringLiteral(" and slot_no =") + QString::number(slot) + QStringLiteral(" ORDER BY port_no"),
+                  {2}, [&](grid::FlexGrid &g, int r) {
+                      return Fields{QVariant(cabinet), QVariant(slot), QVariant(r - g.FixedRows()), CellValue(g, r, 2, [&] {
+                                        return NumberOf(CellText(g, r, 2), ColumnCaption(g, 2), 1, 255, 1);
+                                    })};
+                  });
 }
 
 // ---------------------------------------------------------------- 804

@@ -23,7 +23,10 @@ using namespace sheets800;
 namespace mmc800 {
 namespace {
 
-bool IsNumberRow(int row) { return (row >= 65 && row <= 73) || row == 76; }
+bool IsNumberRow(int row)
+{
+    return (row >= 65 && row <= 73) || row == 76;
+}
 
 // The field of an item row: its compact field on models 17 and 18 (-1: not kept there).
 int FieldOfRow(int row)
@@ -58,7 +61,10 @@ bool Hidden805(const QString &number, const QString &option, int row, int last)
     return false;
 }
 
-int Field805(int row) { return FieldOfRow(row); }
+int Field805(int row)
+{
+    return FieldOfRow(row);
+}
 
 QString Text805(dao::Recordset &items, dao::Recordset &defaults, int row, dao::Recordset *record)
 {

@@ -34,7 +34,10 @@ qint16 FxType(qint16 mmc)
 
 namespace {
 
-bool ShiftedFx(qint16 mmc) { return mmc == 807 && (SystemModel == 17 || SystemModel == 18); }
+bool ShiftedFx(qint16 mmc)
+{
+    return mmc == 807 && (SystemModel == 17 || SystemModel == 18);
+}
 
 bool AllView(qint16 group)
 {
@@ -42,11 +45,17 @@ bool AllView(qint16 group)
     return text.isEmpty() || text == QLatin1String("ALL");
 }
 
-QString TypeCriterion(int type) { return QStringLiteral("type =") + QString::number(type); }
+QString TypeCriterion(int type)
+{
+    return QStringLiteral("type =") + QString::number(type);
+}
 
 // Value rows take a number from 1 to 255 (stored 0 to 254); the FX grid's rows from 1 to 16 (row 2)
 // or 1 to 8.
-int Highest(bool fx, int row) { return fx ? (row == 2 ? 16 : 8) : 255; }
+int Highest(bool fx, int row)
+{
+    return fx ? (row == 2 ? 16 : 8) : 255;
+}
 
 void LeftAlignCaptions(grid::FlexGrid &g)
 {
@@ -145,9 +154,8 @@ void Save807(qint16 mmc, qint16 group)
         for (int r = fx->FixedRows(); r < fx->Rows(); ++r) { // the caption names the row
             while (fields.size() <= r + shift)
                 fields.append(std::nullopt);
-            fields[r + shift] = CellValue(*fx, r, 1, [&] {
-                return NumberOf(CellText(*fx, r, 1), RowCaption(*fx, r), 1, Highest(true, r), 1);
-            });
+            fields[r + shift] =
+                CellValue(*fx, r, 1, [&] { return NumberOf(CellText(*fx, r, 1), RowCaption(*fx, r), 1, Highest(true, r), 1); });
         }
         dao::Recordset rs =
             OpenSheetRows(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE type = ") + QString::number(fxType));

@@ -38,8 +38,10 @@ constexpr qint16 StatusText = 12482;
 constexpr qint16 SlotText = 12483;
 constexpr qint16 CardNameText = 12484;
 
-
-QString Status(qint16 code) { return GetItemText(SetSheetItemRs, code); }
+QString Status(qint16 code)
+{
+    return GetItemText(SetSheetItemRs, code);
+}
 
 void SetGroupEnabled(bool enabled)
 {
@@ -200,7 +202,8 @@ void Save810(qint16 group)
     const int view = HaltView(group);
     const auto halted = [&](int row, int col, int haltedType) -> std::optional<QVariant> {
         return CellValue(*g, row, col, [&]() -> std::optional<QVariant> {
-            const std::optional<QVariant> code = CodeOf(CellText(*g, row, col), RowCaption(*g, row), 0, portsheet::CodeRange{0, 1});
+            const std::optional<QVariant> code =
+                CodeOf(CellText(*g, row, col), RowCaption(*g, row), 0, portsheet::CodeRange{0, 1});
             if (!code)
                 return std::nullopt;
             return QVariant(runtime::CInt(*code) == 1 ? haltedType : 0);

@@ -33,9 +33,11 @@ using namespace sheets800;
 namespace mmc800 {
 namespace {
 
-
 // Rows 4, 5 and 10 of MMC 816 are never shown (group 3 has positions 0-2, group 4 positions 0-3).
-bool Hidden816(int row) { return row == 4 || row == 5 || row == 10; }
+bool Hidden816(int row)
+{
+    return row == 4 || row == 5 || row == 10;
+}
 
 } // namespace
 
@@ -106,8 +108,7 @@ void Save816()
     else
         fields.append(QVariant(index));
     const auto half = [&](int r, int c) -> std::optional<int> {
-        const std::optional<QVariant> code =
-            CodeOf(CellText(*g, r, c), ColumnCaption(*g, c), 0, portsheet::CodeRange{0, 15});
+        const std::optional<QVariant> code = CodeOf(CellText(*g, r, c), ColumnCaption(*g, c), 0, portsheet::CodeRange{0, 15});
         return code ? std::optional<int>(runtime::CInt(*code)) : std::nullopt;
     };
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 816"));
@@ -140,7 +141,10 @@ namespace {
 
 constexpr quint8 EntryTextBytes = 12;
 
-int Addresses(qint16 mmc) { return mmc == 8201 ? 6 : mmc == 8202 ? 1 : 0; }
+int Addresses(qint16 mmc)
+{
+    return mmc == 8201 ? 6 : mmc == 8202 ? 1 : 0;
+}
 
 QString EntryLabel(int row)
 {
@@ -211,7 +215,8 @@ void Save820(qint16 mmc)
         const QString text = CellText(*g, r, 1);
         bool filled = false;
         for (int c = 2; c < g->Cols(); ++c)
-            filled = filled || (!CellText(*g, r, c).isEmpty() && !(mmc == 8202 && c == 3 && CellText(*g, r, 3) == GetItemText(SaveSheetItemRs, 0)));
+            filled = filled || (!CellText(*g, r, c).isEmpty() &&
+                                !(mmc == 8202 && c == 3 && CellText(*g, r, 3) == GetItemText(SaveSheetItemRs, 0)));
         if (text.isEmpty() && !filled && !stored.contains(r - 1))
             continue; // an empty entry without a record stays without one
         Fields fields(fieldCount, std::nullopt);
@@ -310,8 +315,7 @@ void Save821()
 {
     SaveRowsByKey(QStringLiteral("SELECT * FROM 821 ORDER BY cabinet_no, slot_no"), {0, 1}, [&](grid::FlexGrid &g, int r) {
         const QVariantList key = cardplace::CardPlaceKey(g, {r, 0}, {r, 1});
-        return Fields{key[0], key[1],
-                      CellValue(g, r, 2, [&]() -> std::optional<QVariant> {
+        return Fields{key[0], key[1], CellValue(g, r, 2, [&]() -> std::optional<QVariant> {
                           if (CellText(g, r, 2).isEmpty())
                               return QVariant(0);
                           return CodeOf(CellText(g, r, 2), ColumnCaption(g, 2));
@@ -340,7 +344,10 @@ namespace {
 
 constexpr qint16 KindCount = 12;
 
-QString DeviceOfKind(int kind) { return QString::number(Mmc822KindValues[kind]); }
+QString DeviceOfKind(int kind)
+{
+    return QString::number(Mmc822KindValues[kind]);
+}
 
 } // namespace
 
@@ -390,7 +397,11 @@ void Save822()
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
-    struct Row { int port; std::optional<QVariant> kind; int row; };
+    struct Row {
+        int port;
+        std::optional<QVariant> kind;
+        int row;
+    };
     QList<Row> rows;
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         SaveSheetRow = qint16(r);
@@ -419,7 +430,8 @@ void Save822()
         if (!row.kind)
             continue;
         const QVariant kind = *row.kind;
-        const int known = !dao::IsNull(kind) && runtime::CInt(kind) >= 0 && runtime::CInt(kind) < KindCount ? runtime::CInt(kind) : 0;
+        const int known =
+            !dao::IsNull(kind) && runtime::CInt(kind) >= 0 && runtime::CInt(kind) < KindCount ? runtime::CInt(kind) : 0;
         const QVariant device = QVariant(int(Mmc822KindValues[known]));
         const QString key = QStringLiteral("port_no =") + QString::number(row.port);
         writes::WriteRecord(

@@ -28,7 +28,6 @@ using namespace sheets800;
 namespace mmc800 {
 namespace {
 
-
 // ---------------------------------------------------------------- 823
 
 constexpr int FeatureCount = 54;
@@ -44,11 +43,20 @@ QString DefaultFill(dao::Recordset &items, dao::Recordset &defaults, int feature
         return GetItemText(items, 11);
     return GetDefaultText(defaults, qint16(feature), 1, 1, 0);
 }
-QString DefaultFill(int feature) { return DefaultFill(SetSheetItemRs, SetSheetDefaultRs, feature); }
+QString DefaultFill(int feature)
+{
+    return DefaultFill(SetSheetItemRs, SetSheetDefaultRs, feature);
+}
 
-int FeatureOfRow(const grid::FlexGrid &g, int row) { return int(runtime::Val(CellText(g, row, 0))); }
+int FeatureOfRow(const grid::FlexGrid &g, int row)
+{
+    return int(runtime::Val(CellText(g, row, 0)));
+}
 
-bool AllClasses(qint16 group) { return GroupText(group) == runtime::Trim(GetLangText(AllClassesText)); }
+bool AllClasses(qint16 group)
+{
+    return GroupText(group) == runtime::Trim(GetLangText(AllClassesText));
+}
 
 std::optional<QVariant> FeatureValue(const grid::FlexGrid &g, int row, int feature)
 {
@@ -203,7 +211,10 @@ bool Mmc824WritesDisplayCode()
 
 namespace {
 constexpr quint8 EntryTextBytes824 = 8;
-bool IsCodeColumn824(int col) { return col == 3 || col == 6; }
+bool IsCodeColumn824(int col)
+{
+    return col == 3 || col == 6;
+}
 } // namespace
 
 // Column 2 the entry's text (a blank one too, untrimmed), columns 3 and 6 codes (code 0 when not set),
@@ -413,30 +424,18 @@ struct Row829 {
     int row;
     int field;
     Kind829 kind;
-    qint16 base;        // item code = stored code + base
-    qint16 unsetCode;   // the item text shown when the field has no value (-1: the row's default)
-    int emptyValue;     // stored from an empty cell (-1: the number of the row's default text)
+    qint16 base;      // item code = stored code + base
+    qint16 unsetCode; // the item text shown when the field has no value (-1: the row's default)
+    int emptyValue;   // stored from an empty cell (-1: the number of the row's default text)
 };
 
 constexpr Row829 Rows829[] = {
-    {1, 1, Kind829::Code, 10, 12, 2},
-    {2, 2, Kind829::Code, 0, 0, 0},
-    {3, 3, Kind829::Code, 0, 0, 0},
-    {4, 4, Kind829::Address, 0, -1, 0},
-    {5, 8, Kind829::Word, 0, -1, -1},
-    {6, 9, Kind829::Word, 0, -1, -1},
-    {7, 10, Kind829::Code, 10, 10, 0},
-    {8, 11, Kind829::Byte, 0, -1, -1},
-    {9, 12, Kind829::Byte, 0, -1, -1},
-    {10, 13, Kind829::Code, 20, -1, 0},
-    {11, 14, Kind829::Code, 30, -1, 0},
-    {12, 15, Kind829::Code, 40, -1, 0},
-    {13, 16, Kind829::Code, 50, -1, 0},
-    {14, 17, Kind829::Code, 20, -1, 0},
-    {15, 18, Kind829::Code, 60, -1, 0},
-    {16, 19, Kind829::Code, 70, -1, 0},
-    {17, 20, Kind829::Code, 80, -1, 0},
-    {18, 21, Kind829::Byte, 0, -1, 60},
+    {1, 1, Kind829::Code, 10, 12, 2},   {2, 2, Kind829::Code, 0, 0, 0},     {3, 3, Kind829::Code, 0, 0, 0},
+    {4, 4, Kind829::Address, 0, -1, 0}, {5, 8, Kind829::Word, 0, -1, -1},   {6, 9, Kind829::Word, 0, -1, -1},
+    {7, 10, Kind829::Code, 10, 10, 0},  {8, 11, Kind829::Byte, 0, -1, -1},  {9, 12, Kind829::Byte, 0, -1, -1},
+    {10, 13, Kind829::Code, 20, -1, 0}, {11, 14, Kind829::Code, 30, -1, 0}, {12, 15, Kind829::Code, 40, -1, 0},
+    {13, 16, Kind829::Code, 50, -1, 0}, {14, 17, Kind829::Code, 20, -1, 0}, {15, 18, Kind829::Code, 60, -1, 0},
+    {16, 19, Kind829::Code, 70, -1, 0}, {17, 20, Kind829::Code, 80, -1, 0}, {18, 21, Kind829::Byte, 0, -1, 60},
 };
 constexpr int FirstPort829 = 19;
 

@@ -37,7 +37,10 @@ QString GroupText(qint16 index)
     return runtime::Trim(box->itemText(index));
 }
 
-QString ColumnCaption(const grid::FlexGrid &g, int col) { return CellText(g, 0, col).simplified(); }
+QString ColumnCaption(const grid::FlexGrid &g, int col)
+{
+    return CellText(g, 0, col).simplified();
+}
 
 QString RowCaption(const grid::FlexGrid &g, int row)
 {
@@ -140,11 +143,14 @@ void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<F
                 continue;
         }
         // A row left as loaded gets no record.
-        writes::WriteFound(rs, match >= 0, {}, [&](dao::Recordset &record, bool) {
-            for (int f = 0; f < fields.size(); ++f)
-                if (fields[f])
-                    records::SetField(record, f, *fields[f]);
-        }, n >= gridRows.size() || RowChangedSinceLoad(gridRows[n]));
+        writes::WriteFound(
+            rs, match >= 0, {},
+            [&](dao::Recordset &record, bool) {
+                for (int f = 0; f < fields.size(); ++f)
+                    if (fields[f])
+                        records::SetField(record, f, *fields[f]);
+            },
+            n >= gridRows.size() || RowChangedSinceLoad(gridRows[n]));
     }
 }
 
@@ -171,11 +177,14 @@ void SaveRowsByKey(const QString &sql, const QList<int> &keyFields,
 
 void WriteFirst(dao::Recordset &rs, const Fields &fields, bool userChanged)
 {
-    writes::WriteRecord(rs, QString(), {}, [&](dao::Recordset &record, bool) {
-        for (int f = 0; f < fields.size(); ++f)
-            if (fields[f])
-                records::SetField(record, f, *fields[f]);
-    }, userChanged);
+    writes::WriteRecord(
+        rs, QString(), {},
+        [&](dao::Recordset &record, bool) {
+            for (int f = 0; f < fields.size(); ++f)
+                if (fields[f])
+                    records::SetField(record, f, *fields[f]);
+        },
+        userChanged);
 }
 
 QString CardSheetQuery(qint16 table, const QString &cards9To16, const QString &cardsOther)
@@ -202,7 +211,9 @@ LayoutRows LayoutRowsOf(qint16 mmc)
             layout.fixedRows = runtime::CInt(draw.Value(QStringLiteral("fixed_rows")));
             layout.rows = runtime::CInt(draw.Value(QStringLiteral("rows")));
             layout.cols = runtime::CInt(draw.Value(QStringLiteral("cols")));
-            const QString selectors = dao::IsNull(draw.Value(QStringLiteral("selectors"))) ? QString() : draw.Value(QStringLiteral("selectors")).toString();
+            const QString selectors = dao::IsNull(draw.Value(QStringLiteral("selectors")))
+                                          ? QString()
+                                          : draw.Value(QStringLiteral("selectors")).toString();
             layout.tenantSelector = !selectors.isEmpty() && selectors.at(0).isDigit() && selectors.at(0).digitValue() >= 1;
             break;
         }
@@ -222,8 +233,7 @@ QString NumberText(const QVariant &stored, const QString &unsetText, int shift, 
     return unset ? unsetText : QString::number(qint64(std::llround(stored.toDouble())) + shift);
 }
 
-void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QString &unsetText, int shift,
-                bool word)
+void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QString &unsetText, int shift, bool word)
 {
     ShowStored(g, row, col, NumberText(stored, unsetText, shift, word), stored);
 }

@@ -26,13 +26,13 @@ class QComboBox;
 namespace sheets800 {
 
 // Language texts of the save problems of these sheets (the save report adds the rows concerned).
-constexpr qint16 NotAChoiceText = 11600;       // %1 where, %2 the text
-constexpr qint16 PasscodeLengthText = 11601;   // %1 characters of a passcode
-constexpr qint16 NumberRangeText = 11603;      // %1 where, %2 the text, %3 lowest, %4 highest
-constexpr qint16 AddressText = 11604;          // %1 where, %2 the text
-constexpr qint16 PasscodeEmptyText = 11606;    // %1 characters of a passcode
-constexpr qint16 MmcNumberText = 11607;        // %1 the text
-constexpr qint16 TwoValuesText = 11608;        // %1 the MMC number shown in two rows with different values
+constexpr qint16 NotAChoiceText = 11600;     // %1 where, %2 the text
+constexpr qint16 PasscodeLengthText = 11601; // %1 characters of a passcode
+constexpr qint16 NumberRangeText = 11603;    // %1 where, %2 the text, %3 lowest, %4 highest
+constexpr qint16 AddressText = 11604;        // %1 where, %2 the text
+constexpr qint16 PasscodeEmptyText = 11606;  // %1 characters of a passcode
+constexpr qint16 MmcNumberText = 11607;      // %1 the text
+constexpr qint16 TwoValuesText = 11608;      // %1 the MMC number shown in two rows with different values
 
 using groupsheet::Grid;
 using groupsheet::OpenCardRows;
@@ -42,8 +42,6 @@ grid::FlexGrid *Toll();
 QComboBox *GroupBox();
 // The trimmed text of entry `index` of cboGroup ("" when there is none).
 QString GroupText(qint16 index);
-
-
 
 using portsheet::CellText;
 using portsheet::FieldOf;
@@ -78,8 +76,7 @@ using Fields = QList<std::optional<QVariant>>;
 // row hold that row, writing only the fields that differ; a row whose key no record has is added,
 // where `gridRows` gives the grid row of each row only when the user changed that grid row.
 // Records that no row matches stay as they are (rows the sheet does not show, repeated keys).
-void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<Fields> &rows,
-                  const QList<int> &gridRows = {});
+void RewriteByKey(dao::Recordset &rs, const QList<int> &keyFields, const QList<Fields> &rows, const QList<int> &gridRows = {});
 
 // The usual save of a sheet of records: record(row) gives the fields of every data row (FixedRows to
 // Rows - 1; the row is the one save problems name), then the records of `sql` whose key fields match a
@@ -111,7 +108,7 @@ QString CardSheetQuery(qint16 table, const QString &cards9To16, const QString &c
 void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 defaultCode, qint16 offset = 0);
 // A number shown as stored + shift; `unsetText` when the field is Null or 255 (16-bit: 32767).
 QString NumberText(const QVariant &stored, const QString &unsetText, int shift = 0, bool word = false);
-void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QString &unsetText,
-                int shift = 0, bool word = false);
+void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QString &unsetText, int shift = 0,
+                bool word = false);
 
 } // namespace sheets800

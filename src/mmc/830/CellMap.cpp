@@ -306,9 +306,7 @@ void ShowFresh(grid::FlexGrid &g, int row, int col, const QString &text)
 void Refuse(const CellContext &cx, qint16 number, int row, int col, const QStringList &args)
 {
     QString setting;
-    runtime::SkipOnError([&] {
-        setting = cx.captionsInRows ? cx.grid.TextMatrix(row, 0) : cx.grid.TextMatrix(0, col);
-    });
+    runtime::SkipOnError([&] { setting = cx.captionsInRows ? cx.grid.TextMatrix(row, 0) : cx.grid.TextMatrix(0, col); });
     setting.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
     SaveFailure(Filled(number, runtime::Trim(setting), args));
 }
@@ -334,6 +332,9 @@ QString EnglishProblemText(qint16 number)
 
 } // namespace
 
-QString ProblemText(qint16 number) { return GetLangTextOr(number, EnglishProblemText(number)); }
+QString ProblemText(qint16 number)
+{
+    return GetLangTextOr(number, EnglishProblemText(number));
+}
 
 } // namespace mmc830

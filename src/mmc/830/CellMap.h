@@ -95,7 +95,7 @@ std::optional<QVariantList> ValueOf(const CellContext &cx, const Cell &cell, int
 using portsheet::CellText; // trimmed; "" outside the grid
 using portsheet::FieldOf;  // Null when the record lacks the field
 using portsheet::FieldsOf;
-using records::HasRecord;                                    // open and on a record
+using records::HasRecord; // open and on a record
 // A refusal of the save: text `number` with the cell's setting as %1 and `args` as %2, %3.
 void Refuse(const CellContext &cx, qint16 number, int row, int col, const QStringList &args = {});
 // Language text `number`; the English wording when the language table lacks it.

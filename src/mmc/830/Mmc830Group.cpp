@@ -49,7 +49,10 @@ void HideCol(grid::FlexGrid &g, int col)
     LoadStep([&] { g.SetColWidth(col, 0); });
 }
 
-bool HasAddressSettings() { return SystemModel < 9 || SystemModel > 12; }
+bool HasAddressSettings()
+{
+    return SystemModel < 9 || SystemModel > 12;
+}
 
 bool ModelGate(grid::FlexGrid &g)
 {
@@ -63,7 +66,10 @@ bool ModelGate(grid::FlexGrid &g)
 
 namespace {
 
-bool ModelIn(int first, int last) { return SystemModel >= first && SystemModel <= last; }
+bool ModelIn(int first, int last)
+{
+    return SystemModel >= first && SystemModel <= last;
+}
 
 } // namespace
 
@@ -140,4 +146,7 @@ std::optional<int> AskDisconnect()
 
 } // namespace mmc830
 
-void RegisterMmc830Group() { RegisterSheetTable(830, mmc830::Sheets830() + mmc830::Sheets834()); }
+void RegisterMmc830Group()
+{
+    RegisterSheetTable(830, mmc830::Sheets830() + mmc830::Sheets834());
+}

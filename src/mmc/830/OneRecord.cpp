@@ -148,7 +148,10 @@ std::optional<QVariant> OwnValue(const CellContext &cx, const Row &row, const QS
     return QVariant(int(*code - cell.base));
 }
 
-bool OwnConversion(const Row &row) { return row.bits > 0 || row.cell.kind == Kind::Code; }
+bool OwnConversion(const Row &row)
+{
+    return row.bits > 0 || row.cell.kind == Kind::Code;
+}
 
 // The row's default as the value its field stores; nothing (refused) when the MMC has none usable.
 std::optional<QVariantList> DefaultValue(const CellContext &cx, const Row &row, int defaultRow, int gridRow, int col)

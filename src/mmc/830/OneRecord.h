@@ -29,8 +29,8 @@ constexpr qint16 BitsFormText = 11775; // %1 must be %2 characters 0 or 1
 
 struct Row {
     Cell cell;
-    int bits = 0;         // a bit string of this many characters (cell.kind Number)
-    bool display = false; // shows cell.shown always; stores cell.empty when the record is added
+    int bits = 0;            // a bit string of this many characters (cell.kind Number)
+    bool display = false;    // shows cell.shown always; stores cell.empty when the record is added
     bool zeroOctets = false; // an address whose Null octets show as 0
 };
 

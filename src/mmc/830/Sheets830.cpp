@@ -155,8 +155,9 @@ void Save830(const SheetArgs &call)
 // row and keep what they hold; field 16 is the flag of the question.
 const SheetMap &Map8301()
 {
-    static const SheetMap map{8301, {AddressCell(1, 0), AddressCell(2, 4), AddressCell(3, 8),
-                                     CodeCell(4, 17, 0, 0, NotSet::Byte, Fill::ItemOf(0)), AddressCell(5, 18)}};
+    static const SheetMap map{8301,
+                              {AddressCell(1, 0), AddressCell(2, 4), AddressCell(3, 8),
+                               CodeCell(4, 17, 0, 0, NotSet::Byte, Fill::ItemOf(0)), AddressCell(5, 18)}};
     return map;
 }
 

@@ -298,8 +298,9 @@ QList<ShownRow> ShownRowsOf(qint16 mmc, dao::Recordset &items, dao::Recordset &d
     for (const Row &row : rows) {
         if (!Applies(row.cell) || HiddenRows(mmc).contains(row.cell.at))
             continue;
-        const QString text = has ? RowText(cx, row, FieldsOf(rs, row.cell.field, row.cell.FieldCount()))
-                                 : row.display ? FreshText(cx, row.cell) : DefaultText(cx, row.cell.at);
+        const QString text = has           ? RowText(cx, row, FieldsOf(rs, row.cell.field, row.cell.FieldCount()))
+                             : row.display ? FreshText(cx, row.cell)
+                                           : DefaultText(cx, row.cell.at);
         shown << ShownRow{row.cell.at, text};
     }
     runtime::SkipOnError([&] { rs.Close(); });

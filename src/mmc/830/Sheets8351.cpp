@@ -124,9 +124,9 @@ const QList<Row> &Page(int page)
 struct CodecRow {
     int row = 0;
     int field = 0;
-    qint16 unsetItem = 0;  // shown for Null or 255
-    int emptyValue = 0;    // stored for an empty cell
-    qint16 first = 0;      // the item texts the row offers
+    qint16 unsetItem = 0; // shown for Null or 255
+    int emptyValue = 0;   // stored for an empty cell
+    qint16 first = 0;     // the item texts the row offers
     qint16 last = 0;
 };
 constexpr CodecRow Codec0{8, 7, 165, 65, 132, 172};
@@ -310,6 +310,9 @@ QList<ShownRow> ShownRows8351(dao::Recordset &items, dao::Recordset &defaults)
     return shown;
 }
 
-QList<GroupSheet> Sheets8351() { return {{{8351}, Load8351, Save8351}}; }
+QList<GroupSheet> Sheets8351()
+{
+    return {{{8351}, Load8351, Save8351}};
+}
 
 } // namespace mmc830

@@ -74,10 +74,9 @@ const QList<Row> &Map837Item0()
         const auto d = [](int at) { return Fill::DefaultOf(at); };
         QList<Row> r;
         r << Chars(1, 2, 14) << Code(2, 16, 0, 2, d(2), Fill::Value(0)) << Code(3, 17, 10, 2, d(3), Fill::Value(0))
-          << Choice(4, 18, 20) << Code(5, 19, 25, 3, d(5), Fill::Value(0)) << Chars(6, 20, 18) << Pair(7, 38)
-          << Pair(8, 40) << ByteNumber(9, 42, d(9), d(9)) << ByteNumber(10, 43, d(10), d(10))
-          << ByteNumber(11, 52, d(11), d(11)) << Pair(12, 44) << Pair(13, 46) << Pair(14, 48) << Pair(15, 50) << ByteNumber(16, 53, d(16), d(16))
-          << Pair(17, 54) << Pair(18, 56);
+          << Choice(4, 18, 20) << Code(5, 19, 25, 3, d(5), Fill::Value(0)) << Chars(6, 20, 18) << Pair(7, 38) << Pair(8, 40)
+          << ByteNumber(9, 42, d(9), d(9)) << ByteNumber(10, 43, d(10), d(10)) << ByteNumber(11, 52, d(11), d(11)) << Pair(12, 44)
+          << Pair(13, 46) << Pair(14, 48) << Pair(15, 50) << ByteNumber(16, 53, d(16), d(16)) << Pair(17, 54) << Pair(18, 56);
         Cell plusOne = NumberCell(19, 58, NotSet::Byte, Fill::None(), Fill::Value(255), 0, 254);
         plusOne.kind = Kind::Counted;
         r << Plain(plusOne) << Code(20, 59, 30, 2, d(20), Fill::Value(1)) << Code(28, 64, 55, 2, d(28), Fill::Value(1));
@@ -91,14 +90,21 @@ const QList<Row> &Map837Item0()
 const QList<Row> &Map837Item2()
 {
     static const QList<Row> rows = {
-        Choice(21, 2, 35), Choice(22, 3, 40), Address(23, 4), Address(24, 8),
-        Code(25, 12, 45, 2, Fill::DefaultOf(25), Fill::Value(0)), Code(26, 13, 50, 2, Fill::DefaultOf(26), Fill::Value(0)),
+        Choice(21, 2, 35),
+        Choice(22, 3, 40),
+        Address(23, 4),
+        Address(24, 8),
+        Code(25, 12, 45, 2, Fill::DefaultOf(25), Fill::Value(0)),
+        Code(26, 13, 50, 2, Fill::DefaultOf(26), Fill::Value(0)),
         Address(27, 14),
     };
     return rows;
 }
 
-QString ItemQuery(int item) { return QStringLiteral("SELECT * FROM 837 WHERE item = ") + QString::number(item); }
+QString ItemQuery(int item)
+{
+    return QStringLiteral("SELECT * FROM 837 WHERE item = ") + QString::number(item);
+}
 
 void Load837(const SheetArgs &call)
 {
@@ -162,8 +168,8 @@ void SaveItem(const CellContext &cx, int item, const QList<Row> &rows)
         if (!row)
             continue;
         const Cell &cell = row->cell;
-        if (!row->display && CellText(g, r, 1).isEmpty()
-            && runtime::Trim(TextOf(cx, cell, FieldsOf(rs, cell.field, cell.FieldCount()))).isEmpty())
+        if (!row->display && CellText(g, r, 1).isEmpty() &&
+            runtime::Trim(TextOf(cx, cell, FieldsOf(rs, cell.field, cell.FieldCount()))).isEmpty())
             continue;
         SaveRow(cx, *row, r, 1, rs);
     }
@@ -196,9 +202,8 @@ const QList<Row> &MapSubItem0()
           << Pair(7, 38) << Pair(8, 40);
         for (int at = 9; at <= 12; ++at)
             r << ByteNumber(at, at + 33, d(at), d(at));
-        r << Pair(13, 46) << Pair(14, 48) << ByteNumber(15, 50, d(15), d(15)) << ByteNumber(16, 51, d(16), d(16))
-          << Pair(17, 52) << Pair(18, 54) << ByteNumber(19, 56, Fill::None(), Fill::Value(255))
-          << Code(20, 57, 30, 2, d(20), Fill::Value(1));
+        r << Pair(13, 46) << Pair(14, 48) << ByteNumber(15, 50, d(15), d(15)) << ByteNumber(16, 51, d(16), d(16)) << Pair(17, 52)
+          << Pair(18, 54) << ByteNumber(19, 56, Fill::None(), Fill::Value(255)) << Code(20, 57, 30, 2, d(20), Fill::Value(1));
         return r;
     }();
     return rows;
@@ -209,9 +214,12 @@ const QList<Row> &MapSubItem0()
 const QList<Row> &MapSubItem2()
 {
     static const QList<Row> rows = {
-        Code(1, 2, 0, 2, Fill::DefaultOf(1), Fill::Value(0)),  Code(2, 3, 5, 2, Fill::DefaultOf(2), Fill::Value(0)),
-        Address(3, 4),                                          Address(4, 8),
-        Code(5, 12, 10, 2, Fill::DefaultOf(5), Fill::Value(0)), Code(6, 13, 15, 2, Fill::DefaultOf(6), Fill::Value(0)),
+        Code(1, 2, 0, 2, Fill::DefaultOf(1), Fill::Value(0)),
+        Code(2, 3, 5, 2, Fill::DefaultOf(2), Fill::Value(0)),
+        Address(3, 4),
+        Address(4, 8),
+        Code(5, 12, 10, 2, Fill::DefaultOf(5), Fill::Value(0)),
+        Code(6, 13, 15, 2, Fill::DefaultOf(6), Fill::Value(0)),
         Address(7, 14),
     };
     return rows;
@@ -248,12 +256,9 @@ QString FreshDefault(const CellContext &cx, const Cell &cell)
         text.toInt(&number);
         return number ? text : QString();
     }
-    case Kind::Characters:
-        return ItemCodeIn(cx.items, text, 0, 254) ? QString() : text;
-    case Kind::Address:
-        return netcells::ParseAddress(text) ? text : QString();
-    default:
-        return text;
+    case Kind::Characters: return ItemCodeIn(cx.items, text, 0, 254) ? QString() : text;
+    case Kind::Address: return netcells::ParseAddress(text) ? text : QString();
+    default: return text;
     }
 }
 

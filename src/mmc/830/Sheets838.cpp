@@ -20,8 +20,14 @@
 namespace mmc830 {
 namespace {
 
-QString EntryCriterion(int entry) { return QStringLiteral("entry_no = ") + QString::number(entry); }
-QString RecordCriterion(int entry) { return QStringLiteral("[table] = ") + QString::number(entry); }
+QString EntryCriterion(int entry)
+{
+    return QStringLiteral("entry_no = ") + QString::number(entry);
+}
+QString RecordCriterion(int entry)
+{
+    return QStringLiteral("[table] = ") + QString::number(entry);
+}
 
 // ---------------------------------------------------------------- 838
 const Cell &Address838()

@@ -94,7 +94,10 @@ void SaveCardRows(qint16 table, const SheetMap &map, const SheetArgs &call)
         [&](const CellContext &cx, int r, dao::Recordset &rs) { SaveMappedRow(cx, map, r, rs); });
 }
 
-void Save831(const SheetArgs &call) { SaveCardRows(831, Map831(), call); }
+void Save831(const SheetArgs &call)
+{
+    SaveCardRows(831, Map831(), call);
+}
 
 // ---------------------------------------------------------------- 8311
 // Columns 2 to 4 and 9: addresses; 5 a number; 6 the card's version (shown for cards 56 and 57 only);
@@ -140,7 +143,10 @@ void Load8311(const SheetArgs &call)
         HideCol(*g, 7);
 }
 
-void Save8311(const SheetArgs &call) { SaveCardRows(8311, Map8311(), call); }
+void Save8311(const SheetArgs &call)
+{
+    SaveCardRows(8311, Map8311(), call);
+}
 
 // ---------------------------------------------------------------- 836
 // One column per card; rows 0 and 1 its cabinet and slot, rows 2 to 13 its settings. The item texts of
@@ -154,9 +160,9 @@ const SheetMap &Map836()
         Cell r13 = CodeCell(13, 21, 0, 2, NotSet::Byte, Fill::ItemOf(0));
         r12.fromVersion = r13.fromVersion = 108;
         r12.fresh = r13.fresh = Fill::ItemOf(0);
-        m.cells << CodeCell(2, 2, 0, 2) << CodeCell(3, 3, 2, 2) << AddressCell(4, 4) << TextCell(5, 8, 16)
-                << TextCell(6, 9, 16) << TextCell(7, 10, 16) << port << AddressCell(9, 12) << CodeCell(10, 16, 4, 2)
-                << CodeCell(11, 17, 6, 2) << r12 << r13;
+        m.cells << CodeCell(2, 2, 0, 2) << CodeCell(3, 3, 2, 2) << AddressCell(4, 4) << TextCell(5, 8, 16) << TextCell(6, 9, 16)
+                << TextCell(7, 10, 16) << port << AddressCell(9, 12) << CodeCell(10, 16, 4, 2) << CodeCell(11, 17, 6, 2) << r12
+                << r13;
         return m;
     }();
     return map;
@@ -206,7 +212,10 @@ void Save836(const SheetArgs &call)
     const CellContext cx = sx.Cells(true);
     const int first = g.FixedCols();
     writes::Rewrite(
-        836, QString(), {0, 1}, g.Cols() - first, [&](int i) { return cardplace::CardPlaceKey(g, {0, first + i}, {1, first + i}); },
+        836, QString(), {0, 1}, g.Cols() - first,
+        [&](int i) {
+            return cardplace::CardPlaceKey(g, {0, first + i}, {1, first + i});
+        },
         [&](dao::Recordset &rs, int i, bool) {
             const int c = first + i;
             for (int r = g.FixedRows(); r < g.Rows(); ++r)

@@ -122,7 +122,10 @@ const SheetMap &Map8321()
     return map;
 }
 
-QString Direction(qint16 index2) { return QStringLiteral("in_out = ") + QString::number(index2); }
+QString Direction(qint16 index2)
+{
+    return QStringLiteral("in_out = ") + QString::number(index2);
+}
 
 void Load8321(const SheetArgs &call)
 {
@@ -161,7 +164,10 @@ const SheetMap &Map833()
     return map;
 }
 
-QString List(qint16 index2) { return QStringLiteral("table_no =") + QString::number(index2); }
+QString List(qint16 index2)
+{
+    return QStringLiteral("table_no =") + QString::number(index2);
+}
 
 void Load833(const SheetArgs &call)
 {
@@ -217,7 +223,10 @@ void Save833(const SheetArgs &call)
     // The entries the sheet shows are rewritten; one beyond its rows stays.
     const QString shown = List(call.index2) + QStringLiteral(" AND entry_no < ") + QString::number(g.Rows() - g.FixedRows());
     writes::Rewrite(
-        833, shown, {0, 1}, int(saved.size()), [&](int i) { return QVariantList{int(call.index2), i}; },
+        833, shown, {0, 1}, int(saved.size()),
+        [&](int i) {
+            return QVariantList{int(call.index2), i};
+        },
         [&](dao::Recordset &rs, int i, bool) { SaveMappedRow(cx, Map833(), saved[i], rs); }, writes::ReplaceAll,
         writes::AddMissing); // a changed list is stored whole
 }

@@ -35,7 +35,10 @@ QString EnglishProblemText(qint16 number)
     }
 }
 
-QString ProblemText(qint16 number) { return GetLangTextOr(number, EnglishProblemText(number)); }
+QString ProblemText(qint16 number)
+{
+    return GetLangTextOr(number, EnglishProblemText(number));
+}
 
 QString FillText840(dao::Recordset &items, const Fill &fill)
 {
@@ -50,8 +53,8 @@ QString FillText840(dao::Recordset &items, const Fill &fill)
 // the cell's `empty`.
 bool ShowsNotSet(const Cell &cell, const QString &text)
 {
-    return cell.shown.how == Fill::Literal && cell.kind != Kind::Number && cell.kind != Kind::Counted &&
-           !text.isEmpty() && text == cell.shown.value.toString();
+    return cell.shown.how == Fill::Literal && cell.kind != Kind::Number && cell.kind != Kind::Counted && !text.isEmpty() &&
+           text == cell.shown.value.toString();
 }
 
 void SaveCode(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs, const QString &text)
@@ -109,7 +112,10 @@ void StoreBytes(const CellContext &cx, const Cell &cell, int row, int col, dao::
 
 } // namespace
 
-bool LongLayout() { return ActiveVersion >= 206; }
+bool LongLayout()
+{
+    return ActiveVersion >= 206;
+}
 
 Cell CodedCell(int at, int field, qint16 base, qint16 notSetCode, int empty)
 {

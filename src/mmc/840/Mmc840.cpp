@@ -53,9 +53,8 @@ void Load840(qint16 mmc, qint16 index1)
         return;
     const SheetMap map = Cells840();
     const CellContext cx{*sheetGrid, SetSheetItemRs, false};
-    portsheet::LoadSheetRows(mmc, index1, [&](grid::FlexGrid &, dao::Recordset *record, int row) {
-        LoadMappedRow(cx, map, row, record);
-    });
+    portsheet::LoadSheetRows(mmc, index1,
+                             [&](grid::FlexGrid &, dao::Recordset *record, int row) { LoadMappedRow(cx, map, row, record); });
 }
 
 void Save840()
@@ -65,9 +64,8 @@ void Save840()
         return;
     const SheetMap map = Cells840();
     const CellContext cx{*sheetGrid, SaveSheetItemRs, false};
-    portsheet::SaveSheetRows(
-        840, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
-        {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }});
+    portsheet::SaveSheetRows(840, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
+                             {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }});
 }
 
 } // namespace mmc840

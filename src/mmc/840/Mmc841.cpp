@@ -84,7 +84,10 @@ Cell Coded841(int row, int field, qint16 base, qint16 notSetCode, qint16 fresh, 
 }
 
 // A passcode: a text of up to eight characters; a record without it shows a new record's passcode.
-Cell Passcode841(int row, int field) { return fieldcells::TextCell(row, field, PasscodeLength); }
+Cell Passcode841(int row, int field)
+{
+    return fieldcells::TextCell(row, field, PasscodeLength);
+}
 
 Cell Address841(int row)
 {
@@ -151,7 +154,10 @@ QList<Cell> LayoutB()
     return rows;
 }
 
-int SettingColumn() { return LongLayout() ? 2 : 1; }
+int SettingColumn()
+{
+    return LongLayout() ? 2 : 1;
+}
 
 QList<Cell> RowsOfVersion()
 {
@@ -174,7 +180,6 @@ std::optional<QString> DefaultPasscode()
         return value;
     return std::nullopt;
 }
-
 
 // The text of a cell when the table has no record; the sheet's only texts are its passcodes, which
 // show the one a new record gets.
@@ -269,27 +274,30 @@ void Save841()
     const CellContext cx{*g, SaveSheetItemRs, true};
     // The sheet shows the first record, edited in place; any further ones are kept as they are.
     // Without one, a record is added only when the user changed something of the sheet.
-    writes::WriteRecord(table, QString(), {}, [&](dao::Recordset &, bool) {
-        for (const Cell &cell : RowsOfVersion()) {
-            const int row = cell.at;
-            if (row >= g->Rows())
-                continue;
-            if (cell.field != 44 && cell.field != 45) {
-                SaveCell(cx, cell, row, col, table);
-                continue;
-            }
-            SaveChanged(cx, table, cell, row, col, [&] {
-                // The pair is set together: both filled, or 0 in both.
-                const int other = row == 85 ? 86 : 85;
-                if (CellText(cx, row, col).isEmpty() || CellText(cx, other, col).isEmpty()) {
-                    SetField(table, 44, 0);
-                    SetField(table, 45, 0);
-                    return;
+    writes::WriteRecord(
+        table, QString(), {},
+        [&](dao::Recordset &, bool) {
+            for (const Cell &cell : RowsOfVersion()) {
+                const int row = cell.at;
+                if (row >= g->Rows())
+                    continue;
+                if (cell.field != 44 && cell.field != 45) {
+                    SaveCell(cx, cell, row, col, table);
+                    continue;
                 }
-                WriteCell(cx, cell, row, col, table);
-            });
-        }
-    }, SheetChangedSinceLoad());
+                SaveChanged(cx, table, cell, row, col, [&] {
+                    // The pair is set together: both filled, or 0 in both.
+                    const int other = row == 85 ? 86 : 85;
+                    if (CellText(cx, row, col).isEmpty() || CellText(cx, other, col).isEmpty()) {
+                        SetField(table, 44, 0);
+                        SetField(table, 45, 0);
+                        return;
+                    }
+                    WriteCell(cx, cell, row, col, table);
+                });
+            }
+        },
+        SheetChangedSinceLoad());
     SaveStep([&] { table.Close(); });
 }
 

@@ -47,9 +47,9 @@ SheetMap Cells845(qint16 unit)
                          RunCell(4, 14, Kind::Hardware), RunCell(5, 20, Kind::Characters, 20), channel}};
     }
     SheetMap map{8450,
-                 {RunCell(1, 2, Kind::Characters, 6), RunCell(2, 8, Kind::Characters, 5),
-                  RunCell(4, 14, Kind::Characters, 16), RunCell(8, 38, Kind::Characters, 8), CodedCell(3, 13, 0, 1, 1),
-                  RunCell(5, 30, Kind::Address), RunCell(6, 34, Kind::Address), RunCell(7, 52, Kind::Address)}};
+                 {RunCell(1, 2, Kind::Characters, 6), RunCell(2, 8, Kind::Characters, 5), RunCell(4, 14, Kind::Characters, 16),
+                  RunCell(8, 38, Kind::Characters, 8), CodedCell(3, 13, 0, 1, 1), RunCell(5, 30, Kind::Address),
+                  RunCell(6, 34, Kind::Address), RunCell(7, 52, Kind::Address)}};
     for (int r = 9; r <= 12; ++r)
         map.cells << CodedCell(r, r + 39, 20, 40, 255); // a base station group: "Group off" while not set
     return map;
@@ -84,8 +84,9 @@ void Load845(qint16 unit)
     if (unit == 0) {
         // Row 13: the flag bits of fields 47 and 46, bit 0 first, only shown.
         LoadStep([&] {
-            g->SetTextMatrix(13, 1, record ? netcells::BitText(FieldOf(rs, 47), 8, false) + netcells::BitText(FieldOf(rs, 46), 7, false)
-                                           : QString(15, QLatin1Char('0')));
+            g->SetTextMatrix(13, 1,
+                             record ? netcells::BitText(FieldOf(rs, 47), 8, false) + netcells::BitText(FieldOf(rs, 46), 7, false)
+                                    : QString(15, QLatin1Char('0')));
         });
         LoadStep([&] {
             g->SetRowHeightMin(0);
@@ -110,10 +111,13 @@ void Save845(qint16 unit)
     writes::KeyValues added{{0, unit}};
     if (unit == 0)
         added << qMakePair(46, QVariant(0)) << qMakePair(47, QVariant(0));
-    writes::WriteRecord(rs, QString(), added, [&](dao::Recordset &record, bool) {
-        for (const Cell &cell : map.cells)
-            SaveCell(cx, cell, cell.at, 1, record);
-    }, SheetChangedSinceLoad());
+    writes::WriteRecord(
+        rs, QString(), added,
+        [&](dao::Recordset &record, bool) {
+            for (const Cell &cell : map.cells)
+                SaveCell(cx, cell, cell.at, 1, record);
+        },
+        SheetChangedSinceLoad());
     SaveStep([&] { rs.Close(); });
 }
 

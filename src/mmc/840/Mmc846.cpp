@@ -33,8 +33,7 @@ SheetMap Cells846()
                      Listed(846, ChoiceCell(6, 5, 0, NotSet::NoNumber, Fill::ItemOf(0), 0)),
                      fieldcells::NumberCell(7, 6, NotSet::NoNumber, Fill::None(), Fill::Value(255), 0, 254),
                      RunCell(8, 7, Kind::Address), RunCell(9, 11, Kind::Hardware), fieldcells::TextCell(10, 17, 16),
-                     fieldcells::TextCell(11, 18, 16), fieldcells::TextCell(12, 19, 16), RunCell(13, 20, Kind::Long),
-                     state}};
+                     fieldcells::TextCell(11, 18, 16), fieldcells::TextCell(12, 19, 16), RunCell(13, 20, Kind::Long), state}};
 }
 
 void Load846(qint16 mmc, qint16 index1)
@@ -44,9 +43,8 @@ void Load846(qint16 mmc, qint16 index1)
         return;
     const SheetMap map = Cells846();
     const CellContext cx{*sheetGrid, SetSheetItemRs, false};
-    portsheet::LoadSheetRows(mmc, index1, [&](grid::FlexGrid &, dao::Recordset *record, int row) {
-        LoadMappedRow(cx, map, row, record);
-    });
+    portsheet::LoadSheetRows(mmc, index1,
+                             [&](grid::FlexGrid &, dao::Recordset *record, int row) { LoadMappedRow(cx, map, row, record); });
 }
 
 void Save846()
@@ -56,9 +54,8 @@ void Save846()
         return;
     const SheetMap map = Cells846();
     const CellContext cx{*sheetGrid, SaveSheetItemRs, false};
-    portsheet::SaveSheetRows(
-        846, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
-        {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }});
+    portsheet::SaveSheetRows(846, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
+                             {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }});
 }
 
 } // namespace mmc840

@@ -63,8 +63,9 @@ void SaveIndexedRows(grid::FlexGrid &g, dao::Recordset &rs, int indexField, cons
             }
         });
         // An entry left as loaded gets no record.
-        if (writes::WriteFound(rs, found, fixed + writes::KeyValues{{indexField, index}},
-                               [&](dao::Recordset &record, bool) { write(record, row); }, RowChangedSinceLoad(row)))
+        if (writes::WriteFound(
+                rs, found, fixed + writes::KeyValues{{indexField, index}},
+                [&](dao::Recordset &record, bool) { write(record, row); }, RowChangedSinceLoad(row)))
             SaveStep([&] { kept << (found ? rs.Bookmark() : NewRecordMark(rs)); });
     }
 }
@@ -133,20 +134,26 @@ void Save847()
     const CellContext cx{*g, SaveSheetItemRs, false};
     // The sheet shows the first record; any further ones are kept as they are. Without one, a record
     // is added only when the user changed something of the sheet.
-    writes::WriteRecord(rs, QString(), {}, [&](dao::Recordset &record, bool added) {
-        // Field 0: the selector's entry; kept as stored while it shows what was loaded or last saved.
-        if (QComboBox *box = GroupSelector(); box && (added || !KeepsStoredValue(*box)))
-            SetField(record, 0, box->currentIndex());
-        for (int c = 1; c <= 8 && c < g->Cols(); ++c)
-            for (const Cell &cell : Cells847(c).cells)
-                SaveCell(cx, cell, cell.at, c, record);
-    }, SheetChangedSinceLoad());
+    writes::WriteRecord(
+        rs, QString(), {},
+        [&](dao::Recordset &record, bool added) {
+            // Field 0: the selector's entry; kept as stored while it shows what was loaded or last saved.
+            if (QComboBox *box = GroupSelector(); box && (added || !KeepsStoredValue(*box)))
+                SetField(record, 0, box->currentIndex());
+            for (int c = 1; c <= 8 && c < g->Cols(); ++c)
+                for (const Cell &cell : Cells847(c).cells)
+                    SaveCell(cx, cell, cell.at, c, record);
+        },
+        SheetChangedSinceLoad());
     SaveStep([&] { rs.Close(); });
 }
 
 // ---------------------------------------------------------------- 848
 
-SheetMap Cells848() { return SheetMap{848, {Listed(848, CodedCell(1, 1, 0, 0, 0)), RunCell(2, 2, Kind::Address)}}; }
+SheetMap Cells848()
+{
+    return SheetMap{848, {Listed(848, CodedCell(1, 1, 0, 0, 0)), RunCell(2, 2, Kind::Address)}};
+}
 
 void Load848()
 {
@@ -189,8 +196,8 @@ void Save848()
 
 SheetMap Cells849()
 {
-    return SheetMap{849, {Listed(849, ChoiceCell(2, 2, 10, NotSet::NoNumber, Fill::ItemOf(10), 0)),
-                          Listed(849, CodedCell(3, 1, 0, 0, 0))}};
+    return SheetMap{
+        849, {Listed(849, ChoiceCell(2, 2, 10, NotSet::NoNumber, Fill::ItemOf(10), 0)), Listed(849, CodedCell(3, 1, 0, 0, 0))}};
 }
 
 void Load849(qint16 mmc, qint16 index1)
@@ -200,9 +207,8 @@ void Load849(qint16 mmc, qint16 index1)
         return;
     const SheetMap map = Cells849();
     const CellContext cx{*sheetGrid, SetSheetItemRs, false};
-    portsheet::LoadSheetRows(mmc, index1, [&](grid::FlexGrid &, dao::Recordset *record, int row) {
-        LoadMappedRow(cx, map, row, record);
-    });
+    portsheet::LoadSheetRows(mmc, index1,
+                             [&](grid::FlexGrid &, dao::Recordset *record, int row) { LoadMappedRow(cx, map, row, record); });
 }
 
 void Save849()
@@ -212,9 +218,8 @@ void Save849()
         return;
     const SheetMap map = Cells849();
     const CellContext cx{*sheetGrid, SaveSheetItemRs, false};
-    portsheet::SaveSheetRows(
-        849, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
-        {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }, .blankAfterEquals = true});
+    portsheet::SaveSheetRows(849, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
+                             {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }, .blankAfterEquals = true});
 }
 
 // ---------------------------------------------------------------- 8480
@@ -226,8 +231,8 @@ int Entries8480(int list)
 
 SheetMap Cells8480(int list)
 {
-    return SheetMap{8480, {Listed(8480, CodedCell(1, 2, 0, 0, 0)),
-                           list == 1 ? RunCell(3, 4, Kind::Hardware) : RunCell(2, 4, Kind::Address)}};
+    return SheetMap{
+        8480, {Listed(8480, CodedCell(1, 2, 0, 0, 0)), list == 1 ? RunCell(3, 4, Kind::Hardware) : RunCell(2, 4, Kind::Address)}};
 }
 
 void Load8480(qint16 list)

@@ -33,7 +33,10 @@ RowKind KindOfField(int field)
     return RowKind::Card;
 }
 
-QString FlagText(const QVariant &v) { return !dao::IsNull(v) && runtime::CInt(v) == 1 ? GetLangText(294) : GetLangText(295); }
+QString FlagText(const QVariant &v)
+{
+    return !dao::IsNull(v) && runtime::CInt(v) == 1 ? GetLangText(294) : GetLangText(295);
+}
 
 } // namespace
 

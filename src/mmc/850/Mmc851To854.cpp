@@ -29,7 +29,6 @@
 namespace mmc850 {
 namespace {
 
-
 QString TextUnlessBlank(const QVariant &v)
 {
     if (dao::IsNull(v))
@@ -55,7 +54,10 @@ bool ItemCodeOf(grid::FlexGrid &g, int row, int col, qint16 first, qint16 last, 
     return false;
 }
 
-bool PortType(qint16 type) { return type < 4 || type == 8; }
+bool PortType(qint16 type)
+{
+    return type < 4 || type == 8;
+}
 
 } // namespace
 
@@ -108,7 +110,8 @@ void Load852()
     for (int r = 1; !rs.EOF(); rs.MoveNext(), ++r) {
         LoadStep([&] {
             // The entry number, shown from 1; the stored one stays behind it (Null and 65535 included).
-            ShowStored(*g, r, 0, dao::IsNull(rs.Value(0)) ? QString() : QString::number(runtime::CLng(rs.Value(0)) + 1), rs.Value(0));
+            ShowStored(*g, r, 0, dao::IsNull(rs.Value(0)) ? QString() : QString::number(runtime::CLng(rs.Value(0)) + 1),
+                       rs.Value(0));
             for (int c : {1, 2})
                 portsheet::ShowCoded(*g, r, c, SetSheetItemRs, rs.Value(c), 0, 0, portsheet::ColumnCodes(852, c));
             ShowStored(*g, r, 3, TextUnlessBlank(rs.Value(3)), rs.Value(3));
@@ -126,23 +129,26 @@ void Save852()
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 852"));
     if (!rs.IsOpen())
         return;
-    writes::RewriteInOrder(rs, g->Rows() - 1, [&](dao::Recordset &record, int i, bool) {
-        const int r = i + 1;
-        SaveCell(record, 0, *g, r, 0, [&] { records::SetField(record, 0, runtime::Val(sheets850::Cell(*g, r, 0)) - 1); });
-        for (int c : {1, 2}) {
-            SaveCell(record, c, *g, r, c, [&] {
-                qint16 code = 0;
-                if (ItemCodeOf(*g, r, c, 0, 9, code))
-                    records::SetField(record, c, code);
-            });
-        }
-        for (int c : {3, 4}) {
-            SaveCell(record, c, *g, r, c, [&] {
-                const QString text = sheets850::Cell(*g, r, c);
-                records::SetField(record, c, text.isEmpty() ? QVariant() : QVariant(text));
-            });
-        }
-    }, writes::KeepUnmatched, writes::ChangedRowsFrom(1));
+    writes::RewriteInOrder(
+        rs, g->Rows() - 1,
+        [&](dao::Recordset &record, int i, bool) {
+            const int r = i + 1;
+            SaveCell(record, 0, *g, r, 0, [&] { records::SetField(record, 0, runtime::Val(sheets850::Cell(*g, r, 0)) - 1); });
+            for (int c : {1, 2}) {
+                SaveCell(record, c, *g, r, c, [&] {
+                    qint16 code = 0;
+                    if (ItemCodeOf(*g, r, c, 0, 9, code))
+                        records::SetField(record, c, code);
+                });
+            }
+            for (int c : {3, 4}) {
+                SaveCell(record, c, *g, r, c, [&] {
+                    const QString text = sheets850::Cell(*g, r, c);
+                    records::SetField(record, c, text.isEmpty() ? QVariant() : QVariant(text));
+                });
+            }
+        },
+        writes::KeepUnmatched, writes::ChangedRowsFrom(1));
     rs.Close();
 }
 
@@ -231,14 +237,17 @@ void Save853(qint16 type)
             if (!SaveStep([&] { rs.SetBookmark(mark); }))
                 continue;
         }
-        writes::WriteFound(rs, found, {{0, double(port)}, {1, type}}, [&](dao::Recordset &record, bool) {
-            SaveCell(record, 2, *g, r, 2, [&] {
-                qint16 code = 0;
-                // An unknown text never becomes a negative state.
-                if (ItemCodeOf(*g, r, 2, 10, 11, code))
-                    records::SetField(record, 2, code - 10);
-            });
-        }, RowChangedSinceLoad(r));
+        writes::WriteFound(
+            rs, found, {{0, double(port)}, {1, type}},
+            [&](dao::Recordset &record, bool) {
+                SaveCell(record, 2, *g, r, 2, [&] {
+                    qint16 code = 0;
+                    // An unknown text never becomes a negative state.
+                    if (ItemCodeOf(*g, r, 2, 10, 11, code))
+                        records::SetField(record, 2, code - 10);
+                });
+            },
+            RowChangedSinceLoad(r));
     }
     for (const QVariant &mark : order)
         if (!used.contains(mark))
@@ -284,31 +293,34 @@ void Save854()
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 854 "));
     if (!rs.IsOpen())
         return;
-    writes::RewriteInOrder(rs, g->Rows() - g->FixedRows(), [&](dao::Recordset &record, int i, bool) {
-        const int r = g->FixedRows() + i;
-        const auto set = [&](int field, const QVariant &value) {
-            SaveCell(record, field, *g, r, field + 1, [&] { records::SetField(record, field, value); });
-        };
-        if (sheets850::Cell(*g, r, 1).isEmpty()) {
-            // A free entry: 255 in hour and minute, the rest as it is.
-            set(0, 255);
-            if (KeepsStoredValue(*g, r, 1) && KeepsStoredValue(*g, r, 2))
-                set(1, 255);
+    writes::RewriteInOrder(
+        rs, g->Rows() - g->FixedRows(),
+        [&](dao::Recordset &record, int i, bool) {
+            const int r = g->FixedRows() + i;
+            const auto set = [&](int field, const QVariant &value) {
+                SaveCell(record, field, *g, r, field + 1, [&] { records::SetField(record, field, value); });
+            };
+            if (sheets850::Cell(*g, r, 1).isEmpty()) {
+                // A free entry: 255 in hour and minute, the rest as it is.
+                set(0, 255);
+                if (KeepsStoredValue(*g, r, 1) && KeepsStoredValue(*g, r, 2))
+                    set(1, 255);
+                else
+                    records::SetField(record, 1, 255);
+                return;
+            }
+            set(0, runtime::Val(sheets850::Cell(*g, r, 1)));
+            // A time typed into an entry with a blank minute is on the hour.
+            if (!KeepsStoredValue(*g, r, 1) && sheets850::Cell(*g, r, 2).isEmpty())
+                records::SetField(record, 1, 0);
             else
-                records::SetField(record, 1, 255);
-            return;
-        }
-        set(0, runtime::Val(sheets850::Cell(*g, r, 1)));
-        // A time typed into an entry with a blank minute is on the hour.
-        if (!KeepsStoredValue(*g, r, 1) && sheets850::Cell(*g, r, 2).isEmpty())
-            records::SetField(record, 1, 0);
-        else
-            set(1, runtime::Val(sheets850::Cell(*g, r, 2)));
-        for (int c = 3; c < g->Cols(); ++c) {
-            const QString text = sheets850::Cell(*g, r, c);
-            set(c - 1, text.isEmpty() ? QVariant(255) : QVariant(runtime::Val(text)));
-        }
-    }, writes::KeepUnmatched, writes::ChangedRowsFrom(g->FixedRows()));
+                set(1, runtime::Val(sheets850::Cell(*g, r, 2)));
+            for (int c = 3; c < g->Cols(); ++c) {
+                const QString text = sheets850::Cell(*g, r, c);
+                set(c - 1, text.isEmpty() ? QVariant(255) : QVariant(runtime::Val(text)));
+            }
+        },
+        writes::KeepUnmatched, writes::ChangedRowsFrom(g->FixedRows()));
     rs.Close();
 }
 

@@ -34,9 +34,18 @@ QString VersionText859(const QVariant &v)
     return (n < 10 ? QStringLiteral("V0") : QStringLiteral("V")) + QString::number(n);
 }
 
-int VersionField859(int row) { return row == 1 && ThreeCabinets() ? 25 : row + 19; }
-bool ShowsCard859(int row) { return row % 5 == 0 || row % 5 == 3 || row % 5 == 4; }
-bool ShowsRow859(int row) { return row != 6 || !ThreeCabinets(); }
+int VersionField859(int row)
+{
+    return row == 1 && ThreeCabinets() ? 25 : row + 19;
+}
+bool ShowsCard859(int row)
+{
+    return row % 5 == 0 || row % 5 == 3 || row % 5 == 4;
+}
+bool ShowsRow859(int row)
+{
+    return row != 6 || !ThreeCabinets();
+}
 
 namespace {
 
@@ -52,8 +61,14 @@ qint16 Offset860(int row)
     default: return 0;
     }
 }
-bool NumberRow860(int row) { return row == 7 || row == 8; }
-bool Flag25Applies() { return SystemModel >= 30 && ActiveVersion >= 206; }
+bool NumberRow860(int row)
+{
+    return row == 7 || row == 8;
+}
+bool Flag25Applies()
+{
+    return SystemModel >= 30 && ActiveVersion >= 206;
+}
 
 } // namespace
 
@@ -68,11 +83,16 @@ bool ShowsRow860(int row, const QString &caption)
 
 int Mmc856PortLimit(int model)
 {
-    if (Between(model, 1, 4)) return 479;
-    if (Between(model, 5, 8)) return 1263;
-    if (Between(model, 9, 16)) return 380;
-    if (Between(model, 30, 33)) return 999;
-    if (Between(model, 34, 37)) return 1879;
+    if (Between(model, 1, 4))
+        return 479;
+    if (Between(model, 5, 8))
+        return 1263;
+    if (Between(model, 9, 16))
+        return 380;
+    if (Between(model, 30, 33))
+        return 999;
+    if (Between(model, 34, 37))
+        return 1879;
     return 0;
 }
 
@@ -166,8 +186,9 @@ void Load860()
         LoadStep([&] {
             const QVariant v = field(r - 1);
             const qint16 offset = Offset860(r);
-            const QString text = NumberRow860(r) ? (IsNotSetByte(v) ? QString() : QString::number(runtime::CLng(v)))
-                                                 : GetItemText(SetSheetItemRs, IsNotSetByte(v) ? offset : qint16(runtime::CInt(v) + offset));
+            const QString text = NumberRow860(r)
+                                     ? (IsNotSetByte(v) ? QString() : QString::number(runtime::CLng(v)))
+                                     : GetItemText(SetSheetItemRs, IsNotSetByte(v) ? offset : qint16(runtime::CInt(v) + offset));
             if (empty || r - 1 >= rs.FieldCount())
                 g->SetTextMatrix(r, 1, text);
             else

@@ -10,14 +10,16 @@
 
 namespace sheets850 {
 
-
 QString CardName(dao::Recordset &cards, const QVariant &card)
 {
     const QString name = ReferenceName(cards, "card_id", card);
     return name.isEmpty() ? GetLangText(10000) : name;
 }
 
-QString Cell(const grid::FlexGrid &g, int row, int col) { return runtime::Trim(g.TextMatrix(row, col)); }
+QString Cell(const grid::FlexGrid &g, int row, int col)
+{
+    return runtime::Trim(g.TextMatrix(row, col));
+}
 
 void LeftAlign(grid::FlexGrid &g, int firstRow, int col)
 {

@@ -211,17 +211,13 @@ void ListSlotPorts(frmChild &sheet, int cabinet, int slot, int fallbackFirst)
 QString PortListText(PortDeviceList list)
 {
     switch (list) {
-    case PortDeviceList::Devices:
-        return DeviceListText();
-    case PortDeviceList::AaMoh:
-        return QStringLiteral("AA|MOH");
-    case PortDeviceList::ModuMoh:
-        return QStringLiteral("MOLDU|MOH");
+    case PortDeviceList::Devices: return DeviceListText();
+    case PortDeviceList::AaMoh: return QStringLiteral("AA|MOH");
+    case PortDeviceList::ModuMoh: return QStringLiteral("MOLDU|MOH");
     case PortDeviceList::Model21:
         return ActiveVersion >= 211 ? QStringLiteral("KADU|Vusk-400|Plover-36K|Vemo 28D|Vemo 18D|Vemo 8D")
                                     : QStringLiteral("KADU|Vusk-400|Plover-36K");
-    case PortDeviceList::None:
-        break;
+    case PortDeviceList::None: break;
     }
     return QString();
 }

@@ -10,16 +10,16 @@ namespace cards {
 
 // What the card sheet allows in the port grid for one cell.
 enum class PortDeviceList {
-    None,        // no list: a plain editor (the cell is read-only anyway)
-    Devices,     // "None" and the applicable devices of kind 1 (DeviceListText)
-    AaMoh,       // "AA", "MOH"
-    ModuMoh,     // "MOLDU", "MOH"
-    Model21,     // "KADU", "Vusk-400", "Plover-36K" (and from version 211 the three "Vemo" sets)
+    None,    // no list: a plain editor (the cell is read-only anyway)
+    Devices, // "None" and the applicable devices of kind 1 (DeviceListText)
+    AaMoh,   // "AA", "MOH"
+    ModuMoh, // "MOLDU", "MOH"
+    Model21, // "KADU", "Vusk-400", "Plover-36K" (and from version 211 the three "Vemo" sets)
 };
 struct PortCellRule {
-    bool known = false;     // false: a model without rules; Editable is left as it is
+    bool known = false; // false: a model without rules; Editable is left as it is
     bool editable = false;
-    PortDeviceList list = PortDeviceList::None;  // the list of the device column (column 2)
+    PortDeviceList list = PortDeviceList::None; // the list of the device column (column 2)
 };
 // The rule of the card sheet's port grid for SystemModel, the card in the slot and the grid row.
 PortCellRule CardPortRule(quint8 model, quint8 cardId, int row);

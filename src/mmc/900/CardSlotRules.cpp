@@ -50,11 +50,14 @@ void SetDevice(int port, quint8 device)
         PortDevices[size_t(port)] = device;
 }
 
-int Number(const QVariant &v) { return dao::IsNull(v) ? 0 : v.toInt(); }
+int Number(const QVariant &v)
+{
+    return dao::IsNull(v) ? 0 : v.toInt();
+}
 
 struct Slot {
-    int first = 0;     // F
-    int last = 0;      // L
+    int first = 0; // F
+    int last = 0;  // L
     int cardId = 0;
     int portCount = 0; // N
     quint8 device = 255;
@@ -85,7 +88,6 @@ void CardSlotRule(AfterEditContext &c)
     Slot s;
     s.first = Number(c.portInfo.Value(4));
     s.last = Number(c.portInfo.Value(5));
-
 
     const auto findCard = [&]() {
         cards.FindFirst(QStringLiteral("name = ") + dao::SqlString(name));
@@ -118,10 +120,22 @@ void CardSlotRule(AfterEditContext &c)
         switch (s.cardId) {
         case 3:
         case 42: setPorts({18, 18, 18, 18, 15, 12, 255, 255, 255, 16}); break;
-        case 13: setPorts({7, 7, 0, 0, 0, fifth}); sparePortsNone(); break;
-        case 14: setPorts({7, 7, 19, 19, 19, 19}); sparePortsNone(); break;
-        case 15: setPorts({9, 9, 0, 0, 0, fifth}); sparePortsNone(); break;
-        default: cardPortsDefault(); sparePortsNone(); break;
+        case 13:
+            setPorts({7, 7, 0, 0, 0, fifth});
+            sparePortsNone();
+            break;
+        case 14:
+            setPorts({7, 7, 19, 19, 19, 19});
+            sparePortsNone();
+            break;
+        case 15:
+            setPorts({9, 9, 0, 0, 0, fifth});
+            sparePortsNone();
+            break;
+        default:
+            cardPortsDefault();
+            sparePortsNone();
+            break;
         }
         return done();
     }
@@ -134,7 +148,8 @@ void CardSlotRule(AfterEditContext &c)
     }
 
     // Option rows: a module once per cabinet, and never "YUX" beside "ZOJ".
-    const bool earlyOptions = cabinet == 0 && ((SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37));
+    const bool earlyOptions =
+        cabinet == 0 && ((SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37));
     const int firstOption = earlyOptions ? 9 : 10;
     if (c.row >= firstOption && c.row <= 12) {
         const QString yux = QStringLiteral("YUX"), zoj = QStringLiteral("ZOJ");
@@ -233,7 +248,10 @@ void ApplyPendingStationClears(frmChild &sheet)
     DiscardPendingStationClears(sheet);
 }
 
-void DiscardPendingStationClears(frmChild &sheet) { delete Pending(sheet); }
+void DiscardPendingStationClears(frmChild &sheet)
+{
+    delete Pending(sheet);
+}
 
 void RegisterCardSlotRules()
 {

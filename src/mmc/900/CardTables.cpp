@@ -33,11 +33,17 @@ namespace {
 bool complete = false;
 std::exception_ptr lastFailure;
 
-int Family(int model) { return SlotPortFamilyOf(model); }
+int Family(int model)
+{
+    return SlotPortFamilyOf(model);
+}
 
 // The keys the card sheet's window remembers the working copies under: a slot's card, a port's device.
 constexpr int FirstPortKey = 1000;
-int SlotKey(int cabinet, int slot) { return cabinet * 12 + slot; }
+int SlotKey(int cabinet, int slot)
+{
+    return cabinet * 12 + slot;
+}
 
 // What a cell of the copies shows now: the card's or the device's number.
 QString CopyText(int key)
@@ -111,11 +117,12 @@ void LoadSlotPortTables(int family)
         dao::Recordset ports = OpenSheetRows(QStringLiteral("SELECT * FROM 9991 ORDER BY port_no"));
         // The lists are made outside a load: the failure is kept for the sheet's load, naming the table.
         if (!slotRows.IsOpen() || !ports.IsOpen())
-            throw dao::DaoError(runtime::ErrTableNotFound, GetLangText(2473),
-                                dao::TableConcerned{SystemDb.Path(), slotRows.IsOpen() ? QStringLiteral("9991") : QStringLiteral("999")});
+            throw dao::DaoError(
+                runtime::ErrTableNotFound, GetLangText(2473),
+                dao::TableConcerned{SystemDb.Path(), slotRows.IsOpen() ? QStringLiteral("9991") : QStringLiteral("999")});
 
         // The rows present, first row of a key only (as a find would take it).
-        QHash<int, QVariant> storedCards;    // cabinet * 100 + slot -> card_id
+        QHash<int, QVariant> storedCards; // cabinet * 100 + slot -> card_id
         for (; !slotRows.EOF(); slotRows.MoveNext()) {
             const QVariant c = slotRows.Value(0), s = slotRows.Value(1);
             if (dao::IsNull(c) || dao::IsNull(s))
@@ -124,7 +131,7 @@ void LoadSlotPortTables(int family)
             if (!storedCards.contains(key))
                 storedCards.insert(key, slotRows.Value(2));
         }
-        QHash<int, QVariant> storedDevices;  // port_no -> device_id
+        QHash<int, QVariant> storedDevices; // port_no -> device_id
         for (; !ports.EOF(); ports.MoveNext()) {
             const QVariant p = ports.Value(0);
             if (!dao::IsNull(p) && !storedDevices.contains(runtime::CInt(p)))
@@ -141,7 +148,8 @@ void LoadSlotPortTables(int family)
                 slotRows.SetValue(2, d.card);
                 writes::StoreOrThrow(slotRows);
             } else if (dao::IsNull(storedCards.value(key))) {
-                slotRows.FindFirst(QStringLiteral("cabinet_no =%1 and slot_no =%2 and card_id Is Null").arg(d.cabinet).arg(d.slot));
+                slotRows.FindFirst(
+                    QStringLiteral("cabinet_no =%1 and slot_no =%2 and card_id Is Null").arg(d.cabinet).arg(d.slot));
                 if (!slotRows.NoMatch()) {
                     slotRows.Edit();
                     slotRows.SetValue(2, d.card);
@@ -187,8 +195,14 @@ void LoadSlotPortTables(int family)
     complete = true;
 }
 
-bool CardTablesComplete() { return complete; }
+bool CardTablesComplete()
+{
+    return complete;
+}
 
-std::exception_ptr CardTablesFailure() { return lastFailure; }
+std::exception_ptr CardTablesFailure()
+{
+    return lastFailure;
+}
 
 } // namespace cards

@@ -28,9 +28,15 @@ namespace {
 
 constexpr int CardFormIndex = 1;
 
-bool BigModel() { return Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37); }
+bool BigModel()
+{
+    return Between(SystemModel, 1, 8) || Between(SystemModel, 30, 37);
+}
 
-[[noreturn]] void NoCardTables() { throw runtime::RuntimeError(3078, GetLangText(2473)); }
+[[noreturn]] void NoCardTables()
+{
+    throw runtime::RuntimeError(3078, GetLangText(2473));
+}
 
 void RequireCardTables()
 {
@@ -187,12 +193,16 @@ QStringList ReadCardViewPorts(int button)
 
 namespace {
 // Twips to pixels (15 twips per pixel at the usual 96 dots per inch).
-int Px(int twips) { return twips / 15; }
+int Px(int twips)
+{
+    return twips / 15;
+}
 const QColor SlotColour(0xC0, 0xFF, 0xFF);      // the designed background of a slot button
 const QColor ProcessorColour(0xCF, 0xFF, 0xFF); // a processor slot
 } // namespace
 
-frmCard::frmCard(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmCard::frmCard(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmCard"));
     setWindowTitle(QStringLiteral("View Card Configuration"));
@@ -265,7 +275,10 @@ frmCard::frmCard(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
     loaded_ = Form_Load();
 }
 
-frmCard::~frmCard() { DialogFormUnloaded(CardFormIndex); }
+frmCard::~frmCard()
+{
+    DialogFormUnloaded(CardFormIndex);
+}
 
 bool frmCard::Form_Load()
 {
@@ -289,7 +302,7 @@ bool frmCard::Form_Load()
         button->setText(slot.caption);
         button->setEnabled(slot.enabled);
         QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, !slot.enabled  ? QApplication::palette().color(QPalette::Button)
+        palette.setColor(QPalette::Button, !slot.enabled    ? QApplication::palette().color(QPalette::Button)
                                            : slot.processor ? ProcessorColour
                                                             : SlotColour);
         button->setPalette(palette);

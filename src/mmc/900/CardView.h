@@ -46,9 +46,9 @@ public:
     bool Loaded() const { return loaded_; }
     void cmdSlot_Click(int index);
 
-    QList<QPushButton *> cmdSlot;  // 0..29
-    QList<QLabel *> lblPort;       // 0..31
-    QList<QFrame *> picCabinet;    // 0..2 the cabinets, 3 unused, 4 the slot number column
+    QList<QPushButton *> cmdSlot; // 0..29
+    QList<QLabel *> lblPort;      // 0..31
+    QList<QFrame *> picCabinet;   // 0..2 the cabinets, 3 unused, 4 the slot number column
     QLabel *picPortFrame = nullptr;
 
 protected:

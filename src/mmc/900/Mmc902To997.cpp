@@ -46,7 +46,10 @@ QString NumberText(const QVariant &v)
 }
 
 // The default of a 902 time: 5 seconds for row 9, 0 for the others.
-int Default902(int row) { return row == 9 ? 5 : 0; }
+int Default902(int row)
+{
+    return row == 9 ? 5 : 0;
+}
 
 } // namespace
 
@@ -117,7 +120,8 @@ void Load990()
         for (int k = 0; k <= 1; ++k, ++row) {
             LoadStep([&] {
                 const QVariant address = rs.Value(0);
-                g->SetTextMatrix(row, 0, dao::IsNull(address) ? QString() : HexTextAdd(runtime::Trim(address.toString()), qint16(k)));
+                g->SetTextMatrix(row, 0,
+                                 dao::IsNull(address) ? QString() : HexTextAdd(runtime::Trim(address.toString()), qint16(k)));
             });
             for (int j = 1; j <= 16; ++j) {
                 LoadStep([&] {
@@ -159,11 +163,13 @@ void Load997(qint16 index2)
             g->SetTextMatrix(row, 2, y + QLatin1Char('-') + Part(rs.Value(8)) + QLatin1Char('-') + Part(rs.Value(7)));
         });
         LoadStep([&] {
-            g->SetTextMatrix(row, 3, Part(rs.Value(6)) + QLatin1Char(':') + Part(rs.Value(5)) + QLatin1Char(':') + Part(rs.Value(4)));
+            g->SetTextMatrix(row, 3,
+                             Part(rs.Value(6)) + QLatin1Char(':') + Part(rs.Value(5)) + QLatin1Char(':') + Part(rs.Value(4)));
         });
         LoadStep([&] {
             const QVariant event = rs.Value(10);
-            g->SetTextMatrix(row, 4, IsNotSetWord(event) ? QString() : GetItemText(SetSheetItemRs, qint16(runtime::CInt(event) + 10)));
+            g->SetTextMatrix(row, 4,
+                             IsNotSetWord(event) ? QString() : GetItemText(SetSheetItemRs, qint16(runtime::CInt(event) + 10)));
         });
         LoadStep([&] {
             const QVariant number = rs.Value(11);

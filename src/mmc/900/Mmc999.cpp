@@ -34,18 +34,33 @@ namespace mmc900 {
 namespace {
 
 // The models whose slot grid carries the action flag (from version 2.09).
-bool HasActionFlags() { return (Between(SystemModel, 1, 16) || Between(SystemModel, 30, 37)) && ActiveVersion >= 209; }
+bool HasActionFlags()
+{
+    return (Between(SystemModel, 1, 16) || Between(SystemModel, 30, 37)) && ActiveVersion >= 209;
+}
 
 // The name of a card; "" for no card or a card without an applicable card_define row.
-QString CardName(dao::Recordset &cards, quint8 card) { return ReferenceName(cards, "card_id", card); }
+QString CardName(dao::Recordset &cards, quint8 card)
+{
+    return ReferenceName(cards, "card_id", card);
+}
 
-int Cabinet(qint16 index2) { return ThreeCabinets() && index2 >= 0 && index2 <= 2 ? index2 : 0; }
+int Cabinet(qint16 index2)
+{
+    return ThreeCabinets() && index2 >= 0 && index2 <= 2 ? index2 : 0;
+}
 
 } // namespace
 
-int CabinetsListed999() { return ThreeCabinets() ? 3 : 1; }
+int CabinetsListed999()
+{
+    return ThreeCabinets() ? 3 : 1;
+}
 
-int SlotsListed999() { return Between(SystemModel, 9, 16) ? 10 : 12; }
+int SlotsListed999()
+{
+    return Between(SystemModel, 9, 16) ? 10 : 12;
+}
 
 void Load999(qint16 index2)
 {
@@ -137,14 +152,18 @@ void Save999(qint16 index2)
             const quint8 card = SlotCards[size_t(d.cabinet)][size_t(held)];
             if (!cards::SlotCardChanged(*sheet, d.cabinet, held))
                 continue; // not changed since the load or the last Save
-            writes::WriteRecord(slotRows, QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(d.cabinet).arg(d.slot),
-                                {{0, d.cabinet}, {1, d.slot}}, [&](dao::Recordset &record, bool added) {
-                // A stored Null already reads as no card (255).
-                const QVariant stored = record.Value(2);
-                if (!added && ((dao::IsNull(stored) && card == 255) || (!dao::IsNull(stored) && runtime::CLng(stored) == card)))
-                    return;
-                records::SetField(record, 2, card);
-            }, writes::AddMissing); // the slot whose card the user changed
+            writes::WriteRecord(
+                slotRows, QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(d.cabinet).arg(d.slot),
+                {{0, d.cabinet}, {1, d.slot}},
+                [&](dao::Recordset &record, bool added) {
+                    // A stored Null already reads as no card (255).
+                    const QVariant stored = record.Value(2);
+                    if (!added &&
+                        ((dao::IsNull(stored) && card == 255) || (!dao::IsNull(stored) && runtime::CLng(stored) == card)))
+                        return;
+                    records::SetField(record, 2, card);
+                },
+                writes::AddMissing); // the slot whose card the user changed
         }
         slotRows.Close();
     });
@@ -171,8 +190,8 @@ void Save999(qint16 index2)
                 const QVariant stored = ports.Value(1);
                 if ((dao::IsNull(stored) && device == 255) || (!dao::IsNull(stored) && runtime::CLng(stored) == device))
                     continue;
-                writes::WriteFound(ports, true, {}, [&](dao::Recordset &record, bool) { records::SetField(record, 1, device); },
-                                   false);
+                writes::WriteFound(
+                    ports, true, {}, [&](dao::Recordset &record, bool) { records::SetField(record, 1, device); }, false);
             }
             ports.Close();
         });
@@ -209,8 +228,8 @@ void Save999(qint16 index2)
                     const QVariant stored = slotRows.Value(3);
                     if ((dao::IsNull(stored) && code == 0) || (!dao::IsNull(stored) && runtime::CLng(stored) == code))
                         return;
-                    writes::WriteFound(slotRows, true, {}, [&](dao::Recordset &record, bool) { records::SetField(record, 3, code); },
-                                       false);
+                    writes::WriteFound(
+                        slotRows, true, {}, [&](dao::Recordset &record, bool) { records::SetField(record, 3, code); }, false);
                 });
             }
             slotRows.Close();

@@ -47,8 +47,8 @@ void AddVirtualPorts(QList<PortDefault> &ports, int model, int first)
             ports.append(Extra(n, 19, 0, 12, n - first));
         return;
     }
-    const int stations = threeCabinets ? 38 : 22;  // device 5
-    const int phones = threeCabinets ? 80 : 40;    // device 58
+    const int stations = threeCabinets ? 38 : 22;   // device 5
+    const int phones = threeCabinets ? 80 : 40;     // device 58
     const int virtuals = threeCabinets ? 240 : 120; // device 65
     for (int n = first; n < first + stations + phones; ++n)
         ports.append(Extra(n, n < first + stations ? 5 : 58, 0, 12, n - first));
@@ -57,7 +57,10 @@ void AddVirtualPorts(QList<PortDefault> &ports, int model, int first)
         ports.append(Extra(n, 65, 0, 11, (n - second) % 32));
 }
 
-int Family(int model) { return SlotPortFamilyOf(model); }
+int Family(int model)
+{
+    return SlotPortFamilyOf(model);
+}
 
 } // namespace
 

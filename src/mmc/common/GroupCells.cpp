@@ -13,9 +13,12 @@
 namespace groupcells {
 namespace {
 
-constexpr qint16 TextTooManyMembers = 11450;  // %1: at most %2 members, %3 are filled
+constexpr qint16 TextTooManyMembers = 11450; // %1: at most %2 members, %3 are filled
 
-bool Blank(const grid::FlexGrid &g, int row, int col) { return runtime::Trim(g.TextMatrix(row, col)).isEmpty(); }
+bool Blank(const grid::FlexGrid &g, int row, int col)
+{
+    return runtime::Trim(g.TextMatrix(row, col)).isEmpty();
+}
 
 } // namespace
 
@@ -65,8 +68,7 @@ std::optional<QVariant> TextValue(const grid::FlexGrid &g, int row, int col, qui
     return QVariant(LeftBytes(runtime::Trim(g.TextMatrix(row, col)), maxBytes));
 }
 
-Members PackMembers(const grid::FlexGrid &g, const QList<Cell> &cells, qint16 lookupTenant, int capacity,
-                    const QString &where)
+Members PackMembers(const grid::FlexGrid &g, const QList<Cell> &cells, qint16 lookupTenant, int capacity, const QString &where)
 {
     Members m;
     for (const Cell &cell : cells)
@@ -113,8 +115,7 @@ void ShowPackedWhenSaved(grid::FlexGrid &g, const QList<Cell> &cells, const Memb
         return;
     save->WhenSaved([&g, cells, ports = members.ports, tenantIndex] {
         for (qsizetype i = 0; i < cells.size(); ++i)
-            ShowPortCell(g, cells[i].first, cells[i].second, i < ports.size() ? ports[i] : QVariant(qint16(32767)),
-                         tenantIndex);
+            ShowPortCell(g, cells[i].first, cells[i].second, i < ports.size() ? ports[i] : QVariant(qint16(32767)), tenantIndex);
     });
 }
 

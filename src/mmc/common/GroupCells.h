@@ -51,8 +51,7 @@ struct Members {
     bool refused = false;
     QList<QVariant> ports;
 };
-Members PackMembers(const grid::FlexGrid &g, const QList<Cell> &cells, qint16 lookupTenant, int capacity,
-                    const QString &where);
+Members PackMembers(const grid::FlexGrid &g, const QList<Cell> &cells, qint16 lookupTenant, int capacity, const QString &where);
 // Writes packed members into fields first .. first + capacity - 1 (32767 after the last member);
 // nothing for an unchanged or refused list.
 void PutMembers(dao::Recordset &rs, int firstField, int capacity, const Members &members);

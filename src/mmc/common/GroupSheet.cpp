@@ -5,7 +5,10 @@
 
 namespace groupsheet {
 
-grid::FlexGrid *Grid() { return portsheet::SheetGrid(); }
+grid::FlexGrid *Grid()
+{
+    return portsheet::SheetGrid();
+}
 
 dao::Recordset OpenCardRows()
 {

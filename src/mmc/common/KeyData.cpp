@@ -14,7 +14,10 @@ namespace {
 
 enum class KeyRule { SubFeature, Port, Group, BlockB, Digit, Number };
 
-bool SmallModel() { return SystemModel == 17 || SystemModel == 18; }
+bool SmallModel()
+{
+    return SystemModel == 17 || SystemModel == 18;
+}
 
 KeyRule RuleOf(int code)
 {
@@ -41,7 +44,10 @@ KeyRule RuleOf(int code)
 
 // The sub-features of a code are the MMC 7223 ids offset .. offset + 19.
 constexpr int SubFeatureCount = 20;
-int SubFeatureOffset(int code) { return code == 11 ? 400 : 420; }
+int SubFeatureOffset(int code)
+{
+    return code == 11 ? 400 : 420;
+}
 
 // First port and number of ports of the block of a block rule; {0, 0} for a model without one.
 struct Block {

@@ -23,7 +23,10 @@ std::optional<qint64> WholeOf(const QVariant &value)
     return qint64(d);
 }
 
-qint64 ByteOrZero(const QVariant &value) { return WholeOf(value).value_or(0); }
+qint64 ByteOrZero(const QVariant &value)
+{
+    return WholeOf(value).value_or(0);
+}
 
 bool AllDigits(const QString &text)
 {
@@ -188,8 +191,8 @@ QString DecimalVersionText(int value)
     if (value < 0)
         return QString();
     const int minor = value % 100;
-    return QStringLiteral("V") + QString::number(value / 100) + (minor <= 9 ? QStringLiteral(".0") : QStringLiteral("."))
-           + QString::number(minor);
+    return QStringLiteral("V") + QString::number(value / 100) + (minor <= 9 ? QStringLiteral(".0") : QStringLiteral(".")) +
+           QString::number(minor);
 }
 
 std::optional<int> ParseDecimalVersion(const QString &text)
@@ -257,7 +260,10 @@ std::optional<QByteArray> CharacterCodes(const QString &text, int width)
 
 namespace {
 
-bool IsControl(uint code) { return (code >= 1 && code < 32) || code == 127; }
+bool IsControl(uint code)
+{
+    return (code >= 1 && code < 32) || code == 127;
+}
 
 } // namespace
 

@@ -80,8 +80,7 @@ QVariantList FieldsOf(const dao::Recordset &rs, int first, int count)
 QString PortCriterion(const QString &portText, bool blankAfterEquals)
 {
     const double port = runtime::Val(portText);
-    return QStringLiteral("port_no =") + (blankAfterEquals ? QStringLiteral(" ") : QString())
-           + dao::SqlNumber(port);
+    return QStringLiteral("port_no =") + (blankAfterEquals ? QStringLiteral(" ") : QString()) + dao::SqlNumber(port);
 }
 
 bool FindPort(dao::Recordset &table, const QString &portText, bool blankAfterEquals)
@@ -165,8 +164,8 @@ namespace {
 // shows many ports reads it once (the first row of each port, as the query by port finds it) instead
 // of once for every cell.
 struct LoadNumbering {
-    quint64 load = 0;  // LoadContext::Serial of the load it was read for; 0: none
-    bool read = false; // false: the table could not be read, each look-up queries it
+    quint64 load = 0;                                     // LoadContext::Serial of the load it was read for; 0: none
+    bool read = false;                                    // false: the table could not be read, each look-up queries it
     QHash<qint32, std::pair<QVariant, QVariant>> numbers; // port -> tenant 1 and tenant 2 fields
 };
 
@@ -190,8 +189,8 @@ const LoadNumbering *NumberingOfLoad()
                 if (key.typeId() != QMetaType::Int && key.typeId() != QMetaType::LongLong)
                     continue;
                 const qint64 port = key.toLongLong();
-                if (port < std::numeric_limits<qint32>::min() || port > std::numeric_limits<qint32>::max()
-                    || numbering.numbers.contains(qint32(port)))
+                if (port < std::numeric_limits<qint32>::min() || port > std::numeric_limits<qint32>::max() ||
+                    numbering.numbers.contains(qint32(port)))
                     continue;
                 numbering.numbers.insert(qint32(port), {rs.Value(2), rs.Value(3)});
             }
@@ -248,8 +247,8 @@ std::optional<qint16> PortOfStation(const QString &station, qint16 tenantIndex)
     }
 }
 
-void ShowCoded(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored,
-               qint16 defaultCode, qint16 offset, const std::optional<CodeRange> &codes)
+void ShowCoded(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored, qint16 defaultCode,
+               qint16 offset, const std::optional<CodeRange> &codes)
 {
     ShowStored(g, row, col, CodedText(items, stored, defaultCode, offset, codes), stored);
 }
@@ -265,8 +264,7 @@ void ShowText(grid::FlexGrid &g, int row, int col, const QVariant &stored, bool 
     ShowStored(g, row, col, runtime::Trim(text).isEmpty() ? QString() : (trim ? runtime::Trim(text) : text), stored);
 }
 
-void LoadPortRows(grid::FlexGrid &grid, dao::Recordset &table,
-                  const std::function<void(dao::Recordset *record, int row)> &fill)
+void LoadPortRows(grid::FlexGrid &grid, dao::Recordset &table, const std::function<void(dao::Recordset *record, int row)> &fill)
 {
     for (SetSheetRow = qint16(grid.FixedRows()); SetSheetRow < grid.Rows(); ++SetSheetRow) {
         const int row = SetSheetRow;
@@ -276,8 +274,8 @@ void LoadPortRows(grid::FlexGrid &grid, dao::Recordset &table,
 }
 
 void SavePortRows(grid::FlexGrid &grid, dao::Recordset &table, int firstRow,
-                  const std::function<void(dao::Recordset &record, int row)> &write,
-                  const std::function<bool(int row)> &skip, bool blankAfterEquals)
+                  const std::function<void(dao::Recordset &record, int row)> &write, const std::function<bool(int row)> &skip,
+                  bool blankAfterEquals)
 {
     for (SaveSheetRow = qint16(firstRow); SaveSheetRow < grid.Rows(); ++SaveSheetRow) {
         const int row = SaveSheetRow;
@@ -286,8 +284,9 @@ void SavePortRows(grid::FlexGrid &grid, dao::Recordset &table, int firstRow,
         const QString portText = grid.TextMatrix(row, 0);
         const bool found = FindPort(table, portText, blankAfterEquals);
         // A port without a record gets one when its row is changed.
-        writes::WriteFound(table, found, {{0, runtime::Val(portText)}},
-                           [&](dao::Recordset &record, bool) { write(record, row); }, RowChangedSinceLoad(row));
+        writes::WriteFound(
+            table, found, {{0, runtime::Val(portText)}}, [&](dao::Recordset &record, bool) { write(record, row); },
+            RowChangedSinceLoad(row));
     }
 }
 
@@ -331,8 +330,9 @@ void SaveSheetRows(qint16 mmc, const RowWrite &write, const SaveFrame &frame)
     dao::Recordset table = OpenSheetRows(tableNumber);
     if (!table.IsOpen())
         return;
-    SavePortRows(*g, table, g->FixedRows(), [&](dao::Recordset &record, int row) { write(*g, record, row); },
-                 frame.skip, frame.blankAfterEquals);
+    SavePortRows(
+        *g, table, g->FixedRows(), [&](dao::Recordset &record, int row) { write(*g, record, row); }, frame.skip,
+        frame.blankAfterEquals);
     SaveStep([&] { table.Close(); });
 }
 
@@ -390,14 +390,18 @@ void SaveChangedPortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int
         records::SetField(record, field, *port);
         return;
     }
-    QString text = GetLangTextOr(
-        StationNotFoundText, QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists."));
+    QString text =
+        GetLangTextOr(StationNotFoundText,
+                      QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists."));
     SaveFailure(text.arg(station, QString::number(tenantIndex + 1), runtime::Trim(g.TextMatrix(row, 1))));
 }
 
 } // namespace
 
-bool DayNightModel() { return SystemModel >= 17 && SystemModel <= 29; }
+bool DayNightModel()
+{
+    return SystemModel >= 17 && SystemModel <= 29;
+}
 
 void DayNightHeader(grid::FlexGrid &g, int firstCol)
 {

@@ -94,20 +94,18 @@ QString StationOfPort(const QVariant &port, qint16 tenantIndex);
 // carries it. The text is quoted as a literal, so whatever the cell holds cannot change the query.
 std::optional<qint16> PortOfStation(const QString &station, qint16 tenantIndex);
 
-
 // Loading a cell of a stored record, remembering the stored value (ShowStored):
 // a coded field (CodedText), a port shown as its station number in the tenant (StationOfPort), a text
 // (StoredText; a text of blanks only shows empty).
-void ShowCoded(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored,
-               qint16 defaultCode, qint16 offset = 0, const std::optional<CodeRange> &codes = std::nullopt);
+void ShowCoded(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored, qint16 defaultCode,
+               qint16 offset = 0, const std::optional<CodeRange> &codes = std::nullopt);
 void ShowPort(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 tenantIndex);
 void ShowText(grid::FlexGrid &g, int row, int col, const QVariant &stored, bool trim = true);
 
 // Loading: for every data row of the grid (FixedRows to Rows - 1) looks up the row's record by the
 // port in column 0 and calls fill(record, row) with the table positioned on it, or fill(nullptr, row)
 // when the port has no record. Each call is one LoadStep.
-void LoadPortRows(grid::FlexGrid &grid, dao::Recordset &table,
-                  const std::function<void(dao::Recordset *record, int row)> &fill);
+void LoadPortRows(grid::FlexGrid &grid, dao::Recordset &table, const std::function<void(dao::Recordset *record, int row)> &fill);
 
 // Saving by port (upsert): for every grid row from firstRow to Rows - 1, finds the record of the port
 // in column 0 (Edit) or adds one with field 0 = the port (AddNew), calls write(record, row) to set the
@@ -134,13 +132,13 @@ using RowFill = std::function<void(grid::FlexGrid &g, dao::Recordset *record, in
 using RowWrite = std::function<void(grid::FlexGrid &g, dao::Recordset &record, int row)>;
 
 struct LoadFrame {
-    qint16 table = 0;                                  // the table read; 0: the MMC's own
-    QString where{};                                   // its records read (empty: all of them)
+    qint16 table = 0;                                    // the table read; 0: the MMC's own
+    QString where{};                                     // its records read (empty: all of them)
     std::function<void(grid::FlexGrid &g)> beforeFill{}; // the sheet's steps between the layout and the
                                                          // fill (rows added after the port rows)
-    std::function<void(grid::FlexGrid &g)> layout{};   // lays out the rows in place of the port rows;
-                                                       // a failure ends the load (one failed step)
-    bool tableRequired = false; // a table that cannot be opened ends the load as one failed step
+    std::function<void(grid::FlexGrid &g)> layout{};     // lays out the rows in place of the port rows;
+                                                         // a failure ends the load (one failed step)
+    bool tableRequired = false;                          // a table that cannot be opened ends the load as one failed step
 };
 // Loading a port sheet on the active sheet window's grid: the rows of the ports with a number in
 // tenant tenantIndex + 1 laid out from the MMC's LineType row (SetPortRows) or by `layout`, then the
@@ -151,9 +149,9 @@ struct LoadFrame {
 grid::FlexGrid *LoadSheetRows(qint16 mmc, qint16 tenantIndex, const RowFill &fill, const LoadFrame &frame = {});
 
 struct SaveFrame {
-    qint16 table = 0;               // the table written; 0: the MMC's own
+    qint16 table = 0; // the table written; 0: the MMC's own
     std::function<bool(int row)> skip{};
-    bool blankAfterEquals = false;  // as SavePortRows
+    bool blankAfterEquals = false;    // as SavePortRows
     bool failOnlyChangedRows = false; // a table that cannot be opened fails only the rows the user
                                       // changed (each cannot add its record)
 };

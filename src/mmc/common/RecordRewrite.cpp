@@ -6,7 +6,6 @@
 
 #include <QMetaType>
 
-
 namespace records {
 
 bool SameValue(const QVariant &stored, const QVariant &value)

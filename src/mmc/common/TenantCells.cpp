@@ -12,11 +12,11 @@
 namespace tenantcells {
 namespace {
 
-constexpr qint16 TextNotAChoice = 11800;     // "%1" is not one of the choices (%2).
-constexpr qint16 TextNoSuchStation = 11801;  // There is no station %1 in tenant %2 (%3). ...
-constexpr qint16 TextWhere = 11810;          // MMC %1
-constexpr qint16 TextWhereDetail = 11811;    // MMC %1, %2
-constexpr qint16 TextStationRow = 11812;     // station %1 (port %2)
+constexpr qint16 TextNotAChoice = 11800;    // "%1" is not one of the choices (%2).
+constexpr qint16 TextNoSuchStation = 11801; // There is no station %1 in tenant %2 (%3). ...
+constexpr qint16 TextWhere = 11810;         // MMC %1
+constexpr qint16 TextWhereDetail = 11811;   // MMC %1, %2
+constexpr qint16 TextStationRow = 11812;    // station %1 (port %2)
 
 } // namespace
 
@@ -34,8 +34,7 @@ void RefuseChoice(const QString &text, const QString &where)
     SaveFailure(GetLangTextOr(TextNotAChoice, "\"%1\" is not one of the choices (%2).").arg(runtime::Trim(text), where));
 }
 
-std::optional<QVariant> CodeToStore(dao::Recordset &items, const QString &cell, const QVariant &emptyValue,
-                                    const QString &where)
+std::optional<QVariant> CodeToStore(dao::Recordset &items, const QString &cell, const QVariant &emptyValue, const QString &where)
 {
     const QString text = runtime::Trim(cell);
     if (text.isEmpty())
@@ -74,8 +73,8 @@ std::optional<qint16> PortOfStationAnyTenant(const QString &station)
     return portsheet::PortOfStation(station, 1);
 }
 
-void RewriteRecord(qint16 table, const QString &where,
-                   const std::function<QMap<int, QVariant>(const QVariantList &old)> &fill, int gridRow)
+void RewriteRecord(qint16 table, const QString &where, const std::function<QMap<int, QVariant>(const QVariantList &old)> &fill,
+                   int gridRow)
 {
     const QString condition = QStringLiteral(" FROM %1 WHERE %2").arg(table).arg(where);
     dao::Recordset selected;
@@ -100,10 +99,13 @@ void RewriteRecord(qint16 table, const QString &where,
     // The first selected record is edited where a field differs; without one, a record is added only
     // for something to store that the user changed.
     const bool addMissing = !changes.isEmpty() && (gridRow < 0 || RowChangedSinceLoad(gridRow));
-    writes::UpdateInPlace(table, where, {}, {}, [&](dao::Recordset &rs, bool) {
-        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-            records::SetField(rs, it.key(), it.value());
-    }, addMissing);
+    writes::UpdateInPlace(
+        table, where, {}, {},
+        [&](dao::Recordset &rs, bool) {
+            for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+                records::SetField(rs, it.key(), it.value());
+        },
+        addMissing);
 }
 
 QString Where(qint16 mmc, const QString &detail)

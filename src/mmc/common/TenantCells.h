@@ -22,8 +22,7 @@ namespace tenantcells {
 
 // The value to store for a changed coded cell: the code of its item text; an empty cell stores
 // emptyValue; any other text is refused (nothing).
-std::optional<QVariant> CodeToStore(dao::Recordset &items, const QString &cell, const QVariant &emptyValue,
-                                    const QString &where);
+std::optional<QVariant> CodeToStore(dao::Recordset &items, const QString &cell, const QVariant &emptyValue, const QString &where);
 // The value to store for a changed port cell: the port that carries the typed number in the tenant;
 // an empty cell stores 32767; a number that no port carries is refused (nothing).
 std::optional<QVariant> PortToStore(const QString &cell, qint16 tenantIndex, const QString &where);
@@ -46,8 +45,8 @@ void RefuseChoice(const QString &text, const QString &where);
 // stay as stored, and with none selected a record is added only when there is something to set and,
 // for the record of one grid row (`gridRow`), only when the user changed that row. Runs inside the
 // save's transaction.
-void RewriteRecord(qint16 table, const QString &where,
-                   const std::function<QMap<int, QVariant>(const QVariantList &old)> &fill, int gridRow = -1);
+void RewriteRecord(qint16 table, const QString &where, const std::function<QMap<int, QVariant>(const QVariantList &old)> &fill,
+                   int gridRow = -1);
 
 // "MMC n" / "MMC n, <row caption>" style place names for messages.
 QString Where(qint16 mmc, const QString &detail = QString());

@@ -127,8 +127,8 @@ void Close(dao::Recordset &rs)
 
 } // namespace
 
-void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, int rows, const KeyOf &keyOf,
-             const WriteRow &write, RewriteScope scope, const ChangeScope &changed)
+void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write,
+             RewriteScope scope, const ChangeScope &changed)
 {
     dao::Recordset rs = OpenSheetRows(table, where);
     WriteRows(rs, keyFields, rows, keyOf, write, true, scope == ReplaceAll, changed);
@@ -237,8 +237,7 @@ bool WriteOpened(dao::Recordset &rs, bool open, const WriteOne &write)
 
 } // namespace
 
-bool WriteRecord(dao::Recordset &rs, const QString &criteria, const KeyValues &keys, const WriteOne &write,
-                 bool addMissing)
+bool WriteRecord(dao::Recordset &rs, const QString &criteria, const KeyValues &keys, const WriteOne &write, bool addMissing)
 {
     return WriteOpened(rs, EditOrAdd(rs, criteria, keys, addMissing), write);
 }

@@ -61,8 +61,8 @@ inline constexpr AddMissingRecords AddMissing{};
 // (keys the sheet does not show, rows of other models or versions, repeated keys) stay as stored;
 // only a list whose rows the user closed up (ReplaceAll) loses the records beyond its rows.
 enum RewriteScope { KeepUnmatched, ReplaceAll };
-void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, int rows, const KeyOf &keyOf,
-             const WriteRow &write, RewriteScope scope, const ChangeScope &changed);
+void Rewrite(qint16 table, const QString &where, const QList<int> &keyFields, int rows, const KeyOf &keyOf, const WriteRow &write,
+             RewriteScope scope, const ChangeScope &changed);
 
 // For a table whose records have no key: row i writes into the i-th record of `rs` (in the order they
 // are read), or into a new one. Since a record's place is its row, a row beyond the records gets one
@@ -107,8 +107,7 @@ void StoreOrThrow(dao::Recordset &rs);
 
 // EditOrAdd (EditFoundOrAdd), then write(record, added) and Store. True when a record was stored.
 using WriteOne = std::function<void(dao::Recordset &record, bool added)>;
-bool WriteRecord(dao::Recordset &rs, const QString &criteria, const KeyValues &keys, const WriteOne &write,
-                 bool addMissing);
+bool WriteRecord(dao::Recordset &rs, const QString &criteria, const KeyValues &keys, const WriteOne &write, bool addMissing);
 bool WriteFound(dao::Recordset &rs, bool found, const KeyValues &keys, const WriteOne &write, bool addMissing);
 
 } // namespace writes

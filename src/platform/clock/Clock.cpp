@@ -134,13 +134,14 @@ void ManualClock::Impl::RunUntil(qint64 target, ManualClock *owner)
         it->due = tick + TimerAccess::Interval(timer);
         TimerAccess::Fire(timer);
         if (Installed() != owner)
-            return;  // the handler changed the clock
+            return; // the handler changed the clock
     }
     if (tick < target)
         tick = target;
 }
 
-ManualClock::ManualClock() : d(new Impl) {}
+ManualClock::ManualClock() : d(new Impl)
+{}
 
 ManualClock::~ManualClock()
 {
@@ -286,7 +287,7 @@ WaitResult WaitUntil(const std::function<bool()> &done, qint64 timeoutMs, const 
         if (target)
             clock->d->RunUntil(std::max(*target, clock->d->tick), clock);
         else if (clock->d->realIdleWait == 0)
-            RunEventsFor(1, finished);  // nothing can move the time: wait for real events
+            RunEventsFor(1, finished); // nothing can move the time: wait for real events
     }
 }
 

@@ -13,7 +13,7 @@ struct ManualClock::Impl {
     struct Entry {
         Timer *timer;
         qint64 due;
-        quint64 seq;  // order of starting, for equal due times
+        quint64 seq; // order of starting, for equal due times
     };
 
     qint64 tick = 1000000;
@@ -34,7 +34,7 @@ struct ManualClock::Impl {
 // The clock's access to a timer's private members.
 struct TimerAccess {
     static void Fire(Timer *timer);
-    static void Rearm(Timer *timer);   // enabled timers count afresh on the clock now installed
+    static void Rearm(Timer *timer); // enabled timers count afresh on the clock now installed
     static int Interval(const Timer *timer);
 };
 

@@ -39,8 +39,8 @@ private:
 
     int interval_ = 0;
     bool enabled_ = false;
-    QTimer *qtimer_ = nullptr;   // real clock
-    bool onManual_ = false;      // registered with the manual clock
+    QTimer *qtimer_ = nullptr; // real clock
+    bool onManual_ = false;    // registered with the manual clock
 };
 
 } // namespace osclock

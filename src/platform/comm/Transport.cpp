@@ -123,7 +123,10 @@ bool SerialTransport::Open(const QString &device, const QString &settings, bool 
     return Open(where);
 }
 
-QString SerialTransport::Device() const { return d->port.portName(); }
+QString SerialTransport::Device() const
+{
+    return d->port.portName();
+}
 
 TransportState SerialTransport::State() const
 {
@@ -146,7 +149,10 @@ bool SerialTransport::Write(const QByteArray &bytes)
     return d->port.write(bytes) == bytes.size();
 }
 
-qint64 SerialTransport::BytesToWrite() const { return d->port.isOpen() ? d->port.bytesToWrite() : 0; }
+qint64 SerialTransport::BytesToWrite() const
+{
+    return d->port.isOpen() ? d->port.bytesToWrite() : 0;
+}
 
 void SerialTransport::DiscardOutput()
 {
@@ -154,7 +160,10 @@ void SerialTransport::DiscardOutput()
         d->port.clear(QSerialPort::Output);
 }
 
-qint64 SerialTransport::BytesAvailable() { return d->port.isOpen() ? d->port.bytesAvailable() : 0; }
+qint64 SerialTransport::BytesAvailable()
+{
+    return d->port.isOpen() ? d->port.bytesAvailable() : 0;
+}
 
 QByteArray SerialTransport::Read(qint64 maxBytes)
 {
@@ -224,13 +233,10 @@ bool TcpTransport::ConnectToHost(const QString &host, quint16 port)
 TransportState TcpTransport::State() const
 {
     switch (d->socket.state()) {
-    case QAbstractSocket::ConnectedState:
-        return TransportState::Connected;
+    case QAbstractSocket::ConnectedState: return TransportState::Connected;
     case QAbstractSocket::HostLookupState:
-    case QAbstractSocket::ConnectingState:
-        return TransportState::Connecting;
-    default:
-        return TransportState::Closed;
+    case QAbstractSocket::ConnectingState: return TransportState::Connecting;
+    default: return TransportState::Closed;
     }
 }
 
@@ -256,18 +262,28 @@ bool TcpTransport::Write(const QByteArray &bytes)
     return d->socket.write(bytes) == bytes.size();
 }
 
-qint64 TcpTransport::BytesToWrite() const { return d->socket.bytesToWrite(); }
+qint64 TcpTransport::BytesToWrite() const
+{
+    return d->socket.bytesToWrite();
+}
 
-void TcpTransport::DiscardOutput() {}
+void TcpTransport::DiscardOutput()
+{}
 
-qint64 TcpTransport::BytesAvailable() { return d->socket.bytesAvailable(); }
+qint64 TcpTransport::BytesAvailable()
+{
+    return d->socket.bytesAvailable();
+}
 
 QByteArray TcpTransport::Read(qint64 maxBytes)
 {
     return maxBytes < 0 ? d->socket.readAll() : d->socket.read(maxBytes);
 }
 
-void TcpTransport::DiscardInput() { d->socket.readAll(); }
+void TcpTransport::DiscardInput()
+{
+    d->socket.readAll();
+}
 
 // ---------------------------------------------------------------- in-memory pair
 
@@ -296,10 +312,13 @@ bool MemoryTransport::Open(const Endpoint &where)
     SetErrorText(QString());
     open_ = true;
     inbox_.clear();
-    QMetaObject::invokeMethod(this, [this] {
-        if (open_)
-            emit Connected();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (open_)
+                emit Connected();
+        },
+        Qt::QueuedConnection);
     return true;
 }
 
@@ -307,7 +326,8 @@ void MemoryTransport::PeerHangUp()
 {
     if (peer_)
         peer_->open_ = false;
-    QMetaObject::invokeMethod(this, [this] { emit Disconnected(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit Disconnected(); }, Qt::QueuedConnection);
 }
 
 TransportState MemoryTransport::State() const
@@ -337,14 +357,20 @@ void MemoryTransport::Deliver(const QByteArray &bytes)
     if (notifyQueued_)
         return;
     notifyQueued_ = true;
-    QMetaObject::invokeMethod(this, [this] {
-        notifyQueued_ = false;
-        if (open_ && receiveNotify_ && !inbox_.isEmpty())
-            emit DataArrived(inbox_.size());
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            notifyQueued_ = false;
+            if (open_ && receiveNotify_ && !inbox_.isEmpty())
+                emit DataArrived(inbox_.size());
+        },
+        Qt::QueuedConnection);
 }
 
-qint64 MemoryTransport::BytesAvailable() { return inbox_.size(); }
+qint64 MemoryTransport::BytesAvailable()
+{
+    return inbox_.size();
+}
 
 QByteArray MemoryTransport::Read(qint64 maxBytes)
 {
@@ -354,6 +380,9 @@ QByteArray MemoryTransport::Read(qint64 maxBytes)
     return out;
 }
 
-void MemoryTransport::DiscardInput() { inbox_.clear(); }
+void MemoryTransport::DiscardInput()
+{
+    inbox_.clear();
+}
 
 } // namespace comm

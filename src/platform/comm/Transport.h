@@ -21,11 +21,11 @@ enum class TransportState { Closed, Connecting, Connected };
 // Where a transport opens: a serial device with its settings text and RTS line, or a TCP host and
 // port. Each kind reads its own fields.
 struct Endpoint {
-    QString device;    // serial: port name or device path
-    QString settings;  // serial: "19200,n,8,1"
-    bool rts = false;  // serial: RTS line on
-    QString host;      // TCP
-    quint16 port = 0;  // TCP
+    QString device;   // serial: port name or device path
+    QString settings; // serial: "19200,n,8,1"
+    bool rts = false; // serial: RTS line on
+    QString host;     // TCP
+    quint16 port = 0; // TCP
 };
 
 class Transport : public QObject {

@@ -89,9 +89,9 @@ private:
 // BYTE, SHORT, LONG, SINGLE, DOUBLE, CURRENCY, TEXT(n), LONGTEXT, YESNO, DATETIME, COUNTER.
 // Other declared names map sensibly (INTEGER -> Long, VARCHAR(n) -> Text(n), REAL -> Double, ...).
 enum FieldType : int {
-    Byte,     // 0..255
-    Integer,  // 16-bit
-    Long,     // 32-bit
+    Byte,    // 0..255
+    Integer, // 16-bit
+    Long,    // 32-bit
     Single,
     Double,
     Currency, // read and written as double, 4 decimals
@@ -109,15 +109,14 @@ struct FieldDef {
     FieldDef() = default;
     FieldDef(QString fieldName, FieldType fieldType, int fieldSize = 0, QVariant fieldDefault = QVariant())
         : name(std::move(fieldName)), type(fieldType), size(fieldSize), defaultValue(std::move(fieldDefault))
-    {
-    }
+    {}
     QString name;
     FieldType type = Text;
-    int size = 0;               // characters for Text (0 = 255); ignored for the other types
-    QVariant defaultValue;      // invalid = no default (new rows get Null)
+    int size = 0;                // characters for Text (0 = 255); ignored for the other types
+    QVariant defaultValue;       // invalid = no default (new rows get Null)
     bool allowZeroLength = true; // every text field of this layer accepts "" (false is refused)
-    bool required = false;      // NOT NULL
-    bool primaryKey = false;    // part of the table's primary key (rows come back in key order)
+    bool required = false;       // NOT NULL
+    bool primaryKey = false;     // part of the table's primary key (rows come back in key order)
 };
 
 // ScratchCopy: a file written as a copy that takes the place of another only once it is complete and
@@ -152,8 +151,8 @@ public:
     FieldType Type() const;
     int Size() const;
     FieldDef Def() const;
-    QVariant Value() const;                // raises ErrNoCurrentRecord (3021) with no current row
-    void SetValue(const QVariant &value);  // raises when the value does not fit; the field keeps its value
+    QVariant Value() const;               // raises ErrNoCurrentRecord (3021) with no current row
+    void SetValue(const QVariant &value); // raises when the value does not fit; the field keeps its value
     bool IsNull() const { return !Value().isValid(); }
     operator QVariant() const { return Value(); }
     // Assignment writes the value, as the engine's default member does: rs.Fields(0) = other.Fields(2)
@@ -181,7 +180,7 @@ class Recordset {
 public:
     Recordset(); // a closed recordset
     ~Recordset();
-    Recordset(const Recordset &) = default;  // shares the same recordset
+    Recordset(const Recordset &) = default; // shares the same recordset
     Recordset &operator=(const Recordset &) = default;
     Recordset(Recordset &&) noexcept = default;
     Recordset &operator=(Recordset &&) noexcept = default;
@@ -196,12 +195,12 @@ public:
     bool EOF() const;
     void MoveFirst();
     void MoveLast();
-    void MoveNext();      // past the last row: EOF
-    void MovePrevious();  // before the first row: BOF
-    void Move(int rows);  // relative to the current row
-    int RecordCount() const;       // always exact
-    int AbsolutePosition() const;  // 0-based; -1 with no current row
-    QVariant Bookmark() const;     // raises 3021 with no current row
+    void MoveNext();              // past the last row: EOF
+    void MovePrevious();          // before the first row: BOF
+    void Move(int rows);          // relative to the current row
+    int RecordCount() const;      // always exact
+    int AbsolutePosition() const; // 0-based; -1 with no current row
+    QVariant Bookmark() const;    // raises 3021 with no current row
     void SetBookmark(const QVariant &bookmark);
 
     // Finds run in memory on the rows in recordset order. On success the found row is current;
@@ -220,7 +219,7 @@ public:
     void Edit();
     void Update();
     void CancelUpdate();
-    void Delete(); // deletes the current row; it stays current as a deleted row until the next move
+    void Delete();        // deletes the current row; it stays current as a deleted row until the next move
     int EditMode() const; // 0 none, 1 editing, 2 adding
 
     // Fields by position (0-based) or by name (case-insensitive). A missing one raises ErrItemNotFound

@@ -137,14 +137,14 @@ struct DatabaseImpl {
     // statement, so the next call skips the look-up by text while the statement is still cached.
     detail::Stmt PrepareKept(const QString &sql, std::weak_ptr<detail::CachedStatement> &kept);
     void DropStatements();
-    void Exec(const QString &sql);           // one statement without results
-    void ExecKept(const QString &sql);       // the same through a kept statement (transaction control)
+    void Exec(const QString &sql);     // one statement without results
+    void ExecKept(const QString &sql); // the same through a kept statement (transaction control)
     // SQLITE_ROW or SQLITE_DONE; raises on error, naming the action and the table.
     int Step(sqlite3_stmt *stmt, const char *action, const QString &table = QString());
     [[noreturn]] void Fail(int rc, const QString &what) const;
 
     void DataChanged(const QString &table); // after every write to the table
-    void SchemaChanged(); // after every change of a table definition
+    void SchemaChanged();                   // after every change of a table definition
 };
 
 namespace detail {
@@ -195,6 +195,7 @@ private:
         size_ += bytes;
         return at;
     }
+
 public:
     // Appends a copy of row `row` of `from` (its cells only, no space it left behind); returns its offset.
     size_t CopyRow(const RowStore &from, size_t row, size_t columns);
@@ -211,7 +212,7 @@ private:
 
 struct Row {
     qint64 rowid = 0;
-    size_t cells = 0;    // where its cells are in the recordset's store
+    size_t cells = 0; // where its cells are in the recordset's store
     // Its cells were written anew by an Update; the next Update makes it hold values (so the store
     // holds at most two copies of a row).
     bool rewritten = false;
@@ -230,7 +231,7 @@ struct ColumnIndex {
 };
 
 struct DatabaseImpl::KeptRows {
-    quint64 version = 0;    // the table's data version the rows are as of (RecordsetImpl::DataVersion)
+    quint64 version = 0; // the table's data version the rows are as of (RecordsetImpl::DataVersion)
     qint64 othersChangeCount = -1;
     std::vector<Row> rows;
     detail::RowStore store;
@@ -252,8 +253,8 @@ struct RecordsetImpl {
     int keyOrder = -1;
     int KeyAt(int row) const { return rows[size_t(row)].key; }
     int FirstRowOfKey(qint64 key) const; // of the rows in key order: the first whose key is not below `key`
-    int cur = -1;            // -1 before the first row; rows.size() after the last
-    bool curDeleted = false; // the current row was deleted; `cur` is the row that followed it
+    int cur = -1;                        // -1 before the first row; rows.size() after the last
+    bool curDeleted = false;             // the current row was deleted; `cur` is the row that followed it
     bool noMatch = false;
     std::shared_ptr<quint64> tableWrites; // the file's write counter of this table
     quint64 seenVersion = 0;
@@ -263,8 +264,8 @@ struct RecordsetImpl {
     // The rows are exactly what opening the query again would read, but for changes to the file since
     // (rows added, deleted or read again, or edits that may move a row or drop it from the query clear it).
     bool asRead = true;
-    bool editsKeepRows = false; // edits of fields other than the ordering key leave the rows as read
-    int orderKey = -1;          // that key's column
+    bool editsKeepRows = false;    // edits of fields other than the ordering key leave the rows as read
+    int orderKey = -1;             // that key's column
     qint64 othersChangeCount = -1; // the file's count of other connections' changes before the rows were read
     ~RecordsetImpl();
     // Hands the rows to the database for the next recordset of the query, when they may be.
@@ -301,9 +302,9 @@ struct RecordsetImpl {
         std::weak_ptr<detail::CachedStatement> stmt;
     };
     QHash<QByteArray, WriteStatement> writeSql; // by edit mode and assigned fields
-    WriteStatement *lastWrite = nullptr; // the entry of writeSql used last, and its key
+    WriteStatement *lastWrite = nullptr;        // the entry of writeSql used last, and its key
     QByteArray lastWriteShape;
-    QByteArray writeShapeScratch;        // reused by every Update
+    QByteArray writeShapeScratch; // reused by every Update
     std::vector<int> boundScratch;
 
     // Indexes are built for a field once finds on it repeat; they follow appended and edited rows and
@@ -323,8 +324,8 @@ struct RecordsetImpl {
     int FieldIndex(const QString &name) const; // raises ErrItemNotFound
     void CheckIndex(int index) const;
     QVariant Read(int index);
-    QVariant Cell(int row, int column) const; // the value of a field of a row
-    QVariantList &Held(int row);              // the row's values, made from its cells when it has none
+    QVariant Cell(int row, int column) const;                    // the value of a field of a row
+    QVariantList &Held(int row);                                 // the row's values, made from its cells when it has none
     void ReadRow(Row &row, sqlite3_stmt *stmt, int firstColumn); // the row's cells from the statement
     void ClearRows();
     void Write(int index, const QVariant &value);

@@ -19,8 +19,8 @@ using detail::Stmt;
 using detail::TableInfo;
 using jet::QuoteName;
 
-std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseImpl> &db,
-                                                 const DatabaseImpl::Query &query, const QString &sql, int type);
+std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseImpl> &db, const DatabaseImpl::Query &query,
+                                                 const QString &sql, int type);
 
 namespace detail {
 
@@ -103,13 +103,11 @@ void CheckDatabaseHeader(const QString &path)
         throw DaoError(ErrFileInUse,
                        QStringLiteral("The database file '%1' is locked by another user or program (%2).").arg(path, what));
     case SQLITE_READONLY:
-        throw DaoError(ErrReadOnlyDatabase,
-                       QStringLiteral("Cannot write: the database '%1' is read-only (%2).").arg(path, what));
+        throw DaoError(ErrReadOnlyDatabase, QStringLiteral("Cannot write: the database '%1' is read-only (%2).").arg(path, what));
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        throw DaoError(ErrCannotOpenFile,
-                       QStringLiteral("The database file '%1' cannot be opened: %2.").arg(path, message));
+        throw DaoError(ErrCannotOpenFile, QStringLiteral("The database file '%1' cannot be opened: %2.").arg(path, message));
     case SQLITE_FULL:
         throw DaoError(ErrDiskFull, QStringLiteral("%1 failed in '%2': the disk is full (%3).").arg(what, path, message));
     case SQLITE_CONSTRAINT:
@@ -119,8 +117,7 @@ void CheckDatabaseHeader(const QString &path)
         if (rc == SQLITE_CONSTRAINT_NOTNULL)
             throw DaoError(ErrFieldRequired, QStringLiteral("%1: a required field holds Null (%2).").arg(what, message));
         break;
-    default:
-        break;
+    default: break;
     }
     throw DaoError(ErrInvalidOperation, QStringLiteral("%1 failed in '%2': %3.").arg(what, path, message));
 }
@@ -185,8 +182,8 @@ public:
     ~Savepoint()
     {
         if (!done_) {
-            sqlite3_exec(db_.db, QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(name_).toUtf8().constData(), nullptr,
-                         nullptr, nullptr);
+            sqlite3_exec(db_.db, QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(name_).toUtf8().constData(), nullptr, nullptr,
+                         nullptr);
         }
     }
     void Release()
@@ -205,7 +202,10 @@ private:
 
 // ---------------------------------------------------------------- DatabaseImpl
 
-DatabaseImpl::~DatabaseImpl() { Close(); }
+DatabaseImpl::~DatabaseImpl()
+{
+    Close();
+}
 
 void DatabaseImpl::Close()
 {
@@ -245,13 +245,18 @@ void DatabaseImpl::CheckWritable() const
 {
     CheckOpen();
     if (readOnly)
-        throw DaoError(ErrReadOnlyDatabase,
-                       QStringLiteral("Cannot write: the database '%1' was opened read-only.").arg(path));
+        throw DaoError(ErrReadOnlyDatabase, QStringLiteral("Cannot write: the database '%1' was opened read-only.").arg(path));
 }
 
-void DatabaseImpl::Fail(int rc, const QString &what) const { FailFor(db, path, rc, what); }
+void DatabaseImpl::Fail(int rc, const QString &what) const
+{
+    FailFor(db, path, rc, what);
+}
 
-void DatabaseImpl::DataChanged(const QString &table) { ++*file->TableWrites(table); }
+void DatabaseImpl::DataChanged(const QString &table)
+{
+    ++*file->TableWrites(table);
+}
 
 void DatabaseImpl::SchemaChanged()
 {
@@ -259,7 +264,10 @@ void DatabaseImpl::SchemaChanged()
     ++file->dataVersion;
 }
 
-void DatabaseImpl::DropKeptRows() { keptRows.clear(); }
+void DatabaseImpl::DropKeptRows()
+{
+    keptRows.clear();
+}
 
 qint64 DatabaseImpl::OthersChangeCount()
 {
@@ -299,8 +307,8 @@ Stmt DatabaseImpl::Prepare(const QString &sql, bool cached)
     }
     sqlite3_stmt *s = nullptr;
     const QByteArray utf8 = sql.toUtf8();
-    const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), cached ? SQLITE_PREPARE_PERSISTENT : 0,
-                                      &s, nullptr);
+    const int rc =
+        sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), cached ? SQLITE_PREPARE_PERSISTENT : 0, &s, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(s);
         Fail(rc, QStringLiteral("The statement \"%1\"").arg(sql));
@@ -493,7 +501,8 @@ std::shared_ptr<TableInfo> DatabaseImpl::Table(const QString &name, bool mustExi
 
 Database::Database() = default;
 Database::~Database() = default;
-Database::Database(std::shared_ptr<DatabaseImpl> impl) : impl_(std::move(impl)) {}
+Database::Database(std::shared_ptr<DatabaseImpl> impl) : impl_(std::move(impl))
+{}
 
 DatabaseImpl &Database::Impl() const
 {
@@ -538,8 +547,7 @@ Database Database::Open(const QString &rawPath, OpenMode mode)
             throw DaoError(ErrUnrecognisedDatabase,
                            QStringLiteral("Unrecognized database format '%1': the file is damaged (%2).").arg(path, message));
         default:
-            throw DaoError(ErrCannotOpenFile,
-                           QStringLiteral("The database file '%1' cannot be opened: %2.").arg(path, message));
+            throw DaoError(ErrCannotOpenFile, QStringLiteral("The database file '%1' cannot be opened: %2.").arg(path, message));
         }
     }
     // The user's programming must survive a crash of the machine too, so writes wait for the disk.
@@ -568,7 +576,8 @@ Database Database::Create(const QString &path)
     if (QFileInfo::exists(p))
         throw DaoError(ErrDatabaseExists, QStringLiteral("The database '%1' already exists.").arg(p));
     if (!QFileInfo(QFileInfo(p).absolutePath()).isDir())
-        throw DaoError(ErrCannotOpenFile, QStringLiteral("The database '%1' cannot be created: its folder does not exist.").arg(p));
+        throw DaoError(ErrCannotOpenFile,
+                       QStringLiteral("The database '%1' cannot be created: its folder does not exist.").arg(p));
     {
         sqlite3 *db = nullptr;
         int rc = sqlite3_open_v2(p.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -590,9 +599,18 @@ void Database::Close()
         impl_->Close();
 }
 
-bool Database::IsOpen() const { return impl_ && impl_->db; }
-QString Database::Path() const { return impl_ ? impl_->path : QString(); }
-bool Database::IsReadOnly() const { return impl_ && impl_->readOnly; }
+bool Database::IsOpen() const
+{
+    return impl_ && impl_->db;
+}
+QString Database::Path() const
+{
+    return impl_ ? impl_->path : QString();
+}
+bool Database::IsReadOnly() const
+{
+    return impl_ && impl_->readOnly;
+}
 
 Recordset Database::OpenRecordset(const QString &sql, int type)
 {
@@ -610,8 +628,7 @@ int Database::Execute(const QString &sql)
     switch (st.kind) {
     case jet::Statement::Select: {
         if (!st.into)
-            throw DaoError(ErrInvalidOperation,
-                           QStringLiteral("Execute runs action statements; \"%1\" selects rows.").arg(sql));
+            throw DaoError(ErrInvalidOperation, QStringLiteral("Execute runs action statements; \"%1\" selects rows.").arg(sql));
         // SELECT * INTO t [IN 'file'] FROM s [WHERE ...]: a new table with the fields (names, types, sizes)
         // of the source and its rows; like the engine's make-table query it copies no defaults or keys.
         auto from = d.Table(st.table);
@@ -620,8 +637,7 @@ int Database::Execute(const QString &sql)
         DatabaseImpl &t = target.Impl();
         t.CheckWritable();
         if (t.Table(st.intoTable, false))
-            throw DaoError(ErrObjectExists,
-                           QStringLiteral("The table '%1' already exists in '%2'.").arg(st.intoTable, t.path));
+            throw DaoError(ErrObjectExists, QStringLiteral("The table '%1' already exists in '%2'.").arg(st.intoTable, t.path));
         QList<FieldDef> fields = from->fields;
         for (FieldDef &f : fields) {
             f.defaultValue = QVariant();
@@ -650,9 +666,9 @@ int Database::Execute(const QString &sql)
             QStringList names;
             for (const FieldDef &f : fields)
                 names << QuoteName(f.name);
-            Stmt insert = t.Prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                        .arg(QuoteName(st.intoTable), names.join(QStringLiteral(", ")),
-                                             marks.join(QStringLiteral(", "))));
+            Stmt insert =
+                t.Prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(QuoteName(st.intoTable), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
             while (d.Step(read, "Copying the table", from->name) == SQLITE_ROW) {
                 for (int i = 0; i < fields.size(); ++i)
                     detail::BindValue(insert, i + 1, detail::ReadColumn(read, i, fields[i].type));
@@ -698,9 +714,7 @@ int Database::Execute(const QString &sql)
             d.DataChanged(table->name);
         return n;
     }
-    case jet::Statement::DropTable:
-        DropTable(st.table);
-        return 0;
+    case jet::Statement::DropTable: DropTable(st.table); return 0;
     }
     return 0;
 }
@@ -747,7 +761,10 @@ void Database::Rollback()
     d.SchemaChanged(); // rows and table definitions may have come back
 }
 
-int Database::TransactionLevel() const { return impl_ ? impl_->transactionLevel : 0; }
+int Database::TransactionLevel() const
+{
+    return impl_ ? impl_->transactionLevel : 0;
+}
 
 qint64 Database::FileSize() const
 {
@@ -777,9 +794,15 @@ QStringList Database::TableNames() const
     return names;
 }
 
-bool Database::TableExists(const QString &table) const { return Impl().Table(table, false) != nullptr; }
+bool Database::TableExists(const QString &table) const
+{
+    return Impl().Table(table, false) != nullptr;
+}
 
-QList<FieldDef> Database::TableFields(const QString &table) const { return Impl().Table(table)->fields; }
+QList<FieldDef> Database::TableFields(const QString &table) const
+{
+    return Impl().Table(table)->fields;
+}
 
 void Database::CreateTable(const QString &table, const QList<FieldDef> &fields)
 {
@@ -803,8 +826,9 @@ void Database::AddField(const QString &table, const FieldDef &field)
     all << field;
     CheckFieldDefs(info->name, all);
     if (field.primaryKey)
-        throw DaoError(ErrInvalidOperation,
-                       QStringLiteral("The field '%1' cannot join the key of the existing table '%2'.").arg(field.name, info->name));
+        throw DaoError(
+            ErrInvalidOperation,
+            QStringLiteral("The field '%1' cannot join the key of the existing table '%2'.").arg(field.name, info->name));
     d.Exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(QuoteName(info->name), ColumnSql(field)));
     d.SchemaChanged();
 }
@@ -815,8 +839,7 @@ int ExistingField(const TableInfo &info, const QString &field)
 {
     const int i = info.IndexOf(field);
     if (i < 0)
-        throw DaoError(ErrItemNotFound,
-                       QStringLiteral("The field '%1' is not a field of the table '%2'.").arg(field, info.name));
+        throw DaoError(ErrItemNotFound, QStringLiteral("The field '%1' is not a field of the table '%2'.").arg(field, info.name));
     return i;
 }
 
@@ -842,8 +865,7 @@ void Database::RenameField(const QString &table, const QString &oldName, const Q
     if (newName.trimmed().isEmpty())
         throw DaoError(ErrInvalidProperty, QStringLiteral("A field needs a name."));
     if (clash >= 0 && clash != i)
-        throw DaoError(ErrObjectExists,
-                       QStringLiteral("The table '%1' already has a field '%2'.").arg(info->name, newName));
+        throw DaoError(ErrObjectExists, QStringLiteral("The table '%1' already has a field '%2'.").arg(info->name, newName));
     const QString current = info->fields[i].name;
     if (current == newName)
         return;

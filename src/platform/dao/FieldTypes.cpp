@@ -47,36 +47,49 @@ QString TypeName(FieldType type)
 bool IsNumericField(FieldType type)
 {
     switch (type) {
-    case Byte: case Integer: case Long: case Single: case Double: case Currency: case YesNo: case Counter:
-        return true;
-    default:
-        return false;
+    case Byte:
+    case Integer:
+    case Long:
+    case Single:
+    case Double:
+    case Currency:
+    case YesNo:
+    case Counter: return true;
+    default: return false;
     }
 }
-
 
 bool IsNumberType(int id)
 {
     switch (id) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar:
-    case QMetaType::UChar: case QMetaType::Long: case QMetaType::ULong: case QMetaType::Double:
-    case QMetaType::Float: case QMetaType::Bool:
-        return true;
-    default:
-        return false;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool: return true;
+    default: return false;
     }
 }
 
-FieldDef FieldDefFromDeclared(const QString &name, const QString &declaredType, bool notNull,
-                              const QString &defaultSql, bool primaryKey)
+FieldDef FieldDefFromDeclared(const QString &name, const QString &declaredType, bool notNull, const QString &defaultSql,
+                              bool primaryKey)
 {
     FieldDef def;
     def.name = name;
     def.required = notNull;
     def.primaryKey = primaryKey;
 
-    static const QRegularExpression re(QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_ ]*?)\\s*(?:\\(\\s*(\\d+)\\s*(?:,\\s*\\d+\\s*)?\\))?\\s*$"));
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_ ]*?)\\s*(?:\\(\\s*(\\d+)\\s*(?:,\\s*\\d+\\s*)?\\))?\\s*$"));
     const auto m = re.match(declaredType);
     const QString word = m.hasMatch() ? m.captured(1).toUpper() : declaredType.trimmed().toUpper();
     const int size = m.hasMatch() && !m.captured(2).isEmpty() ? m.captured(2).toInt() : 0;
@@ -89,19 +102,19 @@ FieldDef FieldDefFromDeclared(const QString &name, const QString &declaredType, 
         def.type = Long;
     else if (word == u"SINGLE" || word == u"FLOAT4" || word == u"REAL4")
         def.type = Single;
-    else if (word == u"DOUBLE" || word == u"FLOAT" || word == u"FLOAT8" || word == u"REAL" || word == u"NUMERIC"
-             || word == u"DECIMAL" || word == u"NUMBER" || word == u"DOUBLE PRECISION")
+    else if (word == u"DOUBLE" || word == u"FLOAT" || word == u"FLOAT8" || word == u"REAL" || word == u"NUMERIC" ||
+             word == u"DECIMAL" || word == u"NUMBER" || word == u"DOUBLE PRECISION")
         def.type = Double;
     else if (word == u"CURRENCY" || word == u"MONEY")
         def.type = Currency;
-    else if (word == u"TEXT" || word == u"VARCHAR" || word == u"CHAR" || word == u"NVARCHAR" || word == u"NCHAR"
-             || word == u"CHARACTER" || word == u"STRING" || word == u"ALPHANUMERIC")
+    else if (word == u"TEXT" || word == u"VARCHAR" || word == u"CHAR" || word == u"NVARCHAR" || word == u"NCHAR" ||
+             word == u"CHARACTER" || word == u"STRING" || word == u"ALPHANUMERIC")
         def.type = Text;
-    else if (word == u"LONGTEXT" || word == u"MEMO" || word == u"NOTE" || word == u"CLOB" || word == u"LONGCHAR"
-             || word == u"NTEXT")
+    else if (word == u"LONGTEXT" || word == u"MEMO" || word == u"NOTE" || word == u"CLOB" || word == u"LONGCHAR" ||
+             word == u"NTEXT")
         def.type = Memo;
-    else if (word == u"YESNO" || word == u"BIT" || word == u"BOOLEAN" || word == u"BOOL" || word == u"LOGICAL"
-             || word == u"LOGICAL1")
+    else if (word == u"YESNO" || word == u"BIT" || word == u"BOOLEAN" || word == u"BOOL" || word == u"LOGICAL" ||
+             word == u"LOGICAL1")
         def.type = YesNo;
     else if (word == u"DATETIME" || word == u"DATE" || word == u"TIME" || word == u"TIMESTAMP")
         def.type = DateTime;
@@ -150,7 +163,10 @@ QString DeclaredType(const FieldDef &def)
     return QStringLiteral("LONGTEXT");
 }
 
-QString DateText(const QDateTime &dt) { return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+QString DateText(const QDateTime &dt)
+{
+    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
 
 QDateTime DateFromSerial(double serial)
 {
@@ -169,9 +185,12 @@ std::optional<QDateTime> ParseDateText(const QString &input)
     if (text.isEmpty())
         return std::nullopt;
     static const char *const formats[] = {
-        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss.zzz",
-        "yyyy-MM-dd HH:mm", "yyyy-MM-dd", "M/d/yyyy H:mm:ss", "M/d/yyyy h:mm:ss AP", "M/d/yyyy H:mm",
-        "M/d/yyyy", "yyyy/M/d H:mm:ss", "yyyy/M/d",
+        "yyyy-MM-dd HH:mm:ss",     "yyyy-MM-ddTHH:mm:ss",
+        "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss.zzz",
+        "yyyy-MM-dd HH:mm",        "yyyy-MM-dd",
+        "M/d/yyyy H:mm:ss",        "M/d/yyyy h:mm:ss AP",
+        "M/d/yyyy H:mm",           "M/d/yyyy",
+        "yyyy/M/d H:mm:ss",        "yyyy/M/d",
     };
     for (const char *f : formats) {
         const QString format = QString::fromLatin1(f);
@@ -195,18 +214,12 @@ std::optional<QDateTime> ParseDateText(const QString &input)
 QString ValueText(const QVariant &value)
 {
     switch (value.typeId()) {
-    case QMetaType::Double:
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    case QMetaType::Float:
-        return QString::number(value.toFloat(), 'g', QLocale::FloatingPointShortest);
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QDateTime:
-        return DateText(value.toDateTime());
-    case QMetaType::QDate:
-        return DateText(QDateTime(value.toDate(), QTime(0, 0)));
-    default:
-        return value.toString();
+    case QMetaType::Double: return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::Float: return QString::number(value.toFloat(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDateTime: return DateText(value.toDateTime());
+    case QMetaType::QDate: return DateText(QDateTime(value.toDate(), QTime(0, 0)));
+    default: return value.toString();
     }
 }
 
@@ -217,15 +230,19 @@ namespace {
 [[noreturn]] void Conversion(const FieldDef &def, const QVariant &value)
 {
     const bool number = IsNumericField(def.type) || def.type == YesNo;
-    throw DaoError(ErrDataTypeConversion,
-                   RefusedValue{{}, -1, value,
-                                number ? QStringLiteral("%1 is not a number, and the field holds numbers")
-                                       : QStringLiteral("%1 cannot be stored in a field of the kind %2").arg(QStringLiteral("%1"), TypeName(def.type))});
+    throw DaoError(ErrDataTypeConversion, RefusedValue{{},
+                                                       -1,
+                                                       value,
+                                                       number ? QStringLiteral("%1 is not a number, and the field holds numbers")
+                                                              : QStringLiteral("%1 cannot be stored in a field of the kind %2")
+                                                                    .arg(QStringLiteral("%1"), TypeName(def.type))});
 }
 
 [[noreturn]] void Overflow(const FieldDef &, const QVariant &value, const QString &range)
 {
-    throw DaoError(ErrOverflow, RefusedValue{{}, -1, value, QStringLiteral("%1 is outside the field's range (%2)").arg(QStringLiteral("%1"), range)});
+    throw DaoError(
+        ErrOverflow,
+        RefusedValue{{}, -1, value, QStringLiteral("%1 is outside the field's range (%2)").arg(QStringLiteral("%1"), range)});
 }
 
 // The number a value stands for; raises a conversion error for anything that is not a number.
@@ -257,9 +274,8 @@ QVariant ToInteger(const FieldDef &def, const QVariant &value, qint64 lo, qint64
     qint64 n = 0;
     if (id == QMetaType::Int) { // the common case, read without a conversion
         n = *static_cast<const int *>(value.constData());
-    } else if (id == QMetaType::LongLong || id == QMetaType::Short || id == QMetaType::UChar
-        || id == QMetaType::Char || id == QMetaType::SChar || id == QMetaType::UShort || id == QMetaType::UInt
-        || id == QMetaType::Long) {
+    } else if (id == QMetaType::LongLong || id == QMetaType::Short || id == QMetaType::UChar || id == QMetaType::Char ||
+               id == QMetaType::SChar || id == QMetaType::UShort || id == QMetaType::UInt || id == QMetaType::Long) {
         n = value.toLongLong();
     } else if (id == QMetaType::ULongLong || id == QMetaType::ULong) {
         const quint64 u = value.toULongLong();
@@ -285,10 +301,8 @@ QVariant ConvertForField(const FieldDef &def, const QVariant &value)
     if (!value.isValid())
         return QVariant();
     switch (def.type) {
-    case Byte:
-        return ToInteger(def, value, 0, 255, QStringLiteral("0 to 255"));
-    case Integer:
-        return ToInteger(def, value, -32768, 32767, QStringLiteral("-32768 to 32767"));
+    case Byte: return ToInteger(def, value, 0, 255, QStringLiteral("0 to 255"));
+    case Integer: return ToInteger(def, value, -32768, 32767, QStringLiteral("-32768 to 32767"));
     case Long:
     case Counter:
         return ToInteger(def, value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(),
@@ -299,8 +313,7 @@ QVariant ConvertForField(const FieldDef &def, const QVariant &value)
             Overflow(def, value, QStringLiteral("single precision"));
         return QVariant(float(d));
     }
-    case Double:
-        return QVariant(NumberOf(def, value));
+    case Double: return QVariant(NumberOf(def, value));
     case Currency: {
         const double d = NumberOf(def, value);
         if (std::fabs(d) > 922337203685477.0)
@@ -350,7 +363,9 @@ QVariant ConvertForField(const FieldDef &def, const QVariant &value)
         const int limit = def.type == Text ? (def.size > 0 ? def.size : 255) : std::numeric_limits<int>::max();
         if (text.size() > limit)
             throw DaoError(ErrFieldTooSmall,
-                           RefusedValue{{}, -1, value,
+                           RefusedValue{{},
+                                        -1,
+                                        value,
                                         QStringLiteral("the text %1 has %2 characters, more than the %3 the field holds")
                                             .arg(QStringLiteral("%1"), QString::number(text.size()), QString::number(limit))});
         return isText ? value : QVariant(converted);
@@ -378,15 +393,11 @@ QString SqlLiteral(const QVariant &value)
     if (!value.isValid())
         return QStringLiteral("NULL");
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
-    case QMetaType::Double:
-        return QString::number(value.toDouble(), 'g', 17);
-    case QMetaType::Float:
-        return QString::number(double(value.toFloat()), 'g', 17);
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
+    case QMetaType::Double: return QString::number(value.toDouble(), 'g', 17);
+    case QMetaType::Float: return QString::number(double(value.toFloat()), 'g', 17);
     case QMetaType::QDateTime:
-    case QMetaType::QDate:
-        return QLatin1Char('\'') + ValueText(value) + QLatin1Char('\'');
+    case QMetaType::QDate: return QLatin1Char('\'') + ValueText(value) + QLatin1Char('\'');
     case QMetaType::QByteArray:
         return QStringLiteral("X'") + QString::fromLatin1(value.toByteArray().toHex()) + QLatin1Char('\'');
     default:
@@ -401,10 +412,8 @@ QString SqlLiteral(const QVariant &value)
 QVariant CellValue(const RawCell &cell, FieldType type)
 {
     switch (cell.kind) {
-    case RawCell::Null:
-        return QVariant();
-    case RawCell::Blob:
-        return QVariant(QByteArray(cell.bytes, cell.size));
+    case RawCell::Null: return QVariant();
+    case RawCell::Blob: return QVariant(QByteArray(cell.bytes, cell.size));
     case RawCell::Text: {
         QString text = QString::fromUtf8(cell.bytes, cell.size);
         if (type == DateTime) {
@@ -418,8 +427,7 @@ QVariant CellValue(const RawCell &cell, FieldType type)
         if (cell.i >= std::numeric_limits<int>::min() && cell.i <= std::numeric_limits<int>::max())
             return QVariant(int(cell.i));
         return QVariant(cell.i);
-    case RawCell::Real:
-        break;
+    case RawCell::Real: break;
     }
     const double d = cell.d;
     switch (type) {
@@ -430,14 +438,10 @@ QVariant CellValue(const RawCell &cell, FieldType type)
         if (d == std::floor(d) && std::fabs(d) < 2147483648.0)
             return QVariant(int(d));
         return QVariant(d);
-    case YesNo:
-        return QVariant(d != 0.0 ? -1 : 0);
-    case Single:
-        return QVariant(float(d));
-    case DateTime:
-        return QVariant(DateFromSerial(d));
-    default:
-        return QVariant(d);
+    case YesNo: return QVariant(d != 0.0 ? -1 : 0);
+    case Single: return QVariant(float(d));
+    case DateTime: return QVariant(DateFromSerial(d));
+    default: return QVariant(d);
     }
 }
 
@@ -471,13 +475,9 @@ void BindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
         sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
         return;
     }
-    case QMetaType::Bool:
-        sqlite3_bind_int(stmt, index, value.toBool() ? -1 : 0);
-        return;
+    case QMetaType::Bool: sqlite3_bind_int(stmt, index, value.toBool() ? -1 : 0); return;
     case QMetaType::Double:
-    case QMetaType::Float:
-        sqlite3_bind_double(stmt, index, value.toDouble());
-        return;
+    case QMetaType::Float: sqlite3_bind_double(stmt, index, value.toDouble()); return;
     case QMetaType::QDateTime:
     case QMetaType::QDate: {
         const QByteArray utf8 = ValueText(value).toUtf8();
@@ -523,12 +523,10 @@ QString RefusedValue::Words(const QString &shown) const
 
 DaoError::DaoError(int number, RefusedValue refused)
     : runtime::RuntimeError(number, refused.Words()), refused_(std::move(refused))
-{
-}
+{}
 
 DaoError::DaoError(int number, QString description, TableConcerned concerned)
     : runtime::RuntimeError(number, std::move(description)), concerned_(std::move(concerned))
-{
-}
+{}
 
 } // namespace dao

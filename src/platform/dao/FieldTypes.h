@@ -12,16 +12,16 @@ namespace dao::detail {
 
 // The definition of one table as the layer sees it.
 struct TableInfo {
-    QString name;            // as stored
-    QList<FieldDef> fields;  // in column order
-    QList<int> primaryKey;   // column indexes, in key order
+    QString name;           // as stored
+    QList<FieldDef> fields; // in column order
+    QList<int> primaryKey;  // column indexes, in key order
     bool withoutRowid = false;
     int IndexOf(const QString &field) const; // case-insensitive; -1 when missing
 };
 
 // Declared type text <-> field type.
-FieldDef FieldDefFromDeclared(const QString &name, const QString &declaredType, bool notNull,
-                              const QString &defaultSql, bool primaryKey);
+FieldDef FieldDefFromDeclared(const QString &name, const QString &declaredType, bool notNull, const QString &defaultSql,
+                              bool primaryKey);
 QString DeclaredType(const FieldDef &def);
 QString TypeName(FieldType type);
 
@@ -37,7 +37,7 @@ QString SqlLiteral(const QVariant &value);
 // Dates are stored as text "yyyy-MM-dd HH:mm:ss" so they sort and compare as text.
 QString DateText(const QDateTime &dt);
 std::optional<QDateTime> ParseDateText(const QString &text); // ISO, or the engine's m/d/yyyy form
-QDateTime DateFromSerial(double serial);                      // days since 1899-12-30
+QDateTime DateFromSerial(double serial);                     // days since 1899-12-30
 
 // One cell as the file gives it for a field of some type, before it becomes a QVariant: Null, a
 // whole number, a real number, or bytes (text in UTF-8, or binary data). The bytes are not owned.
@@ -65,9 +65,15 @@ void BindValue(sqlite3_stmt *stmt, int index, const QVariant &value);
 // Kinds used by comparisons.
 bool IsNumberType(int metaTypeId);
 bool IsNumericField(FieldType type);
-inline bool IsTextField(FieldType type) { return type == Text || type == Memo; }
+inline bool IsTextField(FieldType type)
+{
+    return type == Text || type == Memo;
+}
 // Byte, Integer, Long and Counter: a stored whole number reads as one.
-inline bool WholeNumberField(FieldType type) { return type == Byte || type == Integer || type == Long || type == Counter; }
+inline bool WholeNumberField(FieldType type)
+{
+    return type == Byte || type == Integer || type == Long || type == Counter;
+}
 
 // The text form of a value as the engine converts it (numbers without exponent where possible).
 QString ValueText(const QVariant &value);

@@ -21,7 +21,7 @@ struct Token {
     enum Kind { End, Word, Name, Number, String, Date, Op };
     Kind kind = End;
     QStringView text; // Word/Name: the name; Op: the operator; others: source text (into the parsed text)
-    QVariant value; // Number, String, Date
+    QVariant value;   // Number, String, Date
     int pos = 0;
 };
 
@@ -289,8 +289,8 @@ private:
     ExprPtr Comparison()
     {
         ExprPtr left = Unary();
-        static const std::pair<const char *, Expr::Op> ops[] = {
-            {"=", Expr::Eq}, {"<>", Expr::Ne}, {"<", Expr::Lt}, {"<=", Expr::Le}, {">", Expr::Gt}, {">=", Expr::Ge}};
+        static const std::pair<const char *, Expr::Op> ops[] = {{"=", Expr::Eq},  {"<>", Expr::Ne}, {"<", Expr::Lt},
+                                                                {"<=", Expr::Le}, {">", Expr::Gt},  {">=", Expr::Ge}};
         for (const auto &[text, op] : ops) {
             if (AcceptOp(text)) {
                 ExprPtr e = Make(Expr::Compare, std::move(left), Unary());
@@ -319,9 +319,9 @@ private:
             ExprPtr inner = Unary();
             if (inner->kind == Expr::Literal && IsNumberLiteral(*inner)) {
                 const QVariant v = inner->value;
-                inner->value = v.typeId() == QMetaType::Double ? QVariant(-v.toDouble())
+                inner->value = v.typeId() == QMetaType::Double     ? QVariant(-v.toDouble())
                                : v.typeId() == QMetaType::LongLong ? QVariant(-v.toLongLong())
-                                                                  : QVariant(-v.toInt());
+                                                                   : QVariant(-v.toInt());
                 return inner;
             }
             return Make(Expr::Negate, std::move(inner));
@@ -510,8 +510,7 @@ bool ShapeOf(const QString &criteria, CriteriaShape &shape)
             i = j + 1;
             continue;
         }
-        if (c >= u'0' && c <= u'9' && lastSeen != u'-'
-            && (i == 0 || (!IsWordChar(QChar(s[i - 1])) && s[i - 1] != u'.'))) {
+        if (c >= u'0' && c <= u'9' && lastSeen != u'-' && (i == 0 || (!IsWordChar(QChar(s[i - 1])) && s[i - 1] != u'.'))) {
             qsizetype j = i;
             int v = 0;
             while (j < n && s[j] >= u'0' && s[j] <= u'9' && j - i < 10)
@@ -567,8 +566,14 @@ QVariant ParseLiteral(const QString &sql)
 
 namespace {
 
-bool IsBoolLiteral(const Expr &e) { return e.kind == Expr::Literal && e.value.typeId() == QMetaType::Bool; }
-bool IsNullLiteral(const Expr &e) { return e.kind == Expr::Literal && !e.value.isValid(); }
+bool IsBoolLiteral(const Expr &e)
+{
+    return e.kind == Expr::Literal && e.value.typeId() == QMetaType::Bool;
+}
+bool IsNullLiteral(const Expr &e)
+{
+    return e.kind == Expr::Literal && !e.value.isValid();
+}
 
 // A literal compared with a column takes the column's side, as SQLite's column affinity does: a number
 // against a text field compares as text, a numeric text against a number field compares as number.
@@ -587,7 +592,7 @@ void Adapt(Expr &literal, FieldType columnType)
             const qlonglong n = t.toLongLong(&ok);
             if (ok) {
                 v = (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) ? QVariant(int(n))
-                                                                                                  : QVariant(n);
+                                                                                                   : QVariant(n);
             } else {
                 const double d = QLocale::c().toDouble(t, &ok);
                 if (ok)
@@ -642,8 +647,7 @@ void Resolve(Expr &e, const TableInfo &table, int unknownNameError)
         const bool boolOnB = IsBoolLiteral(*e.b);
         Expr *boolSide = boolOnB ? e.b.get() : IsBoolLiteral(*e.a) ? e.a.get() : nullptr;
         Expr *colSide = boolOnB ? e.a.get() : e.b.get();
-        if (boolSide && colSide->kind == Expr::Column && colSide->type == YesNo
-            && (e.op == Expr::Eq || e.op == Expr::Ne)) {
+        if (boolSide && colSide->kind == Expr::Column && colSide->type == YesNo && (e.op == Expr::Eq || e.op == Expr::Ne)) {
             const bool want = boolSide->value.toBool() == (e.op == Expr::Eq);
             ExprPtr col = boolOnB ? std::move(e.a) : std::move(e.b);
             e.kind = Expr::Truth;
@@ -779,23 +783,20 @@ QString QuoteName(const QString &name)
 QString ToSql(const Expr &e, const TableInfo &table)
 {
     switch (e.kind) {
-    case Expr::Literal:
-        return detail::SqlLiteral(e.value);
-    case Expr::Column:
-        return QuoteName(table.fields[e.column].name);
-    case Expr::Not:
-        return QStringLiteral("(NOT %1)").arg(ToSql(*e.a, table));
-    case Expr::And:
-        return QStringLiteral("(%1 AND %2)").arg(ToSql(*e.a, table), ToSql(*e.b, table));
-    case Expr::Or:
-        return QStringLiteral("(%1 OR %2)").arg(ToSql(*e.a, table), ToSql(*e.b, table));
+    case Expr::Literal: return detail::SqlLiteral(e.value);
+    case Expr::Column: return QuoteName(table.fields[e.column].name);
+    case Expr::Not: return QStringLiteral("(NOT %1)").arg(ToSql(*e.a, table));
+    case Expr::And: return QStringLiteral("(%1 AND %2)").arg(ToSql(*e.a, table), ToSql(*e.b, table));
+    case Expr::Or: return QStringLiteral("(%1 OR %2)").arg(ToSql(*e.a, table), ToSql(*e.b, table));
     case Expr::Compare: {
         static const char *const ops[] = {"=", "<>", "<", "<=", ">", ">="};
         // A collation only takes part when both sides are texts. A number field met by a number
         // never compares two texts, so the comparison goes without one and can use the field's
         // index (with it, a find on a large table reads every row).
         const auto numberSide = [&](const Expr &x) { return x.kind == Expr::Literal && detail::IsNumberType(x.value.typeId()); };
-        const auto numberField = [&](const Expr &x) { return x.kind == Expr::Column && detail::IsNumericField(table.fields[x.column].type); };
+        const auto numberField = [&](const Expr &x) {
+            return x.kind == Expr::Column && detail::IsNumericField(table.fields[x.column].type);
+        };
         const bool plain = (numberField(*e.a) && numberSide(*e.b)) || (numberSide(*e.a) && numberField(*e.b));
         return (plain ? QStringLiteral("(%1 %2 %3)") : QStringLiteral("(%1 %2 %3 COLLATE ORVIK_NOCASE)"))
             .arg(ToSql(*e.a, table), QLatin1String(ops[e.op]), ToSql(*e.b, table));
@@ -803,14 +804,11 @@ QString ToSql(const Expr &e, const TableInfo &table)
     case Expr::Like:
         return QStringLiteral("(%1orvik_like(%2, %3))")
             .arg(e.flag ? QStringLiteral("NOT ") : QString(), ToSql(*e.a, table), ToSql(*e.b, table));
-    case Expr::IsNull:
-        return QStringLiteral("(%1 IS NULL)").arg(ToSql(*e.a, table));
-    case Expr::IsNotNull:
-        return QStringLiteral("(%1 IS NOT NULL)").arg(ToSql(*e.a, table));
+    case Expr::IsNull: return QStringLiteral("(%1 IS NULL)").arg(ToSql(*e.a, table));
+    case Expr::IsNotNull: return QStringLiteral("(%1 IS NOT NULL)").arg(ToSql(*e.a, table));
     case Expr::Truth:
         return QStringLiteral("(%1 %2 0)").arg(ToSql(*e.a, table), e.flag ? QStringLiteral("<>") : QStringLiteral("="));
-    case Expr::Negate:
-        return QStringLiteral("(-%1)").arg(ToSql(*e.a, table));
+    case Expr::Negate: return QStringLiteral("(-%1)").arg(ToSql(*e.a, table));
     }
     return QStringLiteral("NULL");
 }
@@ -831,18 +829,31 @@ Kind KindOfType(int id)
 {
     switch (id) {
     case QMetaType::UnknownType: return Kind::Null;
-    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::Short: case QMetaType::UChar:
-    case QMetaType::UShort: case QMetaType::UInt: case QMetaType::Bool: case QMetaType::Char:
-    case QMetaType::SChar: case QMetaType::Long: case QMetaType::ULong: case QMetaType::ULongLong:
-        return Kind::Int;
-    case QMetaType::Double: case QMetaType::Float: return Kind::Real;
-    case QMetaType::QDateTime: case QMetaType::QDate: return Kind::Date;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UChar:
+    case QMetaType::UShort:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: return Kind::Int;
+    case QMetaType::Double:
+    case QMetaType::Float: return Kind::Real;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate: return Kind::Date;
     case QMetaType::QByteArray: return Kind::Blob;
     default: return Kind::Text;
     }
 }
 
-Kind KindOf(const QVariant &v) { return KindOfType(v.typeId()); }
+Kind KindOf(const QVariant &v)
+{
+    return KindOfType(v.typeId());
+}
 
 // The integer of an Int-kind value without going through QVariant's converters.
 qint64 IntOf(const QVariant &v, int id)
@@ -869,7 +880,10 @@ double RealOf(const QVariant &v, int id)
     return double(IntOf(v, id));
 }
 
-int Rank(Kind k) { return k == Kind::Int || k == Kind::Real ? 0 : k == Kind::Blob ? 2 : 1; }
+int Rank(Kind k)
+{
+    return k == Kind::Int || k == Kind::Real ? 0 : k == Kind::Blob ? 2 : 1;
+}
 
 // -2 when either side is Null; else -1/0/1. Numbers sort before texts, texts before binary data.
 int CompareValues(const QVariant &x, const QVariant &y)
@@ -996,8 +1010,7 @@ EqualityKey KeyOf(const QVariant &value)
         key.s = detail::ValueText(value).toCaseFolded();
         break;
     case Kind::Null:
-    case Kind::Blob:
-        break;
+    case Kind::Blob: break;
     }
     return key;
 }
@@ -1165,8 +1178,7 @@ void LikeFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 void RegisterFunctions(sqlite3 *db)
 {
     sqlite3_create_collation(db, "ORVIK_NOCASE", SQLITE_UTF8, nullptr, CollateNoCase);
-    sqlite3_create_function(db, "orvik_like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, LikeFunction, nullptr,
-                            nullptr);
+    sqlite3_create_function(db, "orvik_like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, LikeFunction, nullptr, nullptr);
 }
 
 } // namespace dao::jet

@@ -78,15 +78,15 @@ bool ShapeOf(const QString &criteria, CriteriaShape &shape);
 
 // A resolved criterion whose plain literals take the values of another criterion of its shape.
 struct CriteriaTemplate {
-    ExprPtr expr;                   // resolved
-    std::vector<Expr *> literals;   // its plain literal nodes, in source order
-    std::vector<int> comparedWith;  // the field type each literal is compared with; -1: none
-    bool usable = false;            // false: the parse did not hold exactly the shape's literals
-    QString text;                   // the criterion whose literals it holds now
+    ExprPtr expr;                  // resolved
+    std::vector<Expr *> literals;  // its plain literal nodes, in source order
+    std::vector<int> comparedWith; // the field type each literal is compared with; -1: none
+    bool usable = false;           // false: the parse did not hold exactly the shape's literals
+    QString text;                  // the criterion whose literals it holds now
 };
 // Resolves `parsed`, the parse of a criterion of `shape`; raises as Resolve does.
-std::unique_ptr<CriteriaTemplate> MakeTemplate(ExprPtr parsed, const CriteriaShape &shape,
-                                               const detail::TableInfo &table, int unknownNameError);
+std::unique_ptr<CriteriaTemplate> MakeTemplate(ExprPtr parsed, const CriteriaShape &shape, const detail::TableInfo &table,
+                                               int unknownNameError);
 // Gives a usable template the literals of another criterion of its shape, converted as resolving
 // converts them.
 void SetLiterals(CriteriaTemplate &t, const std::vector<QVariant> &literals);

@@ -65,8 +65,8 @@ const DatabaseImpl::Query &DatabaseImpl::QueryFor(const QString &sql)
     q.table = table;
     q.select = text;
     q.selectByRowid = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(columns, QuoteName(table->name));
-    if (!st.where && st.order.empty() && table->primaryKey.size() == 1
-        && detail::IsNumericField(table->fields[table->primaryKey[0]].type)) {
+    if (!st.where && st.order.empty() && table->primaryKey.size() == 1 &&
+        detail::IsNumericField(table->fields[table->primaryKey[0]].type)) {
         q.scan = QStringLiteral("SELECT rowid, %1 FROM %2").arg(columns, QuoteName(table->name));
         q.sortColumn = table->primaryKey[0];
     }
@@ -113,8 +113,8 @@ std::shared_ptr<RecordsetImpl> Opened(const std::shared_ptr<DatabaseImpl> &db, c
 
 } // namespace
 
-std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseImpl> &db,
-                                                 const DatabaseImpl::Query &query, const QString &sql, int type)
+std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseImpl> &db, const DatabaseImpl::Query &query,
+                                                 const QString &sql, int type)
 {
     const auto &table = query.table;
     auto rs = std::make_shared<RecordsetImpl>();
@@ -164,9 +164,7 @@ std::shared_ptr<RecordsetImpl> OpenRecordsetImpl(const std::shared_ptr<DatabaseI
             keyed.push_back({*static_cast<const int *>(key.constData()), row.rowid, row.cells});
         }
         if (sorted) {
-            const auto before = [](const Keyed &a, const Keyed &b) {
-                return a.key != b.key ? a.key < b.key : a.rowid < b.rowid;
-            };
+            const auto before = [](const Keyed &a, const Keyed &b) { return a.key != b.key ? a.key < b.key : a.rowid < b.rowid; };
             if (!std::is_sorted(keyed.begin(), keyed.end(), before)) // a file mostly holds them in order
                 std::sort(keyed.begin(), keyed.end(), before);
             for (size_t i = 0; i < keyed.size(); ++i) {
@@ -189,8 +187,8 @@ void RecordsetImpl::KeepRows() noexcept
     // Only rows that read exactly as the file holds them now: none changed since by anyone else (the
     // counters) and none holding values of an edit, which may read otherwise than the file does. Only
     // while the database stays open for another recordset.
-    if (!open || !asRead || !db || !db->db || db.use_count() < 2 || othersChangeCount < 0 || seenVersion != DataVersion()
-        || store.Bytes() > MaxKeptRowBytes)
+    if (!open || !asRead || !db || !db->db || db.use_count() < 2 || othersChangeCount < 0 || seenVersion != DataVersion() ||
+        store.Bytes() > MaxKeptRowBytes)
         return;
     bool compact = false;
     for (const Row &row : rows) {
@@ -339,13 +337,12 @@ int RecordsetImpl::FieldIndex(const QString &name) const
         if (table->fields[i].name == name)
             return i;
     for (int i = 0; i < table->fields.size(); ++i)
-        if (table->fields[i].name.size() == name.size()
-            && table->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+        if (table->fields[i].name.size() == name.size() && table->fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
-    throw DaoError(ErrItemNotFound,
-                   QStringLiteral("Item not found in this collection: the recordset on '%1' has no field '%2'.")
-                       .arg(table->name, name),
-                   TableConcerned{db->path, table->name});
+    throw DaoError(
+        ErrItemNotFound,
+        QStringLiteral("Item not found in this collection: the recordset on '%1' has no field '%2'.").arg(table->name, name),
+        TableConcerned{db->path, table->name});
 }
 
 void RecordsetImpl::CheckIndex(int index) const
@@ -458,7 +455,6 @@ void RecordsetImpl::CancelEdit()
         editValues = QVariantList();
 }
 
-
 const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
 {
     // Finds in a loop mostly ask the shape of the last find with another number at its end
@@ -468,8 +464,7 @@ const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
         const qsizetype at = lastShapeNumberAt;
         const qsizetype digits = criteria.size() - at;
         const char16_t *text = reinterpret_cast<const char16_t *>(criteria.constData());
-        if (digits >= 1 && digits <= 9
-            && std::memcmp(text, lastShape->first.constData(), size_t(at) * sizeof(char16_t)) == 0) {
+        if (digits >= 1 && digits <= 9 && std::memcmp(text, lastShape->first.constData(), size_t(at) * sizeof(char16_t)) == 0) {
             int value = 0;
             qsizetype i = at;
             for (; i < criteria.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
@@ -502,8 +497,8 @@ const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
         // Where the shape is its text with one number at the end, that number's place.
         const QString &key = it->first;
         lastShapeNumberAt = -1;
-        if (shapeScratch.literals.size() == 1 && key.endsWith(QChar(jet::CriteriaShape::NumberMark))
-            && shapeScratch.literals.front().typeId() == QMetaType::Int)
+        if (shapeScratch.literals.size() == 1 && key.endsWith(QChar(jet::CriteriaShape::NumberMark)) &&
+            shapeScratch.literals.front().typeId() == QMetaType::Int)
             lastShapeNumberAt = key.size() - 1;
         jet::CriteriaTemplate &t = *it->second;
         if (t.text != criteria) {
@@ -520,9 +515,8 @@ const jet::Expr &RecordsetImpl::Compile(const QString &criteria)
     jet::ExprPtr e;
     if (shaped) {
         if (it == criteriaShapes.end()) {
-            auto t = detail::ResolvedOn(db->path, [&] {
-                return jet::MakeTemplate(jet::ParseCriteria(criteria), shapeScratch, *table, ErrUnknownName);
-            });
+            auto t = detail::ResolvedOn(
+                db->path, [&] { return jet::MakeTemplate(jet::ParseCriteria(criteria), shapeScratch, *table, ErrUnknownName); });
             if (criteriaShapes.size() >= 64) {
                 criteriaShapes.clear();
                 lastShape = nullptr;
@@ -570,8 +564,7 @@ std::vector<int> *ColumnIndex::Slot(const jet::EqualityKey &key, bool create)
         if (auto it = texts.find(key.s); it != texts.end())
             return &it.value();
         return nullptr;
-    case jet::EqualityKey::None:
-        break;
+    case jet::EqualityKey::None: break;
     }
     return nullptr;
 }
@@ -661,8 +654,8 @@ void RecordsetImpl::Find(const QString &criteria, int start, int step)
             while (end < n && KeyAt(end) == key.i)
                 ++end;
             // A lone "key = whole number" holds on exactly these rows: no row needs evaluating.
-            const bool keyDecides = e.kind == jet::Expr::Compare && literal->typeId() == QMetaType::Int
-                                    && detail::WholeNumberField(types[column]);
+            const bool keyDecides =
+                e.kind == jet::Expr::Compare && literal->typeId() == QMetaType::Int && detail::WholeNumberField(types[column]);
             if (step > 0) {
                 for (int i = std::max(lo, start); i < end; ++i)
                     if (keyDecides || jet::Evaluate(e, RowOf(*this, i)) == 1)
@@ -677,8 +670,8 @@ void RecordsetImpl::Find(const QString &criteria, int start, int step)
         }
         if (const std::vector<int> *rowsWithValue = Candidates(column, *literal)) {
             if (step > 0) {
-                for (auto it = std::lower_bound(rowsWithValue->begin(), rowsWithValue->end(), start);
-                     it != rowsWithValue->end(); ++it)
+                for (auto it = std::lower_bound(rowsWithValue->begin(), rowsWithValue->end(), start); it != rowsWithValue->end();
+                     ++it)
                     if (jet::Evaluate(e, RowOf(*this, *it)) == 1)
                         return found(*it);
             } else {
@@ -704,7 +697,8 @@ void RecordsetImpl::Find(const QString &criteria, int start, int step)
 
 Recordset::Recordset() = default;
 Recordset::~Recordset() = default;
-Recordset::Recordset(std::shared_ptr<RecordsetImpl> impl) : impl_(std::move(impl)) {}
+Recordset::Recordset(std::shared_ptr<RecordsetImpl> impl) : impl_(std::move(impl))
+{}
 
 RecordsetImpl &Recordset::Impl() const
 {
@@ -714,7 +708,10 @@ RecordsetImpl &Recordset::Impl() const
     return *impl_;
 }
 
-bool Recordset::IsOpen() const { return impl_ && impl_->open && impl_->db && impl_->db->db; }
+bool Recordset::IsOpen() const
+{
+    return impl_ && impl_->open && impl_->db && impl_->db->db;
+}
 
 void Recordset::Close()
 {
@@ -731,8 +728,14 @@ void Recordset::Close()
     impl_->DropIndexes();
 }
 
-QString Recordset::Sql() const { return impl_ ? impl_->sql : QString(); }
-QString Recordset::Table() const { return impl_ && impl_->table ? impl_->table->name : QString(); }
+QString Recordset::Sql() const
+{
+    return impl_ ? impl_->sql : QString();
+}
+QString Recordset::Table() const
+{
+    return impl_ && impl_->table ? impl_->table->name : QString();
+}
 
 bool Recordset::BOF() const
 {
@@ -855,7 +858,10 @@ void Recordset::SetBookmark(const QVariant &bookmark)
     throw DaoError(ErrInvalidOperation, QStringLiteral("Not a valid bookmark of this recordset."));
 }
 
-void Recordset::FindFirst(const QString &criteria) { Impl().Find(criteria, 0, 1); }
+void Recordset::FindFirst(const QString &criteria)
+{
+    Impl().Find(criteria, 0, 1);
+}
 
 void Recordset::FindLast(const QString &criteria)
 {
@@ -883,7 +889,10 @@ void Recordset::FindPrevious(const QString &criteria)
     r.Find(criteria, start, -1);
 }
 
-bool Recordset::NoMatch() const { return Impl().noMatch; }
+bool Recordset::NoMatch() const
+{
+    return Impl().noMatch;
+}
 
 namespace {
 
@@ -972,7 +981,8 @@ void Recordset::Update()
                     values << QStringLiteral("?%1").arg(++mark);
                 } else if (t.fields[i].type == Counter) {
                     names << QuoteName(t.fields[i].name);
-                    values << QStringLiteral("(SELECT COALESCE(MAX(%1), 0) + 1 FROM %2)").arg(QuoteName(t.fields[i].name), tableName());
+                    values << QStringLiteral("(SELECT COALESCE(MAX(%1), 0) + 1 FROM %2)")
+                                  .arg(QuoteName(t.fields[i].name), tableName());
                 }
             }
             sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(tableName())
@@ -1099,9 +1109,15 @@ void Recordset::Delete()
     r.seenVersion = r.DataVersion();
 }
 
-int Recordset::EditMode() const { return Impl().editMode; }
+int Recordset::EditMode() const
+{
+    return Impl().editMode;
+}
 
-int Recordset::FieldCount() const { return int(Impl().table->fields.size()); }
+int Recordset::FieldCount() const
+{
+    return int(Impl().table->fields.size());
+}
 
 Field &Recordset::Fields(int index)
 {
@@ -1116,7 +1132,10 @@ Field &Recordset::Fields(const QString &name)
     return r.fields[r.FieldIndex(name)];
 }
 
-QVariant Recordset::Value(int index) const { return Impl().Read(index); }
+QVariant Recordset::Value(int index) const
+{
+    return Impl().Read(index);
+}
 
 QVariant Recordset::Value(const QString &name) const
 {
@@ -1124,7 +1143,10 @@ QVariant Recordset::Value(const QString &name) const
     return r.Read(r.FieldIndex(name));
 }
 
-void Recordset::SetValue(int index, const QVariant &value) { Impl().Write(index, value); }
+void Recordset::SetValue(int index, const QVariant &value)
+{
+    Impl().Write(index, value);
+}
 
 void Recordset::SetValue(const QString &name, const QVariant &value)
 {
@@ -1151,10 +1173,15 @@ int Field::Size() const
     rs_->CheckOpen();
     const FieldDef &f = rs_->table->fields[index_];
     switch (f.type) {
-    case Byte: case YesNo: return 1;
+    case Byte:
+    case YesNo: return 1;
     case Integer: return 2;
-    case Long: case Single: case Counter: return 4;
-    case Double: case Currency: case DateTime: return 8;
+    case Long:
+    case Single:
+    case Counter: return 4;
+    case Double:
+    case Currency:
+    case DateTime: return 8;
     case Text: return f.size;
     case Memo: return 0;
     }
@@ -1167,8 +1194,14 @@ FieldDef Field::Def() const
     return rs_->table->fields[index_];
 }
 
-QVariant Field::Value() const { return rs_->Read(index_); }
+QVariant Field::Value() const
+{
+    return rs_->Read(index_);
+}
 
-void Field::SetValue(const QVariant &value) { rs_->Write(index_, value); }
+void Field::SetValue(const QVariant &value)
+{
+    rs_->Write(index_, value);
+}
 
 } // namespace dao

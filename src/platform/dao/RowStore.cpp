@@ -103,20 +103,15 @@ size_t RowStore::Append(sqlite3_stmt *stmt, int firstColumn, const std::vector<F
         slot.size = cell.size;
         slot.i = 0;
         switch (cell.kind) {
-        case RawCell::Int:
-            slot.i = cell.i;
-            break;
-        case RawCell::Real:
-            slot.d = cell.d;
-            break;
+        case RawCell::Int: slot.i = cell.i; break;
+        case RawCell::Real: slot.d = cell.d; break;
         case RawCell::Text:
         case RawCell::Blob:
             slot.offset = Grow(size_t(cell.size));
             if (cell.size > 0)
                 std::memcpy(data_ + slot.offset, cell.bytes, size_t(cell.size));
             break;
-        case RawCell::Null:
-            break;
+        case RawCell::Null: break;
         }
         std::memcpy(data_ + row + c * sizeof(Slot), &slot, sizeof(Slot));
     }
@@ -131,12 +126,8 @@ RawCell RowStore::Cell(size_t row, int column) const
     RawCell cell;
     cell.kind = slot.kind;
     switch (slot.kind) {
-    case RawCell::Int:
-        cell.i = slot.i;
-        break;
-    case RawCell::Real:
-        cell.d = slot.d;
-        break;
+    case RawCell::Int: cell.i = slot.i; break;
+    case RawCell::Real: cell.d = slot.d; break;
     case RawCell::Text:
         cell.bytes = data_ + slot.offset;
         cell.size = slot.size;
@@ -145,8 +136,7 @@ RawCell RowStore::Cell(size_t row, int column) const
         cell.bytes = slot.size > 0 ? data_ + slot.offset : nullptr;
         cell.size = slot.size;
         break;
-    case RawCell::Null:
-        break;
+    case RawCell::Null: break;
     }
     return cell;
 }

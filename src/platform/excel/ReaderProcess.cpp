@@ -136,7 +136,8 @@ QString ReaderPath()
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     const QDir dir = QFileInfo(self).dir();
     // Beside the program; the tests stand in a folder beside the program's.
-    for (const QString &candidate : {dir.filePath(QLatin1String(ReaderName)), dir.filePath(QStringLiteral("../bin/%1").arg(QLatin1String(ReaderName)))})
+    for (const QString &candidate :
+         {dir.filePath(QLatin1String(ReaderName)), dir.filePath(QStringLiteral("../bin/%1").arg(QLatin1String(ReaderName)))})
         if (QFileInfo(candidate).isExecutable())
             return QFileInfo(candidate).canonicalFilePath();
     return QString();
@@ -151,7 +152,8 @@ QString ReaderPath()
 [[noreturn]] void NeedsMore(const QString &path, const ReaderLimits &limits, bool memory)
 {
     const QString megabytes = QStringLiteral("%1 MB of memory").arg(limits.memoryBytes / (1024 * 1024));
-    const QString seconds = QStringLiteral("%1 seconds").arg(QLocale(QLocale::English).toString(double(limits.milliseconds) / 1000.0, 'g', 3));
+    const QString seconds =
+        QStringLiteral("%1 seconds").arg(QLocale(QLocale::English).toString(double(limits.milliseconds) / 1000.0, 'g', 3));
     Unreadable(QStringLiteral("The workbook \"%1\" needs more than %2 to read; a workbook is read within %3 and %4. Nothing "
                               "was changed. Open it in a spreadsheet program, keep only the data to import, save it, and "
                               "choose it again.")
@@ -165,7 +167,9 @@ QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &ar
     const ReaderLimits limits = Limits();
     const QString program = ReaderPath();
     if (program.isEmpty())
-        ReaderFailed(path, QStringLiteral("the program's workbook reader (%1) is missing beside the program").arg(QLatin1String(ReaderName)));
+        ReaderFailed(
+            path,
+            QStringLiteral("the program's workbook reader (%1) is missing beside the program").arg(QLatin1String(ReaderName)));
     QList<QByteArray> args{QFile::encodeName(program), QByteArray(1, kind), QFile::encodeName(path)};
     args += arguments;
     std::vector<char *> argv;
@@ -260,7 +264,8 @@ QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &ar
     if (outOfMemory)
         NeedsMore(path, limits, true);
     if (WIFSIGNALED(status))
-        ReaderFailed(path, QStringLiteral("the workbook reader stopped on it (signal %1): the file is damaged").arg(WTERMSIG(status)));
+        ReaderFailed(path,
+                     QStringLiteral("the workbook reader stopped on it (signal %1): the file is damaged").arg(WTERMSIG(status)));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         ReaderFailed(path, QStringLiteral("the workbook reader stopped on it (exit code %1)").arg(WEXITSTATUS(status)));
 
@@ -309,10 +314,10 @@ public:
 
     QList<Cell> ReadCells(int sheet, const CellRange &range) override
     {
-        const QByteArray body = RunReader(path, 'C',
-                                          {QByteArray::number(sheet), QByteArray::number(range.topLeft.row),
-                                           QByteArray::number(range.topLeft.col), QByteArray::number(range.bottomRight.row),
-                                           QByteArray::number(range.bottomRight.col)});
+        const QByteArray body =
+            RunReader(path, 'C',
+                      {QByteArray::number(sheet), QByteArray::number(range.topLeft.row), QByteArray::number(range.topLeft.col),
+                       QByteArray::number(range.bottomRight.row), QByteArray::number(range.bottomRight.col)});
         FrameReader frame(body);
         quint32 count = 0;
         bool sound = frame.U32(count) && qint64(count) <= qint64(range.Rows()) * range.Cols();
@@ -339,14 +344,32 @@ volatile bool allocationRefused = false;
 
 } // namespace
 
-void NoteAllocationRefused() { allocationRefused = true; }
+void NoteAllocationRefused()
+{
+    allocationRefused = true;
+}
 
-void SetReaderLimits(const ReaderLimits &limits) { Limits() = limits; }
-ReaderLimits CurrentReaderLimits() { return Limits(); }
-void SetReaderWaiter(std::function<bool()> waiter) { Waiter() = std::move(waiter); }
-ReaderRun LastReaderRun() { return LastRun(); }
+void SetReaderLimits(const ReaderLimits &limits)
+{
+    Limits() = limits;
+}
+ReaderLimits CurrentReaderLimits()
+{
+    return Limits();
+}
+void SetReaderWaiter(std::function<bool()> waiter)
+{
+    Waiter() = std::move(waiter);
+}
+ReaderRun LastReaderRun()
+{
+    return LastRun();
+}
 
-std::unique_ptr<WorkbookReader::Book> OpenInReader(const QString &path) { return std::make_unique<ProcessBook>(path); }
+std::unique_ptr<WorkbookReader::Book> OpenInReader(const QString &path)
+{
+    return std::make_unique<ProcessBook>(path);
+}
 
 int ReaderMain(int argc, char **argv)
 {
@@ -374,7 +397,8 @@ int ReaderMain(int argc, char **argv)
             PutU32(out, quint32(cells.size()));
             for (const Cell &cell : cells) {
                 if (cell.text.size() > MaxCellText)
-                    TextTooLong(QStringLiteral("Cell %1 of worksheet \"%2\"").arg(CellName(cell.row, cell.col), book->names[sheet]));
+                    TextTooLong(
+                        QStringLiteral("Cell %1 of worksheet \"%2\"").arg(CellName(cell.row, cell.col), book->names[sheet]));
                 PutU32(out, quint32(cell.row));
                 PutU32(out, quint32(cell.col));
                 out += char(cell.error ? 1 : 0);

@@ -26,7 +26,10 @@ void NotAWorkbook(const QString &path, const QString &why)
     throw ExcelError(ErrNotAWorkbook, QStringLiteral("\"%1\" cannot be read as a workbook (%2).").arg(path, why));
 }
 
-void Unreadable(const QString &what) { throw ExcelError(ErrUnreadable, what); }
+void Unreadable(const QString &what)
+{
+    throw ExcelError(ErrUnreadable, what);
+}
 
 void ResultNotKept(const QString &sheet, int row, int col)
 {
@@ -55,9 +58,15 @@ namespace {
 constexpr int MaxRow = 1048576;
 constexpr int MaxCol = 16384; // XFD
 
-[[noreturn]] void InvalidReference(const QString &what) { throw ExcelError(ErrInvalidReference, what); }
+[[noreturn]] void InvalidReference(const QString &what)
+{
+    throw ExcelError(ErrInvalidReference, what);
+}
 
-QString Megabytes(qint64 bytes) { return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024)); }
+QString Megabytes(qint64 bytes)
+{
+    return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+}
 
 [[noreturn]] void TooLarge(const QString &part, qint64 bytes, qint64 limit)
 {
@@ -391,7 +400,10 @@ QString InlineText(PartXml &reader)
     return DecodedText(text);
 }
 
-bool IsTrue(QStringView v) { return v == QLatin1String("1") || v == QLatin1String("true"); }
+bool IsTrue(QStringView v)
+{
+    return v == QLatin1String("1") || v == QLatin1String("true");
+}
 
 // A cell of the rectangle as the sheet part gives it, before the shared strings and the number
 // formats are known.
@@ -401,7 +413,7 @@ struct RawCell {
     int col = 0;
     QString text;
     double number = 0;
-    int index = 0; // style (Number) or shared string (Shared)
+    int index = 0;      // style (Number) or shared string (Shared)
     bool error = false; // an error value
 };
 
@@ -520,9 +532,8 @@ public:
                 cells.append({cell.row, cell.col, text, cell.error});
         }
         // A writer may give a row's cells out of order; of a cell given twice the last counts.
-        std::stable_sort(cells.begin(), cells.end(), [](const Cell &a, const Cell &b) {
-            return a.row != b.row ? a.row < b.row : a.col < b.col;
-        });
+        std::stable_sort(cells.begin(), cells.end(),
+                         [](const Cell &a, const Cell &b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
         QList<Cell> once;
         for (Cell &cell : cells) {
             if (!once.isEmpty() && once.last().row == cell.row && once.last().col == cell.col)
@@ -844,11 +855,15 @@ bool IsDateFormatCode(const QString &code)
     return false;
 }
 
-bool IsBuiltInDateFormat(int id) { return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58); }
+bool IsBuiltInDateFormat(int id)
+{
+    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
+}
 
 // ---------------------------------------------------------------- the workbook
 
-WorkbookReader::WorkbookReader(std::unique_ptr<Book> book) : book_(std::move(book)) {}
+WorkbookReader::WorkbookReader(std::unique_ptr<Book> book) : book_(std::move(book))
+{}
 WorkbookReader::WorkbookReader(WorkbookReader &&) noexcept = default;
 WorkbookReader &WorkbookReader::operator=(WorkbookReader &&) noexcept = default;
 WorkbookReader::~WorkbookReader() = default;
@@ -876,7 +891,10 @@ std::unique_ptr<WorkbookReader::Book> OpenBook(const QString &path)
     NotAWorkbook(path, QStringLiteral("it is neither an .xls nor an .xlsx workbook"));
 }
 
-QStringList WorkbookReader::SheetNames() const { return book_->names; }
+QStringList WorkbookReader::SheetNames() const
+{
+    return book_->names;
+}
 
 int WorkbookReader::SheetIndex(const QString &name) const
 {

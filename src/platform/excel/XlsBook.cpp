@@ -47,8 +47,14 @@ namespace {
                                       "password, and choose it again"));
 }
 
-quint16 U16(const QByteArray &data, qint64 at) { return qFromLittleEndian<quint16>(data.constData() + at); }
-quint32 U32(const QByteArray &data, qint64 at) { return qFromLittleEndian<quint32>(data.constData() + at); }
+quint16 U16(const QByteArray &data, qint64 at)
+{
+    return qFromLittleEndian<quint16>(data.constData() + at);
+}
+quint32 U32(const QByteArray &data, qint64 at)
+{
+    return qFromLittleEndian<quint32>(data.constData() + at);
+}
 
 // A compound document whose structure is damaged, saying how.
 [[noreturn]] void Damaged(const QString &path, const QString &why)
@@ -127,7 +133,8 @@ QByteArray WorkbookStream(const QByteArray &file, const QString &path)
     int books = 0;
     for (qint64 at = 0; at + 128 <= directory.size(); at += 128) {
         const int nameBytes = qMin<int>(U16(directory, at + 64), 64);
-        const QString name = QString::fromUtf16(reinterpret_cast<const char16_t *>(directory.constData() + at), qMax(0, nameBytes / 2 - 1));
+        const QString name =
+            QString::fromUtf16(reinterpret_cast<const char16_t *>(directory.constData() + at), qMax(0, nameBytes / 2 - 1));
         workbooks += name.compare(QLatin1String("Workbook"), Qt::CaseInsensitive) == 0 ? 1 : 0;
         books += name.compare(QLatin1String("Book"), Qt::CaseInsensitive) == 0 ? 1 : 0;
     }
@@ -139,7 +146,8 @@ QByteArray WorkbookStream(const QByteArray &file, const QString &path)
     for (qint64 at = 0; at + 128 <= directory.size(); at += 128) {
         const QByteArray entry = directory.mid(at, 128);
         const int nameBytes = qMin<int>(U16(entry, 64), 64);
-        const QString name = QString::fromUtf16(reinterpret_cast<const char16_t *>(entry.constData()), qMax(0, nameBytes / 2 - 1));
+        const QString name =
+            QString::fromUtf16(reinterpret_cast<const char16_t *>(entry.constData()), qMax(0, nameBytes / 2 - 1));
         const int type = quint8(entry[66]);
         if (type == 5)
             root = entry;
@@ -261,7 +269,7 @@ struct Globals {
     bool newer = false; // BIFF8: texts in the newer format
     bool date1904 = false;
     bool calculated = false;
-    bool password = false; // the workbook is protected by a password (its records are scrambled)
+    bool password = false;        // the workbook is protected by a password (its records are scrambled)
     QHash<int, bool> dateFormats; // format id -> shows a date
     QList<int> styleFormats;      // style -> format id
     QList<Sheet> sheets;          // the worksheets (no chart or macro sheets), in workbook order
@@ -347,7 +355,7 @@ struct SheetLayout {
     qint64 declared = 0; // the places of all its size records
     int lastRow = 0;     // the last row and column (1-based) its cells reach
     int lastCol = 0;
-    int lastRowCol = 0;  // a column of a cell in the last row, a row of a cell in the last column
+    int lastRowCol = 0; // a column of a cell in the last row, a row of a cell in the last column
     int lastColRow = 0;
 };
 
@@ -368,7 +376,8 @@ void RefuseIfTooLarge(const QByteArray &stream, const Globals &g, const QString 
         sheets.append({listed.name, listed.start});
     }
     const auto nameOf = [](const SheetLayout &sheet) {
-        return sheet.name.isEmpty() ? QStringLiteral("a chart or macro sheet") : QStringLiteral("worksheet \"%1\"").arg(sheet.name);
+        return sheet.name.isEmpty() ? QStringLiteral("a chart or macro sheet")
+                                    : QStringLiteral("worksheet \"%1\"").arg(sheet.name);
     };
     const int sizeBytes = g.newer ? 12 : 8; // what freexl reads of a size record
     int current = -1;
@@ -394,8 +403,9 @@ void RefuseIfTooLarge(const QByteArray &stream, const Globals &g, const QString 
             inGlobals = false;
             // Each text takes three bytes at the least: its length and its flags.
             if (textBytes >= 0 && texts > (textBytes - 8) / 3)
-                RefuseDamaged(path, QStringLiteral("its table of texts says it holds %1 texts, more than its %2 bytes can hold")
-                                        .arg(QLocale(QLocale::English).toString(texts), QLocale(QLocale::English).toString(textBytes)));
+                RefuseDamaged(path,
+                              QStringLiteral("its table of texts says it holds %1 texts, more than its %2 bytes can hold")
+                                  .arg(QLocale(QLocale::English).toString(texts), QLocale(QLocale::English).toString(textBytes)));
             continue;
         }
         if (id == 0x0085 && !inGlobals) {
@@ -410,10 +420,11 @@ void RefuseIfTooLarge(const QByteArray &stream, const Globals &g, const QString 
                 last = current;
             if (current >= 0 && length >= 2 && (U16(stream, body) >= 0x0600) != g.newer)
                 // Its name was read by the workbook's version: not named, it would show garbled.
-                RefuseDamaged(path, QStringLiteral("the records of worksheet %1 of its list are of another .xls version (%2) "
-                                                   "than the workbook's own (%3)")
-                                        .arg(current + 1)
-                                        .arg(QLatin1String(g.newer ? "BIFF5" : "BIFF8"), QLatin1String(g.newer ? "BIFF8" : "BIFF5")));
+                RefuseDamaged(path,
+                              QStringLiteral("the records of worksheet %1 of its list are of another .xls version (%2) "
+                                             "than the workbook's own (%3)")
+                                  .arg(current + 1)
+                                  .arg(QLatin1String(g.newer ? "BIFF5" : "BIFF8"), QLatin1String(g.newer ? "BIFF8" : "BIFF5")));
             continue;
         }
         if (current < 0)
@@ -440,7 +451,9 @@ void RefuseIfTooLarge(const QByteArray &stream, const Globals &g, const QString 
         if (!cell)
             continue;
         if (length < 4)
-            RefuseDamaged(path, QStringLiteral("a cell of %1 is %2 bytes long, too short to say where it stands").arg(nameOf(sheet)).arg(length));
+            RefuseDamaged(
+                path,
+                QStringLiteral("a cell of %1 is %2 bytes long, too short to say where it stands").arg(nameOf(sheet)).arg(length));
         const int row = U16(stream, body) + 1;
         const int first = U16(stream, body + 2) + 1;
         // A MULRK record holds six bytes a cell after its row and first column, then its last column.
@@ -474,8 +487,9 @@ void RefuseIfTooLarge(const QByteArray &stream, const Globals &g, const QString 
             const auto count = [](qint64 n, const char *one, const char *many) {
                 return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
             };
-            RefuseDamaged(path, QStringLiteral("%1 holds cell %2, outside the %3 by %4 it says it has")
-                                    .arg(nameOf(sheet), outside, count(sheet.rows, "row", "rows"), count(sheet.cols, "column", "columns")));
+            RefuseDamaged(
+                path, QStringLiteral("%1 holds cell %2, outside the %3 by %4 it says it has")
+                          .arg(nameOf(sheet), outside, count(sheet.rows, "row", "rows"), count(sheet.cols, "column", "columns")));
         }
         if (sheet.sizeRecords == 0 && i != last && sheet.lastRow > 0)
             RefuseDamaged(path, QStringLiteral("%1 lacks the record that gives its size").arg(nameOf(sheet)));
@@ -644,7 +658,8 @@ private:
                 continue;
             if (record.id == 0x0205) {
                 const bool error = quint8(b[7]) != 0;
-                put(row, col, error ? ErrorText(quint8(b[6])) : (quint8(b[6]) ? QStringLiteral("TRUE") : QStringLiteral("FALSE")), error);
+                put(row, col, error ? ErrorText(quint8(b[6])) : (quint8(b[6]) ? QStringLiteral("TRUE") : QStringLiteral("FALSE")),
+                    error);
                 continue;
             }
             if (b.size() < 14)

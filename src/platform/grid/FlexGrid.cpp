@@ -270,7 +270,8 @@ void FlexGrid::Impl::Changed(int what)
     pendingChanges |= what;
     if (!updateQueued && redraw) {
         updateQueued = true;
-        QMetaObject::invokeMethod(q, [this] { ApplyViewUpdate(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            q, [this] { ApplyViewUpdate(); }, Qt::QueuedConnection);
     }
 }
 
@@ -294,10 +295,22 @@ FlexGrid::~FlexGrid()
     }
 }
 
-int FlexGrid::Rows() const { return d->RowCount(); }
-int FlexGrid::Cols() const { return d->ColCount(); }
-int FlexGrid::FixedRows() const { return d->fixedRows; }
-int FlexGrid::FixedCols() const { return d->fixedCols; }
+int FlexGrid::Rows() const
+{
+    return d->RowCount();
+}
+int FlexGrid::Cols() const
+{
+    return d->ColCount();
+}
+int FlexGrid::FixedRows() const
+{
+    return d->fixedRows;
+}
+int FlexGrid::FixedCols() const
+{
+    return d->fixedCols;
+}
 
 void FlexGrid::SetRows(int rows)
 {
@@ -390,13 +403,9 @@ void FlexGrid::SetTextMatrix(int row, int col, const QVariant &value)
         Impl::Raise(runtime::ErrInvalidUseOfNull, QStringLiteral("Invalid use of Null"));
     QString text;
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        text = value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-        break;
+    case QMetaType::Bool: text = value.toBool() ? QStringLiteral("True") : QStringLiteral("False"); break;
     case QMetaType::Double:
-    case QMetaType::Float:
-        text = QString::number(value.toDouble(), 'g', 15);
-        break;
+    case QMetaType::Float: text = QString::number(value.toDouble(), 'g', 15); break;
     default:
         if (!value.canConvert<QString>())
             Impl::Raise(runtime::ErrTypeMismatch, QStringLiteral("Type mismatch"));
@@ -435,8 +444,14 @@ void FlexGrid::SetRowHeight(int row, int twips)
     d->Changed(ChangeLayout);
 }
 
-int FlexGrid::RowHeightMin() const { return d->rowHeightMin; }
-int FlexGrid::ColWidthMin() const { return d->colWidthMin; }
+int FlexGrid::RowHeightMin() const
+{
+    return d->rowHeightMin;
+}
+int FlexGrid::ColWidthMin() const
+{
+    return d->colWidthMin;
+}
 
 void FlexGrid::SetRowHeightMin(int twips)
 {
@@ -534,7 +549,10 @@ void FlexGrid::Clear(int where)
     d->Changed(ChangeCells);
 }
 
-bool FlexGrid::Visible() const { return d->visible; }
+bool FlexGrid::Visible() const
+{
+    return d->visible;
+}
 
 void FlexGrid::SetVisible(bool visible)
 {
@@ -542,7 +560,10 @@ void FlexGrid::SetVisible(bool visible)
     setVisible(visible);
 }
 
-bool FlexGrid::Redraw() const { return d->redraw; }
+bool FlexGrid::Redraw() const
+{
+    return d->redraw;
+}
 
 void FlexGrid::SetRedraw(bool redraw)
 {
@@ -553,10 +574,22 @@ void FlexGrid::SetRedraw(bool redraw)
 
 // ---- current cell and selection ----
 
-int FlexGrid::Row() const { return d->row; }
-int FlexGrid::Col() const { return d->col; }
-int FlexGrid::RowSel() const { return d->rowSel; }
-int FlexGrid::ColSel() const { return d->colSel; }
+int FlexGrid::Row() const
+{
+    return d->row;
+}
+int FlexGrid::Col() const
+{
+    return d->col;
+}
+int FlexGrid::RowSel() const
+{
+    return d->rowSel;
+}
+int FlexGrid::ColSel() const
+{
+    return d->colSel;
+}
 
 void FlexGrid::SetRow(int row)
 {
@@ -597,7 +630,10 @@ void FlexGrid::Select(int row1, int col1, int row2, int col2)
     d->MoveTo(row1, col1, row2, col2);
 }
 
-int FlexGrid::FillStyle() const { return d->fillStyle; }
+int FlexGrid::FillStyle() const
+{
+    return d->fillStyle;
+}
 
 void FlexGrid::SetFillStyle(int fillStyle)
 {
@@ -726,18 +762,33 @@ void FlexGrid::SetColAlignment(int col, int alignment)
 
 // ---- colours ----
 
-quint32 FlexGrid::BackColor() const { return d->backColor; }
-quint32 FlexGrid::ForeColor() const { return d->foreColor; }
-quint32 FlexGrid::BackColorFixed() const { return d->backColorFixed; }
-quint32 FlexGrid::ForeColorFixed() const { return d->foreColorFixed; }
-quint32 FlexGrid::BackColorAlternate() const { return d->backColorAlternate; }
+quint32 FlexGrid::BackColor() const
+{
+    return d->backColor;
+}
+quint32 FlexGrid::ForeColor() const
+{
+    return d->foreColor;
+}
+quint32 FlexGrid::BackColorFixed() const
+{
+    return d->backColorFixed;
+}
+quint32 FlexGrid::ForeColorFixed() const
+{
+    return d->foreColorFixed;
+}
+quint32 FlexGrid::BackColorAlternate() const
+{
+    return d->backColorAlternate;
+}
 
-#define ORVIK_GRID_COLOR_SETTER(Name, member)                                                      \
-    void FlexGrid::Set##Name(quint32 color)                                                        \
-    {                                                                                              \
-        Impl::CheckColor(color);                                                                   \
-        d->member = color;                                                                         \
-        d->Changed(ChangeCells);                                                                   \
+#define ORVIK_GRID_COLOR_SETTER(Name, member)                                                                                    \
+    void FlexGrid::Set##Name(quint32 color)                                                                                      \
+    {                                                                                                                            \
+        Impl::CheckColor(color);                                                                                                 \
+        d->member = color;                                                                                                       \
+        d->Changed(ChangeCells);                                                                                                 \
     }
 ORVIK_GRID_COLOR_SETTER(BackColor, backColor)
 ORVIK_GRID_COLOR_SETTER(ForeColor, foreColor)
@@ -752,26 +803,27 @@ QColor FlexGrid::ResolveColor(quint32 color)
         return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
     const QPalette pal = qGuiApp ? QGuiApplication::palette() : QPalette();
     switch (color & 0xFF) {
-    case 0: return pal.color(QPalette::Button);                     // scroll bar
-    case 1: return pal.color(QPalette::Window);                     // desktop
+    case 0: return pal.color(QPalette::Button);                      // scroll bar
+    case 1: return pal.color(QPalette::Window);                      // desktop
     case 2: return pal.color(QPalette::Active, QPalette::Highlight); // active title bar
     case 3: return pal.color(QPalette::Inactive, QPalette::Highlight);
-    case 4: return pal.color(QPalette::Window);                     // menu
-    case 5: return pal.color(QPalette::Base);                       // window background
-    case 6: return pal.color(QPalette::Dark);                       // window frame
-    case 7: return pal.color(QPalette::WindowText);                 // menu text
-    case 8: return pal.color(QPalette::Text);                       // window text
+    case 4: return pal.color(QPalette::Window);                            // menu
+    case 5: return pal.color(QPalette::Base);                              // window background
+    case 6: return pal.color(QPalette::Dark);                              // window frame
+    case 7: return pal.color(QPalette::WindowText);                        // menu text
+    case 8: return pal.color(QPalette::Text);                              // window text
     case 9: return pal.color(QPalette::Active, QPalette::HighlightedText); // title-bar text
-    case 10: case 11: return pal.color(QPalette::Mid);              // borders
-    case 12: return pal.color(QPalette::Mid);                       // application workspace
+    case 10:
+    case 11: return pal.color(QPalette::Mid); // borders
+    case 12: return pal.color(QPalette::Mid); // application workspace
     case 13: return pal.color(QPalette::Highlight);
     case 14: return pal.color(QPalette::HighlightedText);
-    case 15: return pal.color(QPalette::Button);                     // button face
-    case 16: return pal.color(QPalette::Dark);                       // button shadow
-    case 17: return pal.color(QPalette::Disabled, QPalette::Text);   // grey text
+    case 15: return pal.color(QPalette::Button);                   // button face
+    case 16: return pal.color(QPalette::Dark);                     // button shadow
+    case 17: return pal.color(QPalette::Disabled, QPalette::Text); // grey text
     case 18: return pal.color(QPalette::ButtonText);
     case 19: return pal.color(QPalette::Inactive, QPalette::HighlightedText);
-    case 20: return pal.color(QPalette::Light);                      // button highlight
+    case 20: return pal.color(QPalette::Light); // button highlight
     case 21: return pal.color(QPalette::Shadow);
     case 22: return pal.color(QPalette::Midlight);
     case 23: return pal.color(QPalette::ToolTipText);
@@ -782,8 +834,14 @@ QColor FlexGrid::ResolveColor(quint32 color)
 
 // ---- scrolling ----
 
-int FlexGrid::TopRow() const { return d->topRow; }
-int FlexGrid::LeftCol() const { return d->leftCol; }
+int FlexGrid::TopRow() const
+{
+    return d->topRow;
+}
+int FlexGrid::LeftCol() const
+{
+    return d->leftCol;
+}
 
 void FlexGrid::SetTopRow(int row)
 {
@@ -857,7 +915,10 @@ void FlexGrid::ShowCell(int row, int col)
 
 // ---- merging ----
 
-int FlexGrid::MergeCells() const { return d->mergeMode; }
+int FlexGrid::MergeCells() const
+{
+    return d->mergeMode;
+}
 
 void FlexGrid::SetMergeCells(int mode)
 {
@@ -909,7 +970,10 @@ QList<QRect> FlexGrid::MergedRanges() const
 
 // ---- view ----
 
-bool FlexGrid::HasView() const { return !d->view.isNull(); }
+bool FlexGrid::HasView() const
+{
+    return !d->view.isNull();
+}
 
 QTableView *FlexGrid::View()
 {

@@ -58,18 +58,18 @@ enum CheckState : int {
 // MergeCells values.
 enum MergeMode : int {
     MergeNever = 0,
-    MergeFree = 1,          // MergeRow rows merge equal neighbours across, MergeCol columns down
-    MergeRestrictRows = 2,  // as free; a row merges two cells only where the row above merges them
-    MergeRestrictCols = 3,  // as free; a column merges two cells only where the column to its left does
-    MergeRestrictAll = 4,   // both restrictions
-    MergeFixedOnly = 5,     // as free, in fixed cells only
+    MergeFree = 1,         // MergeRow rows merge equal neighbours across, MergeCol columns down
+    MergeRestrictRows = 2, // as free; a row merges two cells only where the row above merges them
+    MergeRestrictCols = 3, // as free; a column merges two cells only where the column to its left does
+    MergeRestrictAll = 4,  // both restrictions
+    MergeFixedOnly = 5,    // as free, in fixed cells only
     // 6 to 9 are accepted and merge nothing.
 };
 
 // ColSort values; Sort takes these or SortUseColSort.
 enum SortOrder : int {
     SortNone = 0,
-    SortGenericAscending = 1,  // numeric texts as numbers, other texts as texts (case-blind)
+    SortGenericAscending = 1, // numeric texts as numbers, other texts as texts (case-blind)
     SortGenericDescending = 2,
     SortNumericAscending = 3,
     SortNumericDescending = 4,
@@ -96,11 +96,11 @@ public:
 
     // ---- geometry and content ----
     int Rows() const;
-    void SetRows(int rows);            // grows with empty rows, drops the last rows and their texts
+    void SetRows(int rows); // grows with empty rows, drops the last rows and their texts
     int Cols() const;
     void SetCols(int cols);
     int FixedRows() const;
-    void SetFixedRows(int fixedRows);  // above Rows grows the grid to that many rows
+    void SetFixedRows(int fixedRows); // above Rows grows the grid to that many rows
     int FixedCols() const;
     void SetFixedCols(int fixedCols);
 
@@ -113,9 +113,9 @@ public:
     QVariant CellData(int row, int col) const;
     void SetCellData(int row, int col, const QVariant &value);
 
-    int ColWidth(int col) const;       // twips, with ColWidthMin applied; 0 = hidden
+    int ColWidth(int col) const; // twips, with ColWidthMin applied; 0 = hidden
     void SetColWidth(int col, int twips);
-    int RowHeight(int row) const;      // twips, with RowHeightMin applied; 0 = hidden
+    int RowHeight(int row) const; // twips, with RowHeightMin applied; 0 = hidden
     void SetRowHeight(int row, int twips);
     int RowHeightMin() const;
     void SetRowHeightMin(int twips);
@@ -142,21 +142,21 @@ public:
     bool Visible() const;
     void SetVisible(bool visible);
     bool Redraw() const;
-    void SetRedraw(bool redraw);       // false holds back screen updates until set true again
+    void SetRedraw(bool redraw); // false holds back screen updates until set true again
 
     // ---- current cell and selection ----
     int Row() const;
-    void SetRow(int row);              // raises LeaveCell/EnterCell when the cell changes
+    void SetRow(int row); // raises LeaveCell/EnterCell when the cell changes
     int Col() const;
     void SetCol(int col);
-    int RowSel() const;                // the selection's other corner (may lie above or left)
+    int RowSel() const; // the selection's other corner (may lie above or left)
     void SetRowSel(int row);
     int ColSel() const;
     void SetColSel(int col);
     void Select(int row, int col);
     void Select(int row1, int col1, int row2, int col2);
 
-    int FillStyle() const;             // 0 single cell, 1 the whole selection; stays as set
+    int FillStyle() const; // 0 single cell, 1 the whole selection; stays as set
     void SetFillStyle(int fillStyle);
 
     // Properties of the current cell (or, with FillStyle 1, set on the whole selection).
@@ -198,16 +198,16 @@ public:
 
     // ---- scrolling ----
     int TopRow() const;
-    void SetTopRow(int row);           // kept within FixedRows .. the last row that fills a page
+    void SetTopRow(int row); // kept within FixedRows .. the last row that fills a page
     int LeftCol() const;
     void SetLeftCol(int col);
-    int BottomRow() const;             // last row at least partly in view
+    int BottomRow() const; // last row at least partly in view
     bool RowIsVisible(int row) const;
-    void ShowCell(int row, int col);   // scrolls the cell into view
+    void ShowCell(int row, int col); // scrolls the cell into view
 
     // ---- merging ----
     int MergeCells() const;
-    void SetMergeCells(int mode);      // 0 .. 9
+    void SetMergeCells(int mode); // 0 .. 9
     bool MergeRow(int row) const;
     void SetMergeRow(int row, bool merge);
     bool MergeCol(int col) const;
@@ -216,33 +216,33 @@ public:
     QList<QRect> MergedRanges() const;         // every range of more than one cell
 
     // ---- editing ----
-    int Editable() const;              // 0 none, 1 keyboard, 2 keyboard and mouse; grid-wide
+    int Editable() const; // 0 none, 1 keyboard, 2 keyboard and mouse; grid-wide
     void SetEditable(int editable);
-    QString ComboList() const;         // "" plain, "a|b|c" pick-only, "|a|b" list that takes typing
+    QString ComboList() const; // "" plain, "a|b|c" pick-only, "|a|b" list that takes typing
     void SetComboList(const QString &list);
-    QStringList ComboEntries() const;  // the entries of ComboList (empty entries included)
-    bool ComboEditable() const;        // ComboList begins with "|"
-    int ComboIndex() const;            // entry of the editor text (open) or of the last edit; -1
-    void SetComboIndex(int index);     // while the editor is open: picks that entry
-    QString EditMask() const;          // '#' a digit, other characters fixed; "" none
+    QStringList ComboEntries() const; // the entries of ComboList (empty entries included)
+    bool ComboEditable() const;       // ComboList begins with "|"
+    int ComboIndex() const;           // entry of the editor text (open) or of the last edit; -1
+    void SetComboIndex(int index);    // while the editor is open: picks that entry
+    QString EditMask() const;         // '#' a digit, other characters fixed; "" none
     void SetEditMask(const QString &mask);
 
-    void EditCell();                   // opens the editor on the current cell (BeforeEdit first)
+    void EditCell(); // opens the editor on the current cell (BeforeEdit first)
     bool IsEditing() const;
-    int EditRow() const;               // the cell the open editor belongs to (-1 when closed)
+    int EditRow() const; // the cell the open editor belongs to (-1 when closed)
     int EditCol() const;
-    QString EditText() const;          // the editor's text ("" when closed)
+    QString EditText() const; // the editor's text ("" when closed)
     // True while the editor still shows the cell's old text that the next typed key replaces.
     bool EditReplacesText() const;
     // The editor's text as it will be once `key` is typed: the key takes the place of the part
     // selected in the editor widget (all of it while the next key replaces the old text), else goes
     // in at its cursor; without a widget, after the text.
     QString EditTextWithKey(QChar key) const;
-    void SetEditText(const QString &text); // pick-only lists take only an entry
-    bool TypeEditKey(int keyAscii);    // one typed key through KeyPressEdit; false when dropped
+    void SetEditText(const QString &text);  // pick-only lists take only an entry
+    bool TypeEditKey(int keyAscii);         // one typed key through KeyPressEdit; false when dropped
     void TypeEditText(const QString &text); // each character through TypeEditKey
-    bool CommitEdit();                 // ValidateEdit, write, close, AfterEdit; false if refused
-    void CancelEdit();                 // closes without writing and without AfterEdit
+    bool CommitEdit();                      // ValidateEdit, write, close, AfterEdit; false if refused
+    void CancelEdit();                      // closes without writing and without AfterEdit
 
     // Enters the cell, opens the editor, types the text (the first key replaces the old text)
     // and presses Enter; an editor still open afterwards is committed. True when it was opened.
@@ -253,7 +253,7 @@ public:
     // the scrollable part of that row or column instead. At Editable 2 it toggles a check box.
     void SimulateMouseDown(int row, int col, int button = 1, int shift = 0);
     void SimulateMouseUp(int row, int col, int button = 1, int shift = 0);
-    void SimulateClick(int row, int col, int shift = 0);   // down, up: MouseUp, Click
+    void SimulateClick(int row, int col, int shift = 0); // down, up: MouseUp, Click
     void SimulateDblClick(int row, int col);
     // KeyDown, the grid's own handling (cursor keys, opening the editor, typing into it), KeyUp.
     // keyCode uses virtual key codes (F1 112, arrows 37-40, Enter 13); text is what the key types.
@@ -263,10 +263,9 @@ public:
     // ---- sorting and searching ----
     int ColSort(int col) const;
     void SetColSort(int col, int order);
-    void SetSort(int order);           // sorts the selected rows (fixed rows stay) by the selected columns
+    void SetSort(int order); // sorts the selected rows (fixed rows stay) by the selected columns
     // First row at or below startRow (-1: FixedRows) whose text in col matches; -1 when none.
-    int FindRow(const QString &text, int startRow, int col, bool caseSensitive = true,
-                bool fullMatch = true) const;
+    int FindRow(const QString &text, int startRow, int col, bool caseSensitive = true, bool fullMatch = true) const;
 
     // ---- events ----
     std::function<void(int row, int col, bool &cancel)> BeforeEdit;
@@ -283,10 +282,10 @@ public:
     std::function<void(int &keyCode, int shift)> KeyDown;
     std::function<void(int &keyCode, int shift)> KeyUp;
     std::function<void(int button, int shift, int x, int y)> MouseUp; // x, y in twips
-    std::function<void(int delta)> MouseWheel; // when set, the wheel calls it instead of scrolling
+    std::function<void(int delta)> MouseWheel;                        // when set, the wheel calls it instead of scrolling
 
     // ---- the on-screen view ----
-    QTableView *View();                // created on first use
+    QTableView *View(); // created on first use
     bool HasView() const;
 
     struct Impl; // the grid's state; see FlexGridImpl.h

@@ -87,7 +87,10 @@ QString FlexGrid::Impl::ApplyMask(const QString &text) const
     return out;
 }
 
-QString FlexGrid::ComboList() const { return d->comboList; }
+QString FlexGrid::ComboList() const
+{
+    return d->comboList;
+}
 
 void FlexGrid::SetComboList(const QString &list)
 {
@@ -95,8 +98,14 @@ void FlexGrid::SetComboList(const QString &list)
     d->ParseComboList();
 }
 
-QStringList FlexGrid::ComboEntries() const { return d->comboEntries; }
-bool FlexGrid::ComboEditable() const { return d->comboEditable; }
+QStringList FlexGrid::ComboEntries() const
+{
+    return d->comboEntries;
+}
+bool FlexGrid::ComboEditable() const
+{
+    return d->comboEditable;
+}
 
 int FlexGrid::ComboIndex() const
 {
@@ -117,11 +126,20 @@ void FlexGrid::SetComboIndex(int index)
         d->view->SyncEditor();
 }
 
-QString FlexGrid::EditMask() const { return d->editMask; }
+QString FlexGrid::EditMask() const
+{
+    return d->editMask;
+}
 
-void FlexGrid::SetEditMask(const QString &mask) { d->editMask = mask; }
+void FlexGrid::SetEditMask(const QString &mask)
+{
+    d->editMask = mask;
+}
 
-int FlexGrid::Editable() const { return d->editable; }
+int FlexGrid::Editable() const
+{
+    return d->editable;
+}
 
 void FlexGrid::SetEditable(int editable)
 {
@@ -133,11 +151,26 @@ void FlexGrid::SetEditable(int editable)
 // ---------------------------------------------------------------------------------------------
 // The editor
 
-bool FlexGrid::IsEditing() const { return d->editing; }
-int FlexGrid::EditRow() const { return d->editRow; }
-int FlexGrid::EditCol() const { return d->editCol; }
-QString FlexGrid::EditText() const { return d->editing ? d->editText : QString(); }
-bool FlexGrid::EditReplacesText() const { return d->editing && d->editReplacePending; }
+bool FlexGrid::IsEditing() const
+{
+    return d->editing;
+}
+int FlexGrid::EditRow() const
+{
+    return d->editRow;
+}
+int FlexGrid::EditCol() const
+{
+    return d->editCol;
+}
+QString FlexGrid::EditText() const
+{
+    return d->editing ? d->editText : QString();
+}
+bool FlexGrid::EditReplacesText() const
+{
+    return d->editing && d->editReplacePending;
+}
 
 QString FlexGrid::EditTextWithKey(QChar key) const
 {
@@ -396,8 +429,8 @@ void FlexGrid::SimulateMouseDown(int row, int col, int button, int shift)
     }
     if (!d->MoveTo(row, col, row, col))
         return;
-    if (button == 1 && d->editable == 2 && !d->IsFixed(row, col) && d->row == row && d->col == col
-        && CellCheckedAt(row, col) != NoCheckbox)
+    if (button == 1 && d->editable == 2 && !d->IsFixed(row, col) && d->row == row && d->col == col &&
+        CellCheckedAt(row, col) != NoCheckbox)
         d->ToggleCheck(row, col);
 }
 

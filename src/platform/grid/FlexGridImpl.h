@@ -9,40 +9,40 @@
 namespace grid {
 
 struct CellFormat {
-    int alignment = -1;  // -1: the column's alignment
-    qint64 back = -1;    // -1: the grid's colours
+    int alignment = -1; // -1: the column's alignment
+    qint64 back = -1;   // -1: the grid's colours
     qint64 fore = -1;
     int checked = NoCheckbox;
 };
 
 struct RowData {
-    QList<QString> texts;             // one per column
-    std::vector<CellFormat> formats;  // empty until a cell of the row gets a format
-    std::vector<QVariant> data;       // CellData; empty until a cell of the row gets some
-    int height = -1;                  // twips; -1 the default
+    QList<QString> texts;            // one per column
+    std::vector<CellFormat> formats; // empty until a cell of the row gets a format
+    std::vector<QVariant> data;      // CellData; empty until a cell of the row gets some
+    int height = -1;                 // twips; -1 the default
     bool merge = false;
     bool hidden = false;
-    bool masked = false;              // data cells show bullets; the editor echoes bullets
+    bool masked = false; // data cells show bullets; the editor echoes bullets
 };
 
 struct ColData {
-    int width = -1;                   // twips; -1 the default
+    int width = -1; // twips; -1 the default
     int alignment = AlignGeneral;
     int sort = SortNone;
     bool merge = false;
     bool hidden = false;
-    bool masked = false;              // data cells show bullets; the editor echoes bullets
+    bool masked = false; // data cells show bullets; the editor echoes bullets
 };
 
 // What the view must bring up to date.
 enum ViewChange : int {
-    ChangeCells = 1,      // texts, formats, colours, current cell
-    ChangeLayout = 2,     // sizes, hidden rows and columns, scrolling, merges
-    ChangeStructure = 4,  // row or column counts
-    ChangeCursor = 8,     // current cell and selection only
+    ChangeCells = 1,     // texts, formats, colours, current cell
+    ChangeLayout = 2,    // sizes, hidden rows and columns, scrolling, merges
+    ChangeStructure = 4, // row or column counts
+    ChangeCursor = 8,    // current cell and selection only
 };
 
-constexpr int DefaultRowHeight = 285;  // twips
+constexpr int DefaultRowHeight = 285; // twips
 constexpr int DefaultColWidth = 960;
 
 struct FlexGrid::Impl {
@@ -79,7 +79,7 @@ struct FlexGrid::Impl {
     bool editing = false;
     int editRow = -1, editCol = -1;
     QString editText;
-    bool editReplacePending = false;  // the next typed key replaces the whole text
+    bool editReplacePending = false; // the next typed key replaces the whole text
     int maskCursor = 0;
     bool committing = false;
 
@@ -91,7 +91,7 @@ struct FlexGrid::Impl {
     // Merges, computed on demand.
     mutable bool mergeDirty = true;
     mutable QList<QRect> mergedRanges;
-    mutable std::vector<int> mergeIndex;  // per cell: index into mergedRanges, or -1
+    mutable std::vector<int> mergeIndex; // per cell: index into mergedRanges, or -1
 
     // View.
     QPointer<FlexGridView> view;
@@ -111,16 +111,20 @@ struct FlexGrid::Impl {
     bool IsFixed(int r, int c) const { return r < fixedRows || c < fixedCols; }
     void CheckRow(int r) const;
     void CheckCol(int c) const;
-    void CheckCell(int r, int c) const { CheckRow(r); CheckCol(c); }
+    void CheckCell(int r, int c) const
+    {
+        CheckRow(r);
+        CheckCol(c);
+    }
     static void CheckColor(quint32 color);
     static void Raise(int number, const QString &what);
 
     void ResizeRows(int n);
     void ResizeCols(int n);
     void ClampCursor();
-    CellFormat *FormatFor(int r, int c);          // creates the row's formats when needed
+    CellFormat *FormatFor(int r, int c); // creates the row's formats when needed
     const CellFormat *FindFormat(int r, int c) const;
-    int EffectiveRowHeight(int r) const;          // twips, RowHeightMin applied
+    int EffectiveRowHeight(int r) const; // twips, RowHeightMin applied
     int EffectiveColWidth(int c) const;
     // The width the view gives a shown column, in pixels: its width, widened so that the widest text
     // one of its cells showed when the view was last brought up to date is not cut; with no view its
@@ -136,9 +140,10 @@ struct FlexGrid::Impl {
     int LastVisibleRow(bool partly) const;
     int LastVisibleCol(bool partly) const;
     void Selection(int &r1, int &c1, int &r2, int &c2) const; // ordered
-    template <class F> void ForTargetCells(F &&f);            // FillStyle: current cell or selection
+    template <class F>
+    void ForTargetCells(F &&f); // FillStyle: current cell or selection
 
-    void Changed(int what);                       // marks the view out of date
+    void Changed(int what); // marks the view out of date
     void ApplyViewUpdate();
 
     // ---- current cell (FlexGridEdit.cpp) ----

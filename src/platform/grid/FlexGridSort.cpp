@@ -110,7 +110,7 @@ void FlexGrid::Impl::ComputeMerges() const
 namespace {
 
 struct SortKey {
-    int rank = 0;    // generic order: 0 empty, 1 number, 2 text
+    int rank = 0; // generic order: 0 empty, 1 number, 2 text
     double number = 0;
     QString text;
 };
@@ -142,15 +142,10 @@ int Compare(const SortKey &a, const SortKey &b, int order)
             result = a.text.compare(b.text, Qt::CaseInsensitive);
         break;
     case SortNumericAscending:
-    case SortNumericDescending:
-        result = sign(a.number, b.number);
-        break;
+    case SortNumericDescending: result = sign(a.number, b.number); break;
     case SortStringNoCaseAscending:
-    case SortStringNoCaseDescending:
-        result = a.text.compare(b.text, Qt::CaseInsensitive);
-        break;
-    default:
-        result = a.text.compare(b.text, Qt::CaseSensitive);
+    case SortStringNoCaseDescending: result = a.text.compare(b.text, Qt::CaseInsensitive); break;
+    default: result = a.text.compare(b.text, Qt::CaseSensitive);
     }
     const bool descending = order % 2 == 0;
     return descending ? -result : result;

@@ -46,7 +46,6 @@ QString ShownLines(const QString &text)
     return lines;
 }
 
-
 // Runs a user action; an error raised by an event handler must not escape into Qt's event loop.
 template <class F>
 void Guarded(F &&f)
@@ -70,12 +69,24 @@ Qt::Alignment QtAlignment(int alignment, const QString &text)
     switch (alignment) {
     case AlignLeftTop: v = Qt::AlignTop; break;
     case AlignLeftBottom: v = Qt::AlignBottom; break;
-    case AlignCenterTop: h = Qt::AlignHCenter; v = Qt::AlignTop; break;
+    case AlignCenterTop:
+        h = Qt::AlignHCenter;
+        v = Qt::AlignTop;
+        break;
     case AlignCenterCenter: h = Qt::AlignHCenter; break;
-    case AlignCenterBottom: h = Qt::AlignHCenter; v = Qt::AlignBottom; break;
-    case AlignRightTop: h = Qt::AlignRight; v = Qt::AlignTop; break;
+    case AlignCenterBottom:
+        h = Qt::AlignHCenter;
+        v = Qt::AlignBottom;
+        break;
+    case AlignRightTop:
+        h = Qt::AlignRight;
+        v = Qt::AlignTop;
+        break;
     case AlignRightCenter: h = Qt::AlignRight; break;
-    case AlignRightBottom: h = Qt::AlignRight; v = Qt::AlignBottom; break;
+    case AlignRightBottom:
+        h = Qt::AlignRight;
+        v = Qt::AlignBottom;
+        break;
     case AlignGeneral: {
         bool ok = false;
         text.trimmed().toDouble(&ok);
@@ -115,8 +126,10 @@ int VirtualKeyCode(int key, Qt::KeyboardModifiers modifiers)
         return key;
     switch (key) {
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;
@@ -174,14 +187,15 @@ int VirtualKeyCode(int key, Qt::KeyboardModifiers modifiers)
 
 int ShiftBits(Qt::KeyboardModifiers modifiers)
 {
-    return ((modifiers & Qt::ShiftModifier) ? 1 : 0) | ((modifiers & Qt::ControlModifier) ? 2 : 0)
-        | ((modifiers & Qt::AltModifier) ? 4 : 0);
+    return ((modifiers & Qt::ShiftModifier) ? 1 : 0) | ((modifiers & Qt::ControlModifier) ? 2 : 0) |
+           ((modifiers & Qt::AltModifier) ? 4 : 0);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Item model: a thin window on the grid's texts; the delegate paints from the grid itself.
 
-FlexGridItemModel::FlexGridItemModel(FlexGrid *grid) : QAbstractTableModel(grid), grid_(grid) {}
+FlexGridItemModel::FlexGridItemModel(FlexGrid *grid) : QAbstractTableModel(grid), grid_(grid)
+{}
 
 int FlexGridItemModel::rowCount(const QModelIndex &parent) const
 {
@@ -195,8 +209,7 @@ int FlexGridItemModel::columnCount(const QModelIndex &parent) const
 
 QVariant FlexGridItemModel::data(const QModelIndex &index, int role) const
 {
-    if (!grid_ || !index.isValid() || index.row() >= grid_->d->RowCount()
-        || index.column() >= grid_->d->ColCount())
+    if (!grid_ || !index.isValid() || index.row() >= grid_->d->RowCount() || index.column() >= grid_->d->ColCount())
         return {};
     if (role == Qt::DisplayRole)
         return grid_->DisplayText(index.row(), index.column());
@@ -224,7 +237,8 @@ void FlexGridItemModel::Reset()
 // ---------------------------------------------------------------------------------------------
 // Delegate: paints cells in the grid's colours and opens the cell editor.
 
-FlexGridDelegate::FlexGridDelegate(FlexGrid *grid, QObject *parent) : QStyledItemDelegate(parent), grid_(grid) {}
+FlexGridDelegate::FlexGridDelegate(FlexGrid *grid, QObject *parent) : QStyledItemDelegate(parent), grid_(grid)
+{}
 
 void FlexGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -342,9 +356,8 @@ QString FlexGridDelegate::FilterInsertedText(FlexGrid *grid, const QString &befo
                 // Told after the editor has its old text back, so the message never sees it half done.
                 const int row = d.editRow;
                 const int col = d.editCol;
-                QTimer::singleShot(0, grid, [grid, row, col, inserted] {
-                    Guarded([&] { grid->InsertRefused(row, col, inserted); });
-                });
+                QTimer::singleShot(0, grid,
+                                   [grid, row, col, inserted] { Guarded([&] { grid->InsertRefused(row, col, inserted); }); });
             }
             return before;
         }
@@ -385,8 +398,8 @@ QWidget *FlexGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
         const QFontMetrics metrics(combo->font());
         for (const QString &entry : std::as_const(d.comboEntries))
             widest = std::max(widest, metrics.horizontalAdvance(entry));
-        combo->view()->setMinimumWidth(widest + 16 + 2 * combo->view()->frameWidth()
-                                       + combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        combo->view()->setMinimumWidth(widest + 16 + 2 * combo->view()->frameWidth() +
+                                       combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         const int index = int(d.comboEntries.indexOf(d.editText));
         combo->setCurrentIndex(index);
         if (d.comboEditable) {
@@ -425,8 +438,8 @@ QWidget *FlexGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     }
     auto *edit = new QLineEdit(parent);
     edit->setFrame(false);
-    if ((d.editCol >= 0 && d.editCol < d.ColCount() && d.cols[size_t(d.editCol)].masked)
-        || (d.editRow >= 0 && d.editRow < d.RowCount() && d.rows[size_t(d.editRow)].masked))
+    if ((d.editCol >= 0 && d.editCol < d.ColCount() && d.cols[size_t(d.editCol)].masked) ||
+        (d.editRow >= 0 && d.editRow < d.RowCount() && d.rows[size_t(d.editRow)].masked))
         edit->setEchoMode(QLineEdit::Password);
     if (!d.editMask.isEmpty())
         edit->setInputMask(QtInputMask(d.editMask));

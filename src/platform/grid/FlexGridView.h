@@ -37,8 +37,7 @@ class FlexGridDelegate : public QStyledItemDelegate {
 public:
     explicit FlexGridDelegate(FlexGrid *grid, QObject *parent);
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *, const QModelIndex &) const override {}
     void setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const override {}
     void Detach() { grid_ = nullptr; }
@@ -66,7 +65,7 @@ public:
 
     void OpenEditor(int row, int col);
     void CloseEditor();
-    void SyncEditor();          // shows the grid's editor text in the editor widget
+    void SyncEditor(); // shows the grid's editor text in the editor widget
     QWidget *EditorWidget() const;
     // The selection (start, length) and cursor of a line editor widget; false when there is none.
     bool EditorSelection(int &start, int &length, int &cursor) const;

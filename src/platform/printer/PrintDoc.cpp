@@ -73,15 +73,14 @@ QString FixedPitchFamily()
     return family;
 }
 
-PrintDoc::PrintDoc()
-    : layout_(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())
-{
-}
+PrintDoc::PrintDoc() : layout_(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())
+{}
 
 QPageLayout PrintDoc::PageLayout() const
 {
     return QPageLayout(layout_.pageSize(), layout_.orientation(),
-                       QMarginsF(MarginLeft / 20.0, MarginTop / 20.0, MarginRight / 20.0, MarginBottom / 20.0), QPageLayout::Point);
+                       QMarginsF(MarginLeft / 20.0, MarginTop / 20.0, MarginRight / 20.0, MarginBottom / 20.0),
+                       QPageLayout::Point);
 }
 
 void PrintDoc::SetPageLayout(const QPageLayout &layout)
@@ -89,7 +88,9 @@ void PrintDoc::SetPageLayout(const QPageLayout &layout)
     layout_ = QPageLayout(layout.pageSize(), layout.orientation(), QMarginsF());
     // Millimetres, not points: Qt gives margins in points rounded to whole points.
     const QMarginsF mm = layout.margins(QPageLayout::Millimeter);
-    const auto twips = [](double millimetres) { return std::max(0, static_cast<int>(std::lround(millimetres / 25.4 * TwipsPerInch))); };
+    const auto twips = [](double millimetres) {
+        return std::max(0, static_cast<int>(std::lround(millimetres / 25.4 * TwipsPerInch)));
+    };
     MarginLeft = twips(mm.left());
     MarginTop = twips(mm.top());
     MarginRight = twips(mm.right());
@@ -117,8 +118,14 @@ void PrintDoc::EndDoc()
     paginated_ = false;
 }
 
-QFont PrintDoc::TextFont() const { return FontOfSize(TextPointSize); }
-QFont PrintDoc::HeaderFont() const { return FontOfSize(HeaderPointSize); }
+QFont PrintDoc::TextFont() const
+{
+    return FontOfSize(TextPointSize);
+}
+QFont PrintDoc::HeaderFont() const
+{
+    return FontOfSize(HeaderPointSize);
+}
 
 void PrintDoc::Paginate() const
 {
@@ -242,8 +249,7 @@ void PrintDoc::PaintPage(QPainter &painter, int page) const
     const QPaintDevice *device = painter.device();
     painter.scale(device->logicalDpiX() / TwipsPerInch, device->logicalDpiY() / TwipsPerInch);
     const QSizeF paper = PaperTwips(layout_);
-    const QRectF body(MarginLeft, MarginTop, paper.width() - MarginLeft - MarginRight,
-                      paper.height() - MarginTop - MarginBottom);
+    const QRectF body(MarginLeft, MarginTop, paper.width() - MarginLeft - MarginRight, paper.height() - MarginTop - MarginBottom);
     painter.setPen(QPen(Qt::black, RuleWidth));
 
     // Header in the top margin, footer in the bottom margin.

@@ -51,9 +51,9 @@ public:
     double TextPointSize = 9.75;
     double HeaderPointSize = 12;
     int MarginLeft = 700, MarginTop = 1000, MarginRight = 700, MarginBottom = 1000; // twips
-    int LineSpacing = 130;   // per cent of the font's single line spacing
-    bool PageBorder = true;  // rules round the text area of every page
-    int Flags = 0;           // a setting the callers give before each document; not used for drawing
+    int LineSpacing = 130;                                                          // per cent of the font's single line spacing
+    bool PageBorder = true;                                                         // rules round the text area of every page
+    int Flags = 0; // a setting the callers give before each document; not used for drawing
 
     // Paper size, orientation and the margins above (A4 portrait at first), as the page set-up shows
     // them; setting a layout takes its paper and its margins.
@@ -61,7 +61,7 @@ public:
     void SetPageLayout(const QPageLayout &layout);
 
     // ---- building
-    void StartDoc();                       // discards the document built before
+    void StartDoc(); // discards the document built before
     void AddParagraph(const QString &text);
     void EndDoc();
     bool Building() const { return building_; }

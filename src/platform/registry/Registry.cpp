@@ -18,8 +18,7 @@ QString &Override()
 QString DefaultFile()
 {
     static const QString file =
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Halvorn Electronics"),
-                  QStringLiteral("Qam_100"))
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Halvorn Electronics"), QStringLiteral("Qam_100"))
             .fileName();
     return file;
 }
@@ -27,12 +26,9 @@ QString DefaultFile()
 QString RootName(RootKey root)
 {
     switch (root) {
-    case HKEY_CLASSES_ROOT:
-        return QStringLiteral("HKEY_CLASSES_ROOT");
-    case HKEY_CURRENT_USER:
-        return QStringLiteral("HKEY_CURRENT_USER");
-    case HKEY_LOCAL_MACHINE:
-        return QStringLiteral("HKEY_LOCAL_MACHINE");
+    case HKEY_CLASSES_ROOT: return QStringLiteral("HKEY_CLASSES_ROOT");
+    case HKEY_CURRENT_USER: return QStringLiteral("HKEY_CURRENT_USER");
+    case HKEY_LOCAL_MACHINE: return QStringLiteral("HKEY_LOCAL_MACHINE");
     }
     return QStringLiteral("HKEY_%1").arg(quint32(root), 8, 16, QLatin1Char('0'));
 }
@@ -84,7 +80,7 @@ std::optional<QString> GetRegistryValue(RootKey root, const QString &keyPath, co
         return std::nullopt;
     const QVariant value = settings.value(name);
     if (value.typeId() != QMetaType::QString)
-        return std::nullopt;  // only text values are read
+        return std::nullopt; // only text values are read
     QString text = value.toString();
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0)

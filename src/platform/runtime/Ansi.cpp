@@ -20,8 +20,8 @@ const iconv_t NoConverter = iconv_t(-1);
 // The converters of the chosen code page, opened once per choice.
 struct CodePage {
     QString name;
-    iconv_t encoder = NoConverter;  // UTF-32 -> code page
-    iconv_t decoder = NoConverter;  // code page -> UTF-32
+    iconv_t encoder = NoConverter; // UTF-32 -> code page
+    iconv_t decoder = NoConverter; // code page -> UTF-32
 
     ~CodePage() { Close(); }
     void Close()
@@ -69,8 +69,7 @@ bool IsAscii(const QString &text)
 
 // Converts with cd from in to out; an input unit the converter refuses is replaced by `replacement`
 // (appended as is) and skipped (inStep bytes).
-void Convert(iconv_t cd, const char *in, size_t inLeft, size_t inStep, const QByteArray &replacement,
-             QByteArray &out)
+void Convert(iconv_t cd, const char *in, size_t inLeft, size_t inStep, const QByteArray &replacement, QByteArray &out)
 {
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     char buffer[1024];
@@ -93,7 +92,7 @@ void Convert(iconv_t cd, const char *in, size_t inLeft, size_t inStep, const QBy
     }
     char *dst = buffer;
     size_t outLeft = sizeof buffer;
-    iconv(cd, nullptr, nullptr, &dst, &outLeft);  // flush a shift state, if any
+    iconv(cd, nullptr, nullptr, &dst, &outLeft); // flush a shift state, if any
     out.append(buffer, qsizetype(dst - buffer));
 }
 

@@ -11,7 +11,10 @@ namespace runtime {
 
 namespace {
 
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 int HexDigit(QChar c)
 {
@@ -168,14 +171,10 @@ bool ParseNumericText(QStringView text, double &value)
 [[noreturn]] void Raise(int number)
 {
     switch (number) {
-    case ErrOverflow:
-        throw RuntimeError(number, QStringLiteral("Overflow"));
-    case ErrTypeMismatch:
-        throw RuntimeError(number, QStringLiteral("Type mismatch"));
-    case ErrInvalidUseOfNull:
-        throw RuntimeError(number, QStringLiteral("Invalid use of Null"));
-    default:
-        throw RuntimeError(number, QStringLiteral("Invalid procedure call or argument"));
+    case ErrOverflow: throw RuntimeError(number, QStringLiteral("Overflow"));
+    case ErrTypeMismatch: throw RuntimeError(number, QStringLiteral("Type mismatch"));
+    case ErrInvalidUseOfNull: throw RuntimeError(number, QStringLiteral("Invalid use of Null"));
+    default: throw RuntimeError(number, QStringLiteral("Invalid procedure call or argument"));
     }
 }
 
@@ -191,10 +190,8 @@ double ToNumber(const QVariant &value)
         Raise(ErrInvalidUseOfNull);
     const int type = value.typeId();
     switch (type) {
-    case QMetaType::Bool:
-        return value.toBool() ? -1.0 : 0.0;
-    case QMetaType::Int:
-        return double(*static_cast<const int *>(value.constData())); // the common case, without a conversion
+    case QMetaType::Bool: return value.toBool() ? -1.0 : 0.0;
+    case QMetaType::Int: return double(*static_cast<const int *>(value.constData())); // the common case, without a conversion
     case QMetaType::UInt:
     case QMetaType::Short:
     case QMetaType::UShort:
@@ -202,16 +199,12 @@ double ToNumber(const QVariant &value)
     case QMetaType::SChar:
     case QMetaType::UChar:
     case QMetaType::Long:
-    case QMetaType::LongLong:
-        return double(value.toLongLong());
+    case QMetaType::LongLong: return double(value.toLongLong());
     case QMetaType::ULong:
-    case QMetaType::ULongLong:
-        return double(value.toULongLong());
+    case QMetaType::ULongLong: return double(value.toULongLong());
     case QMetaType::Double:
-    case QMetaType::Float:
-        return value.toDouble();
-    default:
-        break;
+    case QMetaType::Float: return value.toDouble();
+    default: break;
     }
     if (IsTextType(type)) {
         double v = 0;
@@ -302,13 +295,25 @@ double RoundHalfEven(double value)
     return std::fmod(down, 2.0) == 0 ? down : down + 1;
 }
 
-qint16 CInt(const QVariant &value) { return qint16(WholeInRange(value, -32768.0, 32767.0)); }
+qint16 CInt(const QVariant &value)
+{
+    return qint16(WholeInRange(value, -32768.0, 32767.0));
+}
 
-qint32 CLng(const QVariant &value) { return qint32(WholeInRange(value, -2147483648.0, 2147483647.0)); }
+qint32 CLng(const QVariant &value)
+{
+    return qint32(WholeInRange(value, -2147483648.0, 2147483647.0));
+}
 
-quint8 CByte(const QVariant &value) { return quint8(WholeInRange(value, 0.0, 255.0)); }
+quint8 CByte(const QVariant &value)
+{
+    return quint8(WholeInRange(value, 0.0, 255.0));
+}
 
-double CDbl(const QVariant &value) { return ToNumber(value); }
+double CDbl(const QVariant &value)
+{
+    return ToNumber(value);
+}
 
 bool CBool(const QVariant &value)
 {
@@ -331,16 +336,11 @@ QString CStr(const QVariant &value)
     if (IsNull(value))
         Raise(ErrInvalidUseOfNull);
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::Double:
-        return DoubleText(value.toDouble(), 15);
-    case QMetaType::Float:
-        return DoubleText(double(value.toFloat()), 7);
-    case QMetaType::QString:
-        return value.toString();
-    default:
-        break;
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double: return DoubleText(value.toDouble(), 15);
+    case QMetaType::Float: return DoubleText(double(value.toFloat()), 7);
+    case QMetaType::QString: return value.toString();
+    default: break;
     }
     if (value.canConvert<QString>())
         return value.toString();
@@ -378,7 +378,7 @@ QString Format(double value, const QString &pattern)
         return DoubleText(value, 15);
 
     const int decimals = int(decPattern.size());
-    const double scaled = std::round(std::fabs(value) * std::pow(10.0, decimals));  // half away from zero
+    const double scaled = std::round(std::fabs(value) * std::pow(10.0, decimals)); // half away from zero
     QString digits = QString::number(scaled, 'f', 0);
     if (digits.size() <= decimals)
         digits = QString(decimals + 1 - digits.size(), u'0') + digits;
@@ -407,7 +407,10 @@ QString Format(double value, const QString &pattern)
     return result;
 }
 
-QString Trim(const QString &text) { return RTrim(LTrim(text)); }
+QString Trim(const QString &text)
+{
+    return RTrim(LTrim(text));
+}
 
 QString LTrim(const QString &text)
 {

@@ -16,7 +16,10 @@ namespace runtime {
 
 // True for Null: the invalid QVariant, what the database layer reads for a Null field (dao::IsNull is
 // this one). A variant of an empty or null text is a value.
-inline bool IsNull(const QVariant &value) { return !value.isValid(); }
+inline bool IsNull(const QVariant &value)
+{
+    return !value.isValid();
+}
 
 // True for numbers and Booleans, and for a text that as a whole is a number: optional blanks/tabs
 // around it, a sign, digits with an optional decimal point, an optional exponent (E or D), or a
@@ -35,11 +38,11 @@ double Val(const QString &text);
 // Rounds to the nearest whole number, halves to the even neighbour.
 double RoundHalfEven(double value);
 
-qint16 CInt(const QVariant &value);   // -32768 .. 32767
-qint32 CLng(const QVariant &value);   // -2^31 .. 2^31-1
-quint8 CByte(const QVariant &value);  // 0 .. 255
+qint16 CInt(const QVariant &value);  // -32768 .. 32767
+qint32 CLng(const QVariant &value);  // -2^31 .. 2^31-1
+quint8 CByte(const QVariant &value); // 0 .. 255
 double CDbl(const QVariant &value);
-bool CBool(const QVariant &value);    // numbers: non-zero is true; texts "True"/"False" (any case) or numeric
+bool CBool(const QVariant &value); // numbers: non-zero is true; texts "True"/"False" (any case) or numeric
 // Numbers as the classic Str conversion writes them without the leading blank: whole numbers as
 // digits, others with up to 15 significant digits ("0.1", "1E+15", "1E-05"); Booleans "True"/"False".
 QString CStr(const QVariant &value);
@@ -57,14 +60,17 @@ QString Hex(qint16 value);
 // Rounding is half away from zero, as the classic Format does. A pattern with any other character
 // raises ErrInvalidProcedureCall.
 QString Format(double value, const QString &pattern);
-inline QString FormatNumber(double value, const QString &pattern) { return Format(value, pattern); }
+inline QString FormatNumber(double value, const QString &pattern)
+{
+    return Format(value, pattern);
+}
 
 // ---- text functions (classic semantics) ----
 
 // The line end of the program's messages and of the text files it writes, on every platform.
 inline const QString CrLf = QStringLiteral("\r\n");
 
-QString Trim(const QString &text);   // blanks (U+0020) only; tabs and line ends are kept
+QString Trim(const QString &text); // blanks (U+0020) only; tabs and line ends are kept
 QString LTrim(const QString &text);
 QString RTrim(const QString &text);
 

@@ -55,12 +55,18 @@ QFileDevice::Permissions UsualPermissions()
     ::umask(mask);
     const mode_t mode = 0666 & ~mask;
     QFileDevice::Permissions p;
-    if (mode & S_IRUSR) p |= QFileDevice::ReadOwner;
-    if (mode & S_IWUSR) p |= QFileDevice::WriteOwner;
-    if (mode & S_IRGRP) p |= QFileDevice::ReadGroup;
-    if (mode & S_IWGRP) p |= QFileDevice::WriteGroup;
-    if (mode & S_IROTH) p |= QFileDevice::ReadOther;
-    if (mode & S_IWOTH) p |= QFileDevice::WriteOther;
+    if (mode & S_IRUSR)
+        p |= QFileDevice::ReadOwner;
+    if (mode & S_IWUSR)
+        p |= QFileDevice::WriteOwner;
+    if (mode & S_IRGRP)
+        p |= QFileDevice::ReadGroup;
+    if (mode & S_IWGRP)
+        p |= QFileDevice::WriteGroup;
+    if (mode & S_IROTH)
+        p |= QFileDevice::ReadOther;
+    if (mode & S_IWOTH)
+        p |= QFileDevice::WriteOther;
     return p;
 #else
     return OwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
@@ -257,8 +263,7 @@ bool KeepWhatTheTargetHas(const QString &work, const QString &target, QString *e
 
 // Writes `work` whole through `fill` (which writes the content and says why it failed), the user's
 // alone; when the disk has no room for `size` bytes, nothing is written and `noRoom` says so.
-bool WriteWhole(const QString &work, qint64 size, const std::function<QString(QSaveFile &)> &fill, QString *error,
-                NoRoom *noRoom)
+bool WriteWhole(const QString &work, qint64 size, const std::function<QString(QSaveFile &)> &fill, QString *error, NoRoom *noRoom)
 {
     const QString folder = QFileInfo(work).absolutePath();
     const auto full = [&](qint64 free) {
@@ -386,7 +391,8 @@ Refusal FileReplacement::WhyRefused() const
     const std::optional<FileUser> played = PlayedUser();
     const FileUser user = CurrentFileUser();
     const QByteArray folder = QFile::encodeName(Folder());
-    struct stat st {}, in {};
+    struct stat st {
+    }, in{};
     const bool folderKnown = ::stat(folder.constData(), &in) == 0;
     if (StatOf(target_, &st)) {
         if (!(st.st_mode & S_IWUSR))
@@ -412,9 +418,9 @@ Refusal FileReplacement::WhyRefused() const
     if (nearestKnown && !S_ISDIR(in.st_mode))
         return Refusal::None;
     const QByteArray writable = QFile::encodeName(nearest);
-    const bool mayWriteFolder = played ? nearestKnown && PlayedMayWrite(user, in, S_IWUSR | S_IXUSR, S_IWGRP | S_IXGRP,
-                                                                       S_IWOTH | S_IXOTH)
-                                       : ::access(writable.constData(), W_OK | X_OK) == 0;
+    const bool mayWriteFolder =
+        played ? nearestKnown && PlayedMayWrite(user, in, S_IWUSR | S_IXUSR, S_IWGRP | S_IXGRP, S_IWOTH | S_IXOTH)
+               : ::access(writable.constData(), W_OK | X_OK) == 0;
     return mayWriteFolder ? Refusal::None : Refusal::ReadOnlyFolder;
 #else
     const QFileInfo info(target_);
@@ -481,14 +487,17 @@ bool FileReplacement::CopyToWork(const QString &from, const QString &work, QStri
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return Failed(error, QStringLiteral("The file %1 could not be read: %2.").arg(Native(from), in.errorString()));
-    const bool copied = WriteWhole(work, in.size(), [&](QSaveFile &out) {
-        while (!in.atEnd()) {
-            const QByteArray block = in.read(CopyBlockSize);
-            if (block.isEmpty() || out.write(block) != block.size())
-                return QStringLiteral("The working copy %1 could not be written: %2.").arg(Native(work), out.errorString());
-        }
-        return QString();
-    }, error, noRoom);
+    const bool copied = WriteWhole(
+        work, in.size(),
+        [&](QSaveFile &out) {
+            while (!in.atEnd()) {
+                const QByteArray block = in.read(CopyBlockSize);
+                if (block.isEmpty() || out.write(block) != block.size())
+                    return QStringLiteral("The working copy %1 could not be written: %2.").arg(Native(work), out.errorString());
+            }
+            return QString();
+        },
+        error, noRoom);
     if (copied)
         NoteWorkingCopy(work);
     return copied;
@@ -496,11 +505,14 @@ bool FileReplacement::CopyToWork(const QString &from, const QString &work, QStri
 
 bool FileReplacement::WriteWork(const QByteArray &bytes, const QString &work, QString *error, NoRoom *noRoom)
 {
-    const bool written = WriteWhole(work, bytes.size(), [&](QSaveFile &out) {
-        if (out.write(bytes) != bytes.size())
-            return QStringLiteral("The working copy %1 could not be written: %2.").arg(Native(work), out.errorString());
-        return QString();
-    }, error, noRoom);
+    const bool written = WriteWhole(
+        work, bytes.size(),
+        [&](QSaveFile &out) {
+            if (out.write(bytes) != bytes.size())
+                return QStringLiteral("The working copy %1 could not be written: %2.").arg(Native(work), out.errorString());
+            return QString();
+        },
+        error, noRoom);
     // Written anew under the same name: the record holds the copy as it is now.
     if (written)
         NoteWorkingCopy(work);
@@ -515,7 +527,8 @@ bool FileReplacement::Commit(const QString &work, QString *error) const
     const bool kept = Exists() ? TakeMode(work, target_)
                                : QFile::setPermissions(work, access_ == NewFileAccess::Private ? OwnerOnly : UsualPermissions());
     if (!kept)
-        return Failed(error, QStringLiteral("The working copy %1 could not be given the mode of %2.").arg(Native(work), Native(target_)));
+        return Failed(
+            error, QStringLiteral("The working copy %1 could not be given the mode of %2.").arg(Native(work), Native(target_)));
     std::error_code renamed;
     std::filesystem::rename(std::filesystem::path(work.toStdU16String()), std::filesystem::path(target_.toStdU16String()),
                             renamed);

@@ -58,9 +58,9 @@ struct NoRoom {
 // The user the program runs as, as far as the files it makes go.
 struct FileUser {
     uint id = 0;
-    uint group = 0;              // the group its new files get
-    QList<uint> groups;          // every group it belongs to
-    bool administrator = false;  // may give a file any owner, group and attribute
+    uint group = 0;             // the group its new files get
+    QList<uint> groups;         // every group it belongs to
+    bool administrator = false; // may give a file any owner, group and attribute
 };
 FileUser CurrentFileUser();
 // Makes the replacements act as `user` (std::nullopt: as the user the program runs as), so that tests

@@ -49,8 +49,7 @@ class RuntimeError : public std::exception {
 public:
     RuntimeError(int number, QString description)
         : number_(number), description_(std::move(description)), what_(description_.toStdString())
-    {
-    }
+    {}
     int Number() const noexcept { return number_; }
     const QString &Description() const noexcept { return description_; }
     const char *what() const noexcept override { return what_.c_str(); }

@@ -97,8 +97,9 @@ QString PrivateScratchFolder()
             return {};
         auto dir = std::make_unique<QTemporaryDir>(parent + QStringLiteral("/run-XXXXXX"));
         QFile mark(dir->filePath(ScratchMarkName));
-        if (!dir->isValid() || !mark.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-            || mark.write(ScratchMarkText) != ScratchMarkText.size() || !mark.flush())
+        if (!dir->isValid() ||
+            !mark.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+            mark.write(ScratchMarkText) != ScratchMarkText.size() || !mark.flush())
             return {};
         mark.close();
         s.dir = std::move(dir);
@@ -207,8 +208,7 @@ int RemoveAbandonedScratchFolders(const QString &parent)
         if (entry.isSymLink() || !OwnedByThisUser(entry) || entry.canonicalFilePath() == ownPath || !CarriesScratchMark(path))
             continue;
         const QString lockPath = QDir(path).filePath(ScratchLockName);
-        if (!QFileInfo::exists(lockPath) &&
-            entry.lastModified().secsTo(QDateTime::currentDateTime()) < UnlockedGraceSeconds)
+        if (!QFileInfo::exists(lockPath) && entry.lastModified().secsTo(QDateTime::currentDateTime()) < UnlockedGraceSeconds)
             continue;
         // A lock whose program is gone is taken over; one a running program holds is refused.
         QLockFile lock(lockPath);

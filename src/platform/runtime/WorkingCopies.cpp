@@ -171,13 +171,13 @@ void WriteRecord(const QList<RecordLine> &lines)
     QByteArray bytes;
     for (const RecordLine &line : lines)
         if (QFileInfo(QFileInfo(line.path).absolutePath()).isDir())
-            bytes += QByteArray::number(line.id.device) + ' ' + QByteArray::number(line.id.number) + ' '
-                     + (line.id.birth ? QByteArray::number(*line.id.birth) : QByteArray("-")) + ' '
-                     + QByteArray::number(line.id.change) + ' ' + QByteArray::number(line.id.size) + ' '
-                     + line.path.toUtf8().toPercentEncoding() + '\n';
+            bytes += QByteArray::number(line.id.device) + ' ' + QByteArray::number(line.id.number) + ' ' +
+                     (line.id.birth ? QByteArray::number(*line.id.birth) : QByteArray("-")) + ' ' +
+                     QByteArray::number(line.id.change) + ' ' + QByteArray::number(line.id.size) + ' ' +
+                     line.path.toUtf8().toPercentEncoding() + '\n';
     QSaveFile file(RecordPath());
-    if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && file.write(bytes) == bytes.size())
+    if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+        file.write(bytes) == bytes.size())
         file.commit();
     else
         file.cancelWriting();

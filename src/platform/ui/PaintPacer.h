@@ -57,8 +57,8 @@ private:
     void PaintLater(qint64 ms);
 
     QPointer<QWidget> window_;
-    qint64 lastPaint_ = 0;  // osclock::TickCount() of the last paint (or of the start)
-    osclock::Timer later_;  // one tick, then disabled
+    qint64 lastPaint_ = 0; // osclock::TickCount() of the last paint (or of the start)
+    osclock::Timer later_; // one tick, then disabled
     int intervalMs_ = IntervalMs;
     bool pending_ = false;
     bool passing_ = false;

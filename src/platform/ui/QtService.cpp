@@ -32,20 +32,13 @@ QWidget *ParentWindow()
 QMessageBox::StandardButton QtButton(int result)
 {
     switch (result) {
-    case vbOK:
-        return QMessageBox::Ok;
-    case vbCancel:
-        return QMessageBox::Cancel;
-    case vbAbort:
-        return QMessageBox::Abort;
-    case vbRetry:
-        return QMessageBox::Retry;
-    case vbIgnore:
-        return QMessageBox::Ignore;
-    case vbYes:
-        return QMessageBox::Yes;
-    case vbNo:
-        return QMessageBox::No;
+    case vbOK: return QMessageBox::Ok;
+    case vbCancel: return QMessageBox::Cancel;
+    case vbAbort: return QMessageBox::Abort;
+    case vbRetry: return QMessageBox::Retry;
+    case vbIgnore: return QMessageBox::Ignore;
+    case vbYes: return QMessageBox::Yes;
+    case vbNo: return QMessageBox::No;
     }
     return QMessageBox::NoButton;
 }
@@ -53,14 +46,10 @@ QMessageBox::StandardButton QtButton(int result)
 QMessageBox::Icon QtIcon(int style)
 {
     switch (style & 0x70) {
-    case vbCritical:
-        return QMessageBox::Critical;
-    case vbQuestion:
-        return QMessageBox::Question;
-    case vbExclamation:
-        return QMessageBox::Warning;
-    case vbInformation:
-        return QMessageBox::Information;
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
 }
@@ -72,16 +61,11 @@ QColor ColourOf(quint32 colour)
     if (colour & 0x80000000u) {
         const QPalette palette = QApplication::palette();
         switch (colour & 0xFF) {
-        case 0x05:
-            return palette.color(QPalette::Base);
-        case 0x08:
-            return palette.color(QPalette::Text);
-        case 0x0F:
-            return palette.color(QPalette::Button);
-        case 0x12:
-            return palette.color(QPalette::ButtonText);
-        default:
-            return palette.color(QPalette::Window);
+        case 0x05: return palette.color(QPalette::Base);
+        case 0x08: return palette.color(QPalette::Text);
+        case 0x0F: return palette.color(QPalette::Button);
+        case 0x12: return palette.color(QPalette::ButtonText);
+        default: return palette.color(QPalette::Window);
         }
     }
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
@@ -93,8 +77,7 @@ class HiddenFilesProxy : public QSortFilterProxyModel {
 public:
     HiddenFilesProxy(std::function<bool(const QString &)> hides, QObject *parent)
         : QSortFilterProxyModel(parent), hides_(std::move(hides))
-    {
-    }
+    {}
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex &parent) const override
@@ -131,8 +114,7 @@ QString RunFileDialog(const FileDialogOptions &options, bool save)
         dialog.setProxyModel(new HiddenFilesProxy(options.hides, &dialog));
     }
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(!save && (options.flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile
-                                                                     : QFileDialog::AnyFile);
+    dialog.setFileMode(!save && (options.flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (save)
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     const QStringList filters = QtNameFilters(options.filter);
@@ -248,8 +230,8 @@ int QtService::MsgBox(const QString &text, int style, const QString &title)
 QString QtService::InputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(ParentWindow(), EffectiveTitle(title), PlainLines(prompt),
-                                               QLineEdit::Normal, defaultText, &ok);
+    const QString text =
+        QInputDialog::getText(ParentWindow(), EffectiveTitle(title), PlainLines(prompt), QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
 }
 

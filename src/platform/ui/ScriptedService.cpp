@@ -7,16 +7,11 @@ namespace {
 const char *KindName(QuestionKind kind)
 {
     switch (kind) {
-    case QuestionKind::MsgBox:
-        return "message box";
-    case QuestionKind::InputBox:
-        return "input box";
-    case QuestionKind::OpenFile:
-        return "open file dialog";
-    case QuestionKind::SaveFile:
-        return "save file dialog";
-    case QuestionKind::Colour:
-        return "colour dialog";
+    case QuestionKind::MsgBox: return "message box";
+    case QuestionKind::InputBox: return "input box";
+    case QuestionKind::OpenFile: return "open file dialog";
+    case QuestionKind::SaveFile: return "save file dialog";
+    case QuestionKind::Colour: return "colour dialog";
     }
     return "question";
 }
@@ -44,8 +39,7 @@ UnexpectedQuestion::UnexpectedQuestion(const Question &q)
     : std::runtime_error(std::string("unexpected ") + KindName(q.kind) + ": \"" + q.text.toStdString() + "\" (title \"" +
                          q.title.toStdString() + "\")"),
       question(q)
-{
-}
+{}
 
 Question &ScriptedService::Record(Question q)
 {
@@ -119,7 +113,7 @@ bool ScriptedService::ChooseColor(quint32 &colour)
     q.colour = colour;
     const Question &asked = Record(q);
     if (!Expect(asked, colourAnswers_.empty()))
-        return true;  // OK with the colour it started at
+        return true; // OK with the colour it started at
     const std::optional<quint32> answer = Take(colourAnswers_);
     if (!answer)
         return false;
@@ -127,14 +121,35 @@ bool ScriptedService::ChooseColor(quint32 &colour)
     return true;
 }
 
-void ScriptedService::AnswerMsgBox(int result) { msgBoxAnswers_.push_back(result); }
-void ScriptedService::AnswerInputBox(const QString &text) { inputAnswers_.push_back(text); }
-void ScriptedService::AnswerOpenFile(const QString &path) { openAnswers_.push_back(path); }
-void ScriptedService::AnswerSaveFile(const QString &path) { saveAnswers_.push_back(path); }
-void ScriptedService::AnswerColour(std::optional<quint32> colour) { colourAnswers_.push_back(colour); }
+void ScriptedService::AnswerMsgBox(int result)
+{
+    msgBoxAnswers_.push_back(result);
+}
+void ScriptedService::AnswerInputBox(const QString &text)
+{
+    inputAnswers_.push_back(text);
+}
+void ScriptedService::AnswerOpenFile(const QString &path)
+{
+    openAnswers_.push_back(path);
+}
+void ScriptedService::AnswerSaveFile(const QString &path)
+{
+    saveAnswers_.push_back(path);
+}
+void ScriptedService::AnswerColour(std::optional<quint32> colour)
+{
+    colourAnswers_.push_back(colour);
+}
 
-void ScriptedService::SetDefaultMsgBoxAnswer(int result) { defaultMsgBoxAnswer_ = result; }
-void ScriptedService::SetStrict(bool strict) { strict_ = strict; }
+void ScriptedService::SetDefaultMsgBoxAnswer(int result)
+{
+    defaultMsgBoxAnswer_ = result;
+}
+void ScriptedService::SetStrict(bool strict)
+{
+    strict_ = strict;
+}
 
 QStringList ScriptedService::MsgBoxTexts() const
 {
@@ -155,8 +170,7 @@ int ScriptedService::Count(QuestionKind kind) const
 
 int ScriptedService::PendingAnswers() const
 {
-    return int(msgBoxAnswers_.size() + inputAnswers_.size() + openAnswers_.size() + saveAnswers_.size() +
-               colourAnswers_.size());
+    return int(msgBoxAnswers_.size() + inputAnswers_.size() + openAnswers_.size() + saveAnswers_.size() + colourAnswers_.size());
 }
 
 void ScriptedService::Clear()

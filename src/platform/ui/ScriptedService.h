@@ -22,12 +22,12 @@ enum class QuestionKind { MsgBox, InputBox, OpenFile, SaveFile, Colour };
 
 struct Question {
     QuestionKind kind = QuestionKind::MsgBox;
-    QString text;          // message text, input prompt, or dialog title
-    int style = 0;         // message box style
-    QString title;         // the title shown (DefaultTitle when none was given)
-    QString defaultText;   // input box default
-    FileDialogOptions file;  // file dialogs
-    quint32 colour = 0;    // colour dialog: the colour it started at
+    QString text;           // message text, input prompt, or dialog title
+    int style = 0;          // message box style
+    QString title;          // the title shown (DefaultTitle when none was given)
+    QString defaultText;    // input box default
+    FileDialogOptions file; // file dialogs
+    quint32 colour = 0;     // colour dialog: the colour it started at
 };
 
 class UnexpectedQuestion : public std::runtime_error {
@@ -51,10 +51,10 @@ public:
 
     // Programmed answers, used in order, one queue per kind.
     void AnswerMsgBox(int result);
-    void AnswerInputBox(const QString &text);            // "" = Cancel
-    void AnswerOpenFile(const QString &path);            // "" = Cancel
-    void AnswerSaveFile(const QString &path);            // "" = Cancel
-    void AnswerColour(std::optional<quint32> colour);    // nullopt = Cancel
+    void AnswerInputBox(const QString &text);         // "" = Cancel
+    void AnswerOpenFile(const QString &path);         // "" = Cancel
+    void AnswerSaveFile(const QString &path);         // "" = Cancel
+    void AnswerColour(std::optional<quint32> colour); // nullopt = Cancel
 
     // The message box answer for an empty queue: 0 (the default) = the box's default button.
     void SetDefaultMsgBoxAnswer(int result);

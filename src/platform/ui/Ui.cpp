@@ -35,24 +35,12 @@ Buttons ButtonsOf(int style)
             b.result[b.count++] = r;
     };
     switch (style & 0x0F) {
-    case vbOKCancel:
-        set({vbOK, vbCancel});
-        break;
-    case vbAbortRetryIgnore:
-        set({vbAbort, vbRetry, vbIgnore});
-        break;
-    case vbYesNoCancel:
-        set({vbYes, vbNo, vbCancel});
-        break;
-    case vbYesNo:
-        set({vbYes, vbNo});
-        break;
-    case vbRetryCancel:
-        set({vbRetry, vbCancel});
-        break;
-    default:
-        set({vbOK});
-        break;
+    case vbOKCancel: set({vbOK, vbCancel}); break;
+    case vbAbortRetryIgnore: set({vbAbort, vbRetry, vbIgnore}); break;
+    case vbYesNoCancel: set({vbYes, vbNo, vbCancel}); break;
+    case vbYesNo: set({vbYes, vbNo}); break;
+    case vbRetryCancel: set({vbRetry, vbCancel}); break;
+    default: set({vbOK}); break;
     }
     return b;
 }

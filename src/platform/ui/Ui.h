@@ -61,14 +61,14 @@ struct FileDialogOptions {
     // Classic form: description and pattern pairs joined by '|', usually with a trailing '|':
     // "Text (*.*)|*.*|Files(*.ZVK)|*.ZVK|". Several patterns in one pair are separated by ';'.
     QString filter;
-    int filterIndex = 1;   // 1-based; 2 preselects the second pair
-    QString initDir;       // empty: the dialog's own choice
-    int flags = 0;         // cdlOFNHideReadOnly; the Qt dialogs have no read-only check box
-    QString fileName;      // preset name (the program sets "")
+    int filterIndex = 1; // 1-based; 2 preselects the second pair
+    QString initDir;     // empty: the dialog's own choice
+    int flags = 0;       // cdlOFNHideReadOnly; the Qt dialogs have no read-only check box
+    QString fileName;    // preset name (the program sets "")
     // Whether the dialog leaves the file at a path out of its list, whatever the filter (folders always
     // show); nothing is left out when empty.
     std::function<bool(const QString &path)> hides;
-    QString acceptLabel;   // the caption of the button that takes the name ("": the dialog's own, Open or Save)
+    QString acceptLabel; // the caption of the button that takes the name ("": the dialog's own, Open or Save)
 };
 
 class Service {

@@ -21,7 +21,10 @@ constexpr char16_t LineMark = 0xFDD3; // joins the lines of a list while they ar
 constexpr char16_t MarkBase = 0xE000;
 constexpr int MaxMark = 0x17FF;
 
-bool IsOpen(QChar c) { return c.unicode() == OpenLeft || c.unicode() == OpenRight; }
+bool IsOpen(QChar c)
+{
+    return c.unicode() == OpenLeft || c.unicode() == OpenRight;
+}
 
 // Appends the cell to `to`, written in place: a writer makes a cell of nearly every value it prints.
 void AppendCell(QString &to, char16_t open, QStringView text, int width, int tag)
@@ -61,8 +64,14 @@ quint32 KeyAt(const QString &text, qsizetype open)
     return right << 30 | width << 15 | tag;
 }
 
-bool IsRight(quint32 key) { return key >> 30; }
-int WidthOf(quint32 key) { return int(key >> 15 & 0x7FFF); }
+bool IsRight(quint32 key)
+{
+    return key >> 30;
+}
+int WidthOf(quint32 key)
+{
+    return int(key >> 15 & 0x7FFF);
+}
 
 // Whether a well-formed open mark stands at `i` (its width and tag marks follow it).
 bool OpenAt(const QString &text, qsizetype i)
@@ -175,9 +184,7 @@ QString ResolvePass(const QString &text)
     for (const Found &f : found)
         if (!f.holdsCells && f.close >= 0 && !waiting.contains(f.key))
             anyReady = true;
-    const auto ready = [&](const Found &f) {
-        return !f.holdsCells && f.close >= 0 && (!anyReady || !waiting.contains(f.key));
-    };
+    const auto ready = [&](const Found &f) { return !f.holdsCells && f.close >= 0 && (!anyReady || !waiting.contains(f.key)); };
 
     // Each column's width: the layout's, or the widest cell's need. The cells of a line mostly follow
     // the columns of the line before, so the column of the cell before is tried first.
@@ -250,13 +257,25 @@ QString ResolvePass(const QString &text)
 
 } // namespace
 
-int Gap(QChar last, QChar next) { return last.isLetterOrNumber() && next.isLetterOrNumber() ? 2 : 1; }
+int Gap(QChar last, QChar next)
+{
+    return last.isLetterOrNumber() && next.isLetterOrNumber() ? 2 : 1;
+}
 
-QString LeftCell(const QString &text, int width, int tag) { return Cell(OpenLeft, text, width, tag); }
+QString LeftCell(const QString &text, int width, int tag)
+{
+    return Cell(OpenLeft, text, width, tag);
+}
 
-QString RightCell(const QString &text, int width, int tag) { return Cell(OpenRight, text, width, tag); }
+QString RightCell(const QString &text, int width, int tag)
+{
+    return Cell(OpenRight, text, width, tag);
+}
 
-void AppendLeftCell(QString &to, QStringView text, int width, int tag) { AppendCell(to, OpenLeft, text, width, tag); }
+void AppendLeftCell(QString &to, QStringView text, int width, int tag)
+{
+    AppendCell(to, OpenLeft, text, width, tag);
+}
 
 bool HasCells(const QString &text)
 {

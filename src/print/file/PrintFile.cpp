@@ -185,15 +185,15 @@ QString HeaderBlock(bool *described)
     const QDateTime now = osclock::Now();
     const QString rule = QString(77, QLatin1Char('-')) + LineEnd;
     const auto numbered = [](int n, int text, const QString &value) {
-        return QString::number(n) + QStringLiteral(", ") + PadTo(GetLangText(qint16(text)), 15) + QStringLiteral("[") +
-               value + QStringLiteral("]") + LineEnd;
+        return QString::number(n) + QStringLiteral(", ") + PadTo(GetLangText(qint16(text)), 15) + QStringLiteral("[") + value +
+               QStringLiteral("]") + LineEnd;
     };
     QString header = rule;
     header += numbered(1, 221, fields[7]);
     header += numbered(2, 8164, fields[5]);
     header += numbered(3, 9204, fields[0] + fields[1] + QStringLiteral(".") + fields[2] + QStringLiteral("   ") + fields[3]);
-    header += numbered(4, 9205, now.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("    ") +
-                                    now.toString(QStringLiteral("HH-mm-ss")));
+    header += numbered(
+        4, 9205, now.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("    ") + now.toString(QStringLiteral("HH-mm-ss")));
     header += rule + LineEnd;
     return columns::ResolveColumns(header);
 }

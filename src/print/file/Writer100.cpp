@@ -38,8 +38,8 @@ void DestinationLines(WriterFrame &w, std::initializer_list<Destination> rows, i
         const QString label = w.ItemText(d.labelCode);
         if (label.isEmpty())
             continue;
-        const QString value = d.digitsField < 0 ? w.StationNumber(w.Field(d.portField))
-                                                : w.DestinationWithDigits(d.portField, d.digitsField);
+        const QString value =
+            d.digitsField < 0 ? w.StationNumber(w.Field(d.portField)) : w.DestinationWithDigits(d.portField, d.digitsField);
         w.WriteLine(Indent7 + PadTo(label, width) + separator + value);
     }
 }
@@ -136,9 +136,8 @@ void SpeedDials105(WriterFrame &w)
                 if (!digits.isEmpty())
                     number = number.isEmpty() ? digits : number + QStringLiteral("-") + digits;
             }
-            w.WriteLine((first ? label : Indent7) + TwoDigits(entry) + QStringLiteral(" : (") +
-                        PadTo(TrimmedText(name), 11) + QStringLiteral(")    ") +
-                        w.Caption(3) + QStringLiteral("(") + PadTo(number, 29) + QStringLiteral(")"));
+            w.WriteLine((first ? label : Indent7) + TwoDigits(entry) + QStringLiteral(" : (") + PadTo(TrimmedText(name), 11) +
+                        QStringLiteral(")    ") + w.Caption(3) + QStringLiteral("(") + PadTo(number, 29) + QStringLiteral(")"));
             first = false;
         }
         rs.Close();
@@ -180,12 +179,11 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
                     DestinationLines(w, {d}, 20, sep);
             for (int port : {6, 8, 10, 12})
                 if (mmc100::Shows102Entry(port) && !w.Caption(mmc100::Column102(port)).isEmpty())
-                    w.WriteLine(Indent7 + PadTo(w.Caption(mmc100::Column102(port)), 20) + sep + w.DestinationWithDigits(port, port + 1));
+                    w.WriteLine(Indent7 + PadTo(w.Caption(mmc100::Column102(port)), 20) + sep +
+                                w.DestinationWithDigits(port, port + 1));
         });
         break;
-    case 105:
-        SpeedDials105(w);
-        break;
+    case 105: SpeedDials105(w); break;
     case 109: {
         // Each code as the sheet shows it (mmc100::Text109).
         const std::optional<portsheet::CodeRange> codes[] = {mmc100::Codes109(1), mmc100::Codes109(2), mmc100::Codes109(3)};
@@ -203,8 +201,7 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         if (const fieldcells::SheetMap *sheet = mmc100::Cells1021(mmcNo))
             Forwards1021(w, *sheet);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

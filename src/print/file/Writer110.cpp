@@ -114,10 +114,10 @@ void Alarms112(WriterFrame &w)
                 message = stored.trimmed() + QString(qMax(0, text.size - int(stored.size())), QLatin1Char(' '));
             }
             w.WriteLine((a == 0 ? label : Indent7) + w.LangText(8125 + a) + Colon110 +
-                        PadTo(w.Caption(13) + QStringLiteral("(") + shown(kind) + QStringLiteral(")"), 15) +
-                        w.LangText(8490) + QStringLiteral("(") + AlarmTimePart(shown(hour)) + QStringLiteral(":") +
-                        AlarmTimePart(shown(minute)) + QStringLiteral(")") + QStringLiteral("     ") + w.Caption(11) +
-                        QStringLiteral("(") + message + QStringLiteral(")"));
+                        PadTo(w.Caption(13) + QStringLiteral("(") + shown(kind) + QStringLiteral(")"), 15) + w.LangText(8490) +
+                        QStringLiteral("(") + AlarmTimePart(shown(hour)) + QStringLiteral(":") + AlarmTimePart(shown(minute)) +
+                        QStringLiteral(")") + QStringLiteral("     ") + w.Caption(11) + QStringLiteral("(") + message +
+                        QStringLiteral(")"));
         }
         alarms.Close();
     }
@@ -201,7 +201,8 @@ QSet<int> EnabledPorts(qint16 mmc)
     // A file without the table of enabled stations lists none, as the sheet's selector.
     QSet<int> ports;
     runtime::SkipOnError([&] {
-        for (const QString &station : EnabledStations(mmc, 0, SheetStations(mmc, 0).value_or(QStringList())).value_or(QStringList()))
+        for (const QString &station :
+             EnabledStations(mmc, 0, SheetStations(mmc, 0).value_or(QStringList())).value_or(QStringList()))
             if (const std::optional<qint16> port = portsheet::PortOfStation(station, 0))
                 ports.insert(*port);
     });
@@ -236,7 +237,8 @@ void Messages117(WriterFrame &w)
             if (c % 3 == 1)
                 line = Indent7;
             const QVariant text = rs.Value(textCell.field);
-            line += PadTo(TwoDigits(number + 1) + Colon110 + (IsNotSetText(text) ? w.LangText(10000) : text.toString().trimmed()), 25);
+            line += PadTo(TwoDigits(number + 1) + Colon110 + (IsNotSetText(text) ? w.LangText(10000) : text.toString().trimmed()),
+                          25);
             if (c % 3 == 0) {
                 w.WriteLine(line);
                 line.clear();
@@ -315,33 +317,16 @@ void PrintFileDataOfMmc_110(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     WriterFrame w(mmc, mmcNo, body);
     switch (mmcNo) {
     case 110:
-    case 1101:
-        CodeFields110(w);
-        break;
-    case 111:
-        Numbers111(w);
-        break;
-    case 112:
-        Alarms112(w);
-        break;
-    case 114:
-        Numbers114(w);
-        break;
+    case 1101: CodeFields110(w); break;
+    case 111: Numbers111(w); break;
+    case 112: Alarms112(w); break;
+    case 114: Numbers114(w); break;
     case 115:
-    case 1151:
-        Messages115(w);
-        break;
-    case 117:
-        Messages117(w);
-        break;
-    case 118:
-        Groups118(w);
-        break;
-    case 119:
-        Codes119(w);
-        break;
-    default:
-        break;
+    case 1151: Messages115(w); break;
+    case 117: Messages117(w); break;
+    case 118: Groups118(w); break;
+    case 119: Codes119(w); break;
+    default: break;
     }
 }
 

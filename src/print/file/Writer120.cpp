@@ -21,9 +21,9 @@ void PrintFileDataOfMmc_120(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     const QString sep = QStringLiteral(" : ");
     if (mmcNo != 120 && mmcNo != 121 && mmcNo != 122 && mmcNo != 125)
         return;
-    const fieldcells::SheetMap columns =
-        mmcNo == 125 ? mmc110::Columns125(w.Items())
-                     : mmc110::ValueSheetMap(mmcNo, 2, mmcNo == 120 ? 4 : 2, w.Items(), w.Defaults());
+    const fieldcells::SheetMap columns = mmcNo == 125
+                                             ? mmc110::Columns125(w.Items())
+                                             : mmc110::ValueSheetMap(mmcNo, 2, mmcNo == 120 ? 4 : 2, w.Items(), w.Defaults());
     // The field of the sheet's column `col` of the current row, as the column shows it.
     const auto shown = [&](int col) {
         const fieldcells::Cell *cell = columns.At(col);
@@ -35,18 +35,13 @@ void PrintFileDataOfMmc_120(dao::Recordset &mmc, qint16 mmcNo, QString &body)
             w.WriteLine(label + w.Caption(2) + sep + shown(2));
             w.WriteLine(Indent7 + PadTo(w.Caption(3) + sep + shown(3), 35) + PadTo(w.Caption(4) + sep + shown(4), 35));
             break;
-        case 121:
-            w.AddItem(label + PadTo(shown(2), 17), 3);
-            break;
-        case 122:
-            w.AddItem(label + PadTo(TwoDigits(shown(2).toInt()), 5), 6);
-            break;
+        case 121: w.AddItem(label + PadTo(shown(2), 17), 3); break;
+        case 122: w.AddItem(label + PadTo(TwoDigits(shown(2).toInt()), 5), 6); break;
         case 125:
             w.WriteLine(label + w.Caption(2) + sep + PadTo(shown(2), 23) + w.Caption(3) + sep + shown(3));
             w.WriteLine(Indent7 + PadTo(w.Caption(4) + sep + shown(4), 31) + PadTo(w.Caption(5) + sep + shown(5), 31));
             break;
-        default:
-            break;
+        default: break;
         }
     };
     if (mmcNo == 125) {

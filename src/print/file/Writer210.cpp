@@ -72,8 +72,8 @@ void Items210(WriterFrame &w)
         QString line = RightAlign(item, 2) + QStringLiteral(": ") + PadTo(items.Value(2).toString(), 20);
         for (int n = 1; n <= 2; ++n) {
             // The item's setting as the sheet shows it in the tenant.
-            const QVariant state = w.FindRow(QStringLiteral("tenant_no =") + QString::number(n - 1) + QStringLiteral(" and item_no =") +
-                                             dao::SqlNumber(items.Value(1)))
+            const QVariant state = w.FindRow(QStringLiteral("tenant_no =") + QString::number(n - 1) +
+                                             QStringLiteral(" and item_no =") + dao::SqlNumber(items.Value(1)))
                                        ? w.Field(2)
                                        : QVariant();
             line += QStringLiteral("(") + w.LangText(8000) + QString::number(n) + QStringLiteral(") ") +
@@ -146,8 +146,8 @@ void Settings219(WriterFrame &w)
             line += w.LangText(9322) + QStringLiteral("(") + (IsNotSetText(w.Field(3)) ? none : w.Field(3).toString()) +
                     QStringLiteral(")");
         } else {
-            line += codeWithBlanks(w.ItemText(0)) + w.LangText(9321) + QStringLiteral("(") + TimeOf219({}) + QStringLiteral(")  ") +
-                    w.LangText(9322) + QStringLiteral("(") + none + QStringLiteral(")");
+            line += codeWithBlanks(w.ItemText(0)) + w.LangText(9321) + QStringLiteral("(") + TimeOf219({}) +
+                    QStringLiteral(")  ") + w.LangText(9322) + QStringLiteral("(") + none + QStringLiteral(")");
         }
         w.WriteLine(line);
         QString times(10, QLatin1Char(' '));
@@ -155,8 +155,8 @@ void Settings219(WriterFrame &w)
             if (found) {
                 const QVariant start = w.Field(2 * j + 2);
                 const QVariant end = w.Field(2 * j + 3);
-                times += QStringLiteral("Time") + QString::number(j) + QStringLiteral("(") +
-                         TimeOf219(start) + QStringLiteral("-") + TimeOf219(end) + QStringLiteral(")");
+                times += QStringLiteral("Time") + QString::number(j) + QStringLiteral("(") + TimeOf219(start) +
+                         QStringLiteral("-") + TimeOf219(end) + QStringLiteral(")");
             } else {
                 times += w.LangText(8490) + QString::number(j) + QStringLiteral("(") + TimeOf219({}) + QStringLiteral("-") +
                          TimeOf219({}) + QStringLiteral(")");
@@ -180,11 +180,13 @@ void Pairs224(WriterFrame &w)
         const QVariant second = w.Field(3);
         const QString value3 = !IsNotSetWord(second) && second.toInt() == 2000 ? w.LangText(10001)
                                : IsNotSetWord(second)                          ? w.LangText(10000)
-                                                                              : w.StoredStationNumber(second);
-        w.WriteLine(heading +
-                    PadTo(w.Caption(0) + Colon210 + (IsNotSetByte(number) ? w.LangText(10000) : QString::number(number.toInt() + 1)), 15) +
-                    PadTo(w.Caption(1) + Colon210 + (IsNotSetWord(first) ? w.LangText(10000) : w.StoredStationNumber(first)), 20) +
-                    w.Caption(2) + Colon210 + value3);
+                                                                               : w.StoredStationNumber(second);
+        w.WriteLine(
+            heading +
+            PadTo(w.Caption(0) + Colon210 + (IsNotSetByte(number) ? w.LangText(10000) : QString::number(number.toInt() + 1)),
+                  15) +
+            PadTo(w.Caption(1) + Colon210 + (IsNotSetWord(first) ? w.LangText(10000) : w.StoredStationNumber(first)), 20) +
+            w.Caption(2) + Colon210 + value3);
     }
 }
 

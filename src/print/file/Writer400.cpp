@@ -33,7 +33,8 @@ void CaptionedCodes400(WriterFrame &w)
             const QString first = w.Caption(2 * k + 2);
             if (first.isEmpty() || mmc400::Hides400Column(k + 1))
                 continue;
-            w.Line += PadTo(PadTo(first + QStringLiteral("_") + w.Caption(2 * k + 3), 14) + QStringLiteral(" :") + Shown400(w, k), 24);
+            w.Line +=
+                PadTo(PadTo(first + QStringLiteral("_") + w.Caption(2 * k + 3), 14) + QStringLiteral(" :") + Shown400(w, k), 24);
             if (k % 3 == 0) {
                 w.WriteLine(w.Line);
                 w.Line = Indent7;

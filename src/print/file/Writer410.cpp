@@ -58,24 +58,17 @@ void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     WriterFrame w(mmc, mmcNo, body);
     switch (mmcNo) {
-    case 410:
-        w.ForEachStation([&](const QString &label) { w.WriteLine(label + CodeColumns410(w)); });
-        return;
+    case 410: w.ForEachStation([&](const QString &label) { w.WriteLine(label + CodeColumns410(w)); }); return;
     case 411:
         w.ForEachStation([&](const QString &label) {
             const auto [kind, sub] = mmc400::Shown411(w.Items(), w.Defaults(), w.Mmc);
-            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + kind, 30) + w.Caption(3) + QStringLiteral(" : ") + sub);
+            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + kind, 30) + w.Caption(3) + QStringLiteral(" : ") +
+                        sub);
         });
         return;
-    case 412:
-        StationList410(w, 4, 11);
-        return;
-    case 414:
-        StationList410(w, 5, 8);
-        return;
-    case 415:
-        StationList410(w, 6, 5);
-        return;
+    case 412: StationList410(w, 4, 11); return;
+    case 414: StationList410(w, 5, 8); return;
+    case 415: StationList410(w, 6, 5); return;
     case 413:
         w.ForEachStation([&](const QString &label) {
             w.WriteLine(label + Pair413(w, 1) + Pair413(w, 2));
@@ -87,9 +80,10 @@ void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body)
             const fieldcells::Cell &code = mmc400::Cells416().cells[0];
             const fieldcells::Cell &number = mmc400::Cells416().cells[1];
             const QVariant stored = w.Field(number.field);
-            w.WriteLine(label + PadTo(w.Caption(2) + QStringLiteral(" : ") + w.CodeText(code.field, fieldcells::NotSetCode(code)), 42) +
-                        w.Caption(3) + QStringLiteral(" : ") +
-                        (fieldcells::IsNotSet(number, {stored}) ? number.shown.value.toString() : QString::number(stored.toInt())));
+            w.WriteLine(
+                label + PadTo(w.Caption(2) + QStringLiteral(" : ") + w.CodeText(code.field, fieldcells::NotSetCode(code)), 42) +
+                w.Caption(3) + QStringLiteral(" : ") +
+                (fieldcells::IsNotSet(number, {stored}) ? number.shown.value.toString() : QString::number(stored.toInt())));
         });
         return;
     case 418:
@@ -103,8 +97,8 @@ void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         };
         w.ForEachStation([&](const QString &label) {
             // Each value a column of its own, so that the second caption stands where it stands above.
-            w.AddItem(label + PadTo(w.Caption(2) + QStringLiteral(": ") + PadTo(Shown410(w, fieldOf(2)), 7) +
-                                        w.Caption(3) + QStringLiteral(": ") + PadTo(Shown410(w, fieldOf(3)), 7),
+            w.AddItem(label + PadTo(w.Caption(2) + QStringLiteral(": ") + PadTo(Shown410(w, fieldOf(2)), 7) + w.Caption(3) +
+                                        QStringLiteral(": ") + PadTo(Shown410(w, fieldOf(3)), 7),
                                     32),
                       2);
         });

@@ -140,8 +140,9 @@ void Slots429(WriterFrame &w)
             if (!rs.NoMatch())
                 setting = portsheet::CodedText(w.Items(), rs.Value(2), 0);
         }
-        w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(") ") + PadTo(QString::number(listed.cabinet.toInt() + 1), 6) +
-                    QStringLiteral("(") + w.Caption(1) + QStringLiteral(") ") +
+        w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(") ") +
+                    PadTo(QString::number(listed.cabinet.toInt() + 1), 6) + QStringLiteral("(") + w.Caption(1) +
+                    QStringLiteral(") ") +
                     PadTo(CardSlotCaption(SystemModel, listed.cabinet.toInt(), listed.slot.toInt()), 6, slotColumn) +
                     QStringLiteral("(") + w.Caption(3) + QStringLiteral(") ") + setting);
     }
@@ -239,13 +240,16 @@ QString Member426(WriterFrame &w, const QVariant &port, const QVariant &kind)
 void Entry426(WriterFrame &w, const dao::Recordset &rs, bool device32)
 {
     const QList<fieldcells::Cell> &texts = mmc420::EntryTexts(426);
-    w.WriteLine(PadTo(Indent12 + w.Caption(texts[0].at) + QStringLiteral(" : ") + (device32 ? QString() : TrimmedField426(rs, texts[0].field)), 45) +
+    w.WriteLine(PadTo(Indent12 + w.Caption(texts[0].at) + QStringLiteral(" : ") +
+                          (device32 ? QString() : TrimmedField426(rs, texts[0].field)),
+                      45) +
                 w.Caption(texts[1].at) + QStringLiteral(" : ") + TrimmedField426(rs, texts[1].field));
     QString members = Indent12 + w.LangText(8610) + QStringLiteral(": ");
     const QList<fieldcells::Cell> &memberCells = mmc420::EntryMembers(426);
     for (int j = 1; j <= memberCells.size(); ++j)
         members += QStringLiteral("(") + QString::number(j) + QStringLiteral(")") +
-                   Member426(w, rs.Value(memberCells[j - 1].field), rs.Value(mmc420::MemberKinds426()[j - 1].field)) + QStringLiteral("  ");
+                   Member426(w, rs.Value(memberCells[j - 1].field), rs.Value(mmc420::MemberKinds426()[j - 1].field)) +
+                   QStringLiteral("  ");
     w.WriteLine(members);
     const QList<fieldcells::Cell> &settings = mmc420::EntrySettings(426);
     w.WriteLine(PadTo(Indent12 + w.Caption(settings[0].at) + QStringLiteral(": ") + EntryCode426(w, rs, settings[0]), 45) +
@@ -307,9 +311,7 @@ void StationList420(WriterFrame &w, int width, int perLine)
         case 434:
             value = mmc420::NumberCellText(mmc420::Cell434(), w.Items(), w.Defaults(), w.Field(mmc420::Cell434().field));
             break;
-        case 435:
-            value = w.CodeText(1, 4);
-            break;
+        case 435: value = w.CodeText(1, 4); break;
         default: // 437
             value = w.TextOf(1);
             break;

@@ -84,7 +84,8 @@ void Timers501(WriterFrame &w)
         for (const auto &[id, name] : timers) {
             // A timer without a value shows its factory value, as on the sheet.
             QString value;
-            if (w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t) + QStringLiteral(" and timer_no =") + QString::number(id)))
+            if (w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t) + QStringLiteral(" and timer_no =") +
+                          QString::number(id)))
                 value = Stored500(w.Field(2));
             if (value.isEmpty())
                 value = mmc500::ItemData(501, id, true);
@@ -171,7 +172,9 @@ void DialPulse504(WriterFrame &w)
     w.Mmc.MoveFirst();
     const QVariant ratio = w.Field(0);
     const QVariant speed = w.Field(1);
-    w.WriteLine(PadTo(w.Caption(0) + QStringLiteral(" : ") + (IsNotSetByte(ratio) ? QStringLiteral("33") : QString::number(ratio.toInt())), 30) +
+    w.WriteLine(PadTo(w.Caption(0) + QStringLiteral(" : ") +
+                          (IsNotSetByte(ratio) ? QStringLiteral("33") : QString::number(ratio.toInt())),
+                      30) +
                 w.Caption(1) + QStringLiteral(" : ") + w.ShownCode(speed, 0));
 }
 
@@ -205,7 +208,8 @@ void Tones506(WriterFrame &w)
     for (const auto &[id, name] : ItemList500(506)) {
         const bool found = w.FindRow(QStringLiteral("tone_no =") + QString::number(id));
         const QStringList shown = mmc500::ToneShown506(w.Items(), found ? &w.Mmc : nullptr, id);
-        w.WriteLine(PadTo(name, 14) + QStringLiteral(": ") + w.Caption(2) + QStringLiteral("(") + shown.value(0) + QStringLiteral(")"));
+        w.WriteLine(PadTo(name, 14) + QStringLiteral(": ") + w.Caption(2) + QStringLiteral("(") + shown.value(0) +
+                    QStringLiteral(")"));
         w.WriteLine(indent + PadTo(Cadence500(w, 3, shown.value(1)), 28) + Cadence500(w, 4, shown.value(2)));
         w.WriteLine(indent + PadTo(Cadence500(w, 5, shown.value(3)), 28) + Cadence500(w, 6, shown.value(4)));
     }
@@ -217,7 +221,8 @@ void Rings510(WriterFrame &w)
     for (const auto &[id, name] : ItemList500(510)) {
         const bool found = w.FindRow(QStringLiteral("ring_no =") + QString::number(id));
         const QStringList shown = mmc500::RingShown510(found ? &w.Mmc : nullptr, id);
-        w.WriteLine(PadTo(name, 11) + QStringLiteral(": ") + PadTo(Cadence500(w, 2, shown.value(0)), 28) + Cadence500(w, 3, shown.value(1)));
+        w.WriteLine(PadTo(name, 11) + QStringLiteral(": ") + PadTo(Cadence500(w, 2, shown.value(0)), 28) +
+                    Cadence500(w, 3, shown.value(1)));
         w.WriteLine(indent + PadTo(Cadence500(w, 4, shown.value(2)), 28) + Cadence500(w, 5, shown.value(3)));
     }
 }
@@ -231,7 +236,8 @@ void Periods507(WriterFrame &w)
         w.WriteLine(QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(")"));
         for (int day = 0; day <= 6; ++day) {
             QString text = w.Caption(75 + day) + QStringLiteral(": ");
-            if (!w.FindRow(QStringLiteral("tenant_no =") + QString::number(t) + QStringLiteral(" and week_no =") + QString::number(day))) {
+            if (!w.FindRow(QStringLiteral("tenant_no =") + QString::number(t) + QStringLiteral(" and week_no =") +
+                           QString::number(day))) {
                 w.WriteLine(text + w.LangText(2247));
                 continue;
             }
@@ -266,8 +272,11 @@ void Shares508(WriterFrame &w)
         const QVariant share = w.Field(1);
         const QVariant limit = w.Field(2);
         w.WriteLine(heading +
-                    PadTo(w.Caption(0) + QStringLiteral(" : ") + (IsNotSetWord(limit) ? QStringLiteral("100") : QString::number(limit.toInt())), 25) +
-                    w.Caption(1) + QStringLiteral(" : ") + (IsNotSetByte(share) ? QStringLiteral("100") : QString::number(share.toInt())));
+                    PadTo(w.Caption(0) + QStringLiteral(" : ") +
+                              (IsNotSetWord(limit) ? QStringLiteral("100") : QString::number(limit.toInt())),
+                          25) +
+                    w.Caption(1) + QStringLiteral(" : ") +
+                    (IsNotSetByte(share) ? QStringLiteral("100") : QString::number(share.toInt())));
     }
 }
 
@@ -290,7 +299,8 @@ void Holidays512(WriterFrame &w)
     const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(512);
     const int entries = std::max(0, layout.rows - layout.fixedRows);
     for (int t = 0; t <= 1; ++t) {
-        SqlText = QStringLiteral("SELECT * FROM 512 WHERE tenant_no =") + QString::number(t) + QStringLiteral(" ORDER BY entry_no");
+        SqlText =
+            QStringLiteral("SELECT * FROM 512 WHERE tenant_no =") + QString::number(t) + QStringLiteral(" ORDER BY entry_no");
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         QString heading = QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(") ");
         if (!TwoOnly500()) {
@@ -323,7 +333,9 @@ void Holidays512(WriterFrame &w)
 QString Time513(WriterFrame &w, int hourField)
 {
     const QPair<QString, QString> shown = mmc500::TimeShown513(w.Field(hourField), w.Field(hourField + 1));
-    const auto two = [](const QString &text) { return text.isEmpty() ? QStringLiteral("  ") : text.rightJustified(2, QLatin1Char('0')); };
+    const auto two = [](const QString &text) {
+        return text.isEmpty() ? QStringLiteral("  ") : text.rightJustified(2, QLatin1Char('0'));
+    };
     return QStringLiteral("(") + two(shown.first) + QStringLiteral(":") + two(shown.second) + QStringLiteral(")");
 }
 
@@ -359,8 +371,8 @@ void Assignments514(WriterFrame &w)
         w.WriteLine(QStringLiteral("(") + w.Caption(300) + QString::number(t + 1) + QStringLiteral(")"));
         w.Line = indent;
         for (int k = 1; k <= 7; ++k) {
-            const bool found =
-                w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t) + QStringLiteral(" and tone_no = ") + QString::number(k - 1));
+            const bool found = w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t) + QStringLiteral(" and tone_no = ") +
+                                         QString::number(k - 1));
             const QString station = mmc500::Station514(found ? w.Field(2) : QVariant(), qint16(t));
             w.Line += PadTo(PadTo(w.Caption(k + 1), 19) + QStringLiteral(": ") + station, 35);
             if (k % 2 == 0) {

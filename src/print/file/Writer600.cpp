@@ -50,17 +50,15 @@ QString MemberItem600(WriterFrame &w, const QString &label, const QVariant &port
     if (number.isEmpty())
         return PadTo(label + QStringLiteral("(") + w.LangText(10000) + QStringLiteral(")"), 11, MemberColumn600);
     const int blanks = qMax(0, 4 - int(w.StoredStationNumber(port, column).size()));
-    return PadTo(label + QStringLiteral("(") + number + QString(blanks, QLatin1Char(' ')) + QStringLiteral(")"), 11, MemberColumn600);
+    return PadTo(label + QStringLiteral("(") + number + QString(blanks, QLatin1Char(' ')) + QStringLiteral(")"), 11,
+                 MemberColumn600);
 }
 
 // The fields of a group the sheet lists: its first record's, or, for a group without one, not set in
 // every field, as its sheet shows such a group.
 struct GroupFields600 {
     const dao::Recordset *record = nullptr;
-    QVariant Value(int field) const
-    {
-        return record && field < record->FieldCount() ? record->Value(field) : QVariant();
-    }
+    QVariant Value(int field) const { return record && field < record->FieldCount() ? record->Value(field) : QVariant(); }
 };
 
 // The member lines of a group: five cells to a line under the label of text 8004.
@@ -254,7 +252,8 @@ void GroupRecords607(WriterFrame &w)
 // Line A of a group block: the group's station number and one value under caption 2.
 QString GroupLineA600(WriterFrame &w, const QString &station, const QString &value)
 {
-    return QStringLiteral("(") + PadTo(station, 4) + QStringLiteral(") ") + PadTo(w.Caption(2), 11) + QStringLiteral(": ") + value;
+    return QStringLiteral("(") + PadTo(station, 4) + QStringLiteral(") ") + PadTo(w.Caption(2), 11) + QStringLiteral(": ") +
+           value;
 }
 
 QString SettingLine600(WriterFrame &w, int leftCaption, const QString &left, int rightCaption, const QString &right)
@@ -273,7 +272,8 @@ void StationGroupBlock600(WriterFrame &w, const GroupFields600 &g, const QString
     w.WriteLine(GroupLineA600(w, station, TrimmedText(name)));
     if (short6011) {
         // 6011's group 3 shows type item 4 where none is stored.
-        w.WriteLine(SettingLine600(w, 3, w.ShownCode(g.Value(2), group == 3 ? 4 : 0), 5, NumberOr600(g.Value(4), QStringLiteral("0"))));
+        w.WriteLine(
+            SettingLine600(w, 3, w.ShownCode(g.Value(2), group == 3 ? 4 : 0), 5, NumberOr600(g.Value(4), QStringLiteral("0"))));
         w.WriteLine(SettingLine600(w, 4, w.ShownCode(g.Value(3), 10, 10), 6, NumberOr600(g.Value(5), QStringLiteral("35"))));
     } else {
         // What the 601 sheet shows of a row whose field is not set (or of a group without a record).
@@ -313,7 +313,8 @@ void StationGroupBlock600(WriterFrame &w, const GroupFields600 &g, const QString
             w.WriteLine(SettingLine600(w, settings[k].row, text(settings[k]), 0, {}));
     }
     int members = 16;
-    if ((SystemModel >= 1 && SystemModel <= 4) || (SystemModel >= 9 && SystemModel <= 16) || (SystemModel >= 30 && SystemModel <= 33))
+    if ((SystemModel >= 1 && SystemModel <= 4) || (SystemModel >= 9 && SystemModel <= 16) ||
+        (SystemModel >= 30 && SystemModel <= 33))
         members = 32;
     else if ((SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37))
         members = 48;
@@ -346,9 +347,7 @@ void GroupList600(WriterFrame &w)
         if (bases)
             base = bases->stationGroups;
         break;
-    case 6011:
-        base = 32;
-        break;
+    case 6011: base = 32; break;
     case 603:
         if (bases)
             base = bases->groups603;

@@ -108,8 +108,8 @@ void GroupSlots615(WriterFrame &w)
         const bool listed = find(0);
         // The group as the sheet's column names it ("Group" over "1"), its mode as the sheet's row shows it.
         const QString code = listed ? portsheet::CodedText(w.Items(), parts.Value(2), 0) : w.ItemText(0);
-        w.WriteLine(QStringLiteral("(") + w.Caption(2 * g + 2) + QStringLiteral(" ") + w.Caption(2 * g + 3) + QStringLiteral(") ") +
-                    w.Caption(12) + QStringLiteral(" : ") + code);
+        w.WriteLine(QStringLiteral("(") + w.Caption(2 * g + 2) + QStringLiteral(" ") + w.Caption(2 * g + 3) +
+                    QStringLiteral(") ") + w.Caption(12) + QStringLiteral(" : ") + code);
 
         // The member port of every slot: part s holds slots 32s + 1 to 32s + 32 (part 7 only 16).
         QList<QVariant> ports(240);

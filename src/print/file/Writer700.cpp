@@ -37,7 +37,8 @@ void ClassesOfService701(WriterFrame &w)
         const int offset = feature == mmc700::TollFeature() ? 10 : 0;
         QString line = PadTo(name, 11) + QStringLiteral(": ");
         for (int m = 1; m <= classes; ++m) {
-            const bool found = w.FindRow(QStringLiteral("tenant_no = 0 and cos_no = %1 and feat_no = %2").arg(m - 1).arg(feature));
+            const bool found =
+                w.FindRow(QStringLiteral("tenant_no = 0 and cos_no = %1 and feat_no = %2").arg(m - 1).arg(feature));
             const QVariant v = found ? w.Field(3) : QVariant();
             const QString shown = w.ShownCode(v, offset + mmc700::DefaultSetting(feature, m - 1), offset);
             line += PadTo(QStringLiteral("(") + TwoDigits(m) + QStringLiteral(")") + shown, 9);
@@ -108,8 +109,8 @@ void SpeedDial705(WriterFrame &w)
         const QVariant number = rs.Value(1);
         if (dao::IsNull(number) || number.toInt() < base || number.toInt() >= base + entries || !firstOfEntry.First(rs, {1}))
             continue;
-        w.WriteLine(QStringLiteral("(") + QString::number(number.toInt()) + QStringLiteral(") ") + w.Caption(1) + QStringLiteral("  : ") +
-                    TrimmedText(rs.Value(4)));
+        w.WriteLine(QStringLiteral("(") + QString::number(number.toInt()) + QStringLiteral(") ") + w.Caption(1) +
+                    QStringLiteral("  : ") + TrimmedText(rs.Value(4)));
         const QVariant port = rs.Value(2);
         const QString digits = TrimmedText(rs.Value(3));
         QString s = digits;
@@ -141,8 +142,9 @@ void Entries707(WriterFrame &w)
             if (!listed.Shows(rs, entry, {0, 1}) || IsBlankText(rs.Value(2)))
                 continue;
             // The codes are listed as stored: showing them is what this list is for.
-            w.WriteLine(EntryLabel700(entry.toInt() + 1) + w.Caption(1) + QStringLiteral(" : ") + PadTo(TrimmedText(rs.Value(2)), 15) +
-                        w.Caption(2) + QStringLiteral(" : ") + mmc700::AuthorisationClassText(rs.Value(3)));
+            w.WriteLine(EntryLabel700(entry.toInt() + 1) + w.Caption(1) + QStringLiteral(" : ") +
+                        PadTo(TrimmedText(rs.Value(2)), 15) + w.Caption(2) + QStringLiteral(" : ") +
+                        mmc700::AuthorisationClassText(rs.Value(3)));
         }
         rs.Close();
     }

@@ -47,14 +47,15 @@ void TenantList710(WriterFrame &w, const QString &sqlOfTenant, bool withBlank, b
 void Entries710(WriterFrame &w)
 {
     SheetEntries listed(710);
-    TenantList710(w, QStringLiteral("SELECT * FROM 710 WHERE tenant_no =%1 ORDER BY entry_no"), true, false, [&](const dao::Recordset &rs) {
-        if (!listed.Shows(rs, rs.Value(0), {0, 1}))
-            return;
-        w.WriteLine(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 4) + QStringLiteral(") ") +
-                    PadTo(w.Caption(1) + QStringLiteral(" : ") + TrimmedText(rs.Value(2)), 25) +
-                    PadTo(w.Caption(2) + QStringLiteral(" : ") + Number710(rs.Value(3)), 15) + w.Caption(3) + QStringLiteral(" : ") +
-                    Number710(rs.Value(4), 1));
-    });
+    TenantList710(
+        w, QStringLiteral("SELECT * FROM 710 WHERE tenant_no =%1 ORDER BY entry_no"), true, false, [&](const dao::Recordset &rs) {
+            if (!listed.Shows(rs, rs.Value(0), {0, 1}))
+                return;
+            w.WriteLine(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 4) + QStringLiteral(") ") +
+                        PadTo(w.Caption(1) + QStringLiteral(" : ") + TrimmedText(rs.Value(2)), 25) +
+                        PadTo(w.Caption(2) + QStringLiteral(" : ") + Number710(rs.Value(3)), 15) + w.Caption(3) +
+                        QStringLiteral(" : ") + Number710(rs.Value(4), 1));
+        });
 }
 
 void WeeklySlots711(WriterFrame &w)
@@ -76,8 +77,11 @@ void WeeklySlots711(WriterFrame &w)
                 QString text = QStringLiteral("  -  : )");
                 if (!rs.NoMatch()) {
                     // Each part the sheet shows; one not set leaves its place blank.
-                    const auto part = [&](int field) { return IsNotSetByte(rs.Value(field)) ? QStringLiteral("  ") : TwoDigits(rs.Value(field).toInt()); };
-                    const QString value = IsNotSetByte(rs.Value(5)) ? QStringLiteral(" ") : QString::number(rs.Value(5).toInt() + 1);
+                    const auto part = [&](int field) {
+                        return IsNotSetByte(rs.Value(field)) ? QStringLiteral("  ") : TwoDigits(rs.Value(field).toInt());
+                    };
+                    const QString value =
+                        IsNotSetByte(rs.Value(5)) ? QStringLiteral(" ") : QString::number(rs.Value(5).toInt() + 1);
                     text = part(3) + QStringLiteral("-") + part(4) + QStringLiteral(":") + value + QStringLiteral(")");
                 }
                 line += PadTo(w.Caption(1 + 3 * s) + QStringLiteral("(") + text, 17);
@@ -94,7 +98,8 @@ void Routes712(WriterFrame &w)
     const int classes = (SystemModel == 17 || SystemModel == 18) ? 4 : 8;
     for (int t = 0; t < 2; ++t) {
         for (int r = 0; r < routes; ++r) {
-            const QString heading = w.TenantHeading(t) + w.Caption(301) + QStringLiteral(" : ") + TwoDigits(r + 1) + QString(4, QLatin1Char(' '));
+            const QString heading =
+                w.TenantHeading(t) + w.Caption(301) + QStringLiteral(" : ") + TwoDigits(r + 1) + QString(4, QLatin1Char(' '));
             SqlText = QStringLiteral("SELECT * FROM 712 WHERE tenant_no = %1 and route_no = %2").arg(t).arg(r);
             dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
             if (!w.WriteHeading(heading, rs.RecordCount() == 0)) {
@@ -109,8 +114,11 @@ void Routes712(WriterFrame &w)
                     // A class without a record keeps its labels and columns, with no values, so that
                     // each class stands under the one above it.
                     if (!rs.NoMatch())
-                        line += PadTo(w.Caption(35) + QStringLiteral(":") + portsheet::StationOfPort(rs.Value(4), qint16(t)).trimmed(), 16) +
-                                PadTo(w.Caption(36) + QStringLiteral(":") + Number710(rs.Value(5), 1), 13) + QStringLiteral(")   ");
+                        line += PadTo(w.Caption(35) + QStringLiteral(":") +
+                                          portsheet::StationOfPort(rs.Value(4), qint16(t)).trimmed(),
+                                      16) +
+                                PadTo(w.Caption(36) + QStringLiteral(":") + Number710(rs.Value(5), 1), 13) +
+                                QStringLiteral(")   ");
                     else
                         line += PadTo(w.Caption(35) + QStringLiteral(":"), 16) + PadTo(w.Caption(36) + QStringLiteral(":"), 13) +
                                 QStringLiteral(")   ");
@@ -131,17 +139,18 @@ void Entries713(WriterFrame &w)
 {
     const bool swapped = SystemModel == 17 || SystemModel == 18;
     SheetEntries listed(w.MmcNo);
-    TenantList710(w, QStringLiteral("SELECT * FROM ") + QString::number(w.MmcNo) + QStringLiteral(" WHERE tenant_no =%1 ORDER BY entry_no"),
-                  false, false, [&](const dao::Recordset &rs) {
-                      const QVariant entry = rs.Value(swapped ? 1 : 0);
-                      // A row without its entry number is left out like a row not in use.
-                      if (IsNotSetWord(rs.Value(0)) || !listed.Shows(rs, entry, {0, 1}))
-                          return;
-                      w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
-                                  PadTo(w.Caption(1) + QStringLiteral(": ") + mmc700::EntryNumberText713(rs.Value(2)), 6) +
-                                  PadTo(w.Caption(2) + QStringLiteral(": ") + TrimmedText(rs.Value(3)), 33) + w.Caption(3) +
-                                  QStringLiteral(": ") + TrimmedText(rs.Value(4)));
-                  });
+    TenantList710(
+        w, QStringLiteral("SELECT * FROM ") + QString::number(w.MmcNo) + QStringLiteral(" WHERE tenant_no =%1 ORDER BY entry_no"),
+        false, false, [&](const dao::Recordset &rs) {
+            const QVariant entry = rs.Value(swapped ? 1 : 0);
+            // A row without its entry number is left out like a row not in use.
+            if (IsNotSetWord(rs.Value(0)) || !listed.Shows(rs, entry, {0, 1}))
+                return;
+            w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
+                        PadTo(w.Caption(1) + QStringLiteral(": ") + mmc700::EntryNumberText713(rs.Value(2)), 6) +
+                        PadTo(w.Caption(2) + QStringLiteral(": ") + TrimmedText(rs.Value(3)), 33) + w.Caption(3) +
+                        QStringLiteral(": ") + TrimmedText(rs.Value(4)));
+        });
 }
 
 // The entries the sheet shows (its rows of the model, an entry with incoming digits), each by its
@@ -150,34 +159,35 @@ void Entries714(WriterFrame &w)
 {
     const QString six(6, QLatin1Char(' '));
     SheetEntries listed(714);
-    TenantList710(w, QStringLiteral("SELECT * FROM 714 WHERE tenant_no =%1 ORDER BY entry_no "), false, false, [&](const dao::Recordset &rs) {
-        const QVariant entry = rs.Value(0);
-        if (dao::IsNull(entry) || entry.toInt() >= listed.Count(mmc700::DidEntriesShown) || dao::IsNull(rs.Value(3)) ||
-            !listed.Shows(rs, entry, {0, 1}))
-            return;
-        const QVariantList record = portsheet::FieldsOf(rs, 0, rs.FieldCount());
-        const qint16 tenant = qint16(rs.Value(1).toInt());
-        const auto cell = [&](int col) { return mmc700::DidCellText(record, col, w.Items(), tenant); };
-        w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
-                    PadTo(w.Caption(1) + QStringLiteral(" : ") + TrimmedText(rs.Value(3)), 37) + w.Caption(14) + QStringLiteral(" : ") +
-                    TrimmedText(rs.Value(18)));
-        // The settings of the columns the sheet shows.
-        QString settings = six;
-        for (int col : {17, 16, 15, 18, 19})
-            if (mmc700::DidColumnShown(col))
-                settings += PadTo(w.Caption(col) + QStringLiteral(": ") + cell(col), 15);
-        w.WriteLine(settings);
-        QString line = six;
-        for (int k = 1; k <= 6; ++k) {
-            const QString destination = cell(2 * k + 1);
-            line += w.LangText(8177) + QString::number(k) + QStringLiteral("(") +
-                    PadTo(destination.isEmpty() ? w.LangText(10000) : destination, 4) + QStringLiteral(")    ");
-            if (k % 3 == 0) {
-                w.WriteLine(line);
-                line = six;
-            }
-        }
-    });
+    TenantList710(w, QStringLiteral("SELECT * FROM 714 WHERE tenant_no =%1 ORDER BY entry_no "), false, false,
+                  [&](const dao::Recordset &rs) {
+                      const QVariant entry = rs.Value(0);
+                      if (dao::IsNull(entry) || entry.toInt() >= listed.Count(mmc700::DidEntriesShown) ||
+                          dao::IsNull(rs.Value(3)) || !listed.Shows(rs, entry, {0, 1}))
+                          return;
+                      const QVariantList record = portsheet::FieldsOf(rs, 0, rs.FieldCount());
+                      const qint16 tenant = qint16(rs.Value(1).toInt());
+                      const auto cell = [&](int col) { return mmc700::DidCellText(record, col, w.Items(), tenant); };
+                      w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
+                                  PadTo(w.Caption(1) + QStringLiteral(" : ") + TrimmedText(rs.Value(3)), 37) + w.Caption(14) +
+                                  QStringLiteral(" : ") + TrimmedText(rs.Value(18)));
+                      // The settings of the columns the sheet shows.
+                      QString settings = six;
+                      for (int col : {17, 16, 15, 18, 19})
+                          if (mmc700::DidColumnShown(col))
+                              settings += PadTo(w.Caption(col) + QStringLiteral(": ") + cell(col), 15);
+                      w.WriteLine(settings);
+                      QString line = six;
+                      for (int k = 1; k <= 6; ++k) {
+                          const QString destination = cell(2 * k + 1);
+                          line += w.LangText(8177) + QString::number(k) + QStringLiteral("(") +
+                                  PadTo(destination.isEmpty() ? w.LangText(10000) : destination, 4) + QStringLiteral(")    ");
+                          if (k % 3 == 0) {
+                              w.WriteLine(line);
+                              line = six;
+                          }
+                      }
+                  });
 }
 
 // A port of 7141: nothing when empty, "B" for 137, else its tenant-1 station number as stored.
@@ -192,18 +202,20 @@ QString Port7141(WriterFrame &w, const QVariant &port)
 
 void Entries7141(WriterFrame &w)
 {
-    TenantList710(w, QStringLiteral("SELECT * FROM 7141 WHERE tenant_no =%1 ORDER BY entry_no "), true, false, [&](const dao::Recordset &rs) {
-        if (IsNotSetWord(rs.Value(0)))
-            return;
-        w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(rs.Value(0).toInt() + 1), 3) + QStringLiteral(") ") +
-                    PadTo(w.Caption(1) + QStringLiteral(": ") + TrimmedText(rs.Value(3)), 37) + w.Caption(4) + QStringLiteral(": ") +
-                    TrimmedText(rs.Value(7)));
-        const QVariant code = rs.Value(6);
-        w.WriteLine(QString(6, QLatin1Char(' ')) + PadTo(w.Caption(2) + QStringLiteral(": ") + Port7141(w, rs.Value(4)), 15) +
-                    PadTo(w.Caption(3) + QStringLiteral(": ") + Port7141(w, rs.Value(5)), 15) +
-                    PadTo(w.Caption(6) + QStringLiteral(": ") + Number710(rs.Value(2)), 15) +
-                    PadTo(w.Caption(5) + QStringLiteral(": ") + w.ShownCode(code, 0), 15));
-    });
+    TenantList710(
+        w, QStringLiteral("SELECT * FROM 7141 WHERE tenant_no =%1 ORDER BY entry_no "), true, false,
+        [&](const dao::Recordset &rs) {
+            if (IsNotSetWord(rs.Value(0)))
+                return;
+            w.WriteLine(QStringLiteral("(") + RightAlign(QString::number(rs.Value(0).toInt() + 1), 3) + QStringLiteral(") ") +
+                        PadTo(w.Caption(1) + QStringLiteral(": ") + TrimmedText(rs.Value(3)), 37) + w.Caption(4) +
+                        QStringLiteral(": ") + TrimmedText(rs.Value(7)));
+            const QVariant code = rs.Value(6);
+            w.WriteLine(QString(6, QLatin1Char(' ')) + PadTo(w.Caption(2) + QStringLiteral(": ") + Port7141(w, rs.Value(4)), 15) +
+                        PadTo(w.Caption(3) + QStringLiteral(": ") + Port7141(w, rs.Value(5)), 15) +
+                        PadTo(w.Caption(6) + QStringLiteral(": ") + Number710(rs.Value(2)), 15) +
+                        PadTo(w.Caption(5) + QStringLiteral(": ") + w.ShownCode(code, 0), 15));
+        });
 }
 
 // Every message the sheet lists, per tenant, as it shows it: the text of the message's first record,
@@ -233,8 +245,8 @@ void Parts716(WriterFrame &w)
     const bool small = SystemModel == 17 || SystemModel == 18;
     for (int t = 0; t < 2; ++t) {
         for (int v = 0; v <= 3; ++v) {
-            const QString heading = QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(") ") + PadTo(w.ItemText(v), 12) +
-                                    QStringLiteral(": ");
+            const QString heading = QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(") ") +
+                                    PadTo(w.ItemText(v), 12) + QStringLiteral(": ");
             SqlText = QStringLiteral("SELECT * FROM 716 WHERE tenant_no = %1 and item_no = %2").arg(t).arg(v);
             if (v == 0)
                 SqlText += QStringLiteral(" ");
@@ -281,10 +293,12 @@ void Parts716(WriterFrame &w)
                         QString item = QStringLiteral("(") + PadTo(QString::number(n + 1), 2) + QStringLiteral(") ") +
                                        PadTo(QStringLiteral("Code : ") + TrimmedText(code), 14);
                         if (!small)
-                            item += PadTo(QStringLiteral("Use PIN : ") + portsheet::CodedText(w.Items(), pin, 20, 20), 17) + QStringLiteral("   ");
+                            item += PadTo(QStringLiteral("Use PIN : ") + portsheet::CodedText(w.Items(), pin, 20, 20), 17) +
+                                    QStringLiteral("   ");
                         w.AddItem(item, 2);
                     } else {
-                        w.Line += QStringLiteral("(") + QString::number(n + 1) + QStringLiteral(") ") + PadTo(TrimmedText(code), 14);
+                        w.Line +=
+                            QStringLiteral("(") + QString::number(n + 1) + QStringLiteral(") ") + PadTo(TrimmedText(code), 14);
                     }
                 }
             }
@@ -316,14 +330,15 @@ QString StationOf718(WriterFrame &w, const QVariant &port, const QVariant &tenan
 void Entries718(WriterFrame &w)
 {
     SheetEntries listed(718);
-    TenantList710(w, QStringLiteral("SELECT * FROM 718 WHERE tenant_no =%1 ORDER BY entry_no "), false, true, [&](const dao::Recordset &rs) {
-        if (!listed.Shows(rs, rs.Value(0), {0, 3}))
-            return;
-        w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 3) + QStringLiteral(") ") +
-                      PadTo(w.Caption(1) + QStringLiteral(" : ") + StationOf718(w, rs.Value(1), rs.Value(3)), 18) +
-                      PadTo(w.Caption(2) + QStringLiteral(" : ") + TrimmedText(rs.Value(2)), 15),
-                  2);
-    });
+    TenantList710(w, QStringLiteral("SELECT * FROM 718 WHERE tenant_no =%1 ORDER BY entry_no "), false, true,
+                  [&](const dao::Recordset &rs) {
+                      if (!listed.Shows(rs, rs.Value(0), {0, 3}))
+                          return;
+                      w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 3) + QStringLiteral(") ") +
+                                    PadTo(w.Caption(1) + QStringLiteral(" : ") + StationOf718(w, rs.Value(1), rs.Value(3)), 18) +
+                                    PadTo(w.Caption(2) + QStringLiteral(" : ") + TrimmedText(rs.Value(2)), 15),
+                                2);
+                  });
 }
 
 void Texts719(WriterFrame &w)
@@ -334,7 +349,9 @@ void Texts719(WriterFrame &w)
     for (; !rs.EOF(); rs.MoveNext()) {
         if (!listed.Shows(rs, rs.Value(0), {0}))
             continue;
-        w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 2) + QStringLiteral(") ") + PadTo(TrimmedText(rs.Value(2)), 19), 3);
+        w.AddItem(QStringLiteral("(") + PadTo(QString::number(rs.Value(0).toInt() + 1), 2) + QStringLiteral(") ") +
+                      PadTo(TrimmedText(rs.Value(2)), 19),
+                  3);
     }
     w.FlushLine();
     rs.Close();

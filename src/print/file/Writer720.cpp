@@ -64,7 +64,8 @@ void KeysetKeys723(WriterFrame &w)
     for (const auto &[name, entry] : KeysetsOfModel()) {
         const QString heading = QStringLiteral("(") + name + QStringLiteral(") ");
         bool any = false;
-        ForEachQueryRow(QStringLiteral("SELECT * FROM 723 WHERE keyset = %1").arg(entry.owner_no), [&](dao::Recordset &) { any = true; });
+        ForEachQueryRow(QStringLiteral("SELECT * FROM 723 WHERE keyset = %1").arg(entry.owner_no),
+                        [&](dao::Recordset &) { any = true; });
         if (!w.WriteHeading(heading, !any))
             continue;
         KeyList720(w, KeysShown720(keys.value(entry.owner_no), entry), 5);
@@ -77,7 +78,8 @@ void Numbering724(WriterFrame &w)
     dao::Recordset portNames = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     SqlText = QStringLiteral("SELECT * FROM device_define");
     dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    SqlText = QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200) ORDER BY cabinet").arg(int(SystemKind()));
+    SqlText =
+        QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200) ORDER BY cabinet").arg(int(SystemKind()));
     dao::Recordset ranges = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     // The names of the ports of device 104 are the item texts whose id is the port less the model's
     // item base (the port itself on a model without items).
@@ -95,9 +97,10 @@ void Numbering724(WriterFrame &w)
                             if (IsNotSetByte(device))
                                 return;
                             const int port = rs.Value(0).toInt();
-                            const QVariant name = device.toInt() == 104
-                                                      ? FoundValue(portNames, QStringLiteral("id = ") + QString::number(port - base), 2)
-                                                      : FoundValue(devices, QStringLiteral("device_id = ") + QString::number(device.toInt()), 1);
+                            const QVariant name =
+                                device.toInt() == 104
+                                    ? FoundValue(portNames, QStringLiteral("id = ") + QString::number(port - base), 2)
+                                    : FoundValue(devices, QStringLiteral("device_id = ") + QString::number(device.toInt()), 1);
                             lines.append(QStringLiteral(" (") + PadTo(QString::number(port), 4) + QStringLiteral(")") +
                                          PadTo(TrimmedText(name), 17) +
                                          PadTo(w.LangText(8000) + QStringLiteral("1 : ") + numberOrNone(rs.Value(2)), 20) +
@@ -170,8 +173,8 @@ void Settings726(WriterFrame &w)
             w.Line = QStringLiteral("(") + w.Caption(heading) + (breakOn == 1 ? QStringLiteral(")     ") : QStringLiteral(") "));
             for (int f = first; f <= last; ++f) {
                 w.Line += PadTo(PadTo(w.Caption(2 * f + 2), 13) + QStringLiteral(": ") +
-                                   mmc720::ShownSetting725(w.MmcNo, f, record, w.Items(), w.Defaults()),
-                               19);
+                                    mmc720::ShownSetting725(w.MmcNo, f, record, w.Items(), w.Defaults()),
+                                19);
                 if (f % 2 == breakOn) {
                     w.WriteLine(w.Line);
                     w.Line = indent;
@@ -194,7 +197,8 @@ void BoardSlots727(WriterFrame &w)
             return;
         const QStringList texts = mmc720::BoardRowTexts727(rs, cards);
         w.WriteLine(PadTo(texts.value(0), 16) + PadTo(w.Caption(1) + QStringLiteral(": ") + texts.value(1), 20) +
-                    PadTo(w.Caption(3) + QStringLiteral(": ") + texts.value(3), 16) + w.Caption(2) + QStringLiteral(": ") + texts.value(2));
+                    PadTo(w.Caption(3) + QStringLiteral(": ") + texts.value(3), 16) + w.Caption(2) + QStringLiteral(": ") +
+                    texts.value(2));
     });
     cards.Close();
 }
@@ -208,8 +212,8 @@ void Entries728(WriterFrame &w)
         if (!mmc720::EntryShown728(entry) || !first.First(rs, {0}))
             return;
         w.WriteLine(QStringLiteral("(") + PadTo(QString::number(entry.toInt() + 1), 4) + QStringLiteral(") ") +
-                    PadTo(w.Caption(1) + QStringLiteral(": ") + TrimmedText(rs.Value(1)), 32) + w.Caption(2) + QStringLiteral(": ") +
-                    TrimmedText(rs.Value(2)));
+                    PadTo(w.Caption(1) + QStringLiteral(": ") + TrimmedText(rs.Value(1)), 32) + w.Caption(2) +
+                    QStringLiteral(": ") + TrimmedText(rs.Value(2)));
     });
 }
 
@@ -230,10 +234,10 @@ void Rates729(WriterFrame &w)
             };
             const QString indent(14, QLatin1Char(' '));
             w.WriteLine(label + w.Caption(11) + QStringLiteral(" : ") + v(6));
-            w.WriteLine(indent + PadTo(QStringLiteral("1st ") + w.Caption(7) + QStringLiteral(" : ") + v(2), 28) + QStringLiteral("1st ") +
-                        w.Caption(8) + QStringLiteral(" : ") + v(3));
-            w.WriteLine(indent + PadTo(QStringLiteral("2nd ") + w.Caption(7) + QStringLiteral(" : ") + v(4), 28) + QStringLiteral("2nd ") +
-                        w.Caption(8) + QStringLiteral(" : ") + v(5));
+            w.WriteLine(indent + PadTo(QStringLiteral("1st ") + w.Caption(7) + QStringLiteral(" : ") + v(2), 28) +
+                        QStringLiteral("1st ") + w.Caption(8) + QStringLiteral(" : ") + v(3));
+            w.WriteLine(indent + PadTo(QStringLiteral("2nd ") + w.Caption(7) + QStringLiteral(" : ") + v(4), 28) +
+                        QStringLiteral("2nd ") + w.Caption(8) + QStringLiteral(" : ") + v(5));
         }
     }
 }
@@ -247,13 +251,15 @@ void StationKeysOf722(WriterFrame &w, dao::Recordset *rows)
 {
     // The stations the sheet lists in tenant 1 (a number's first port), in port order.
     QMap<int, KeyListEntry> listed;
-    const QList<KeyListEntry> stations = StationKeyEntries(SheetStations(722, 0).value(), 0).value(); // unreadable: the section fails
+    const QList<KeyListEntry> stations =
+        StationKeyEntries(SheetStations(722, 0).value(), 0).value(); // unreadable: the section fails
     for (const KeyListEntry &entry : stations)
         if (!listed.contains(entry.owner_no))
             listed.insert(entry.owner_no, entry);
     QSet<int> ports; // the stations with a record in the table
     // An unreadable table fails the section.
-    const QMap<int, QList<mmc720::ShownKey>> keys = rows ? mmc720::ShownKeys(722, *rows, &ports) : mmc720::ShownKeys(722, &ports).value();
+    const QMap<int, QList<mmc720::ShownKey>> keys =
+        rows ? mmc720::ShownKeys(722, *rows, &ports) : mmc720::ShownKeys(722, &ports).value();
     for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
         const NumberingRow *row = w.RowOf(it.key());
         if (!ports.contains(it.key()) || !row || row->trimmed[0].isEmpty())
@@ -274,8 +280,14 @@ void PrintFileDataOfMmc_720(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     static const SectionWriters sections = {
         {722, [](WriterFrame &w) { StationKeysOf722(w, &w.Mmc); }}, // the rows the print run has open
-        {723, KeysetKeys723}, {724, Numbering724}, {725, Settings725}, {726, Settings726},
-        {7261, Settings726},   {727, BoardSlots727}, {728, Entries728},   {729, Rates729},
+        {723, KeysetKeys723},
+        {724, Numbering724},
+        {725, Settings725},
+        {726, Settings726},
+        {7261, Settings726},
+        {727, BoardSlots727},
+        {728, Entries728},
+        {729, Rates729},
     };
     WriterFrame w(mmc, mmcNo, body);
     WriteSection(w, sections);

@@ -44,22 +44,24 @@ void ForEachTenant730(WriterFrame &w, const QString &sql, int keyField, const st
 void Entries730(WriterFrame &w)
 {
     const int entries = SheetEntries(730).Count();
-    ForEachTenant730(w, QStringLiteral("SELECT * FROM 730 WHERE tenant_no =%1 ORDER BY entry_no"), 0, [&](dao::Recordset &rs, int) {
-        const QVariant entry = rs.Value(0);
-        // An entry the sheet does not list (no number, or beyond its rows) is not printed.
-        if (dao::IsNull(entry) || entry.toInt() < 0 || entry.toInt() >= entries)
-            return;
-        const auto [name, number] = mmc730::EntryTexts730(rs.Value(2), rs.Value(3));
-        w.AddItem(QStringLiteral("(") + RightAlign(QString::number(entry.toInt() + 1), 3) + QStringLiteral(") ") +
-                      PadTo(w.Caption(1) + QStringLiteral(":") + name.trimmed(), 20) + PadTo(w.Caption(2) + QStringLiteral(":") + number, 13),
-                  2);
-    });
+    ForEachTenant730(w, QStringLiteral("SELECT * FROM 730 WHERE tenant_no =%1 ORDER BY entry_no"), 0,
+                     [&](dao::Recordset &rs, int) {
+                         const QVariant entry = rs.Value(0);
+                         // An entry the sheet does not list (no number, or beyond its rows) is not printed.
+                         if (dao::IsNull(entry) || entry.toInt() < 0 || entry.toInt() >= entries)
+                             return;
+                         const auto [name, number] = mmc730::EntryTexts730(rs.Value(2), rs.Value(3));
+                         w.AddItem(QStringLiteral("(") + RightAlign(QString::number(entry.toInt() + 1), 3) +
+                                       QStringLiteral(") ") + PadTo(w.Caption(1) + QStringLiteral(":") + name.trimmed(), 20) +
+                                       PadTo(w.Caption(2) + QStringLiteral(":") + number, 13),
+                                   2);
+                     });
 }
 
 QString Heading730(WriterFrame &w, int t, int caption, int k)
 {
-    return QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral("   ") + w.Caption(caption) + QStringLiteral(" : ") +
-           TwoDigits(k + 1) + QStringLiteral(" ) ");
+    return QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral("   ") + w.Caption(caption) +
+           QStringLiteral(" : ") + TwoDigits(k + 1) + QStringLiteral(" ) ");
 }
 
 void Tables732(WriterFrame &w)
@@ -115,14 +117,15 @@ void Plans733(WriterFrame &w)
                 line += PadTo(QStringLiteral("(") + QString::number(n) + QStringLiteral(")") + oneBased(n + 1), 8);
             w.WriteLine(line);
             w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(label(8), 14) + QStringLiteral(": ") + oneBased(8), 23) +
-                        PadTo(PadTo(label(25), 8) + QStringLiteral(": ") + oneBased(25), 17) + label(21) + QStringLiteral(": ") + stored(21));
+                        PadTo(PadTo(label(25), 8) + QStringLiteral(": ") + oneBased(25), 17) + label(21) + QStringLiteral(": ") +
+                        stored(21));
             w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(label(23), 14) + QStringLiteral(": ") + oneBased(23), 23) +
                         PadTo(PadTo(label(24), 8) + QStringLiteral(": ") + stored(24), 17) + label(22) + QStringLiteral(": ") +
                         shown(22, [&](const QVariant &v) { return w.ShownCode(v, 20, 20); }));
             // The kind of a step's target (column cap + 1) stands in a hidden column beside the target.
             for (int cap : {9, 12, 15, 18})
-                w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(label(cap), 14) + QStringLiteral(": ") + oneBased(cap), 23) + PadTo(c(37), 8) +
-                            QStringLiteral(": ") + shown(cap + 2, [&](const QVariant &target) {
+                w.WriteLine(QStringLiteral(" ") + PadTo(PadTo(label(cap), 14) + QStringLiteral(": ") + oneBased(cap), 23) +
+                            PadTo(c(37), 8) + QStringLiteral(": ") + shown(cap + 2, [&](const QVariant &target) {
                                 return mmc730::DestinationText733(rs.Value(cap + 2), target, qint16(t));
                             }));
             rs.Close();
@@ -137,15 +140,16 @@ void Members734(WriterFrame &w)
     const int tables = SheetEntries(734).Count();
     for (int t = 0; t < 2; ++t) {
         QHash<int, QStringList> membersOf;
-        ForEachQueryRow(QStringLiteral("SELECT * FROM 734 WHERE tenant_no =%1 ORDER BY table_no").arg(t), [&](dao::Recordset &rs) {
-            const QVariant table = rs.Value(1);
-            if (dao::IsNull(table) || membersOf.contains(table.toInt()))
-                return;
-            QStringList &members = membersOf[table.toInt()];
-            for (int f = 2; f <= 6; ++f)
-                if (!IsNotSetByte(rs.Value(f)))
-                    members.append(OneBased730(rs.Value(f)));
-        });
+        ForEachQueryRow(QStringLiteral("SELECT * FROM 734 WHERE tenant_no =%1 ORDER BY table_no").arg(t),
+                        [&](dao::Recordset &rs) {
+                            const QVariant table = rs.Value(1);
+                            if (dao::IsNull(table) || membersOf.contains(table.toInt()))
+                                return;
+                            QStringList &members = membersOf[table.toInt()];
+                            for (int f = 2; f <= 6; ++f)
+                                if (!IsNotSetByte(rs.Value(f)))
+                                    members.append(OneBased730(rs.Value(f)));
+                        });
         w.WriteLine(w.TenantHeading(t));
         w.StartItems();
         for (int table = 0; table < tables; ++table)
@@ -158,13 +162,14 @@ void Members734(WriterFrame &w)
 
 void Stations735(WriterFrame &w)
 {
-    ForEachTenant730(w, QStringLiteral("SELECT * FROM 735 WHERE tenant_no =%1 ORDER BY port_no"), 0, [&](dao::Recordset &rs, int t) {
-        const QString number = w.StationNumber(rs.Value(0), 2 + t);
-        // A port the tenant's sheet does not list is not printed.
-        if (number.isEmpty() || !w.Lists(rs.Value(0), t))
-            return;
-        w.AddItem(WriterFrame::LabelOf(number) + PadTo(OneBased730(rs.Value(2)), 5), 6);
-    });
+    ForEachTenant730(w, QStringLiteral("SELECT * FROM 735 WHERE tenant_no =%1 ORDER BY port_no"), 0,
+                     [&](dao::Recordset &rs, int t) {
+                         const QString number = w.StationNumber(rs.Value(0), 2 + t);
+                         // A port the tenant's sheet does not list is not printed.
+                         if (number.isEmpty() || !w.Lists(rs.Value(0), t))
+                             return;
+                         w.AddItem(WriterFrame::LabelOf(number) + PadTo(OneBased730(rs.Value(2)), 5), 6);
+                     });
 }
 
 // 736 and 737: a line per card the sheet lists, in its order, by the card's first record.
@@ -173,15 +178,16 @@ void Slots736(WriterFrame &w)
     for (const auto &[cabinet, slot] : mmc730::CardsOf736(w.MmcNo)) {
         if (IsNotSetByte(cabinet) || IsNotSetByte(slot))
             continue;
-        const bool found = w.FindRow(QStringLiteral("cabinet_no = ") + QString::number(cabinet.toInt()) + QStringLiteral(" and slot_no = ") +
-                                     QString::number(slot.toInt()));
+        const bool found = w.FindRow(QStringLiteral("cabinet_no = ") + QString::number(cabinet.toInt()) +
+                                     QStringLiteral(" and slot_no = ") + QString::number(slot.toInt()));
         QString line = SlotNameCell(cabinet.toInt(), slot.toInt()) + QStringLiteral(" : ");
         if (w.MmcNo == 736) {
             w.WriteLine(line + (found ? OneBased730(w.Field(2)) : QString()));
             continue;
         }
         // The 737 levels are numbers where the sheet shows numbers, item texts everywhere else.
-        const bool numbers = CountryCode == 1 && ((SystemModel >= 1 && SystemModel <= 16) || (SystemModel >= 30 && SystemModel <= 37));
+        const bool numbers =
+            CountryCode == 1 && ((SystemModel >= 1 && SystemModel <= 16) || (SystemModel >= 30 && SystemModel <= 37));
         for (int k = 2; k <= 3; ++k) {
             const QString cell = QStringLiteral("(") + w.Caption(k) + QStringLiteral(") ") +
                                  mmc730::LevelText737(w.Items(), found ? w.Field(k) : QVariant(), found);

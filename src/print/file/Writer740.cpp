@@ -70,7 +70,8 @@ void Codes744(WriterFrame &w)
             continue;
         QString line;
         for (int j = 1; j <= 6; ++j)
-            line += QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + PadTo(mmc730::CodeText740(744, w.Items(), w.Field(j)), 8);
+            line += QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") +
+                    PadTo(mmc730::CodeText740(744, w.Items(), w.Field(j)), 8);
         w.WriteLine(line);
     }
 }
@@ -147,7 +148,8 @@ void Codes757(WriterFrame &w)
 {
     QString line;
     for (int k = 1; k <= 10; ++k) {
-        line += w.Caption(0) + QString::number(k) + QStringLiteral("(") + PadTo(Code740(w, w.Field(k - 1), 1), 3) + QStringLiteral(")  ");
+        line += w.Caption(0) + QString::number(k) + QStringLiteral("(") + PadTo(Code740(w, w.Field(k - 1), 1), 3) +
+                QStringLiteral(")  ");
         if (k == 5 || k == 10) {
             w.WriteLine(line);
             line.clear();
@@ -168,8 +170,8 @@ void Entries760(WriterFrame &w, dao::Recordset &rs)
         if (name.isEmpty())
             continue;
         const QString note = w.Caption(1) + QStringLiteral(": ") + name;
-        w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(": ") + PadTo(QString::number(number.toInt()), 5) + PadTo(note, 21) +
-                    QStringLiteral(")"));
+        w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(": ") + PadTo(QString::number(number.toInt()), 5) +
+                    PadTo(note, 21) + QStringLiteral(")"));
         QString line = QStringLiteral(" ") + w.Caption(2) + QStringLiteral(" : ");
         for (int j = 1; j <= 8; ++j)
             line += PadTo(QString::number(j) + QStringLiteral("(") + Code740(w, rs.Value(j + 3)), 5) + QStringLiteral(")  ");
@@ -218,7 +220,8 @@ void Values762(WriterFrame &w)
 {
     QString line;
     for (int j = 0; j <= 6; ++j) {
-        const QString value = mmc730::Text762(w.FindRow(QStringLiteral("entry_no = ") + QString::number(j)) ? w.Field(2) : QVariant());
+        const QString value =
+            mmc730::Text762(w.FindRow(QStringLiteral("entry_no = ") + QString::number(j)) ? w.Field(2) : QVariant());
         line += w.Caption(4 + 2 * j) + QStringLiteral("(") + RightAlign(value, 3) + QStringLiteral(")  ");
     }
     w.WriteLine(line);

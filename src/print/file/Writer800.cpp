@@ -30,7 +30,9 @@ void Tenants802(WriterFrame &w)
             return;
         QString entry = number + QStringLiteral(": ");
         for (int t = 1; t <= 2; ++t)
-            entry += PadTo(w.LangText(8000) + QString::number(t) + QStringLiteral("(") + w.ShownCode(rs.Value(t), *byDefault), 11) + QStringLiteral(")  ");
+            entry +=
+                PadTo(w.LangText(8000) + QString::number(t) + QStringLiteral("(") + w.ShownCode(rs.Value(t), *byDefault), 11) +
+                QStringLiteral(")  ");
         w.Line += entry;
         if (w.PrintItemCount % 2 == 1) {
             w.Line += QStringLiteral("   ");
@@ -55,16 +57,19 @@ void Ports803(WriterFrame &w)
             // each that hold a card.
             const bool eightSlots = (SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37);
             const int cabinets = !tenants || (SystemModel >= 17 && SystemModel <= 29) ? 1 : eightSlots ? 3 : 2;
-            const int ports = c < cabinets && !(eightSlots && c == 0 && s == 8) ? mmc800::CardOf803(qint16(c), qint16(s)).value().ports : 0; // value(): an unreadable 999 fails the section
+            const int ports = c < cabinets && !(eightSlots && c == 0 && s == 8)
+                                  ? mmc800::CardOf803(qint16(c), qint16(s)).value().ports
+                                  : 0; // value(): an unreadable 999 fails the section
             if (ports == 0)
                 continue;
             QHash<int, QVariant> numbers;
-            ForEachQueryRow(QStringLiteral("SELECT * FROM 803 WHERE cabinet_no = %1 and slot_no = %2 ORDER BY port_no").arg(c).arg(s),
-                            [&](dao::Recordset &rs) {
-                                const QVariant port = rs.Value(2);
-                                if (!dao::IsNull(port) && !numbers.contains(port.toInt()))
-                                    numbers.insert(port.toInt(), rs.Value(3));
-                            });
+            ForEachQueryRow(
+                QStringLiteral("SELECT * FROM 803 WHERE cabinet_no = %1 and slot_no = %2 ORDER BY port_no").arg(c).arg(s),
+                [&](dao::Recordset &rs) {
+                    const QVariant port = rs.Value(2);
+                    if (!dao::IsNull(port) && !numbers.contains(port.toInt()))
+                        numbers.insert(port.toInt(), rs.Value(3));
+                });
             w.WriteLine(QStringLiteral("(") + CardSlotName(SystemModel, c, s) + QStringLiteral(")"));
             w.PrintItemCount = 1;
             w.Line.clear();
@@ -86,12 +91,14 @@ void IoPorts804(WriterFrame &w)
     for (const mmc800::Port804 &port : mmc800::Ports804()) {
         dao::Recordset *record = w.FindRow(QStringLiteral("ioport =") + QString::number(port.ioport)) ? &w.Mmc : nullptr;
         const auto shown = [&](int col) { return mmc800::Text804(w.Items(), w.Defaults(), col, port.ioport, record); };
-        w.WriteLine(QStringLiteral("(") + pair(0, 9) + QStringLiteral(": ") + QString::number(port.label) + QStringLiteral("   ") + pair(1, 10) +
-                    QStringLiteral(": ") + shown(1) + QStringLiteral(")"));
-        w.WriteLine(QStringLiteral(" ") + PadTo(pair(2, 11), 10) + QStringLiteral(": ") + PadTo(shown(2), 10) + PadTo(pair(3, 12), 12) +
-                    QStringLiteral(": ") + PadTo(shown(3), 6) + QStringLiteral("     ") + PadTo(pair(4, 13), 13) + QStringLiteral(": ") + shown(4));
-        w.WriteLine(QStringLiteral(" ") + PadTo(pair(5, 14), 10) + QStringLiteral(": ") + PadTo(shown(5), 10) + PadTo(pair(6, 15), 12) +
-                    QStringLiteral(": ") + PadTo(shown(6), 6) + PadTo(pair(7, 16), 13) + QStringLiteral(": ") + shown(7));
+        w.WriteLine(QStringLiteral("(") + pair(0, 9) + QStringLiteral(": ") + QString::number(port.label) +
+                    QStringLiteral("   ") + pair(1, 10) + QStringLiteral(": ") + shown(1) + QStringLiteral(")"));
+        w.WriteLine(QStringLiteral(" ") + PadTo(pair(2, 11), 10) + QStringLiteral(": ") + PadTo(shown(2), 10) +
+                    PadTo(pair(3, 12), 12) + QStringLiteral(": ") + PadTo(shown(3), 6) + QStringLiteral("     ") +
+                    PadTo(pair(4, 13), 13) + QStringLiteral(": ") + shown(4));
+        w.WriteLine(QStringLiteral(" ") + PadTo(pair(5, 14), 10) + QStringLiteral(": ") + PadTo(shown(5), 10) +
+                    PadTo(pair(6, 15), 12) + QStringLiteral(": ") + PadTo(shown(6), 6) + PadTo(pair(7, 16), 13) +
+                    QStringLiteral(": ") + shown(7));
         w.WriteLine(QStringLiteral(" ") + PadTo(pair(8, 17), 10) + QStringLiteral(": ") + shown(8));
     }
 }
@@ -134,7 +141,8 @@ void Cells807(WriterFrame &w, const QList<QPair<int, int>> &cells, bool fx, dao:
     QString line = QStringLiteral(" ");
     int count = 0;
     for (const auto &[caption, field] : cells) {
-        line += PadTo(w.Caption(caption), 16) + QStringLiteral(": ") + PadTo(mmc800::Text807(w.Defaults(), w.MmcNo, fx, field, record), 5);
+        line += PadTo(w.Caption(caption), 16) + QStringLiteral(": ") +
+                PadTo(mmc800::Text807(w.Defaults(), w.MmcNo, fx, field, record), 5);
         if (++count % 3 == 0) {
             w.WriteLine(line);
             line = QStringLiteral(" ");
@@ -180,8 +188,8 @@ void Cards808(WriterFrame &w)
 {
     ForEachQueryRow(mmc800::CardQuery808(), [&](dao::Recordset &card) {
         const int cabinet = runtime::CInt(card.Value(0)), slot = runtime::CInt(card.Value(1));
-        dao::Recordset *record = w.FindRow(QStringLiteral("cabinet_no =") + QString::number(cabinet) + QStringLiteral(" and slot_no =") +
-                                           QString::number(slot))
+        dao::Recordset *record = w.FindRow(QStringLiteral("cabinet_no =") + QString::number(cabinet) +
+                                           QStringLiteral(" and slot_no =") + QString::number(slot))
                                      ? &w.Mmc
                                      : nullptr;
         w.WriteLine(SlotNameCell(cabinet, slot) + QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") +

@@ -54,10 +54,12 @@ void Cards821(WriterFrame &w)
         if (dao::IsNull(cabinet) || dao::IsNull(slot))
             return;
         const int c = runtime::CInt(cabinet), s = runtime::CInt(slot);
-        dao::Recordset *record =
-            w.FindRow(QStringLiteral("cabinet_no = ") + QString::number(c) + QStringLiteral(" and slot_no = ") + QString::number(s)) ? &w.Mmc
-                                                                                                                                      : nullptr;
-        w.WriteLine(SlotNameCell(c, s) + QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") + mmc800::Text821(w.Items(), record));
+        dao::Recordset *record = w.FindRow(QStringLiteral("cabinet_no = ") + QString::number(c) +
+                                           QStringLiteral(" and slot_no = ") + QString::number(s))
+                                     ? &w.Mmc
+                                     : nullptr;
+        w.WriteLine(SlotNameCell(c, s) + QStringLiteral(" : ") + w.Caption(2) + QStringLiteral(": ") +
+                    mmc800::Text821(w.Items(), record));
     });
 }
 
@@ -108,8 +110,8 @@ void Entries824(WriterFrame &w)
             const QString text = w.Caption(col) + QStringLiteral(" : ") + mmc800::Text824(w.Items(), col, w.Mmc);
             return width > 0 ? PadTo(text, width) : text;
         };
-        QString line = QStringLiteral("(") + RightAlign(QString::number(e + 1), 2) + QStringLiteral(") ") + item(2, 20) + item(3, 16) +
-                       item(4, 18) + item(5, layout.cols > 6 ? 18 : 0);
+        QString line = QStringLiteral("(") + RightAlign(QString::number(e + 1), 2) + QStringLiteral(") ") + item(2, 20) +
+                       item(3, 16) + item(4, 18) + item(5, layout.cols > 6 ? 18 : 0);
         if (layout.cols > 6)
             line += item(6, 0);
         w.WriteLine(line);
@@ -121,10 +123,10 @@ void Record825(WriterFrame &w)
     w.Mmc.MoveFirst();
     const auto f = [&](int field) { return w.Field(field); };
     // The operator call mode not set shows code 1 on the sheet.
-    w.WriteLine(PadTo(w.Caption(2), 23) + QStringLiteral(": ") + PadTo(Coded820(w, f(0), 0, 1), 9) + PadTo(w.Caption(3), 21) + QStringLiteral(": ") +
-                Coded820(w, f(1)));
-    w.WriteLine(PadTo(w.Caption(4), 23) + QStringLiteral(": ") + PadTo(w.StationNumber(f(2)), 9) + PadTo(w.Caption(5), 21) + QStringLiteral(": ") +
-                w.TextOf(3));
+    w.WriteLine(PadTo(w.Caption(2), 23) + QStringLiteral(": ") + PadTo(Coded820(w, f(0), 0, 1), 9) + PadTo(w.Caption(3), 21) +
+                QStringLiteral(": ") + Coded820(w, f(1)));
+    w.WriteLine(PadTo(w.Caption(4), 23) + QStringLiteral(": ") + PadTo(w.StationNumber(f(2)), 9) + PadTo(w.Caption(5), 21) +
+                QStringLiteral(": ") + w.TextOf(3));
     w.WriteLine(PadTo(w.Caption(6), 23) + QStringLiteral(": ") + Coded820(w, f(4)));
 }
 
@@ -165,8 +167,8 @@ void Ports829(WriterFrame &w)
         w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + port + QStringLiteral(" )"));
         for (int row = 1; row <= 17; row += 2)
             w.WriteLine(QStringLiteral(" ") + PadTo(w.Caption(row + 1), 20) + QStringLiteral(": ") +
-                        PadTo(mmc800::Text829(row, record, w.Items(), w.Defaults()), 12) + PadTo(w.Caption(row + 2), 22) + QStringLiteral(": ") +
-                        mmc800::Text829(row + 1, record, w.Items(), w.Defaults()));
+                        PadTo(mmc800::Text829(row, record, w.Items(), w.Defaults()), 12) + PadTo(w.Caption(row + 2), 22) +
+                        QStringLiteral(": ") + mmc800::Text829(row + 1, record, w.Items(), w.Defaults()));
     }
 }
 
@@ -175,11 +177,12 @@ void Addresses8201(WriterFrame &w)
 {
     w.ForEachFound(QStringLiteral("entry_no = "), 0, 49, [&](int e) {
         w.Line.clear();
-        w.WriteLine(PadTo(QStringLiteral("(") + EntryLabel820(w, e), 9) + PadTo(w.Caption(1) + QStringLiteral(": ") + w.TextOf(0), 23) +
-                    QStringLiteral(")"));
+        w.WriteLine(PadTo(QStringLiteral("(") + EntryLabel820(w, e), 9) +
+                    PadTo(w.Caption(1) + QStringLiteral(": ") + w.TextOf(0), 23) + QStringLiteral(")"));
         if (w.MmcNo == 8202) {
-            w.WriteLine(QStringLiteral(" ") + PadTo(w.Caption(2), 11) + QStringLiteral(": ") + PadTo(DottedAddress(w.Mmc, 3), 25) +
-                        PadTo(w.Caption(3), 8) + QStringLiteral(": ") + Coded820(w, w.Field(7)));
+            w.WriteLine(QStringLiteral(" ") + PadTo(w.Caption(2), 11) + QStringLiteral(": ") +
+                        PadTo(DottedAddress(w.Mmc, 3), 25) + PadTo(w.Caption(3), 8) + QStringLiteral(": ") +
+                        Coded820(w, w.Field(7)));
             return;
         }
         for (int line = 0; line < 3; ++line) {

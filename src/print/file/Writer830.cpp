@@ -116,9 +116,12 @@ void Cards831(WriterFrame &w)
         w.WriteLine(CardHeading830(row));
         const QString version = IsNotSetByte(row.Value(30)) ? QString() : QStringLiteral("V") + row.Number(30);
         // A whole address under the caption of its four columns ("IP Address"), not of its first part.
-        w.WriteLine(QStringLiteral(" ") + item(caption(4, -1), PadTo(row.Dotted(2), 22)) + item(caption(12, -1), PadTo(row.Dotted(6), 22)));
-        w.WriteLine(QStringLiteral(" ") + item(caption(20, -1), PadTo(row.Dotted(10), 22)) + item(caption(28, 29), row.Number(14)));
-        w.WriteLine(QStringLiteral(" ") + item(caption(30, 31), PadTo(row.Number(15), 22)) + item(caption(32, 33), row.Number(31)));
+        w.WriteLine(QStringLiteral(" ") + item(caption(4, -1), PadTo(row.Dotted(2), 22)) +
+                    item(caption(12, -1), PadTo(row.Dotted(6), 22)));
+        w.WriteLine(QStringLiteral(" ") + item(caption(20, -1), PadTo(row.Dotted(10), 22)) +
+                    item(caption(28, 29), row.Number(14)));
+        w.WriteLine(QStringLiteral(" ") + item(caption(30, 31), PadTo(row.Number(15), 22)) +
+                    item(caption(32, 33), row.Number(31)));
         w.WriteLine(QStringLiteral(" ") + item(caption(34, 35), PadTo(row.Coded(w, 32, 0), 22)) + item(caption(36, 37), version));
     });
 }
@@ -133,7 +136,8 @@ void CodecTables832(WriterFrame &w)
         w.WriteLine(QStringLiteral("(") + w.Caption(0) + QStringLiteral(" : ") + QString::number(r) + QStringLiteral(")"));
         QString line = QStringLiteral(" ");
         for (int i = 2; i <= 9; ++i) {
-            line += PadTo(w.Caption(i), 11) + QStringLiteral(": ") + PadTo(mmc830::ListText(832, r, i, w.Items(), w.Defaults(), record), 15);
+            line += PadTo(w.Caption(i), 11) + QStringLiteral(": ") +
+                    PadTo(mmc830::ListText(832, r, i, w.Items(), w.Defaults(), record), 15);
             if (i % 2 == 1) {
                 w.WriteLine(line);
                 line = QStringLiteral(" ");
@@ -159,7 +163,8 @@ void AddressLists833(WriterFrame &w)
         QString line = QStringLiteral(" ");
         int count = 1;
         for (int r = layout.fixedRows; r < layout.rows; ++r) {
-            if (!w.FindRow(QStringLiteral("table_no = ") + QString::number(t) + QStringLiteral(" and entry_no = ") + QString::number(r - 1)))
+            if (!w.FindRow(QStringLiteral("table_no = ") + QString::number(t) + QStringLiteral(" and entry_no = ") +
+                           QString::number(r - 1)))
                 continue;
             QStringList parts;
             for (int c = 1; c <= 4; ++c)
@@ -258,7 +263,8 @@ void SipRows837(WriterFrame &w, const QList<mmc830::ShownRow> &shown, std::initi
 void SipSettings837(WriterFrame &w, QString &body)
 {
     if (!SubSheetsEditSipOptions()) {
-        SipRows837(w, mmc830::ShownRows837(0, false, w.Items(), w.Defaults()), {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20});
+        SipRows837(w, mmc830::ShownRows837(0, false, w.Items(), w.Defaults()),
+                   {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20});
         SipRows837(w, mmc830::ShownRows837(2, false, w.Items(), w.Defaults()), {21, 23});
         return;
     }

@@ -35,7 +35,8 @@ QString Text8311(const dao::Recordset &rs, int field)
 // another card, an empty slot, an empty field 15, or a digit A to F, which spells no number.
 QString CardVersion8311(WriterFrame &w, const dao::Recordset &rs)
 {
-    const QVariant card = w.CardValue(QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(rs.Value(0).toInt()).arg(rs.Value(1).toInt()), 2);
+    const QVariant card =
+        w.CardValue(QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(rs.Value(0).toInt()).arg(rs.Value(1).toInt()), 2);
     const QVariant version = rs.Value(15);
     if (IsNotSetByte(card) || (card.toInt() != 56 && card.toInt() != 57) || IsNotSetByte(version))
         return {};
@@ -50,7 +51,8 @@ void Slots8311(WriterFrame &w)
 {
     ForEachListedCard(w, [&] {
         dao::Recordset &rs = w.Mmc;
-        w.WriteLine(QStringLiteral("(") + CardSlotName(SystemModel, rs.Value(0).toInt(), rs.Value(1).toInt()) + QStringLiteral(")"));
+        w.WriteLine(QStringLiteral("(") + CardSlotName(SystemModel, rs.Value(0).toInt(), rs.Value(1).toInt()) +
+                    QStringLiteral(")"));
         const auto line = [&](int caption, const QString &first, const QString &second) {
             w.WriteLine(QStringLiteral(" ") + PadTo(w.Caption(caption), 11) + QStringLiteral(": ") + PadTo(first, 22) +
                         PadTo(w.Caption(caption + 1), 11) + QStringLiteral(": ") + second);
@@ -71,18 +73,19 @@ void Lists8321(WriterFrame &w)
     for (int list = 0; list <= 1; ++list) {
         const QString word = list == 0 ? QStringLiteral("Out  , ") : QStringLiteral("In  , ");
         for (int r = layout.fixedRows; r < layout.rows; ++r) {
-            dao::Recordset *record =
-                w.FindRow(QStringLiteral("in_out = ") + QString::number(list) + QStringLiteral(" and table_no = ") + QString::number(r - 1))
-                    ? &w.Mmc
-                    : nullptr;
-            w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + word + w.Caption(0) + QStringLiteral(" : ") +
-                        QString::number(r) + QStringLiteral(")"));
+            dao::Recordset *record = w.FindRow(QStringLiteral("in_out = ") + QString::number(list) +
+                                               QStringLiteral(" and table_no = ") + QString::number(r - 1))
+                                         ? &w.Mmc
+                                         : nullptr;
+            w.WriteLine(QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + word + w.Caption(0) +
+                        QStringLiteral(" : ") + QString::number(r) + QStringLiteral(")"));
             QString line = QStringLiteral(" ");
             int count = 0;
             for (int c = 1; c <= 8; ++c) {
                 if (!mmc830::ColumnShown8321(list, c))
                     continue;
-                line += PadTo(w.Caption(c), 11) + QStringLiteral(": ") + PadTo(mmc830::ListText(8321, r, c, w.Items(), w.Defaults(), record), 15);
+                line += PadTo(w.Caption(c), 11) + QStringLiteral(": ") +
+                        PadTo(mmc830::ListText(8321, r, c, w.Items(), w.Defaults(), record), 15);
                 if (++count % 2 == 0) {
                     w.WriteLine(line);
                     line = QStringLiteral(" ");
@@ -99,8 +102,8 @@ void Lists8321(WriterFrame &w)
 struct SettingLine8311 {
     int caption;
     int field;
-    char kind;       // 'C' coded, 'N' number, 'T' text, 'A' address, 'W' word of two bytes, 'P' number + 1
-    int offset = 0;  // coded: added to the field
+    char kind;        // 'C' coded, 'N' number, 'T' text, 'A' address, 'W' word of two bytes, 'P' number + 1
+    int offset = 0;   // coded: added to the field
     int fallback = 0; // coded: the code of an empty field
 };
 
@@ -122,10 +125,10 @@ QString SettingValue8311(WriterFrame &w, dao::Recordset &rs, const SettingLine83
 }
 
 const QList<SettingLine8311> Lines8341 = {
-    {2, 0, 'T'},          {3, 1, 'C', 0, 0},    {4, 2, 'C', 5, 6},    {5, 3, 'C', 10, 12},  {6, 4, 'C', 20, 20},
-    {7, 5, 'C', 0, 0},    {8, 6, 'C', 0, 0},    {9, 7, 'T'},          {10, 8, 'C', 35, 35}, {11, 9, 'N'},
+    {2, 0, 'T'},           {3, 1, 'C', 0, 0},     {4, 2, 'C', 5, 6},     {5, 3, 'C', 10, 12},   {6, 4, 'C', 20, 20},
+    {7, 5, 'C', 0, 0},     {8, 6, 'C', 0, 0},     {9, 7, 'T'},           {10, 8, 'C', 35, 35},  {11, 9, 'N'},
     {12, 10, 'C', 40, 40}, {13, 11, 'C', 30, 30}, {14, 12, 'C', 20, 20}, {15, 13, 'C', 30, 30}, {16, 14, 'W'},
-    {17, 16, 'W'},        {18, 18, 'N'},        {19, 19, 'P'},        {20, 20, 'C', 45, 45},
+    {17, 16, 'W'},         {18, 18, 'N'},         {19, 19, 'P'},         {20, 20, 'C', 45, 45},
 };
 
 // 8351: the rows of the sheet's first page that hold fields 0 to 7, 9 to 11 and 17 to 19 below

@@ -128,7 +128,8 @@ void Ports846(WriterFrame &w)
         w.PrintItemCount = 1;
         QString line = Indent7;
         for (int caption : {2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14}) {
-            line += PadTo(w.Caption(caption), 11) + QStringLiteral(": ") + PadTo(mmc840::TextOfRecord(w.Items(), *map.At(caption), rs), 20);
+            line += PadTo(w.Caption(caption), 11) + QStringLiteral(": ") +
+                    PadTo(mmc840::TextOfRecord(w.Items(), *map.At(caption), rs), 20);
             if (w.PrintItemCount % 2 == 0) {
                 w.WriteLine(line);
                 line = Indent7;

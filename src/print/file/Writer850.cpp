@@ -65,10 +65,10 @@ void Entries851(WriterFrame &w)
         if (IsNotSetByte(rs.Value(0)))
             continue;
         w.WriteLine(EntryNumber850(rs.Value(0)) + PadTo(PadTo(w.Caption(1), 4) + QStringLiteral(": ") + TextOf850(rs, 1), 19) +
-                    PadTo(PadTo(w.Caption(4), 10) + QStringLiteral(": ") + TextOf850(rs, 4), 28) + w.Caption(5) + QStringLiteral(": ") +
-                    TextOf850(rs, 5));
-        w.WriteLine(QString(6, QLatin1Char(' ')) + PadTo(w.Caption(2) + QStringLiteral(": ") + TextOf850(rs, 2), 19) + PadTo(w.Caption(3), 10) +
-                    QStringLiteral(": ") + TextOf850(rs, 3));
+                    PadTo(PadTo(w.Caption(4), 10) + QStringLiteral(": ") + TextOf850(rs, 4), 28) + w.Caption(5) +
+                    QStringLiteral(": ") + TextOf850(rs, 5));
+        w.WriteLine(QString(6, QLatin1Char(' ')) + PadTo(w.Caption(2) + QStringLiteral(": ") + TextOf850(rs, 2), 19) +
+                    PadTo(w.Caption(3), 10) + QStringLiteral(": ") + TextOf850(rs, 3));
     }
     rs.Close();
 }
@@ -86,9 +86,11 @@ void Entries852(WriterFrame &w)
         w.WriteLine(QStringLiteral("(") + RightAlign(number, 3) + QStringLiteral(") ") +
                     PadTo(PadTo(w.Caption(3), 12) + QStringLiteral(": ") + TextOf850(rs, 3), 27) + PadTo(w.Caption(4), 12) +
                     QStringLiteral(": ") + TextOf850(rs, 4));
-        w.WriteLine(QString(6, QLatin1Char(' ')) +
-                    PadTo(PadTo(w.Caption(1), 12) + QStringLiteral(": ") + portsheet::CodedText(w.Items(), rs.Value(1), 0, 0, codes1), 27) +
-                    PadTo(w.Caption(2), 12) + QStringLiteral(": ") + portsheet::CodedText(w.Items(), rs.Value(2), 0, 0, codes2));
+        w.WriteLine(
+            QString(6, QLatin1Char(' ')) +
+            PadTo(PadTo(w.Caption(1), 12) + QStringLiteral(": ") + portsheet::CodedText(w.Items(), rs.Value(1), 0, 0, codes1),
+                  27) +
+            PadTo(w.Caption(2), 12) + QStringLiteral(": ") + portsheet::CodedText(w.Items(), rs.Value(2), 0, 0, codes2));
     }
     rs.Close();
 }
@@ -98,7 +100,8 @@ void Entries852(WriterFrame &w)
 void Types853(WriterFrame &w)
 {
     for (int t = 0; t <= 8; ++t) {
-        const QString heading = QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + w.ItemText(t) + QStringLiteral(") ");
+        const QString heading =
+            QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + w.ItemText(t) + QStringLiteral(") ");
         SqlText = QStringLiteral("SELECT * FROM 853 WHERE type = ") + QString::number(t) + QStringLiteral(" ORDER BY port_no");
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         const QList<mmc850::Shown853> records = mmc850::ShownRecords853(rs, qint16(t));
@@ -109,7 +112,9 @@ void Types853(WriterFrame &w)
         w.StartItems();
         for (const mmc850::Shown853 &shown : records) {
             rs.SetBookmark(shown.bookmark);
-            w.AddItem(QStringLiteral("(") + RightAlign(shown.column1, 4) + QStringLiteral(") ") + PadTo(w.ItemText(10 + rs.Value(2).toInt()), 8), 5);
+            w.AddItem(QStringLiteral("(") + RightAlign(shown.column1, 4) + QStringLiteral(") ") +
+                          PadTo(w.ItemText(10 + rs.Value(2).toInt()), 8),
+                      5);
         }
         w.FlushLine();
         rs.Close();
@@ -126,7 +131,8 @@ void Times854(WriterFrame &w)
     w.ForEachRow([&] {
         const QVariant hour = w.Field(0);
         const QVariant minute = w.Field(1);
-        const QString time = IsNotSetByte(hour) && IsNotSetByte(minute) ? QString() : part(hour) + QStringLiteral(":") + part(minute);
+        const QString time =
+            IsNotSetByte(hour) && IsNotSetByte(minute) ? QString() : part(hour) + QStringLiteral(":") + part(minute);
         line += w.Caption(caption++) + PadTo(QStringLiteral("(") + PadTo(time, 5) + QStringLiteral(")"), 7);
     });
     w.WriteLine(line);
@@ -165,8 +171,8 @@ void Versions859(WriterFrame &w)
         if (!mmc850::ShowsRow859(row))
             continue;
         const QString card = mmc850::ShowsCard859(row) ? sheets850::CardName(cards, FieldOr850(w.Mmc, row - 1)) : QString();
-        w.WriteLine(PadTo(w.Caption(2 * row + 3), 17) + QStringLiteral(": ") + PadTo(card, 10) + w.Caption(3) + QStringLiteral(": ") +
-                    mmc850::VersionText859(FieldOr850(w.Mmc, mmc850::VersionField859(row))));
+        w.WriteLine(PadTo(w.Caption(2 * row + 3), 17) + QStringLiteral(": ") + PadTo(card, 10) + w.Caption(3) +
+                    QStringLiteral(": ") + mmc850::VersionText859(FieldOr850(w.Mmc, mmc850::VersionField859(row))));
     }
     cards.Close();
 }
@@ -180,7 +186,9 @@ void Settings860(WriterFrame &w)
             continue;
         // Without a record the sheet shows each option not set.
         const QVariant v = w.Mmc.RecordCount() > 0 ? w.Field(field) : QVariant();
-        const QString value = field < 6 ? CodeItem850(w, CodeOf850(v) + offsets[field]) : IsNotSetByte(v) ? QString() : v.toString();
+        const QString value = field < 6         ? CodeItem850(w, CodeOf850(v) + offsets[field])
+                              : IsNotSetByte(v) ? QString()
+                                                : v.toString();
         w.WriteLine(PadTo(QStringLiteral(" ") + w.Caption(caption), 38) + QStringLiteral(": ") + value);
     }
 }

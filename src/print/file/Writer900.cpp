@@ -24,7 +24,8 @@ namespace {
 void Timers902(WriterFrame &w)
 {
     for (int i = 2; i <= 10; ++i)
-        w.WriteLine(PadTo(w.Caption(i) + QStringLiteral("(sec)"), 30) + QStringLiteral(": ") + mmc900::Shown902(i - 2, w.Field(i - 2)));
+        w.WriteLine(PadTo(w.Caption(i) + QStringLiteral("(sec)"), 30) + QStringLiteral(": ") +
+                    mmc900::Shown902(i - 2, w.Field(i - 2)));
 }
 
 // A date or time part: the two-digit value and its separator, or the placeholder for Null or 255.
@@ -37,30 +38,34 @@ QString LogPart997(const QVariant &v, const QString &separator, const QString &p
 QString LogByte997(const QVariant &v)
 {
     const int b = dao::IsNull(v) ? 0 : (v.toInt() & 0xFF);
-    return QStringLiteral("0") + QString::number(b >> 4, 16).toUpper() + QStringLiteral(" 0") + QString::number(b & 0xF, 16).toUpper() +
-           QStringLiteral(" ");
+    return QStringLiteral("0") + QString::number(b >> 4, 16).toUpper() + QStringLiteral(" 0") +
+           QString::number(b & 0xF, 16).toUpper() + QStringLiteral(" ");
 }
 
 void LogEntry997(WriterFrame &w, const dao::Recordset &rs)
 {
     const QVariant year = rs.Value(9);
-    const QString date = (IsNotSetByte(year) ? QStringLiteral("???\?-") : QString::number(year.toInt() + 2000) + QStringLiteral("-")) +
-                         LogPart997(rs.Value(8), QStringLiteral("-"), QStringLiteral("?\?-")) +
-                         LogPart997(rs.Value(7), QString(), QStringLiteral("??"));
+    const QString date =
+        (IsNotSetByte(year) ? QStringLiteral("???\?-") : QString::number(year.toInt() + 2000) + QStringLiteral("-")) +
+        LogPart997(rs.Value(8), QStringLiteral("-"), QStringLiteral("?\?-")) +
+        LogPart997(rs.Value(7), QString(), QStringLiteral("??"));
     const QString time = LogPart997(rs.Value(6), QStringLiteral(":"), QStringLiteral("??:")) +
                          LogPart997(rs.Value(5), QStringLiteral(":"), QStringLiteral("??:")) +
                          LogPart997(rs.Value(4), QString(), QStringLiteral("??"));
     const QVariant number = rs.Value(11);
-    w.WriteLine(PadTo(QStringLiteral("(") + RightAlign(QString::number(rs.Value(3).toInt() + 1), 3) + QStringLiteral(") ") + w.Caption(4), 12) +
-                QStringLiteral(": ") + PadTo(date, 15) + w.Caption(6) + QStringLiteral(": ") + PadTo(time, 15) + w.Caption(10) +
-                QStringLiteral(": ") + (IsNotSetWord(number) ? QString() : QString::number(number.toInt() + 1)));
+    w.WriteLine(
+        PadTo(QStringLiteral("(") + RightAlign(QString::number(rs.Value(3).toInt() + 1), 3) + QStringLiteral(") ") + w.Caption(4),
+              12) +
+        QStringLiteral(": ") + PadTo(date, 15) + w.Caption(6) + QStringLiteral(": ") + PadTo(time, 15) + w.Caption(10) +
+        QStringLiteral(": ") + (IsNotSetWord(number) ? QString() : QString::number(number.toInt() + 1)));
 
     const QVariant code = rs.Value(10);
     w.WriteLine(QString(6, QLatin1Char(' ')) + PadTo(w.Caption(8), 6) + QStringLiteral(": ") +
                 (IsNotSetWord(code) || code.toInt() + 10 > 32767 ? QString() : w.ItemText(code.toInt() + 10)));
 
     for (int n = 0; n < 16; ++n) {
-        QString line = n == 0 ? QString(6, QLatin1Char(' ')) + w.Caption(12) + QStringLiteral(": ") : QString(26, QLatin1Char(' '));
+        QString line =
+            n == 0 ? QString(6, QLatin1Char(' ')) + w.Caption(12) + QStringLiteral(": ") : QString(26, QLatin1Char(' '));
         for (int f = 12 + 8 * n; f <= 19 + 8 * n; ++f)
             line += LogByte997(rs.Value(f));
         w.WriteLine(line);
@@ -109,7 +114,8 @@ void Cards999(WriterFrame &w)
     const auto slot = [&](int cabinet, int s) {
         QVariant card;
         int cabinetNo = cabinet, slotNo = s;
-        if (w.FindRow(fourPorts ? QStringLiteral("slot_no = %1").arg(s) : QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(s))) {
+        if (w.FindRow(fourPorts ? QStringLiteral("slot_no = %1").arg(s)
+                                : QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(s))) {
             card = w.Field(2);
             cabinetNo = w.Field(0).toInt();
             slotNo = w.Field(1).toInt();
@@ -136,7 +142,9 @@ void Cards999(WriterFrame &w)
         }
         if (listed.isEmpty())
             return;
-        SqlText = QStringLiteral("SELECT * FROM 9991 WHERE port_no >= %1 and port_no <= %2 ORDER BY port_no").arg(listed.first()).arg(listed.last());
+        SqlText = QStringLiteral("SELECT * FROM 9991 WHERE port_no >= %1 and port_no <= %2 ORDER BY port_no")
+                      .arg(listed.first())
+                      .arg(listed.last());
         dao::Recordset ports = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         QString line;
         int items = 0;

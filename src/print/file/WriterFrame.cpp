@@ -115,7 +115,7 @@ struct GroupBases {
 };
 
 constexpr GroupBases GroupBaseTable[] = {
-    {1, 4, 296, 326}, {5, 8, 928, 978}, {9, 16, 182, 202}, {17, 18, 32, 48},
+    {1, 4, 296, 326}, {5, 8, 928, 978},   {9, 16, 182, 202},    {17, 18, 32, 48},
     {19, 21, 39, 49}, {30, 33, 672, 712}, {34, 37, 1512, 1592},
 };
 
@@ -183,8 +183,8 @@ bool ItemInfoApplies(const dao::Recordset &row)
         return false;
     const QString c = countries.toString();
     const QString m = models.toString();
-    return CountryCode < c.size() && c.at(CountryCode) == QLatin1Char('1') && SystemModel >= 1 &&
-           SystemModel <= m.size() && m.at(SystemModel - 1) == QLatin1Char('1');
+    return CountryCode < c.size() && c.at(CountryCode) == QLatin1Char('1') && SystemModel >= 1 && SystemModel <= m.size() &&
+           m.at(SystemModel - 1) == QLatin1Char('1');
 }
 
 QList<int> DistinctPorts(const QString &sql)
@@ -275,9 +275,7 @@ void AppendKeyText(QString &text, const QVariant &v)
             text += QLatin1StringView(digits, end - digits);
             break;
         }
-        default:
-            text += v.toString();
-            break;
+        default: text += v.toString(); break;
         }
     }
     text += QLatin1Char('\x1f');

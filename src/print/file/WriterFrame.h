@@ -99,7 +99,7 @@ private:
     bool Remember();
     QSet<QString> seen_;
     QSet<int> seenNumbers_; // the keys of one whole number (kept apart from seen_: read without a text)
-    QString key_; // the key being read, its buffer kept from one record to the next
+    QString key_;           // the key being read, its buffer kept from one record to the next
 };
 
 // The entries a list sheet of MMC `mmc` shows: one a row below its fixed rows (the first row entry 0),
@@ -130,10 +130,10 @@ void ShareNumbering(bool shared);
 
 // What the writers read of a port's first row of table 724.
 struct NumberingRow {
-    QString stored[2];   // tenant1_no, tenant2_no as stored ("" for Null)
+    QString stored[2]; // tenant1_no, tenant2_no as stored ("" for Null)
     QString trimmed[2];
-    QString label;       // the station label of tenant1_no; "" when it is Null or blank
-    QVariant device;     // the port's device type as stored
+    QString label;   // the station label of tenant1_no; "" when it is Null or blank
+    QVariant device; // the port's device type as stored
 };
 
 class WriterFrame {
@@ -147,8 +147,8 @@ public:
 
     dao::Recordset &Mmc;
     const qint16 MmcNo;
-    QString Line;             // the line buffer
-    int PrintItemCount = 1;   // the items-per-line counter
+    QString Line;           // the line buffer
+    int PrintItemCount = 1; // the items-per-line counter
 
     // Every row of the MMC recordset from the first, in the table's order; the row is current while
     // `row` runs.
@@ -254,8 +254,8 @@ private:
     bool defaultsOpened_ = false;
     QHash<int, NumberingRow> *numberingRows_ = nullptr; // port -> its first 724 row
     QHash<int, NumberingRow> ownNumbering_;
-    std::optional<QList<int>> portRows_[2];   // PortRows of each tenant, once asked
-    QSet<int> listedPorts_[2];                // the same ports, for Lists
+    std::optional<QList<int>> portRows_[2]; // PortRows of each tenant, once asked
+    QSet<int> listedPorts_[2];              // the same ports, for Lists
     bool portRowsRead_[2] = {false, false};
     QHash<int, QString> itemCache_;
     QHash<int, QString> captionCache_;

@@ -15,28 +15,28 @@ struct Cell;
 
 namespace printfile {
 
-void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 100-109, 1021, 1022, 1031
-void PrintFileDataOfMmc_110(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 110-119, 1101, 1151
-void PrintFileDataOfMmc_120(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 120-199
-void PrintFileDataOfMmc_200(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 200-209, 2021
-void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 210-299, 2101
-void PrintFileDataOfMmc_300(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 300-309
-void PrintFileDataOfMmc_310(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 310-399
-void PrintFileDataOfMmc_400(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 400-409
-void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 410-419
-void PrintFileDataOfMmc_420(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 420-499, 4251, 4261
-void PrintFileDataOfMmc_500(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 500-599
-void PrintFileDataOfMmc_600(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 600-609, 6000, 6011, 6031
-void PrintFileDataOfMmc_610(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 610-699
-void PrintFileDataOfMmc_700(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 700-709, 7091, 7092
-void PrintFileDataOfMmc_710(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 710-719, 7131, 7141
-void PrintFileDataOfMmc_720(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 720-729, 7261
-void PrintFileDataOfMmc_730(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 730-739
-void PrintFileDataOfMmc_740(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 740-749
-void PrintFileDataOfMmc_750(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 750-799
-void PrintFileDataOfMmc_800(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 800-819, 8071
-void PrintFileDataOfMmc_820(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 820-829, 8201, 8202
-void PrintFileDataOfMmc_830(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 830-839, 8301
+void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 100-109, 1021, 1022, 1031
+void PrintFileDataOfMmc_110(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 110-119, 1101, 1151
+void PrintFileDataOfMmc_120(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 120-199
+void PrintFileDataOfMmc_200(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 200-209, 2021
+void PrintFileDataOfMmc_210(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 210-299, 2101
+void PrintFileDataOfMmc_300(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 300-309
+void PrintFileDataOfMmc_310(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 310-399
+void PrintFileDataOfMmc_400(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 400-409
+void PrintFileDataOfMmc_410(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 410-419
+void PrintFileDataOfMmc_420(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 420-499, 4251, 4261
+void PrintFileDataOfMmc_500(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 500-599
+void PrintFileDataOfMmc_600(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 600-609, 6000, 6011, 6031
+void PrintFileDataOfMmc_610(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 610-699
+void PrintFileDataOfMmc_700(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 700-709, 7091, 7092
+void PrintFileDataOfMmc_710(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 710-719, 7131, 7141
+void PrintFileDataOfMmc_720(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 720-729, 7261
+void PrintFileDataOfMmc_730(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 730-739
+void PrintFileDataOfMmc_740(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 740-749
+void PrintFileDataOfMmc_750(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 750-799
+void PrintFileDataOfMmc_800(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 800-819, 8071
+void PrintFileDataOfMmc_820(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 820-829, 8201, 8202
+void PrintFileDataOfMmc_830(dao::Recordset &mmc, qint16 mmcNo, QString &body);  // 830-839, 8301
 void PrintFileDataOfMmc_8311(dao::Recordset &mmc, qint16 mmcNo, QString &body); // 8311, 8321, 8341, 8351, 8361
 
 class WriterFrame;

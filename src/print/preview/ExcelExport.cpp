@@ -38,9 +38,9 @@ QStringList WorkbookTitles(qint16 mmc)
         titles << QStringLiteral("Station") << QStringLiteral("Device") << QStringLiteral("Cabinet") << QStringLiteral("Slot")
                << QStringLiteral("Port") << QStringLiteral("Tenant") << QStringLiteral("Stn name");
         Numbered(titles, QStringLiteral("Stn COS"), 1, 6);
-        titles << QStringLiteral("PickUp") << QStringLiteral("Stn Pair") << QStringLiteral("BGM Port") << QStringLiteral("MOH Port")
-               << QStringLiteral("LCR Class") << QStringLiteral("Language") << QStringLiteral("SPD Block")
-               << QStringLiteral("CID Block") << QStringLiteral("LOG Block");
+        titles << QStringLiteral("PickUp") << QStringLiteral("Stn Pair") << QStringLiteral("BGM Port")
+               << QStringLiteral("MOH Port") << QStringLiteral("LCR Class") << QStringLiteral("Language")
+               << QStringLiteral("SPD Block") << QStringLiteral("CID Block") << QStringLiteral("LOG Block");
         Numbered(titles, QStringLiteral("Int Page"), 0, 4);
         Numbered(titles, QStringLiteral("Stn GRP"), 0, 49);
     } else if (mmc == 409) {
@@ -110,9 +110,9 @@ void ExportGridToWorkbook(qint16 mmc, const grid::FlexGrid &grid)
         ui::MsgBox(refusal, ui::vbExclamation);
         return;
     }
-    if (!AgreesToReplace(path, QString(),
-                         QStringLiteral("The workbook %1 already exists. Do you want to replace it?")
-                             .arg(QDir::toNativeSeparators(path))))
+    if (!AgreesToReplace(
+            path, QString(),
+            QStringLiteral("The workbook %1 already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(path))))
         return;
     TidyLeftoversOf(path);
     QString error;

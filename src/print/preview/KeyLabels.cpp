@@ -10,8 +10,7 @@ QString Centred(const QString &text, int width)
     return QString(std::max(0, (width - static_cast<int>(trimmed.size())) / 2), QLatin1Char(' ')) + trimmed;
 }
 
-std::optional<LabelOwner> FindLabelOwner(dao::Database &db, qint16 mmc, int tenantIndex, const QString &station,
-                                         int groupIndex)
+std::optional<LabelOwner> FindLabelOwner(dao::Database &db, qint16 mmc, int tenantIndex, const QString &station, int groupIndex)
 {
     if (mmc != 722)
         return LabelOwner{false, groupIndex};
@@ -89,7 +88,10 @@ void WriteLabels(dao::Database &db, const LabelOwner &owner, const LabelSet &set
     }
 }
 
-int NearestMm(double mm) { return static_cast<int>(std::nearbyint(mm)); }
+int NearestMm(double mm)
+{
+    return static_cast<int>(std::nearbyint(mm));
+}
 
 QList<PlacedText> LabelPage(int top, int left, int rows, const QStringList &numbers, const QStringList &labels)
 {
@@ -110,7 +112,8 @@ QList<PlacedText> LabelPage(int top, int left, int rows, const QStringList &numb
     const int upperX = left + UpperBlockX, upperY = top + UpperBlockY;
     for (int copy = 0; copy < 2; ++copy)
         for (int j = 1; j <= rows - 9; ++j)
-            page.append({upperX + 2 * copy + 23 * ((j - 1) % 5), upperY + 88 * copy + UpperLineStep * ((j - 1) / 5), 8, label(j)});
+            page.append(
+                {upperX + 2 * copy + 23 * ((j - 1) % 5), upperY + 88 * copy + UpperLineStep * ((j - 1) / 5), 8, label(j)});
     const int lowerX = left + LowerBlockX, lowerY = top + LowerBlockY;
     for (int j = rows - 8; j <= rows - 1; ++j)
         page.append({lowerX + (j <= rows - 5 ? 0 : 17), lowerY + 15 * ((j - rows + 8) % 4), 8, label(j)});

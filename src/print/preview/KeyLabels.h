@@ -31,8 +31,7 @@ struct LabelOwner {
 
 // MMC 722: the port of the station whose number for the tenant (tenantIndex 0 or 1) is `station`, from
 // table 724; nothing when no row has it. MMC 723: key set `groupIndex`.
-std::optional<LabelOwner> FindLabelOwner(dao::Database &db, qint16 mmc, int tenantIndex, const QString &station,
-                                         int groupIndex);
+std::optional<LabelOwner> FindLabelOwner(dao::Database &db, qint16 mmc, int tenantIndex, const QString &station, int groupIndex);
 
 struct LabelSet {
     QStringList labels;  // key rows 1 .. n, trimmed; "" for none

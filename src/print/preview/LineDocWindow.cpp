@@ -22,8 +22,7 @@ namespace preview {
 
 QString FooterDate(const QDate &day)
 {
-    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     if (!day.isValid())
         return QString();
     return QStringLiteral("%1-%2-%3")
@@ -32,7 +31,10 @@ QString FooterDate(const QDate &day)
         .arg(day.year() % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString LineDocFooter(const QDate &day) { return FooterDate(day) + QStringLiteral("|| Page %d "); }
+QString LineDocFooter(const QDate &day)
+{
+    return FooterDate(day) + QStringLiteral("|| Page %d ");
+}
 
 void PrintLineDoc(const printer::PrintDoc &doc, QPrinter &printer, QWidget *parent)
 {
@@ -180,7 +182,10 @@ void LineDocWindow::SetTexts(const QString &caption, const QString &menu, const 
     mnuPrint1[2]->setText(cancel);
 }
 
-void LineDocWindow::SetHeader(const QString &header) { Doc.Header = header; }
+void LineDocWindow::SetHeader(const QString &header)
+{
+    Doc.Header = header;
+}
 
 void LineDocWindow::SetLines(const QStringList &lines, const QDate &day)
 {

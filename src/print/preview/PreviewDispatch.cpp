@@ -15,7 +15,7 @@ namespace {
 
 struct GroupRange {
     int group;
-    int from, to;            // a range of numbers, or
+    int from, to;                    // a range of numbers, or
     std::initializer_list<int> also; // single numbers of the same printer
 };
 
@@ -66,10 +66,9 @@ int PrinterGroupOf(qint16 mmc)
 GroupPrinter &GroupPrinterOf(int group)
 {
     static std::map<int, GroupPrinter> printers{
-        {100, PrintDataOfMmc_100}, {110, PrintDataOfMmc_110}, {200, PrintDataOfMmc_200},
-        {300, PrintDataOfMmc_300}, {400, PrintDataOfMmc_400}, {500, PrintDataOfMmc_500},
-        {600, PrintDataOfMmc_600}, {700, PrintDataOfMmc_700}, {720, PrintDataOfMmc_720},
-        {740, PrintDataOfMmc_740}, {800, PrintDataOfMmc_800}, {830, PrintDataOfMmc_830},
+        {100, PrintDataOfMmc_100}, {110, PrintDataOfMmc_110}, {200, PrintDataOfMmc_200}, {300, PrintDataOfMmc_300},
+        {400, PrintDataOfMmc_400}, {500, PrintDataOfMmc_500}, {600, PrintDataOfMmc_600}, {700, PrintDataOfMmc_700},
+        {720, PrintDataOfMmc_720}, {740, PrintDataOfMmc_740}, {800, PrintDataOfMmc_800}, {830, PrintDataOfMmc_830},
         {850, PrintDataOfMmc_850},
     };
     return printers[group];

@@ -10,10 +10,9 @@
 namespace preview {
 
 GridCopy::GridCopy(int rows, int cols, int fixedRows, int fixedCols)
-    : rows_(std::max(0, rows)), cols_(std::max(0, cols)), fixedRows_(fixedRows), fixedCols_(fixedCols),
-      heights_(rows_, 300), widths_(cols_, 1400), texts_(rows_ * cols_)
-{
-}
+    : rows_(std::max(0, rows)), cols_(std::max(0, cols)), fixedRows_(fixedRows), fixedCols_(fixedCols), heights_(rows_, 300),
+      widths_(cols_, 1400), texts_(rows_ * cols_)
+{}
 
 GridCopy GridCopy::Of(const grid::FlexGrid &source)
 {
@@ -41,14 +40,20 @@ void GridCopy::SetTextMatrix(int row, int col, const QString &text)
         texts_[row * cols_ + col] = text;
 }
 
-int GridCopy::RowHeight(int row) const { return row >= 0 && row < rows_ ? heights_[row] : 0; }
+int GridCopy::RowHeight(int row) const
+{
+    return row >= 0 && row < rows_ ? heights_[row] : 0;
+}
 void GridCopy::SetRowHeight(int row, int twips)
 {
     if (row >= 0 && row < rows_)
         heights_[row] = twips;
 }
 
-int GridCopy::ColWidth(int col) const { return col >= 0 && col < cols_ ? widths_[col] : 0; }
+int GridCopy::ColWidth(int col) const
+{
+    return col >= 0 && col < cols_ ? widths_[col] : 0;
+}
 void GridCopy::SetColWidth(int col, int twips)
 {
     if (col >= 0 && col < cols_)
@@ -61,7 +66,10 @@ void GridCopy::SetRow(int row, const QStringList &texts)
         SetTextMatrix(row, c, texts[c]);
 }
 
-QString MarkEntry(const QString &entry) { return printer::BreakMark + entry; }
+QString MarkEntry(const QString &entry)
+{
+    return printer::BreakMark + entry;
+}
 
 QString EntriesApart(const QString &line)
 {
@@ -92,7 +100,10 @@ QString Unmarked(const QString &line)
     return plain;
 }
 
-int VisibleLength(const QString &line) { return int(Unmarked(columns::ResolveColumns(line)).size()); }
+int VisibleLength(const QString &line)
+{
+    return int(Unmarked(columns::ResolveColumns(line)).size());
+}
 
 QString CaptionText(const QString &text)
 {
@@ -106,15 +117,30 @@ QString CaptionText(const QString &text)
     return ValueShown(lines.join(QLatin1Char(' ')));
 }
 
-QString ValueShown(const QString &text) { return netcells::EscapeControls(text); }
+QString ValueShown(const QString &text)
+{
+    return netcells::EscapeControls(text);
+}
 
-QString Blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+QString Blanks(int n)
+{
+    return QString(std::max(0, n), QLatin1Char(' '));
+}
 
-QString Pad(const QString &text, int width) { return columns::LeftCell(text, width); }
+QString Pad(const QString &text, int width)
+{
+    return columns::LeftCell(text, width);
+}
 
-QString PadLeft(const QString &text, int width) { return columns::RightCell(text, width); }
+QString PadLeft(const QString &text, int width)
+{
+    return columns::RightCell(text, width);
+}
 
-QString LabelIndent() { return Blanks(1) + PadLeft(QString(), 4) + Blanks(2); }
+QString LabelIndent()
+{
+    return Blanks(1) + PadLeft(QString(), 4) + Blanks(2);
+}
 
 QString Range(const QString &a, const QString &b)
 {

@@ -68,16 +68,16 @@ struct SlotPort {
 struct PreviewInput {
     qint16 mmc = 0;
     GridCopy grid;
-    QString caption;            // the sheet window's title
+    QString caption; // the sheet window's title
     bool tenantEnabled = false;
-    QString tenantLabel;        // lblTenant caption, as the sheet shows it
-    QString tenantText;         // cboTenant text
-    QString groupLabel;         // lblGroup caption, untrimmed
-    QString groupText;          // cboGroup text, untrimmed
-    int groupIndex = -1;        // cboGroup ListIndex
+    QString tenantLabel; // lblTenant caption, as the sheet shows it
+    QString tenantText;  // cboTenant text
+    QString groupLabel;  // lblGroup caption, untrimmed
+    QString groupText;   // cboGroup text, untrimmed
+    int groupIndex = -1; // cboGroup ListIndex
     quint8 countryCode = 255;
     quint8 systemModel = 0;
-    qint16 activeVersion = 0;   // 200 stands for version 2.00
+    qint16 activeVersion = 0; // 200 stands for version 2.00
     // Caption N of the printed MMC (applicable mmc_text row), "" when there is none.
     std::function<QString(qint16 id)> mmcText;
     // Item text N of an MMC in the current language's item table, "" when there is none.
@@ -111,8 +111,8 @@ QString CaptionText(const QString &text);
 QString ValueShown(const QString &text);
 
 QString Blanks(int n);
-QString Pad(const QString &text, int width);      // [W]: a left-aligned column, blanks after
-QString PadLeft(const QString &text, int width);  // [>W]: a right-aligned column, blanks before
+QString Pad(const QString &text, int width);     // [W]: a left-aligned column, blanks after
+QString PadLeft(const QString &text, int width); // [>W]: a right-aligned column, blanks before
 // The blanks under a label "(" + [>4] + ") ": seven, or as many as the label column grew to.
 QString LabelIndent();
 // a + "-" + b when both are non-empty, else the one that is, else "".
@@ -163,7 +163,8 @@ public:
 class EntryLine {
 public:
     EntryLine(QStringList &out, int k, QString restart, QString start = QString())
-        : out_(out), k_(k), restart_(std::move(restart)), line_(std::move(start)) {}
+        : out_(out), k_(k), restart_(std::move(restart)), line_(std::move(start))
+    {}
     EntryLine(const EntryLine &) = delete;
     EntryLine &operator=(const EntryLine &) = delete;
     ~EntryLine() { Flush(false); }
@@ -219,9 +220,9 @@ private:
     QStringList &out_;
     int k_;
     QString restart_;
-    QString line_;            // the line being built
-    QString run_;             // the complete lines of the run, each followed by a line mark
-    bool lineEnded_ = false;  // the line holds its k entries
+    QString line_;           // the line being built
+    QString run_;            // the complete lines of the run, each followed by a line mark
+    bool lineEnded_ = false; // the line holds its k entries
     bool lineHasEntry_ = false;
 };
 

@@ -40,8 +40,8 @@ void SetReferenceLookups(PreviewInput &input)
     input.langText = [](qint16 number) { return GetLangText(number); };
     // The group text is compared with each row's system text here, never pasted into a criterion.
     input.portType = [](const QString &group) {
-        SqlText = QStringLiteral("SELECT * FROM port_info WHERE (syskind = ") + QString::number(SystemKind())
-            + QStringLiteral(" and cabinet >= 200) ");
+        SqlText = QStringLiteral("SELECT * FROM port_info WHERE (syskind = ") + QString::number(SystemKind()) +
+                  QStringLiteral(" and cabinet >= 200) ");
         dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
         int type = 0;
         for (; !rs.EOF(); rs.MoveNext()) {
@@ -64,13 +64,14 @@ void SetReferenceLookups(PreviewInput &input)
             for (int p = firstPortNo; p <= firstPortNo + 3; ++p)
                 listed << p;
         } else if (cabinet >= 0 && cabinet <= 2 && slot >= 0 && slot <= 11) {
-            listed = cards::ListedSlotPorts(cabinet, slot, SlotCards[size_t(cabinet)][size_t(slot)], slot == 0 ? cabinet * 200 : -1);
+            listed =
+                cards::ListedSlotPorts(cabinet, slot, SlotCards[size_t(cabinet)][size_t(slot)], slot == 0 ? cabinet * 200 : -1);
         }
         QList<SlotPort> ports;
         if (listed.isEmpty())
             return ports;
-        SqlText = QStringLiteral("SELECT * FROM 9991 WHERE port_no >= ") + QString::number(listed.first()) + QStringLiteral(" and port_no <= ")
-            + QString::number(listed.last()) + QStringLiteral(" ORDER BY port_no");
+        SqlText = QStringLiteral("SELECT * FROM 9991 WHERE port_no >= ") + QString::number(listed.first()) +
+                  QStringLiteral(" and port_no <= ") + QString::number(listed.last()) + QStringLiteral(" ORDER BY port_no");
         dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
         for (int position = 0; position < listed.size(); ++position) {
             rs.FindFirst(QStringLiteral("port_no = ") + QString::number(listed[position]));

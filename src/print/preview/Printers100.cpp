@@ -11,12 +11,15 @@ constexpr qint16 NoneText = 10000; // what an empty setting prints
 // "(" + column 1 [>4] + blanks(3) + header 2 + " : " + column 2 + " ) ": the first line of a port.
 QString PortHeading(const PreviewRows &p, int row)
 {
-    return QStringLiteral("(") + PadLeft(p.Cell(row, 1), 4) + Blanks(3) + p.Header(2) + QStringLiteral(" : ")
-        + p.Cell(row, 2) + QStringLiteral(" ) ");
+    return QStringLiteral("(") + PadLeft(p.Cell(row, 1), 4) + Blanks(3) + p.Header(2) + QStringLiteral(" : ") + p.Cell(row, 2) +
+           QStringLiteral(" ) ");
 }
 
 // Caption field of a two-entry line: 17 wide for the first entry, 12 for the second.
-int CaptionWidth(const EntryLine &line) { return line.Count % 2 == 1 ? 17 : 12; }
+int CaptionWidth(const EntryLine &line)
+{
+    return line.Count % 2 == 1 ? 17 : 12;
+}
 
 // One entry per shown column of `cols`: (cell (1, c) + " " + header c)[L] + ": " + value[26], text 10000
 // for an empty value; two entries per line, each line starting with one blank.
@@ -27,8 +30,7 @@ void SettingEntries(const PreviewRows &p, int row, int first, int last, QStringL
         if (!p.ColShown(c))
             continue;
         const QString value = p.Cell(row, c).isEmpty() ? p.Text(NoneText) : p.Cell(row, c);
-        line.Add(Pad(p.Cell(1, c) + QLatin1Char(' ') + p.Header(c), CaptionWidth(line)) + QStringLiteral(": ")
-                 + Pad(value, 26));
+        line.Add(Pad(p.Cell(1, c) + QLatin1Char(' ') + p.Header(c), CaptionWidth(line)) + QStringLiteral(": ") + Pad(value, 26));
     }
     line.FinishLongerThan(1);
 }
@@ -40,8 +42,8 @@ void RangeEntries(const PreviewRows &p, int row, std::initializer_list<int> cols
     for (int c : cols) {
         if (!p.ColShown(c))
             continue;
-        line.Add(Pad(p.Header(c), CaptionWidth(line)) + QStringLiteral(": ")
-                 + Pad(Range(p.Cell(row, c), p.Cell(row, c + 1)), 26));
+        line.Add(Pad(p.Header(c), CaptionWidth(line)) + QStringLiteral(": ") +
+                 Pad(Range(p.Cell(row, c), p.Cell(row, c + 1)), 26));
     }
     line.FinishLongerThan(1);
 }
@@ -65,9 +67,9 @@ void PrintDataOfMmc_100(const PreviewInput &in, QStringList &out)
     case 105:
         out.append(QStringLiteral("(") + PadLeft(in.groupText.trimmed(), 4) + QStringLiteral(") "));
         for (int r : p.VisibleRows())
-            out.append(QStringLiteral("(") + PadLeft(p.Cell(r, 0), 2) + QStringLiteral(") ")
-                       + MarkEntry(p.Header(1) + QStringLiteral(" : ") + Pad(p.Cell(r, 1), 18))
-                       + MarkEntry(p.Header(3) + QStringLiteral(" : ") + Range(p.Cell(r, 2), p.Cell(r, 3))));
+            out.append(QStringLiteral("(") + PadLeft(p.Cell(r, 0), 2) + QStringLiteral(") ") +
+                       MarkEntry(p.Header(1) + QStringLiteral(" : ") + Pad(p.Cell(r, 1), 18)) +
+                       MarkEntry(p.Header(3) + QStringLiteral(" : ") + Range(p.Cell(r, 2), p.Cell(r, 3))));
         break;
     case 109: {
         // Each setting beside its caption, hidden columns too; a column as wide as its widest entry and
@@ -104,8 +106,8 @@ void PrintDataOfMmc_100(const PreviewInput &in, QStringList &out)
         break;
     case 1031:
         for (int r : p.VisibleRows())
-            out.append(p.RowLabel(r) + MarkEntry(Pad(p.Header(2) + QStringLiteral(" : ") + p.Cell(r, 2), 40))
-                       + MarkEntry(p.Header(3) + QStringLiteral(" : ") + p.Cell(r, 3)));
+            out.append(p.RowLabel(r) + MarkEntry(Pad(p.Header(2) + QStringLiteral(" : ") + p.Cell(r, 2), 40)) +
+                       MarkEntry(p.Header(3) + QStringLiteral(" : ") + p.Cell(r, 3)));
         break;
     case 1082:
         // A station, then its membership of each group beside the group's number, ten to a line.

@@ -36,19 +36,17 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
     switch (in.mmc) {
     case 110:
     case 1101: PrintCaptionedColumns(p, out, 14, 25); break;
-    case 111:
-        PrintEntryRows(p, out, 9, [&](int r) { return Pad(p.RowLabel(r) + p.Cell(r, 2), 10); });
-        break;
+    case 111: PrintEntryRows(p, out, 9, [&](int r) { return Pad(p.RowLabel(r) + p.Cell(r, 2), 10); }); break;
     case 112:
         for (int r : p.VisibleRows()) {
             for (int c : {2, 6, 10}) {
                 const QString hour = p.Cell(r, c + 1), minute = p.Cell(r, c + 2);
                 const QString time = !hour.isEmpty() && !minute.isEmpty() ? ClockOf(hour, minute) : QStringLiteral("  :  )");
-                out.append((c == 2 ? p.RowLabel(r) : LabelIndent())
-                           + MarkEntry(p.Header(c) + QStringLiteral(" : ") + p.SubHeader(2).trimmed() + QLatin1Char('(') + Pad(p.Cell(r, c), 5)
-                                       + QLatin1Char(')') + Blanks(5))
-                           + MarkEntry(p.Text(TimeText) + QLatin1Char('(') + time + Blanks(5))
-                           + MarkEntry(p.SubHeader(5).trimmed() + QLatin1Char('(') + Pad(p.Cell(r, c + 3), 16) + QLatin1Char(')')));
+                out.append((c == 2 ? p.RowLabel(r) : LabelIndent()) +
+                           MarkEntry(p.Header(c) + QStringLiteral(" : ") + p.SubHeader(2).trimmed() + QLatin1Char('(') +
+                                     Pad(p.Cell(r, c), 5) + QLatin1Char(')') + Blanks(5)) +
+                           MarkEntry(p.Text(TimeText) + QLatin1Char('(') + time + Blanks(5)) +
+                           MarkEntry(p.SubHeader(5).trimmed() + QLatin1Char('(') + Pad(p.Cell(r, c + 3), 16) + QLatin1Char(')')));
             }
         }
         break;
@@ -59,13 +57,13 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
     case 115:
     case 1151:
         for (int r : p.VisibleRows()) {
-            out.append(p.RowLabel(r) + MarkEntry(p.SubHeader(2).trimmed() + QStringLiteral(": ") + Pad(p.Cell(r, 2), 7))
-                       + MarkEntry(p.SubHeader(3).trimmed() + QStringLiteral(": ") + p.Cell(r, 3)));
+            out.append(p.RowLabel(r) + MarkEntry(p.SubHeader(2).trimmed() + QStringLiteral(": ") + Pad(p.Cell(r, 2), 7)) +
+                       MarkEntry(p.SubHeader(3).trimmed() + QStringLiteral(": ") + p.Cell(r, 3)));
             EntryLine line(out, 3, LabelIndent(), LabelIndent());
             for (int c : {4, 7, 10, 13, 16})
                 if (p.ColShown(c))
-                    line.Add(p.Header(c) + QStringLiteral(": ")
-                             + Pad(DayOrTime(p.Cell(r, c), p.Cell(r, c + 1), p.Cell(r, c + 2)), 12));
+                    line.Add(p.Header(c) + QStringLiteral(": ") +
+                             Pad(DayOrTime(p.Cell(r, c), p.Cell(r, c + 1), p.Cell(r, c + 2)), 12));
             line.FinishLongerThan(7);
         }
         break;
@@ -79,8 +77,8 @@ void PrintDataOfMmc_110(const PreviewInput &in, QStringList &out)
     case 118:
         out.append(QStringLiteral("(") + PadLeft(in.groupText.trimmed(), 4) + QStringLiteral(") "));
         for (int r : p.VisibleRows()) {
-            out.append(QStringLiteral(" (") + PadLeft(p.Cell(r, 0), 2) + QStringLiteral(") ") + p.Header(1)
-                       + QStringLiteral(": ") + p.Cell(r, 1));
+            out.append(QStringLiteral(" (") + PadLeft(p.Cell(r, 0), 2) + QStringLiteral(") ") + p.Header(1) +
+                       QStringLiteral(": ") + p.Cell(r, 1));
             EntryLine line(out, 2, Blanks(6), Blanks(6));
             for (int c : {2, 4, 6, 8})
                 if (p.ColShown(c))

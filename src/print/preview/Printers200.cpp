@@ -16,19 +16,27 @@ QString StationEntry(const PreviewRows &p, int r, int width)
 
 const EntryLayout *EntryLayoutOf200(qint16 mmc)
 {
-    static const EntryLayout e202{3, [](const PreviewRows &p, int r) { return Pad(Pad(p.Cell(r, 0), 13) + QStringLiteral(": ") + p.Cell(r, 1), 24); }};
+    static const EntryLayout e202{
+        3, [](const PreviewRows &p, int r) { return Pad(Pad(p.Cell(r, 0), 13) + QStringLiteral(": ") + p.Cell(r, 1), 24); }};
     static const EntryLayout e204{4, [](const PreviewRows &p, int r) { return StationEntry(p, r, 14); }};
     static const EntryLayout e205{6, [](const PreviewRows &p, int r) { return StationEntry(p, r, 8); }};
     static const EntryLayout e207{5, [](const PreviewRows &p, int r) { return StationEntry(p, r, 10); }};
     static const EntryLayout e218{3, [](const PreviewRows &p, int r) { return StationEntry(p, r, 18); }};
     static const EntryLayout e221{3, [](const PreviewRows &p, int r) { return StationEntry(p, r, 21); }};
-    static const EntryLayout e210{3, [](const PreviewRows &p, int r) { return Pad(p.Cell(r, 1), 16) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 10); }};
-    static const EntryLayout e2101{3, [](const PreviewRows &p, int r) { return Pad(p.Cell(r, 0), 16) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 10); }};
+    static const EntryLayout e210{
+        3, [](const PreviewRows &p, int r) { return Pad(p.Cell(r, 1), 16) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 10); }};
+    static const EntryLayout e2101{
+        3, [](const PreviewRows &p, int r) { return Pad(p.Cell(r, 0), 16) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 10); }};
     switch (mmc) {
-    case 202: case 2021: return &e202;
-    case 204: case 208: return &e204;
-    case 205: case 217: case 222: return &e205;
-    case 207: case 223: return &e207;
+    case 202:
+    case 2021: return &e202;
+    case 204:
+    case 208: return &e204;
+    case 205:
+    case 217:
+    case 222: return &e205;
+    case 207:
+    case 223: return &e207;
     case 218: return &e218;
     case 221: return &e221;
     case 210: return &e210;
@@ -62,8 +70,8 @@ void PrintDataOfMmc_200(const PreviewInput &in, QStringList &out)
     switch (in.mmc) {
     case 209:
         for (int r : p.VisibleRows())
-            out.append(p.RowLabel(r) + MarkEntry(p.Header(2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 4) + Blanks(5))
-                       + MarkEntry(p.Header(3) + QStringLiteral(": ") + p.Cell(r, 3)));
+            out.append(p.RowLabel(r) + MarkEntry(p.Header(2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 4) + Blanks(5)) +
+                       MarkEntry(p.Header(3) + QStringLiteral(": ") + p.Cell(r, 3)));
         break;
     case 211:
         for (int r : p.VisibleRows()) {
@@ -82,9 +90,7 @@ void PrintDataOfMmc_200(const PreviewInput &in, QStringList &out)
         }
         break;
     case 203:
-    case 206:
-        out.append(p.Header(0) + QStringLiteral(" : ") + p.Cell(1, 0));
-        break;
+    case 206: out.append(p.Header(0) + QStringLiteral(" : ") + p.Cell(1, 0)); break;
     case 214: {
         QString line;
         for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
@@ -110,7 +116,8 @@ void PrintDataOfMmc_200(const PreviewInput &in, QStringList &out)
         out.append(label(3) + p.Cell(r, 3));
         for (int period = 1; period <= 3; ++period) {
             const int c = 4 * period;
-            out.append(MarkEntry(label(c) + Pad(PeriodTime(p, r, c), 5) + Blanks(5)) + MarkEntry(label(c + 2) + PeriodTime(p, r, c + 2)));
+            out.append(MarkEntry(label(c) + Pad(PeriodTime(p, r, c), 5) + Blanks(5)) +
+                       MarkEntry(label(c + 2) + PeriodTime(p, r, c + 2)));
         }
         break;
     }

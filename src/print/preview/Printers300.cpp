@@ -7,37 +7,48 @@ namespace preview {
 
 namespace {
 
-QString PortEntry(const PreviewRows &p, int r, int width) { return p.RowLabel(r) + Pad(p.Cell(r, 2), width); }
+QString PortEntry(const PreviewRows &p, int r, int width)
+{
+    return p.RowLabel(r) + Pad(p.Cell(r, 2), width);
+}
 
 const EntryLayout *EntryLayoutOf300(qint16 mmc)
 {
     static const EntryLayout e302{7, [](const PreviewRows &p, int r) { return PortEntry(p, r, 5); }};
     static const EntryLayout e305{3, [](const PreviewRows &p, int r) { return PortEntry(p, r, 22); }};
-    static const EntryLayout e306{2, [](const PreviewRows &p, int r) { return p.RowLabel(r) + Pad(Range(p.Cell(r, 2), p.Cell(r, 3)), 35); }};
+    static const EntryLayout e306{
+        2, [](const PreviewRows &p, int r) { return p.RowLabel(r) + Pad(Range(p.Cell(r, 2), p.Cell(r, 3)), 35); }};
     static const EntryLayout e308{6, [](const PreviewRows &p, int r) { return PortEntry(p, r, 8); }};
     static const EntryLayout e318{4, [](const PreviewRows &p, int r) { return PortEntry(p, r, 15); }};
     static const EntryLayout e310{8, [](const PreviewRows &p, int r) { return PortEntry(p, r, 4); }};
     static const EntryLayout e314{6, [](const PreviewRows &p, int r) { return PortEntry(p, r, 7); }};
     static const EntryLayout e304{2, [](const PreviewRows &p, int r) {
-        return p.RowLabel(r) + p.Header(2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 8) + p.Header(3) + QStringLiteral(": ")
-            + Pad(p.Cell(r, 3), 13);
-    }};
+                                      return p.RowLabel(r) + p.Header(2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 8) +
+                                             p.Header(3) + QStringLiteral(": ") + Pad(p.Cell(r, 3), 13);
+                                  }};
     // 3141: one row a port, numbered in column 0, the port's bit beside it.
     static const EntryLayout e3141{6, [](const PreviewRows &p, int r) {
-        return QStringLiteral("(") + PadLeft(p.Cell(r, 0), 3) + QStringLiteral(") ") + Pad(p.Cell(r, 1), 7);
-    }};
+                                       return QStringLiteral("(") + PadLeft(p.Cell(r, 0), 3) + QStringLiteral(") ") +
+                                              Pad(p.Cell(r, 1), 7);
+                                   }};
     static const EntryLayout e3041{2, [](const PreviewRows &p, int r) {
-        return QStringLiteral("(") + PadLeft(p.Cell(r, 0), 3) + QStringLiteral(") ") + p.Header(1) + QStringLiteral(": ")
-            + Pad(p.Cell(r, 1), 7) + p.Header(2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 12);
-    }};
+                                       return QStringLiteral("(") + PadLeft(p.Cell(r, 0), 3) + QStringLiteral(") ") +
+                                              p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 7) + p.Header(2) +
+                                              QStringLiteral(": ") + Pad(p.Cell(r, 2), 12);
+                                   }};
     switch (mmc) {
     case 302: return &e302;
     case 305: return &e305;
     case 306: return &e306;
-    case 308: case 309: case 317: return &e308;
-    case 318: case 319: return &e318;
-    case 310: case 320: return &e310;
-    case 314: case 433: return &e314;
+    case 308:
+    case 309:
+    case 317: return &e308;
+    case 318:
+    case 319: return &e318;
+    case 310:
+    case 320: return &e310;
+    case 314:
+    case 433: return &e314;
     case 304: return &e304;
     case 3041: return &e3041;
     case 3141: return &e3141;

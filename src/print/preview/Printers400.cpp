@@ -21,10 +21,18 @@ struct ListLayout400 {
 bool ListLayoutOf400(qint16 mmc, ListLayout400 &layout)
 {
     switch (mmc) {
-    case 401: case 402: case 414: layout = {11, 5}; return true;
-    case 408: case 415: case 428: case 435: case 437: layout = {8, 6}; return true;
+    case 401:
+    case 402:
+    case 414: layout = {11, 5}; return true;
+    case 408:
+    case 415:
+    case 428:
+    case 435:
+    case 437: layout = {8, 6}; return true;
     case 434: layout = {5, 7}; return true;
-    case 404: case 405: case 412: layout = {15, 4}; return true;
+    case 404:
+    case 405:
+    case 412: layout = {15, 4}; return true;
     default: return false;
     }
 }
@@ -59,7 +67,11 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
     }
     switch (in.mmc) {
     case 400: PrintCaptionedColumns(p, out, 14, 26); break;
-    case 403: case 406: case 410: case 421: case 422: {
+    case 403:
+    case 406:
+    case 410:
+    case 421:
+    case 422: {
         const int width = in.mmc == 422 ? 7 : 8;
         for (int r : p.VisibleRows()) {
             QString line = p.RowLabel(r);
@@ -92,10 +104,12 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
         break;
     case 416:
         for (int r : p.VisibleRows())
-            out.append(p.RowLabel(r) + MarkEntry(p.RawCell(0, 2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 30))
-                       + MarkEntry(p.RawCell(0, 3) + QStringLiteral(": ") + p.Cell(r, 3)));
+            out.append(p.RowLabel(r) + MarkEntry(p.RawCell(0, 2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 30)) +
+                       MarkEntry(p.RawCell(0, 3) + QStringLiteral(": ") + p.Cell(r, 3)));
         break;
-    case 417: case 418: case 419:
+    case 417:
+    case 418:
+    case 419:
         PrintRowPairs(p, out, 6, [&](int r) {
             QString entry = p.RowLabel(r);
             for (int c = fixedCols; c < p.g.Cols(); ++c)
@@ -111,24 +125,21 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
         out.append(line);
         break;
     }
-    case 425: case 4251: {
+    case 425:
+    case 4251: {
         const qint16 offset = in.mmc == 425 ? 26 : 24;
         for (int r : p.VisibleRows()) {
             out.append(PairLabel(p, r));
             qint16 i = 3;
             for (int c = fixedCols; c < p.g.Cols(); ++c, ++i)
                 if (p.ColShown(c))
-                    out.append(Blanks(12) + Pad(p.Item(i) + QLatin1Char(' ') + p.Item(offset + i), 14) + QStringLiteral(": ")
-                               + p.Cell(r, c));
+                    out.append(Blanks(12) + Pad(p.Item(i) + QLatin1Char(' ') + p.Item(offset + i), 14) + QStringLiteral(": ") +
+                               p.Cell(r, c));
         }
         break;
     }
-    case 426:
-        GroupEntries(p, out, 4, false);
-        break;
-    case 4261:
-        GroupEntries(p, out, 3, true);
-        break;
+    case 426: GroupEntries(p, out, 4, false); break;
+    case 4261: GroupEntries(p, out, 3, true); break;
     case 427:
         for (int r : p.VisibleRows())
             out.append(PairLabel(p, r) + p.Cell(r, 3));
@@ -137,7 +148,10 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
         for (int r : p.VisibleRows()) {
             QString line;
             for (int c = 0; c < p.g.Cols(); ++c)
-                line += MarkEntry(p.Header(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), c == 2 ? 15 : c == 1 ? 7 : 6)); // the slot's name widens its own column
+                line += MarkEntry(p.Header(c) + QStringLiteral(": ") +
+                                  Pad(p.Cell(r, c), c == 2   ? 15
+                                                    : c == 1 ? 7
+                                                             : 6)); // the slot's name widens its own column
             out.append(line);
         }
         break;
@@ -148,7 +162,8 @@ void PrintDataOfMmc_400(const PreviewInput &in, QStringList &out)
             qint16 i = 2;
             for (int c = fixedCols; c < p.g.Cols(); ++c, ++i)
                 if (p.ColShown(c))
-                    line.Add(Pad(Pad(p.Item(i) + QLatin1Char(' ') + p.Item(i + 27), 14) + QStringLiteral(": ") + p.Cell(r, c), 26));
+                    line.Add(
+                        Pad(Pad(p.Item(i) + QLatin1Char(' ') + p.Item(i + 27), 14) + QStringLiteral(": ") + p.Cell(r, c), 26));
             line.FinishLongerThan(7);
         }
         break;

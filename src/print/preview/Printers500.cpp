@@ -27,7 +27,8 @@ void CaptionedColumns(const PreviewRows &p, QStringList &out, qint16 first, qint
         qint16 k = first;
         for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c, k += step)
             if (p.ColShown(c))
-                line.Add(Pad(Pad(p.Item(k) + QLatin1Char(' ') + p.Item(k + secondOffset), 27) + QStringLiteral(": ") + p.Cell(r, c), 38));
+                line.Add(Pad(
+                    Pad(p.Item(k) + QLatin1Char(' ') + p.Item(k + secondOffset), 27) + QStringLiteral(": ") + p.Cell(r, c), 38));
         line.FinishLongerThan(7);
     }
 }
@@ -45,29 +46,25 @@ void PrintDataOfMmc_500(const PreviewInput &in, QStringList &out)
     case 501:
         PrintEntryRows(p, out, 2, [&](int r) { return Pad(Pad(p.Cell(r, 1), 29) + QStringLiteral(": ") + p.Cell(r, 2), 44); });
         break;
-    case 502:
-        CaptionedColumns(p, out, 2, 7, 1);
-        break;
-    case 503:
-        CaptionedColumns(p, out, 4, 1, 2);
-        break;
+    case 502: CaptionedColumns(p, out, 2, 7, 1); break;
+    case 503: CaptionedColumns(p, out, 4, 1, 2); break;
     case 504:
     case 508:
-        out.append(MarkEntry(p.RawCell(0, 0) + QStringLiteral(": ") + p.Cell(p.FirstDataRow(), 0) + Blanks(5))
-                   + MarkEntry(p.RawCell(0, 1) + QStringLiteral(": ") + p.Cell(p.FirstDataRow(), 1)));
+        out.append(MarkEntry(p.RawCell(0, 0) + QStringLiteral(": ") + p.Cell(p.FirstDataRow(), 0) + Blanks(5)) +
+                   MarkEntry(p.RawCell(0, 1) + QStringLiteral(": ") + p.Cell(p.FirstDataRow(), 1)));
         break;
     case 505: {
         const int r = p.FirstDataRow();
-        out.append(p.Cell(r, 0) + QLatin1Char('-') + p.Cell(r, 1) + QLatin1Char('-') + p.Cell(r, 2) + Blanks(2) + p.Cell(r, 3)
-                   + Blanks(2) + p.Cell(r, 4) + QLatin1Char(':') + p.Cell(r, 5));
+        out.append(p.Cell(r, 0) + QLatin1Char('-') + p.Cell(r, 1) + QLatin1Char('-') + p.Cell(r, 2) + Blanks(2) + p.Cell(r, 3) +
+                   Blanks(2) + p.Cell(r, 4) + QLatin1Char(':') + p.Cell(r, 5));
         break;
     }
     case 506:
         for (int r : p.VisibleRows()) {
             out.append(Pad(p.RawCell(r, 1), 14) + QStringLiteral(": ") + p.Cell(r, 2));
             for (int c : {3, 5})
-                out.append(Blanks(16) + MarkEntry(Pad(Pad(p.Header(c), 19) + QStringLiteral(" : ") + p.Cell(r, c), 30))
-                           + MarkEntry(Pad(p.Header(c + 1), 19) + QStringLiteral(" : ") + p.Cell(r, c + 1)));
+                out.append(Blanks(16) + MarkEntry(Pad(Pad(p.Header(c), 19) + QStringLiteral(" : ") + p.Cell(r, c), 30)) +
+                           MarkEntry(Pad(p.Header(c + 1), 19) + QStringLiteral(" : ") + p.Cell(r, c + 1)));
         }
         break;
     case 507: {
@@ -76,9 +73,9 @@ void PrintDataOfMmc_500(const PreviewInput &in, QStringList &out)
             QString line = p.Cell(r, 0) + QStringLiteral(" : ");
             for (int i = 1; i <= spans; ++i) {
                 const int c = 4 * i;
-                line += MarkEntry(QString::number(i) + QLatin1Char('(') + SpanTimeText(p.Cell(r, c - 3)) + QLatin1Char(':')
-                                  + SpanTimeText(p.Cell(r, c - 2)) + QLatin1Char('-') + SpanTimeText(p.Cell(r, c - 1))
-                                  + QLatin1Char(':') + SpanTimeText(p.Cell(r, c)) + QLatin1Char(')') + Blanks(5));
+                line += MarkEntry(QString::number(i) + QLatin1Char('(') + SpanTimeText(p.Cell(r, c - 3)) + QLatin1Char(':') +
+                                  SpanTimeText(p.Cell(r, c - 2)) + QLatin1Char('-') + SpanTimeText(p.Cell(r, c - 1)) +
+                                  QLatin1Char(':') + SpanTimeText(p.Cell(r, c)) + QLatin1Char(')') + Blanks(5));
                 if (i % 3 == 0) {
                     out.append(line);
                     line = Blanks(6);
@@ -92,15 +89,15 @@ void PrintDataOfMmc_500(const PreviewInput &in, QStringList &out)
     case 510:
         for (int r : p.VisibleRows()) {
             for (int c : {2, 4})
-                out.append((c == 2 ? Pad(p.RawCell(r, 1), 11) + QStringLiteral(": ") : Blanks(13))
-                           + MarkEntry(Pad(Pad(p.Header(c), 20) + QStringLiteral(": ") + p.Cell(r, c), 30))
-                           + MarkEntry(Pad(p.Header(c + 1), 20) + QStringLiteral(": ") + p.Cell(r, c + 1)));
+                out.append((c == 2 ? Pad(p.RawCell(r, 1), 11) + QStringLiteral(": ") : Blanks(13)) +
+                           MarkEntry(Pad(Pad(p.Header(c), 20) + QStringLiteral(": ") + p.Cell(r, c), 30)) +
+                           MarkEntry(Pad(p.Header(c + 1), 20) + QStringLiteral(": ") + p.Cell(r, c + 1)));
         }
         break;
     case 511:
-        out.append(MarkEntry(p.Cell(0, 0) + QStringLiteral(": ") + p.Cell(2, 0) + Blanks(5))
-                   + MarkEntry(p.Cell(0, 1) + QLatin1Char(' ') + p.Cell(1, 1) + QStringLiteral(": ") + p.Cell(2, 1) + Blanks(5))
-                   + MarkEntry(p.Cell(0, 2) + QLatin1Char(' ') + p.Cell(1, 2) + QStringLiteral(": ") + p.Cell(2, 2)));
+        out.append(MarkEntry(p.Cell(0, 0) + QStringLiteral(": ") + p.Cell(2, 0) + Blanks(5)) +
+                   MarkEntry(p.Cell(0, 1) + QLatin1Char(' ') + p.Cell(1, 1) + QStringLiteral(": ") + p.Cell(2, 1) + Blanks(5)) +
+                   MarkEntry(p.Cell(0, 2) + QLatin1Char(' ') + p.Cell(1, 2) + QStringLiteral(": ") + p.Cell(2, 2)));
         break;
     case 512: {
         out.append(p.Item(301) + QStringLiteral(" : ") + in.groupText.trimmed());
@@ -109,8 +106,8 @@ void PrintDataOfMmc_500(const PreviewInput &in, QStringList &out)
         for (int r = p.g.FixedRows(); r < p.g.Rows(); ++r) {
             if (p.Cell(r, 1).isEmpty() || p.Cell(r, 2).isEmpty())
                 continue;
-            line += MarkEntry(QLatin1Char('(') + PadLeft(QString::number(e), 3) + QLatin1Char(')') + TwoDigitValue(p.Cell(r, 1))
-                              + QLatin1Char('-') + TwoDigitValue(p.Cell(r, 2)) + Blanks(5));
+            line += MarkEntry(QLatin1Char('(') + PadLeft(QString::number(e), 3) + QLatin1Char(')') + TwoDigitValue(p.Cell(r, 1)) +
+                              QLatin1Char('-') + TwoDigitValue(p.Cell(r, 2)) + Blanks(5));
             if (e % 6 == 0) {
                 out.append(line);
                 line.clear();
@@ -127,7 +124,8 @@ void PrintDataOfMmc_500(const PreviewInput &in, QStringList &out)
             const QString hour = p.Cell(r, 1), minute = p.Cell(r, 2);
             // An empty pair keeps its colon, so that a time and no time read alike.
             const QString time = !hour.isEmpty() && !minute.isEmpty()
-                ? TwoDigitValue(hour) + QLatin1Char(':') + TwoDigitValue(minute) : Blanks(2) + QLatin1Char(':') + Blanks(2);
+                                     ? TwoDigitValue(hour) + QLatin1Char(':') + TwoDigitValue(minute)
+                                     : Blanks(2) + QLatin1Char(':') + Blanks(2);
             line += MarkEntry(p.Cell(r, 0) + QStringLiteral(" (") + Pad(time, 5) + QLatin1Char(')') + Blanks(10));
         }
         out.append(line);
@@ -145,9 +143,9 @@ void PrintDataOfMmc_500(const PreviewInput &in, QStringList &out)
             if (!complete)
                 continue;
             const QString year = p.Cell(r, 1);
-            out.append(QLatin1Char('(') + PadLeft(QString::number(e), 2) + QStringLiteral(") ") + year + QLatin1Char('.')
-                       + TwoDigitValue(p.Cell(r, 2)) + QLatin1Char('.') + TwoDigitValue(p.Cell(r, 3)) + QStringLiteral(" ~ ") + year
-                       + QLatin1Char('.') + TwoDigitValue(p.Cell(r, 4)) + QLatin1Char('.') + TwoDigitValue(p.Cell(r, 5)));
+            out.append(QLatin1Char('(') + PadLeft(QString::number(e), 2) + QStringLiteral(") ") + year + QLatin1Char('.') +
+                       TwoDigitValue(p.Cell(r, 2)) + QLatin1Char('.') + TwoDigitValue(p.Cell(r, 3)) + QStringLiteral(" ~ ") +
+                       year + QLatin1Char('.') + TwoDigitValue(p.Cell(r, 4)) + QLatin1Char('.') + TwoDigitValue(p.Cell(r, 5)));
             ++e;
         }
         break;

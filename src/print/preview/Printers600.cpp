@@ -33,8 +33,8 @@ void Print607(const PreviewRows &p, QStringList &out)
 
 // One block per shown column: its heading, then an entry for each row from `firstRow` on that the
 // sheet shows (it hides the settings a model does not have), k to a line.
-void ColumnBlocks(const PreviewRows &p, QStringList &out, int firstRow, int k,
-                  const std::function<QString(int c)> &heading, const std::function<QString(int r, int c)> &entry)
+void ColumnBlocks(const PreviewRows &p, QStringList &out, int firstRow, int k, const std::function<QString(int c)> &heading,
+                  const std::function<QString(int r, int c)> &entry)
 {
     for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c) {
         if (!p.ColShown(c))
@@ -54,7 +54,9 @@ void PrintDataOfMmc_600(const PreviewInput &in, QStringList &out)
 {
     const PreviewRows p(in);
     const auto portEntry = [&](int width) {
-        return [&p, width](int r) { return QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 2), width); };
+        return [&p, width](int r) {
+            return QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 2), width);
+        };
     };
     switch (in.mmc) {
     case 600: {
@@ -64,13 +66,16 @@ void PrintDataOfMmc_600(const PreviewInput &in, QStringList &out)
         out.append(line);
         break;
     }
-    case 601: case 603: case 6011: case 6031: {
+    case 601:
+    case 603:
+    case 6011:
+    case 6031: {
         const bool wide = in.mmc == 601 || in.mmc == 6011;
         ColumnBlocks(
             p, out, 3, wide ? 3 : 5,
             [&](int c) {
-                return QLatin1Char('(') + PadLeft(p.Cell(1, c), 4) + Blanks(3) + p.Cell(2, 0) + QStringLiteral(": ") + Pad(p.Cell(2, c), 11)
-                    + QLatin1Char(')');
+                return QLatin1Char('(') + PadLeft(p.Cell(1, c), 4) + Blanks(3) + p.Cell(2, 0) + QStringLiteral(": ") +
+                       Pad(p.Cell(2, c), 11) + QLatin1Char(')');
             },
             [&](int r, int c) {
                 return wide ? Pad(p.Cell(r, 0), 13) + QStringLiteral(": ") + Pad(p.Cell(r, c), 15)
@@ -78,7 +83,8 @@ void PrintDataOfMmc_600(const PreviewInput &in, QStringList &out)
             });
         break;
     }
-    case 604: case 605:
+    case 604:
+    case 605:
         for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c) {
             if (!p.ColShown(c))
                 continue;
@@ -91,7 +97,9 @@ void PrintDataOfMmc_600(const PreviewInput &in, QStringList &out)
             line.FinishNotEmpty();
         }
         break;
-    case 606: case 608: case 609: {
+    case 606:
+    case 608:
+    case 609: {
         const int valueCol = in.mmc == 606 ? 3 : 2;
         // Each value as the sheet shows it (606: blocks of ten entries, as its caption says).
         if (in.mmc == 606)
@@ -101,9 +109,7 @@ void PrintDataOfMmc_600(const PreviewInput &in, QStringList &out)
         });
         break;
     }
-    case 607:
-        Print607(p, out);
-        break;
+    case 607: Print607(p, out); break;
     case 610:
         PrintEntryRows(p, out, 2, [&](int r) {
             QString entry = QLatin1Char('(') + PadLeft(p.Cell(r, 0), 3) + QStringLiteral(") ");
@@ -112,12 +118,13 @@ void PrintDataOfMmc_600(const PreviewInput &in, QStringList &out)
             return entry;
         });
         break;
-    case 611: case 612:
-        PrintEntryRows(p, out, 3, portEntry(20));
-        break;
+    case 611:
+    case 612: PrintEntryRows(p, out, 3, portEntry(20)); break;
     case 614:
         out.append(GroupHeading(in));
-        PrintEntryRows(p, out, 8, [&](int r) { return QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QLatin1Char(')') + Pad(p.Cell(r, 2), 5); });
+        PrintEntryRows(p, out, 8, [&](int r) {
+            return QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QLatin1Char(')') + Pad(p.Cell(r, 2), 5);
+        });
         break;
     case 615: {
         const int first = p.g.FixedCols();
@@ -125,15 +132,15 @@ void PrintDataOfMmc_600(const PreviewInput &in, QStringList &out)
             p, out, 2, 5,
             [&](int c) {
                 const qint16 item = static_cast<qint16>(2 + 2 * (c - first));
-                const QString caption = in.activeVersion >= 200 ? p.Item(item) + QLatin1Char(' ') + p.Item(item + 1) : p.Header(c);
-                return QLatin1Char('(') + caption + Blanks(3) + p.Cell(1, 0) + QStringLiteral(": ") + Pad(p.Cell(1, c), 11) + QLatin1Char(')');
+                const QString caption =
+                    in.activeVersion >= 200 ? p.Item(item) + QLatin1Char(' ') + p.Item(item + 1) : p.Header(c);
+                return QLatin1Char('(') + caption + Blanks(3) + p.Cell(1, 0) + QStringLiteral(": ") + Pad(p.Cell(1, c), 11) +
+                       QLatin1Char(')');
             },
             [&](int r, int c) { return Pad(p.Cell(r, 0), 9) + QStringLiteral(": ") + Pad(p.Cell(r, c), 7); });
         break;
     }
-    case 616:
-        PrintEntryRows(p, out, 6, portEntry(8));
-        break;
+    case 616: PrintEntryRows(p, out, 6, portEntry(8)); break;
     case 6000: {
         out.append(QStringLiteral("( ") + PadLeft(p.Cell(0, 1), 4) + QStringLiteral(" )"));
         EntryLine line(out, 3, QString());

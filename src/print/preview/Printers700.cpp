@@ -9,7 +9,10 @@ namespace preview {
 namespace {
 
 // "(" + column 0 [>w] + ") "
-QString KeyLabel(const PreviewRows &p, int r, int w) { return QLatin1Char('(') + PadLeft(p.Cell(r, 0), w) + QStringLiteral(") "); }
+QString KeyLabel(const PreviewRows &p, int r, int w)
+{
+    return QLatin1Char('(') + PadLeft(p.Cell(r, 0), w) + QStringLiteral(") ");
+}
 
 // The visible data rows whose column 1 is not empty.
 QList<int> FilledRows(const PreviewRows &p)
@@ -42,9 +45,11 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
         out.append(GroupHeading(in));
         PrintEntryRows(p, out, 4, [&](int r) { return Pad(Pad(p.Cell(r, 1), 11) + QStringLiteral(": ") + p.Cell(r, 2), 23); });
         break;
-    case 702: case 703:
+    case 702:
+    case 703:
         for (int r : FilledRows(p)) {
-            out.append(QLatin1Char('(') + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 13) + QStringLiteral(") "));
+            out.append(QLatin1Char('(') + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 13) +
+                       QStringLiteral(") "));
             // Blocks of six settings, as many as the sheet has columns for.
             for (int first = 2; first < p.g.Cols(); first += 6) {
                 QString line = Blanks(2) + p.Header(first) + QStringLiteral(" ==> ");
@@ -64,24 +69,22 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
         break;
     case 705:
         for (int r : p.VisibleRows())
-            out.append(KeyLabel(p, r, 4) + MarkEntry(p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 15))
-                       + MarkEntry(p.Header(3) + QStringLiteral(": ") + Range(p.Cell(r, 2), p.Cell(r, 3))));
+            out.append(KeyLabel(p, r, 4) + MarkEntry(p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 15)) +
+                       MarkEntry(p.Header(3) + QStringLiteral(": ") + Range(p.Cell(r, 2), p.Cell(r, 3))));
         break;
-    case 707: case 709: case 7091: case 7092:
-        HeaderFieldRows(p, out, [](int) { return 30; });
-        break;
-    case 708:
-        PrintEntryRows(p, out, 4, [&](int r) { return KeyLabel(p, r, 4) + Pad(p.Cell(r, 1), 15); });
-        break;
-    case 710:
-        HeaderFieldRows(p, out, [](int c) { return c == 1 ? 30 : 18; });
-        break;
+    case 707:
+    case 709:
+    case 7091:
+    case 7092: HeaderFieldRows(p, out, [](int) { return 30; }); break;
+    case 708: PrintEntryRows(p, out, 4, [&](int r) { return KeyLabel(p, r, 4) + Pad(p.Cell(r, 1), 15); }); break;
+    case 710: HeaderFieldRows(p, out, [](int c) { return c == 1 ? 30 : 18; }); break;
     case 711:
         for (int r = p.g.FixedRows(); r < p.g.Rows(); ++r) {
             EntryLine line(out, 2, Blanks(6), QLatin1Char('(') + p.Cell(r, 0) + QStringLiteral(") "));
             for (int c : {1, 4, 7, 10})
-                line.Add(p.Header(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 4) + p.Header(c + 1) + QStringLiteral(": ")
-                         + Pad(p.Cell(r, c + 1), 4) + Pad(p.SubHeader(c + 2).trimmed() + QStringLiteral(": ") + p.Cell(r, c + 2), 15));
+                line.Add(p.Header(c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 4) + p.Header(c + 1) + QStringLiteral(": ") +
+                         Pad(p.Cell(r, c + 1), 4) +
+                         Pad(p.SubHeader(c + 2).trimmed() + QStringLiteral(": ") + p.Cell(r, c + 2), 15));
         }
         break;
     case 712:
@@ -90,24 +93,26 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
             EntryLine line(out, 2, Blanks(5), QLatin1Char('(') + PadLeft(p.Cell(r, 0), 2) + QStringLiteral(") "));
             for (int c = 1; c <= 15; c += 2)
                 if (p.ColShown(c))
-                    line.Add(QString::number(line.Count) + QLatin1Char('(') + p.SubHeader(c).trimmed() + QStringLiteral(": ")
-                             + Pad(p.Cell(r, c), 6) + p.SubHeader(c + 1).trimmed() + QStringLiteral(": ") + Pad(p.Cell(r, c + 1), 3)
-                             + QLatin1Char(')') + Blanks(6));
+                    line.Add(QString::number(line.Count) + QLatin1Char('(') + p.SubHeader(c).trimmed() + QStringLiteral(": ") +
+                             Pad(p.Cell(r, c), 6) + p.SubHeader(c + 1).trimmed() + QStringLiteral(": ") +
+                             Pad(p.Cell(r, c + 1), 3) + QLatin1Char(')') + Blanks(6));
             line.FinishWithEntries();
         }
         break;
-    case 713: case 7131:
+    case 713:
+    case 7131:
         for (int r : p.VisibleRows()) {
             out.append(KeyLabel(p, r, 4) + p.Header(1) + QStringLiteral(": ") + p.Cell(r, 1));
             for (int c = 2; c < p.g.Cols(); ++c)
                 out.append(LabelIndent() + p.Header(c) + QStringLiteral(": ") + p.Cell(r, c));
         }
         break;
-    case 714: case 7141: {
+    case 714:
+    case 7141: {
         const int key = in.mmc == 714 ? 14 : 4;
         for (int r : FilledRows(p)) {
-            out.append(KeyLabel(p, r, 4) + MarkEntry(p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 21))
-                       + MarkEntry(p.Header(key) + QStringLiteral(": ") + p.Cell(r, key)));
+            out.append(KeyLabel(p, r, 4) + MarkEntry(p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 21)) +
+                       MarkEntry(p.Header(key) + QStringLiteral(": ") + p.Cell(r, key)));
             EntryLine line(out, 4, LabelIndent(), LabelIndent());
             for (int c = 2; c < p.g.Cols(); ++c)
                 if (c != key && p.ColShown(c))
@@ -116,9 +121,8 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
         }
         break;
     }
-    case 715: case 719:
-        PrintEntryRows(p, out, 3, [&](int r) { return KeyLabel(p, r, 2) + Pad(p.Cell(r, 1), 24); });
-        break;
+    case 715:
+    case 719: PrintEntryRows(p, out, 3, [&](int r) { return KeyLabel(p, r, 2) + Pad(p.Cell(r, 1), 24); }); break;
     case 716:
         out.append(GroupHeading(in));
         switch (in.groupIndex) {
@@ -131,26 +135,24 @@ void PrintDataOfMmc_700(const PreviewInput &in, QStringList &out)
                 return entry;
             });
             break;
-        case 2:
-            PrintEntryRows(p, out, 4, [&](int r) { return KeyLabel(p, r, 2) + Pad(p.Cell(r, 1), 16); });
-            break;
+        case 2: PrintEntryRows(p, out, 4, [&](int r) { return KeyLabel(p, r, 2) + Pad(p.Cell(r, 1), 16); }); break;
         case 3:
-            PrintEntryRows(p, out, 7, [&](int r) { return QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 2), 6); });
+            PrintEntryRows(p, out, 7, [&](int r) {
+                return QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 2), 6);
+            });
             break;
-        default:
-            out.append(p.Cell(1, 0) + QStringLiteral(" : ") + p.Cell(1, 1));
-            break;
+        default: out.append(p.Cell(1, 0) + QStringLiteral(" : ") + p.Cell(1, 1)); break;
         }
         break;
     case 717:
-        out.append(MarkEntry(p.Cell(1, 0) + QStringLiteral(": ") + p.Cell(1, 1) + Blanks(7))
-                   + MarkEntry(p.Cell(2, 0) + QStringLiteral(": ") + p.Cell(2, 1) + Blanks(7)));
+        out.append(MarkEntry(p.Cell(1, 0) + QStringLiteral(": ") + p.Cell(1, 1) + Blanks(7)) +
+                   MarkEntry(p.Cell(2, 0) + QStringLiteral(": ") + p.Cell(2, 1) + Blanks(7)));
         break;
     case 718: {
         EntryLine line(out, 2, QString());
         for (int r : p.VisibleRows())
-            line.Add(KeyLabel(p, r, 4) + p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 9) + p.Header(2) + QStringLiteral(": ")
-                     + Pad(p.Cell(r, 2), 12));
+            line.Add(KeyLabel(p, r, 4) + p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 9) + p.Header(2) +
+                     QStringLiteral(": ") + Pad(p.Cell(r, 2), 12));
         line.FinishLongerThan(2);
         break;
     }

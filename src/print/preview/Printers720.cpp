@@ -60,11 +60,12 @@ void Print733(const PreviewRows &p, QStringList &out)
 {
     const auto item = [&p](int n) { return p.Item(static_cast<qint16>(n)).trimmed(); };
     for (int r : p.VisibleRows()) {
-        out.append(QLatin1Char('(') + p.Header(0) + QStringLiteral(": ") + Pad(p.Cell(r, 0), 5) + item(1) + QLatin1Char(' ') + item(27)
-                   + QStringLiteral(": ") + p.Cell(r, 1) + QLatin1Char(')'));
+        out.append(QLatin1Char('(') + p.Header(0) + QStringLiteral(": ") + Pad(p.Cell(r, 0), 5) + item(1) + QLatin1Char(' ') +
+                   item(27) + QStringLiteral(": ") + p.Cell(r, 1) + QLatin1Char(')'));
         QString days = Pad(p.Text(9227).trimmed() + QLatin1Char(' '), 18) + QStringLiteral(": ");
         for (int i = 1; i <= 6; ++i)
-            days += MarkEntry(QString::number(i) + QLatin1Char('(') + PadLeft(p.Cell(r, i + 1), 2) + QLatin1Char(')') + Blanks(5));
+            days +=
+                MarkEntry(QString::number(i) + QLatin1Char('(') + PadLeft(p.Cell(r, i + 1), 2) + QLatin1Char(')') + Blanks(5));
         out.append(days);
         EntryLine line(out, 3, QStringLiteral(" "), QStringLiteral(" "));
         for (int c = 8; c < p.g.Cols(); ++c)
@@ -82,7 +83,8 @@ void PrintDataOfMmc_720(const PreviewInput &in, QStringList &out)
     const int fixedCols = p.g.FixedCols(), cols = p.g.Cols();
     // One line per visible data row: header c + ": " + column c [width(c)] for the columns from `from` on;
     // cells of one width widen together (Columns.h) unless `tag` keeps them apart.
-    const auto fieldLines = [&](int from, const QString &separator, const std::function<int(int c)> &width,
+    const auto fieldLines = [&](
+                                int from, const QString &separator, const std::function<int(int c)> &width,
                                 const std::function<int(int c)> &tag = [](int) { return 0; }) {
         for (int r : p.VisibleRows()) {
             QString line;
@@ -92,13 +94,13 @@ void PrintDataOfMmc_720(const PreviewInput &in, QStringList &out)
         }
     };
     switch (in.mmc) {
-    case 722: case 723:
+    case 722:
+    case 723:
         out.append(GroupHeading(in));
-        PrintEntryRows(p, out, 4, [&](int r) { return NumberLabel(p, r, 0, 3) + Pad(p.Cell(r, 1) + QLatin1Char(' ') + p.Cell(r, 2), 16); });
+        PrintEntryRows(p, out, 4,
+                       [&](int r) { return NumberLabel(p, r, 0, 3) + Pad(p.Cell(r, 1) + QLatin1Char(' ') + p.Cell(r, 2), 16); });
         break;
-    case 724:
-        PrintNumbering(p, out);
-        break;
+    case 724: PrintNumbering(p, out); break;
     case 725: {
         out.append(Pad(p.Cell(12, 0), 19) + QStringLiteral(": ") + p.Cell(12, 1));
         EntryLine line(out, 3, QString());
@@ -108,16 +110,15 @@ void PrintDataOfMmc_720(const PreviewInput &in, QStringList &out)
         line.FinishNotEmpty();
         break;
     }
-    case 726: case 7261: // a row is named in column 0 and may be numbered in column 1
+    case 726:
+    case 7261: // a row is named in column 0 and may be numbered in column 1
         PrintEntryRows(p, out, 3, [&](int r) {
             const QString name = p.Cell(r, 0), number = p.Cell(r, 1);
             const QString label = number.isEmpty() || name.endsWith(number) ? name : (name + QLatin1Char(' ') + number).trimmed();
             return Pad(label, 17) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 10);
         });
         break;
-    case 727:
-        fieldLines(fixedCols, QStringLiteral(": "), [&](int c) { return c == fixedCols || c == cols - 1 ? 9 : 18; });
-        break;
+    case 727: fieldLines(fixedCols, QStringLiteral(": "), [&](int c) { return c == fixedCols || c == cols - 1 ? 9 : 18; }); break;
     case 728:
         for (int r : RowsWithText(p, {1, 2})) {
             QString line = NumberLabel(p, r, 0, 4);
@@ -133,26 +134,25 @@ void PrintDataOfMmc_720(const PreviewInput &in, QStringList &out)
                 if (c == cols - 1)
                     out.append(Pad(p.Header(c), 17) + QStringLiteral(": ") + p.Cell(r, c));
                 else
-                    out.append(Pad(p.Header(c), 17) + QStringLiteral(": ") + p.Cell(1, c) + QStringLiteral(": ") + Pad(p.Cell(r, c), 10)
-                               + p.Cell(1, c + 1) + QStringLiteral(": ") + p.Cell(r, c + 1));
+                    out.append(Pad(p.Header(c), 17) + QStringLiteral(": ") + p.Cell(1, c) + QStringLiteral(": ") +
+                               Pad(p.Cell(r, c), 10) + p.Cell(1, c + 1) + QStringLiteral(": ") + p.Cell(r, c + 1));
             }
         }
         break;
-    case 730: case 732: {
+    case 730:
+    case 732: {
         const int second = in.mmc == 730 ? 2 : 3;
         const int width = in.mmc == 730 ? 13 : 9;
         if (in.mmc == 732)
             out.append(GroupHeading(in));
         EntryLine line(out, 2, QString());
         for (int r : RowsWithText(p, {1}))
-            line.Add(NumberLabel(p, r, 0, 4) + p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), width) + p.Header(second)
-                     + QStringLiteral(": ") + Pad(p.Cell(r, second), 7));
+            line.Add(NumberLabel(p, r, 0, 4) + p.Header(1) + QStringLiteral(": ") + Pad(p.Cell(r, 1), width) + p.Header(second) +
+                     QStringLiteral(": ") + Pad(p.Cell(r, second), 7));
         line.FinishNotEmpty();
         break;
     }
-    case 733:
-        Print733(p, out);
-        break;
+    case 733: Print733(p, out); break;
     case 734: // column 0 numbers the table and labels the entry
         PrintRowPairs(p, out, 2, [&](int r) {
             QString entry = NumberLabel(p, r, 0, 3);
@@ -162,12 +162,16 @@ void PrintDataOfMmc_720(const PreviewInput &in, QStringList &out)
         });
         break;
     case 735:
-        PrintEntryRows(p, out, 8, [&](int r) { return QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QLatin1Char(')') + Pad(p.Cell(r, 2), 4); });
+        PrintEntryRows(p, out, 8, [&](int r) {
+            return QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QLatin1Char(')') + Pad(p.Cell(r, 2), 4);
+        });
         break;
-    case 736: case 737:
+    case 736:
+    case 737:
         // The cabinet, the slot's name ("Uni-Slot2") and each value are columns of their own: a long
         // slot name widens its column alone.
-        fieldLines(0, QStringLiteral(": "), [](int) { return 8; }, [](int c) { return c + 1; });
+        fieldLines(
+            0, QStringLiteral(": "), [](int) { return 8; }, [](int c) { return c + 1; });
         break;
     default: // 720, 721, 731, 738, 739: header and footer only
         break;

@@ -26,15 +26,14 @@ void PrintDataOfMmc_740(const PreviewInput &in, QStringList &out)
     // The header row next to the data (the second of two, or the only one).
     const auto subHeader = [&p](int c) { return p.SubHeader(c).trimmed(); };
     const auto portEntry = [&p](int width) {
-        return [&p, width](int r) { return QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 2), width); };
+        return [&p, width](int r) {
+            return QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 2), width);
+        };
     };
     switch (in.mmc) {
-    case 741: case 748:
-        PrintEntryRows(p, out, 6, portEntry(6));
-        break;
-    case 749:
-        PrintEntryRows(p, out, 5, portEntry(9));
-        break;
+    case 741:
+    case 748: PrintEntryRows(p, out, 6, portEntry(6)); break;
+    case 749: PrintEntryRows(p, out, 5, portEntry(9)); break;
     case 757:
         PrintEntryRows(p, out, 5, [&](int r) {
             const QString key = p.Cell(r, 0);
@@ -43,7 +42,8 @@ void PrintDataOfMmc_740(const PreviewInput &in, QStringList &out)
         break;
     case 743:
         for (int r : p.VisibleRows())
-            out.append(QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QStringLiteral(") ") + CaptionedCells(p, r, fixedCols, 8, header));
+            out.append(QLatin1Char('(') + PadLeft(p.Cell(r, 1), 4) + QStringLiteral(") ") +
+                       CaptionedCells(p, r, fixedCols, 8, header));
         break;
     case 7511:
         // A trunk's port settings beside their captions, after its number.
@@ -74,7 +74,8 @@ void PrintDataOfMmc_740(const PreviewInput &in, QStringList &out)
     case 765:
         for (int r : p.VisibleRows())
             if (!p.Cell(r, 1).isEmpty())
-                out.append(QLatin1Char('(') + PadLeft(p.Cell(r, 0), 3) + QStringLiteral(") ") + p.Header(1) + QStringLiteral(" : ") + p.Cell(r, 1));
+                out.append(QLatin1Char('(') + PadLeft(p.Cell(r, 0), 3) + QStringLiteral(") ") + p.Header(1) +
+                           QStringLiteral(" : ") + p.Cell(r, 1));
         break;
     case 755:
         for (int r : p.VisibleRows()) {
@@ -84,11 +85,11 @@ void PrintDataOfMmc_740(const PreviewInput &in, QStringList &out)
         break;
     case 760:
         for (int r : p.VisibleRows()) {
-            out.append(QLatin1Char('(') + p.Header(0) + QStringLiteral(" : ") + Pad(p.Cell(r, 0), 8) + p.Header(1) + QStringLiteral(" : ")
-                       + Pad(p.Cell(r, 1), 12) + QLatin1Char(')'));
+            out.append(QLatin1Char('(') + p.Header(0) + QStringLiteral(" : ") + Pad(p.Cell(r, 0), 8) + p.Header(1) +
+                       QStringLiteral(" : ") + Pad(p.Cell(r, 1), 12) + QLatin1Char(')'));
             // Under two header rows the codes are numbered under one caption, under one each has its own.
-            out.append((p.g.FixedRows() > 1 ? QLatin1Char(' ') + p.Header(2) + QStringLiteral("  : ") : Blanks(1))
-                       + CaptionedCells(p, r, 2, 5, subHeader));
+            out.append((p.g.FixedRows() > 1 ? QLatin1Char(' ') + p.Header(2) + QStringLiteral("  : ") : Blanks(1)) +
+                       CaptionedCells(p, r, 2, 5, subHeader));
         }
         break;
     case 744: {
@@ -98,11 +99,12 @@ void PrintDataOfMmc_740(const PreviewInput &in, QStringList &out)
         out.append(line);
         break;
     }
-    case 745: case 747: case 756:
-        out.append(p.Header(0) + QStringLiteral(" : ") + p.Cell(1, 0));
-        break;
+    case 745:
+    case 747:
+    case 756: out.append(p.Header(0) + QStringLiteral(" : ") + p.Cell(1, 0)); break;
     case 750:
-        out.append(MarkEntry(p.Cell(1, 0) + QStringLiteral(": ") + Pad(p.Cell(1, 1), 10)) + MarkEntry(p.Cell(2, 0) + QStringLiteral(": ") + p.Cell(2, 1)));
+        out.append(MarkEntry(p.Cell(1, 0) + QStringLiteral(": ") + Pad(p.Cell(1, 1), 10)) +
+                   MarkEntry(p.Cell(2, 0) + QStringLiteral(": ") + p.Cell(2, 1)));
         break;
     default: // 740, 742, 746, 751-754, 758, 759, 763, 764, 766-799: header and footer only
         break;

@@ -52,8 +52,8 @@ void Print805(const PreviewRows &p, QStringList &out)
     if (p.in.systemModel == 17 || p.in.systemModel == 18) {
         for (int r = first; r <= 64; ++r)
             if (p.RowShown(r))
-                out.append(QLatin1Char('(') + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 1), 5) + QStringLiteral(": ")
-                           + p.Cell(r, 2));
+                out.append(QLatin1Char('(') + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 1), 5) +
+                           QStringLiteral(": ") + p.Cell(r, 2));
         Group805(p, out, 65, end);
     } else {
         for (int r = first; r < end; r += 8)
@@ -88,7 +88,9 @@ void PrintDataOfMmc_800(const PreviewInput &in, QStringList &out)
     switch (in.mmc) {
     case 802:
         out.append(GroupHeading(in));
-        PrintEntryRows(p, out, 6, [&](int r) { return QLatin1Char('(') + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 1), 6); });
+        PrintEntryRows(p, out, 6, [&](int r) {
+            return QLatin1Char('(') + PadLeft(p.Cell(r, 0), 4) + QStringLiteral(") ") + Pad(p.Cell(r, 1), 6);
+        });
         break;
     case 803:
         out.append(GroupHeading(in));
@@ -101,36 +103,36 @@ void PrintDataOfMmc_800(const PreviewInput &in, QStringList &out)
                 out.append(Pad(ItemPair(p, c), c == cols - 1 ? 29 : 12) + QStringLiteral(": ") + p.Cell(r, c));
         }
         break;
-    case 805:
-        Print805(p, out);
-        break;
-    case 807: case 8071:
-        Print807(p, out);
-        break;
-    case 808: case 821:
+    case 805: Print805(p, out); break;
+    case 807:
+    case 8071: Print807(p, out); break;
+    case 808:
+    case 821:
         // The slot's name ("Uni-Slot2") widens a column of its own, not the cabinet's.
         ColumnFieldLines(p, out, QStringLiteral(": "), [](int c) { return c == 0 ? 6 : c == 1 ? 7 : 12; });
         break;
-    case 809: case 812:
-        out.append(p.Header(0) + QStringLiteral(" : ") + p.Cell(1, 0));
-        break;
+    case 809:
+    case 812: out.append(p.Header(0) + QStringLiteral(" : ") + p.Cell(1, 0)); break;
     case 810:
         if (cols >= 3) {
             ColumnFieldLines(p, out, QStringLiteral(": "), [](int c) { return c <= 1 ? 6 : 15; });
         } else if (p.g.Rows() > 1) {
             for (int r : p.VisibleRows())
-                out.append(MarkEntry(p.Header(0) + QStringLiteral(": ") + Pad(p.Cell(r, 0), 6))
-                           + MarkEntry(p.Header(1) + QStringLiteral(": ") + p.Cell(r, 1)));
+                out.append(MarkEntry(p.Header(0) + QStringLiteral(": ") + Pad(p.Cell(r, 0), 6)) +
+                           MarkEntry(p.Header(1) + QStringLiteral(": ") + p.Cell(r, 1)));
         } else {
             out.append(p.Header(0) + QStringLiteral(" : ") + p.Header(1));
         }
         break;
     case 816:
         out.append(in.groupLabel + QStringLiteral(" : ") + in.groupText);
-        ColumnFieldLines(p, out, QStringLiteral(": "), [](int) { return 0; }, Blanks(5));
+        ColumnFieldLines(
+            p, out, QStringLiteral(": "), [](int) { return 0; }, Blanks(5));
         break;
     case 820:
-        PrintEntryRows(p, out, 3, [&](int r) { return QLatin1Char('(') + Pad(p.Cell(r, 0), 6) + QStringLiteral(") ") + Pad(p.Cell(r, 1), 17); });
+        PrintEntryRows(p, out, 3, [&](int r) {
+            return QLatin1Char('(') + Pad(p.Cell(r, 0), 6) + QStringLiteral(") ") + Pad(p.Cell(r, 1), 17);
+        });
         break;
     case 822: PrintNumberedEntries(p, out, 6, 2, 8); break;
     case 823:
@@ -149,16 +151,16 @@ void PrintDataOfMmc_800(const PreviewInput &in, QStringList &out)
         }
         break;
     }
-    case 825: case 829:
+    case 825:
+    case 829:
         if (in.mmc == 829)
             out.append(GroupHeading(in));
         for (int r : p.VisibleRows())
             out.append(Pad(p.Cell(r, 0), 23) + QStringLiteral(": ") + p.Cell(r, 1));
         break;
-    case 826:
-        ColumnFieldLines(p, out, QStringLiteral(" : "), [](int) { return 6; });
-        break;
-    case 8201: case 8202:
+    case 826: ColumnFieldLines(p, out, QStringLiteral(" : "), [](int) { return 6; }); break;
+    case 8201:
+    case 8202:
         for (int r : p.VisibleRows()) {
             EntryLine line(out, 2, Blanks(9), QLatin1Char('(') + Pad(p.Cell(r, 0), 6) + QStringLiteral(") "));
             for (int c = fixedCols; c < cols; ++c)

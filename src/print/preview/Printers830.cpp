@@ -9,7 +9,10 @@ namespace preview {
 namespace {
 
 // "(" + cell (r, 0) [>n] + ") "
-QString RowLabelOf(const PreviewRows &p, int r, int n) { return QLatin1Char('(') + PadLeft(p.Cell(r, 0), n) + QStringLiteral(") "); }
+QString RowLabelOf(const PreviewRows &p, int r, int n)
+{
+    return QLatin1Char('(') + PadLeft(p.Cell(r, 0), n) + QStringLiteral(") ");
+}
 
 // Cells (r, a) to (r, a + 3) joined by "."; "" when one of them is empty.
 QString DottedAddress(const PreviewRows &p, int r, int a)
@@ -51,7 +54,8 @@ struct AcrossColumns {
 void ItemsAcrossColumns(const PreviewRows &p, QStringList &out, const AcrossColumns &a)
 {
     for (int r : p.VisibleRows()) {
-        EntryLine line(out, a.k, Blanks(a.indent), QLatin1Char('(') + PadLeft(p.Cell(r, a.labelCol), a.labelWidth) + QStringLiteral(") "));
+        EntryLine line(out, a.k, Blanks(a.indent),
+                       QLatin1Char('(') + PadLeft(p.Cell(r, a.labelCol), a.labelWidth) + QStringLiteral(") "));
         for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
             // A hidden column without a caption holds nothing the sheet shows.
             if (p.ColShown(c) || (a.everyColumn && !p.Cell(0, c).trimmed().isEmpty()))
@@ -69,13 +73,13 @@ void AddressBlock(const PreviewRows &p, QStringList &out)
 {
     const auto cap = [&p](int k) { return p.Item(static_cast<qint16>(k)); };
     for (int r : p.VisibleRows()) {
-        out.append(QLatin1Char('(') + cap(0) + QLatin1Char(' ') + cap(1) + QStringLiteral(": ") + p.Cell(r, 0) + Blanks(5) + cap(2)
-                   + QLatin1Char(' ') + cap(3) + QStringLiteral(": ") + p.Cell(r, 1) + QLatin1Char(')'));
+        out.append(QLatin1Char('(') + cap(0) + QLatin1Char(' ') + cap(1) + QStringLiteral(": ") + p.Cell(r, 0) + Blanks(5) +
+                   cap(2) + QLatin1Char(' ') + cap(3) + QStringLiteral(": ") + p.Cell(r, 1) + QLatin1Char(')'));
         // A whole address under the first line of its first byte's caption: the second line names the
         // byte ("Part 1"), as the gateway's does.
-        out.append(QLatin1Char(' ') + MarkEntry(cap(4) + QStringLiteral(" : ") + Pad(DottedAddress(p, r, 2), 19))
-                   + MarkEntry(cap(12) + QStringLiteral(" : ") + Pad(DottedAddress(p, r, 6), 19))
-                   + MarkEntry(cap(20) + QStringLiteral(": ") + DottedAddress(p, r, 10)));
+        out.append(QLatin1Char(' ') + MarkEntry(cap(4) + QStringLiteral(" : ") + Pad(DottedAddress(p, r, 2), 19)) +
+                   MarkEntry(cap(12) + QStringLiteral(" : ") + Pad(DottedAddress(p, r, 6), 19)) +
+                   MarkEntry(cap(20) + QStringLiteral(": ") + DottedAddress(p, r, 10)));
         EntryLine line(out, 3, QStringLiteral(" "), QStringLiteral(" "));
         for (int c = 14; c < p.g.Cols(); ++c) {
             if (!p.ColShown(c))
@@ -84,8 +88,8 @@ void AddressBlock(const PreviewRows &p, QStringList &out)
             // The third value of a line keeps its width too: where the page is too narrow for the line,
             // the entries after it follow on the same line, and an empty value must not leave its
             // caption's colon against the next caption.
-            line.Add(Pad(cap(2 * c) + QLatin1Char(' ') + cap(2 * c + 1), place == 2 ? 12 : 11) + QStringLiteral(": ")
-                     + Pad(p.Cell(r, c), 19));
+            line.Add(Pad(cap(2 * c) + QLatin1Char(' ') + cap(2 * c + 1), place == 2 ? 12 : 11) + QStringLiteral(": ") +
+                     Pad(p.Cell(r, c), 19));
         }
         line.FinishLongerThan(1);
     }
@@ -102,15 +106,10 @@ void PrintDataOfMmc_830(const PreviewInput &in, QStringList &out)
         for (int r : p.VisibleRows())
             out.append(Pad(p.Cell(r, 0), 12) + QStringLiteral(": ") + DottedAddress(p, r, 1));
         break;
-    case 831:
-        AddressBlock(p, out);
-        break;
-    case 832:
-        ItemsAcrossColumns(p, out, {0, 3, 12, QStringLiteral(":"), 15, 3, 6, false});
-        break;
-    case 840: case 846:
-        ItemsAcrossColumns(p, out, {1, 4, 11, QStringLiteral(": "), 25, 2, 7, false});
-        break;
+    case 831: AddressBlock(p, out); break;
+    case 832: ItemsAcrossColumns(p, out, {0, 3, 12, QStringLiteral(":"), 15, 3, 6, false}); break;
+    case 840:
+    case 846: ItemsAcrossColumns(p, out, {1, 4, 11, QStringLiteral(": "), 25, 2, 7, false}); break;
     case 8321:
         out.append(GroupHeading(in));
         ItemsAcrossColumns(p, out, {0, 3, 7, QStringLiteral(":"), 12, 4, 6, false});
@@ -122,10 +121,12 @@ void PrintDataOfMmc_830(const PreviewInput &in, QStringList &out)
     case 838:
         ItemsAcrossRows(p, out, 3, [&](int r) {
             const QString label = p.Cell(r, 0);
-            return Pad((LeadingNumber(label) < 10 ? QStringLiteral("0") : QString()) + label + QStringLiteral(": ") + p.Cell(r, 1), 25);
+            return Pad(
+                (LeadingNumber(label) < 10 ? QStringLiteral("0") : QString()) + label + QStringLiteral(": ") + p.Cell(r, 1), 25);
         });
         break;
-    case 848: case 8480:
+    case 848:
+    case 8480:
         if (in.mmc == 8480)
             out.append(GroupHeading(in));
         if (in.groupIndex == 1) {
@@ -135,26 +136,28 @@ void PrintDataOfMmc_830(const PreviewInput &in, QStringList &out)
                 QString line = RowLabelOf(p, r, 3);
                 for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c)
                     if (p.ColShown(c))
-                        line += MarkEntry(p.Cell(0, c) + QStringLiteral(": ") + (c == p.g.FixedCols() ? Pad(p.Cell(r, c), 8) : p.Cell(r, c)));
+                        line += MarkEntry(p.Cell(0, c) + QStringLiteral(": ") +
+                                          (c == p.g.FixedCols() ? Pad(p.Cell(r, c), 8) : p.Cell(r, c)));
                 out.append(line);
             }
         }
         break;
-    case 834:
-        LabelAndValue(p, out, 16);
-        break;
-    case 835: case 8341:
-        LabelAndValue(p, out, 23);
-        break;
+    case 834: LabelAndValue(p, out, 16); break;
+    case 835:
+    case 8341: LabelAndValue(p, out, 23); break;
     case 836:
-        out.append(QStringLiteral("( ") + MarkEntry(p.Cell(0, 0) + QStringLiteral(": ") + p.Cell(0, 1) + Blanks(5))
-                   + MarkEntry(p.Cell(1, 0) + QStringLiteral(": ") + p.Cell(1, 1) + QStringLiteral(" )")));
+        out.append(QStringLiteral("( ") + MarkEntry(p.Cell(0, 0) + QStringLiteral(": ") + p.Cell(0, 1) + Blanks(5)) +
+                   MarkEntry(p.Cell(1, 0) + QStringLiteral(": ") + p.Cell(1, 1) + QStringLiteral(" )")));
         LabelAndValue(p, out, 11);
         break;
-    case 837: case 8361:
-        LabelAndValue(p, out, 26);
-        break;
-    case 8370: case 8371: case 8372: case 8373: case 8374: case 8375:
+    case 837:
+    case 8361: LabelAndValue(p, out, 26); break;
+    case 8370:
+    case 8371:
+    case 8372:
+    case 8373:
+    case 8374:
+    case 8375:
         // The pages of 837's record below its rows of settings show empty rows: those print nothing.
         LabelAndValue(p, out, 26, true);
         break;
@@ -162,15 +165,13 @@ void PrintDataOfMmc_830(const PreviewInput &in, QStringList &out)
         out.append(GroupHeading(in));
         LabelAndValue(p, out, 23);
         break;
-    case 8301:
-        LabelAndValue(p, out, 12);
-        break;
+    case 8301: LabelAndValue(p, out, 12); break;
     case 841:
         if (in.activeVersion >= 206) {
             // A setting of several parts names its part after "_"; one without a part is named alone.
             for (int r : p.VisibleRows())
-                out.append(Pad(p.Cell(r, 1).isEmpty() ? p.Cell(r, 0) : p.Cell(r, 0) + QLatin1Char('_') + p.Cell(r, 1), 41)
-                           + QStringLiteral(": ") + p.Cell(r, 2));
+                out.append(Pad(p.Cell(r, 1).isEmpty() ? p.Cell(r, 0) : p.Cell(r, 0) + QLatin1Char('_') + p.Cell(r, 1), 41) +
+                           QStringLiteral(": ") + p.Cell(r, 2));
         } else {
             LabelAndValue(p, out, 26);
         }
@@ -186,8 +187,8 @@ void PrintDataOfMmc_830(const PreviewInput &in, QStringList &out)
         break;
     case 8311:
         for (int r : p.VisibleRows()) {
-            out.append(QLatin1Char('(') + p.Cell(0, 0) + QStringLiteral(": ") + p.Cell(r, 0) + Blanks(5) + p.Cell(0, 1) + QStringLiteral(": ")
-                       + p.Cell(r, 1) + QLatin1Char(')'));
+            out.append(QLatin1Char('(') + p.Cell(0, 0) + QStringLiteral(": ") + p.Cell(r, 0) + Blanks(5) + p.Cell(0, 1) +
+                       QStringLiteral(": ") + p.Cell(r, 1) + QLatin1Char(')'));
             for (int c = 2; c < p.g.Cols(); ++c)
                 if (p.ColShown(c))
                     out.append(Pad(QLatin1Char(' ') + p.Cell(0, c), 11) + QStringLiteral(": ") + p.Cell(r, c));

@@ -16,7 +16,10 @@ namespace preview {
 namespace {
 
 // "(" + cell (r, 0) [>n] + ") "
-QString LabelOfRow(const PreviewRows &p, int r, int n) { return QLatin1Char('(') + PadLeft(p.Cell(r, 0), n) + QStringLiteral(") "); }
+QString LabelOfRow(const PreviewRows &p, int r, int n)
+{
+    return QLatin1Char('(') + PadLeft(p.Cell(r, 0), n) + QStringLiteral(") ");
+}
 
 void Print850(const PreviewRows &p, QStringList &out)
 {
@@ -28,8 +31,8 @@ void Print850(const PreviewRows &p, QStringList &out)
 void Print851(const PreviewRows &p, QStringList &out)
 {
     for (int r : p.VisibleRows()) {
-        out.append(LabelOfRow(p, r, 3) + MarkEntry(Pad(p.Header(1), 4) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 14))
-                   + MarkEntry(p.Header(4) + QStringLiteral(": ") + p.Cell(r, 4)));
+        out.append(LabelOfRow(p, r, 3) + MarkEntry(Pad(p.Header(1), 4) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 14)) +
+                   MarkEntry(p.Header(4) + QStringLiteral(": ") + p.Cell(r, 4)));
         QString line = Blanks(6);
         for (int c = 2; c < p.g.Cols(); ++c) {
             if (c == 4)
@@ -47,7 +50,8 @@ void Print852(const PreviewRows &p, QStringList &out)
     for (int r : p.VisibleRows()) {
         QString line = LabelOfRow(p, r, 3);
         for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c) {
-            line += MarkEntry(Pad(p.Header(c), 12) + QStringLiteral(": ") + (count % 2 != 0 ? Pad(p.Cell(r, c), 15) : p.Cell(r, c)));
+            line +=
+                MarkEntry(Pad(p.Header(c), 12) + QStringLiteral(": ") + (count % 2 != 0 ? Pad(p.Cell(r, c), 15) : p.Cell(r, c)));
             if (count % 2 == 0) {
                 out.append(line);
                 line = Blanks(6);
@@ -99,15 +103,18 @@ void Print856(const PreviewRows &p, QStringList &out)
 // these with 2, 6, 7, 12 and 17 print no column 2.
 void Print859(const PreviewRows &p, QStringList &out)
 {
-    const auto among = [](int r, std::initializer_list<int> rows) { return std::find(rows.begin(), rows.end(), r) != rows.end(); };
+    const auto among = [](int r, std::initializer_list<int> rows) {
+        return std::find(rows.begin(), rows.end(), r) != rows.end();
+    };
     for (int r : p.VisibleRows()) {
-        QString line = among(r, {1, 11, 16})
-            ? QLatin1Char('(') + p.Cell(r, 1)
-            : QLatin1Char('(') + p.Cell(0, 0) + p.Cell(r, 0) + QLatin1Char(' ') + p.Cell(r, 1);
+        QString line = among(r, {1, 11, 16}) ? QLatin1Char('(') + p.Cell(r, 1)
+                                             : QLatin1Char('(') + p.Cell(0, 0) + p.Cell(r, 0) + QLatin1Char(' ') + p.Cell(r, 1);
         line = Pad(line, 22) + QStringLiteral(") ");
         // The card, then the version beside its caption (not "card : version", which reads as a
         // value labelled by the card).
-        line += among(r, {1, 2, 6, 7, 11, 12, 16, 17}) ? p.Cell(r, 3) : Pad(p.Cell(r, 2), 5) + Blanks(2) + p.Header(3) + QStringLiteral(": ") + p.Cell(r, 3);
+        line += among(r, {1, 2, 6, 7, 11, 12, 16, 17})
+                    ? p.Cell(r, 3)
+                    : Pad(p.Cell(r, 2), 5) + Blanks(2) + p.Header(3) + QStringLiteral(": ") + p.Cell(r, 3);
         out.append(line);
     }
 }
@@ -127,8 +134,10 @@ void Print997(const PreviewRows &p, QStringList &out)
 {
     out.append(GroupHeading(p.in));
     for (int r : p.VisibleRows()) {
-        out.append(LabelOfRow(p, r, 3) + MarkEntry(p.Header(2) + QStringLiteral(": ") + p.Cell(r, 2) + Blanks(2) + p.Cell(r, 3) + Blanks(5))
-                   + MarkEntry(p.Header(4) + QStringLiteral(": ") + Pad(p.Cell(r, 4), 30)) + MarkEntry(p.Header(5) + QStringLiteral(": ") + p.Cell(r, 5)));
+        out.append(LabelOfRow(p, r, 3) +
+                   MarkEntry(p.Header(2) + QStringLiteral(": ") + p.Cell(r, 2) + Blanks(2) + p.Cell(r, 3) + Blanks(5)) +
+                   MarkEntry(p.Header(4) + QStringLiteral(": ") + Pad(p.Cell(r, 4), 30)) +
+                   MarkEntry(p.Header(5) + QStringLiteral(": ") + p.Cell(r, 5)));
         QString line = Blanks(4) + p.Header(6) + QStringLiteral(": ");
         for (int c = 6; c < p.g.Cols(); c += 2) {
             out.append(line + p.Cell(r, c) + QLatin1Char(' ') + p.Cell(r, c + 1));
@@ -137,7 +146,10 @@ void Print997(const PreviewRows &p, QStringList &out)
     }
 }
 
-bool HasDevice(const QVariant &device) { return !IsNotSetByte(device); }
+bool HasDevice(const QVariant &device)
+{
+    return !IsNotSetByte(device);
+}
 
 // One line a slot; under a slot that holds a card, its ports with a device, three a line.
 void Print999(const PreviewRows &p, QStringList &out)
@@ -149,10 +161,12 @@ void Print999(const PreviewRows &p, QStringList &out)
     for (int r = p.g.FixedRows(); r < p.g.Rows(); ++r, ++slot) {
         if (!p.RowShown(r))
             continue;
-        out.append(p.Header(0) + QStringLiteral(" : ") + Pad(p.Cell(r, 0), 14) + p.Header(1) + QStringLiteral(" : ") + p.Cell(r, 1));
+        out.append(p.Header(0) + QStringLiteral(" : ") + Pad(p.Cell(r, 0), 14) + p.Header(1) + QStringLiteral(" : ") +
+                   p.Cell(r, 1));
         if (p.Cell(r, 1).isEmpty() || !p.in.slotPorts)
             continue;
-        const QList<SlotPort> ports = fourPortSlots ? p.in.slotPorts(cabinet, r - 1, 4 * slot) : p.in.slotPorts(cabinet, r - 1, -1);
+        const QList<SlotPort> ports =
+            fourPortSlots ? p.in.slotPorts(cabinet, r - 1, 4 * slot) : p.in.slotPorts(cabinet, r - 1, -1);
         EntryLine line(out, 3, QStringLiteral(" "), QStringLiteral(" "));
         for (const SlotPort &port : ports) {
             if (!HasDevice(port.deviceId))

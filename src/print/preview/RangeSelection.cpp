@@ -8,9 +8,9 @@ namespace preview {
 
 int RangeKeyIndex(qint16 mmc)
 {
-    static const QSet<int> byColumn0{105, 117, 118, 303, 432, 512, 515, 610, 615, 702, 703, 705, 707, 708, 709, 710,
-                                     760, 761, 802, 803, 804, 820, 824, 832, 848, 851, 852, 997, 999, 3041, 7091,
-                                     7092, 7131, 8201, 8321, 8480};
+    static const QSet<int> byColumn0{105, 117, 118, 303, 432, 512,  515,  610,  615,  702,  703,  705,
+                                     707, 708, 709, 710, 760, 761,  802,  803,  804,  820,  824,  832,
+                                     848, 851, 852, 997, 999, 3041, 7091, 7092, 7131, 8201, 8321, 8480};
     if ((mmc >= 713 && mmc <= 734) || byColumn0.contains(mmc))
         return 0;
     return 1;
@@ -19,17 +19,26 @@ int RangeKeyIndex(qint16 mmc)
 bool SelectsColumns(qint16 mmc)
 {
     switch (mmc) {
-    case 601: case 603: case 604: case 605: case 615: case 807: case 8071: case 6011: case 6031:
-        return true;
-    default:
-        return false;
+    case 601:
+    case 603:
+    case 604:
+    case 605:
+    case 615:
+    case 807:
+    case 8071:
+    case 6011:
+    case 6031: return true;
+    default: return false;
     }
 }
 
 namespace {
 
 // The row that holds a column's key: row 0 for MMC 615, row 1 for the other column sheets.
-int ColumnKeyRow(qint16 mmc) { return mmc == 615 ? 0 : 1; }
+int ColumnKeyRow(qint16 mmc)
+{
+    return mmc == 615 ? 0 : 1;
+}
 
 } // namespace
 
@@ -74,15 +83,21 @@ void RangeSelection::Move(const QList<int> &positions, bool toChosen)
         if (pos >= 0 && pos < side.size())
             texts.append(side[pos]);
     for (const QString &text : texts) {
-        auto it = std::find_if(entries_.begin(), entries_.end(),
-                               [&](const Entry &e) { return e.chosen != toChosen && e.key == text; });
+        auto it =
+            std::find_if(entries_.begin(), entries_.end(), [&](const Entry &e) { return e.chosen != toChosen && e.key == text; });
         if (it != entries_.end())
             it->chosen = toChosen;
     }
 }
 
-void RangeSelection::Add(const QList<int> &inputPositions) { Move(inputPositions, true); }
-void RangeSelection::Delete(const QList<int> &outputPositions) { Move(outputPositions, false); }
+void RangeSelection::Add(const QList<int> &inputPositions)
+{
+    Move(inputPositions, true);
+}
+void RangeSelection::Delete(const QList<int> &outputPositions)
+{
+    Move(outputPositions, false);
+}
 
 void RangeSelection::Apply(GridCopy &grid) const
 {

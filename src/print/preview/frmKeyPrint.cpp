@@ -32,11 +32,11 @@ namespace {
 constexpr int KeyPrintDialogIndex = 9;
 constexpr int KeyBackspace = 8;
 
-const QString NoStationRowText = QStringLiteral(
-    "Station %1 has no row in the numbering table (MMC 724): its key labels cannot be read or stored.");
-const QString OnlineLabelsText = QStringLiteral(
-    "You are on line: the key labels are kept in the working copy of the system's data, which is made anew at "
-    "the next connection. To keep them, print them now or prepare them off line in the file.");
+const QString NoStationRowText =
+    QStringLiteral("Station %1 has no row in the numbering table (MMC 724): its key labels cannot be read or stored.");
+const QString OnlineLabelsText =
+    QStringLiteral("You are on line: the key labels are kept in the working copy of the system's data, which is made anew at "
+                   "the next connection. To keep them, print them now or prepare them off line in the file.");
 const QString LabelPrintFailedText = QStringLiteral("The key labels could not be printed: the printer could not be started.");
 
 QPointer<frmKeyPrint> &OpenKeyPrint()
@@ -52,7 +52,10 @@ QString MarginValue(const QString &name)
 
 } // namespace
 
-frmKeyPrint *frmKeyPrint::Current() { return OpenKeyPrint().data(); }
+frmKeyPrint *frmKeyPrint::Current()
+{
+    return OpenKeyPrint().data();
+}
 
 frmKeyPrint::frmKeyPrint(const frmChild &sheet, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -204,7 +207,8 @@ void frmKeyPrint::DataReadWriteToGrid(const QString &mode)
         const keylabels::LabelSet set = owner ? keylabels::ReadLabels(SystemDb, *owner, rows_ - 1) : keylabels::LabelSet{};
         for (int r = 1; r < rows_; ++r) {
             const QString label = set.labels.value(r - 1);
-            grdPrint[1]->SetTextMatrix(r, 1, label.isEmpty() ? QString() : keylabels::Centred(label, keylabels::StoredLabelWidth));
+            grdPrint[1]->SetTextMatrix(r, 1,
+                                       label.isEmpty() ? QString() : keylabels::Centred(label, keylabels::StoredLabelWidth));
         }
         if (set.stored)
             for (int n = 0; n < 4; ++n)
@@ -299,22 +303,20 @@ void frmKeyPrint::cmdButton_Click(int index)
             ui::MsgBox(LabelPrintFailedText, ui::vbCritical);
             return;
         }
-        registry::SetRegistryValue(registry::HKEY_LOCAL_MACHINE, OPTION, QStringLiteral("TOPMARGIN"), txtInfo[4]->text().trimmed());
-        registry::SetRegistryValue(registry::HKEY_LOCAL_MACHINE, OPTION, QStringLiteral("LEFTMARGIN"), txtInfo[5]->text().trimmed());
+        registry::SetRegistryValue(registry::HKEY_LOCAL_MACHINE, OPTION, QStringLiteral("TOPMARGIN"),
+                                   txtInfo[4]->text().trimmed());
+        registry::SetRegistryValue(registry::HKEY_LOCAL_MACHINE, OPTION, QStringLiteral("LEFTMARGIN"),
+                                   txtInfo[5]->text().trimmed());
         break;
     }
-    case 5:
-        close();
-        break;
-    default:
-        break;
+    case 5: close(); break;
+    default: break;
     }
 }
 
 void frmKeyPrint::Form_QueryUnload()
 {
-    if (KeyPrintChanged == vbTrue
-        && ui::MsgBox(GetLangText(2010), ui::vbYesNo | ui::vbQuestion, GetLangText(2011)) == ui::vbYes)
+    if (KeyPrintChanged == vbTrue && ui::MsgBox(GetLangText(2010), ui::vbYesNo | ui::vbQuestion, GetLangText(2011)) == ui::vbYes)
         DataReadWriteToGrid(QStringLiteral("Put"));
 }
 

@@ -34,7 +34,7 @@ public:
     std::array<grid::FlexGrid *, 2> grdPrint{}; // 0 programmed keys, 1 labels
     std::array<QLabel *, 2> Label1{};
     std::array<QPushButton *, 6> cmdButton{};
-    std::array<QLineEdit *, 6> txtInfo{};  // 0-3 telephone numbers, 4 top margin, 5 left margin
+    std::array<QLineEdit *, 6> txtInfo{}; // 0-3 telephone numbers, 4 top margin, 5 left margin
 
     qint16 KeyPrintChanged = 0;
     quint8 KeyPrintGroupIndex = 0;

@@ -46,7 +46,10 @@ std::function<bool(QPrinter &, QWidget *)> &frmPrint::PrintDialogHook()
     return hook;
 }
 
-frmPrint *frmPrint::Current() { return OpenPreview().data(); }
+frmPrint *frmPrint::Current()
+{
+    return OpenPreview().data();
+}
 
 frmPrint::frmPrint(preview::PreviewInput input, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), Input(std::move(input)),

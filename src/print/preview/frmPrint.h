@@ -22,7 +22,7 @@ class frmChild;
 namespace preview {
 class PreviewTop;
 class RangeSelection;
-}
+} // namespace preview
 
 class frmPrint : public QWidget {
     Q_OBJECT

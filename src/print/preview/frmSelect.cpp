@@ -14,8 +14,7 @@ namespace {
 constexpr int SelectDialogIndex = 14;
 }
 
-frmSelect::frmSelect(qint16 mmc, const preview::GridCopy &grid, QWidget *parent)
-    : QDialog(parent), selection_(mmc, grid)
+frmSelect::frmSelect(qint16 mmc, const preview::GridCopy &grid, QWidget *parent) : QDialog(parent), selection_(mmc, grid)
 {
     setObjectName(QStringLiteral("frmSelect"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -55,7 +54,10 @@ frmSelect::frmSelect(qint16 mmc, const preview::GridCopy &grid, QWidget *parent)
     DialogFormLoaded(SelectDialogIndex, this);
 }
 
-frmSelect::~frmSelect() { DialogFormUnloaded(SelectDialogIndex); }
+frmSelect::~frmSelect()
+{
+    DialogFormUnloaded(SelectDialogIndex);
+}
 
 QList<int> frmSelect::SelectedRows(QListWidget *list) const
 {
@@ -77,17 +79,13 @@ void frmSelect::Refill()
 void frmSelect::cmdButton_Click(int index)
 {
     switch (index) {
-    case 0:
-        selection_.AddAll();
-        break;
+    case 0: selection_.AddAll(); break;
     case 1:
         if (lstInput->currentRow() < 0 && SelectedRows(lstInput).isEmpty())
             return;
         selection_.Add(SelectedRows(lstInput));
         break;
-    case 2:
-        selection_.DeleteAll();
-        break;
+    case 2: selection_.DeleteAll(); break;
     case 3:
         if (lstOutput->currentRow() < 0 && SelectedRows(lstOutput).isEmpty())
             return;
@@ -97,11 +95,8 @@ void frmSelect::cmdButton_Click(int index)
         accepted_ = true;
         accept();
         return;
-    case 5:
-        reject();
-        return;
-    default:
-        return;
+    case 5: reject(); return;
+    default: return;
     }
     Refill();
 }

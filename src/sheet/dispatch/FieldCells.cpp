@@ -119,7 +119,10 @@ qint16 NotSetCode(const Cell &cell)
     return cell.shown.how == Fill::Item ? qint16(cell.shown.value.toInt()) : cell.base;
 }
 
-bool Offers(const Cell &cell, qint16 code) { return !cell.codes || cell.codes->Contains(code); }
+bool Offers(const Cell &cell, qint16 code)
+{
+    return !cell.codes || cell.codes->Contains(code);
+}
 
 QString FillText(const Fill &fill, dao::Recordset &items, dao::Recordset &defaults)
 {

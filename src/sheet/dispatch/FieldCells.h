@@ -24,36 +24,36 @@ namespace fieldcells {
 
 // The form of a cell.
 enum class Kind : quint8 {
-    Number,     // one field, a whole number from `low` to `high`
-    Counted,    // one field shown counted from 1 (cabinet, slot): stored = shown - 1
-    Code,       // one field, the item text of stored + base
-    Choice,     // one field, 0 for the item text `base`, 1 for the item text `base + 1`
-    Address,    // four byte fields, one dotted cell a.b.c.d
-    Text,       // one text field of at most `size` bytes of the code page, shown trimmed
-    Characters, // `size` byte fields, one character code each (blanks after the text)
-    Word,       // two byte fields, high byte first: 0 to 65535
-    Version,    // one byte: "V" major "." minor, major x 16 + minor
-    Port,       // one 16-bit field: a port, shown as its station number of the sheet's tenant
+    Number,      // one field, a whole number from `low` to `high`
+    Counted,     // one field shown counted from 1 (cabinet, slot): stored = shown - 1
+    Code,        // one field, the item text of stored + base
+    Choice,      // one field, 0 for the item text `base`, 1 for the item text `base + 1`
+    Address,     // four byte fields, one dotted cell a.b.c.d
+    Text,        // one text field of at most `size` bytes of the code page, shown trimmed
+    Characters,  // `size` byte fields, one character code each (blanks after the text)
+    Word,        // two byte fields, high byte first: 0 to 65535
+    Version,     // one byte: "V" major "." minor, major x 16 + minor
+    Port,        // one 16-bit field: a port, shown as its station number of the sheet's tenant
     WordVersion, // one 16-bit field: a version in the form the sheet's layout gives (decimal or hex digits);
                  // `size` 2: two byte fields, high byte first, hex digits
-    Bits,       // one field shown as `size` characters 0 or 1, the highest bit first
-    Hardware,   // six byte fields, one hardware address of twelve hexadecimal digits
-    Long,       // four byte fields, most significant first: 0 to 4294967295
-    TimeOrDate, // one text field shown in three cells from `at`: the entry's mark, then hour and minutes of a
-                // time ("09:05" with the mark after it) or month and day of a date ("Dec/25", mark "/")
-    Half,       // four bits of one byte field from bit `size` (0 or 4) on, the item text of the half + `base`
-                // among its own codes `base` .. `base` + `span` - 1; a byte of two halves is two cells of the
-                // same field
+    Bits,        // one field shown as `size` characters 0 or 1, the highest bit first
+    Hardware,    // six byte fields, one hardware address of twelve hexadecimal digits
+    Long,        // four byte fields, most significant first: 0 to 4294967295
+    TimeOrDate,  // one text field shown in three cells from `at`: the entry's mark, then hour and minutes of a
+                 // time ("09:05" with the mark after it) or month and day of a date ("Dec/25", mark "/")
+    Half,        // four bits of one byte field from bit `size` (0 or 4) on, the item text of the half + `base`
+                 // among its own codes `base` .. `base` + `span` - 1; a byte of two halves is two cells of the
+                 // same field
 };
 
 // Which stored values count as not set (the cell then shows `shown`).
 enum class NotSet : quint8 {
-    Null,      // Null only (255 is an ordinary value, as in address octets)
-    Byte,      // Null or 255
-    Word,      // Null or 32767
-    WordPair,  // Kind::Word: both bytes 255 (or Null)
-    NoNumber,  // Null, a value that is no number, or one whose whole part is 255 (IsNotSetOrNoNumber), in
-               // any field of the cell
+    Null,           // Null only (255 is an ordinary value, as in address octets)
+    Byte,           // Null or 255
+    Word,           // Null or 32767
+    WordPair,       // Kind::Word: both bytes 255 (or Null)
+    NoNumber,       // Null, a value that is no number, or one whose whole part is 255 (IsNotSetOrNoNumber), in
+                    // any field of the cell
     NoNumberOrZero, // NoNumber, or 0
     OutsideSpan,    // Null or a value outside 0 .. span - 1
     AboveHigh,      // Null or a value above `high`
@@ -98,31 +98,30 @@ constexpr Models ModelRange(int first, int last)
 }
 
 struct Cell {
-    int at = 0;                  // grid row or grid column (see above)
-    int field = 0;               // the first field, by position
+    int at = 0;    // grid row or grid column (see above)
+    int field = 0; // the first field, by position
     Kind kind = Kind::Number;
-    qint16 base = 0;             // Code / Choice: item text of stored value 0
-    int span = 0;                // Code: the list's codes are base .. base + span - 1 (0: any from base up)
+    qint16 base = 0;                // Code / Choice: item text of stored value 0
+    int span = 0;                   // Code: the list's codes are base .. base + span - 1 (0: any from base up)
     std::optional<CodeRange> codes; // Code / Choice: the codes the sheet's editing rules list for the cell,
                                     // where they limit it (Offers): a code outside shows as its number and
                                     // a changed cell may not store one
-    int size = 0;                // Text: bytes; Characters: fields
-    int low = 0, high = 255;     // Number, Counted: the stored values a changed cell may hold
-    int scale = 1;               // Number: shown = stored x scale (a changed cell stores shown / scale)
+    int size = 0;                   // Text: bytes; Characters: fields
+    int low = 0, high = 255;        // Number, Counted: the stored values a changed cell may hold
+    int scale = 1;                  // Number: shown = stored x scale (a changed cell stores shown / scale)
     NotSet notSet = NotSet::Null;
-    Fill shown;                  // what a not-set field shows (and a cell without a record, unless `fresh`)
-    Fill empty;                  // what an empty (changed) cell stores
+    Fill shown;                      // what a not-set field shows (and a cell without a record, unless `fresh`)
+    Fill empty;                      // what an empty (changed) cell stores
     Fill fresh = {Fill::Refuse, {}}; // what a cell shows when there is no record; Refuse: the same as `shown`
-    qint16 fromVersion = 0;      // the cell is loaded and saved from this ActiveVersion ...
-    qint16 toVersion = 32767;    // ... up to this one
+    qint16 fromVersion = 0;          // the cell is loaded and saved from this ActiveVersion ...
+    qint16 toVersion = 32767;        // ... up to this one
     Models models = AllModels;
 
-    int FieldCount() const;      // fields the cell covers
+    int FieldCount() const; // fields the cell covers
 };
 
 // Builders for the common forms (fields and `at` first, the rest as in Cell).
-Cell NumberCell(int at, int field, NotSet notSet = NotSet::Null, Fill shown = {}, Fill empty = {}, int low = 0,
-                int high = 255);
+Cell NumberCell(int at, int field, NotSet notSet = NotSet::Null, Fill shown = {}, Fill empty = {}, int low = 0, int high = 255);
 Cell CodeCell(int at, int field, qint16 base, int span, NotSet notSet = NotSet::Byte, Fill empty = Fill::Refused());
 Cell AddressCell(int at, int field);
 Cell TextCell(int at, int field, int bytes);

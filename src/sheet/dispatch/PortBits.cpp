@@ -64,8 +64,7 @@ void LoadBitmaskRow(qint16 table, qint16 portNo)
         row.Close();
         return;
     }
-    const bool complete =
-        SpreadFields(row, 1, n, portNo == 2000 ? &PortBitEntry::listed : &PortBitEntry::mask_bit);
+    const bool complete = SpreadFields(row, 1, n, portNo == 2000 ? &PortBitEntry::listed : &PortBitEntry::mask_bit);
     if (complete && portNo != 2000 && table == 304)
         SpreadFields(row, n + 1, 2 * n, &PortBitEntry::mask_bit2);
     row.Close();

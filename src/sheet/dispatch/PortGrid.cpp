@@ -11,7 +11,10 @@
 
 namespace {
 
-bool IsCountSheet(qint16 mmc) { return mmc == 807 || mmc == 8071; }
+bool IsCountSheet(qint16 mmc)
+{
+    return mmc == 807 || mmc == 8071;
+}
 
 QHash<qint16, SecondGridRules> &RegisteredSecondGrids()
 {
@@ -21,7 +24,10 @@ QHash<qint16, SecondGridRules> &RegisteredSecondGrids()
 
 } // namespace
 
-void RegisterSecondGridRules(qint16 mmc, SecondGridRules rules) { RegisteredSecondGrids().insert(mmc, std::move(rules)); }
+void RegisterSecondGridRules(qint16 mmc, SecondGridRules rules)
+{
+    RegisteredSecondGrids().insert(mmc, std::move(rules));
+}
 
 const SecondGridRules &SecondGridRulesOf(qint16 mmc)
 {

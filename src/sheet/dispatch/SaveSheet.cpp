@@ -24,10 +24,10 @@
 namespace {
 
 // Language texts of the save report.
-constexpr qint16 TextSaveFailed = 2460;      // the sheet could not be saved; nothing was written
+constexpr qint16 TextSaveFailed = 2460; // the sheet could not be saved; nothing was written
 constexpr qint16 TextSaveFailedTitle = 2461;
-constexpr qint16 TextUnchangedSaveFailed = 2463;  // the same for a sheet without edits
-constexpr qint16 TextNotSendable = 2462;     // a table without a message code, followed by its number
+constexpr qint16 TextUnchangedSaveFailed = 2463; // the same for a sheet without edits
+constexpr qint16 TextNotSendable = 2462;         // a table without a message code, followed by its number
 
 // The message codes of the tables to send; a table without a TREE_TEXT row fails the save.
 QList<SheetUpload> ResolveUploads(qint16 sheetMmc, SaveContext &save)
@@ -63,7 +63,8 @@ std::optional<QByteArray> TableDigest(qint16 table)
         for (; !rs.EOF(); rs.MoveNext()) {
             for (int f = 0; f < rs.FieldCount(); ++f) {
                 const QVariant v = rs.Value(f);
-                hash.addData(dao::IsNull(v) ? QByteArrayLiteral("\x01N") : QByteArrayLiteral("\x01") + v.typeName() + ':' + v.toString().toUtf8());
+                hash.addData(dao::IsNull(v) ? QByteArrayLiteral("\x01N")
+                                            : QByteArrayLiteral("\x01") + v.typeName() + ':' + v.toString().toUtf8());
             }
             hash.addData(QByteArrayLiteral("\x02"));
         }
@@ -143,7 +144,7 @@ QList<qint16> UploadTablesOf(qint16 sheetMmc)
 SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
 {
     SaveOutcome outcome;
-    const qint16 sheetMmc = mmc;  // the number the sheet and its TREE_TEXT row go by
+    const qint16 sheetMmc = mmc; // the number the sheet and its TREE_TEXT row go by
     const bool edited = SheetModified == vbTrue;
     if (mmc == 845)
         mmc = groupIndex == 0 ? qint16(8450) : qint16(8451);
@@ -186,7 +187,8 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
     SaveContext save;
     save.SetRowLabel(SavedRowLabel);
     // What the user changed since the load is read from the sheet's grids while the savers run.
-    if (frmChild *sheet = ActiveSheet(); sheet && sheet->grdForm && sheet->MmcNumber() == sheetMmc && LoadRemembered(*sheet->grdForm))
+    if (frmChild *sheet = ActiveSheet();
+        sheet && sheet->grdForm && sheet->MmcNumber() == sheetMmc && LoadRemembered(*sheet->grdForm))
         save.SetSheetGrids(sheet->grdForm, sheet->grdToll, edited);
     SaveSheetRow = -1; // no row until the saver's row loop names one
     bool inTransaction = false;

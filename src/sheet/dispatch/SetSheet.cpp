@@ -60,15 +60,9 @@ bool SheetIsEmpty(frmChild &sheet, EmptySheetRule rule)
     LoadStep([&] {
         const grid::FlexGrid &g = Need(sheet.grdForm);
         switch (rule) {
-        case EmptySheetRule::ByColumns:
-            empty = g.Cols() == g.FixedCols();
-            break;
-        case EmptySheetRule::ByRowsOrNoGroups:
-            empty = g.Rows() == g.FixedRows() || Need(sheet.cboGroup).count() == 0;
-            break;
-        default:
-            empty = g.Rows() == g.FixedRows();
-            break;
+        case EmptySheetRule::ByColumns: empty = g.Cols() == g.FixedCols(); break;
+        case EmptySheetRule::ByRowsOrNoGroups: empty = g.Rows() == g.FixedRows() || Need(sheet.cboGroup).count() == 0; break;
+        default: empty = g.Rows() == g.FixedRows(); break;
         }
     });
     return empty;
@@ -257,24 +251,40 @@ namespace {
 qint16 PortOfModel(int m14, int m58, int m916, int m1718, int m1921, int m3033, int m3437)
 {
     const int m = SystemModel;
-    if (m >= 1 && m <= 4) return qint16(m14);
-    if (m >= 5 && m <= 8) return qint16(m58);
-    if (m >= 9 && m <= 16) return qint16(m916);
-    if (m == 17 || m == 18) return qint16(m1718);
-    if (m >= 19 && m <= 21) return qint16(m1921);
-    if (m >= 30 && m <= 33) return qint16(m3033);
-    if (m >= 34 && m <= 37) return qint16(m3437);
+    if (m >= 1 && m <= 4)
+        return qint16(m14);
+    if (m >= 5 && m <= 8)
+        return qint16(m58);
+    if (m >= 9 && m <= 16)
+        return qint16(m916);
+    if (m == 17 || m == 18)
+        return qint16(m1718);
+    if (m >= 19 && m <= 21)
+        return qint16(m1921);
+    if (m >= 30 && m <= 33)
+        return qint16(m3033);
+    if (m >= 34 && m <= 37)
+        return qint16(m3437);
     return 0;
 }
 
 } // namespace
 
-qint16 BlockBPortBase() { return PortOfModel(326, 978, 202, 48, 49, 712, 1592); }
-qint16 FeaturePortBase() { return PortOfModel(337, 1028, 221, 64, 53, 742, 1622); }
+qint16 BlockBPortBase()
+{
+    return PortOfModel(326, 978, 202, 48, 49, 712, 1592);
+}
+qint16 FeaturePortBase()
+{
+    return PortOfModel(337, 1028, 221, 64, 53, 742, 1622);
+}
 
 namespace {
 
-QString GroupTable() { return (SystemModel == 17 || SystemModel == 18) ? QStringLiteral("6011") : QStringLiteral("601"); }
+QString GroupTable()
+{
+    return (SystemModel == 17 || SystemModel == 18) ? QStringLiteral("6011") : QStringLiteral("601");
+}
 
 // True when group port `portNo` of MMC 741 stands for a group of type 4 in the tenant.
 bool IsType4GroupPort(qint16 portNo, qint16 tenantIndex)

@@ -53,7 +53,10 @@ SheetGroupProcs RegisterSheetGroup(qint16 group, SheetGroupProcs procs)
         for (const qint16 mmc : procs.Numbers)
             if (it.key() != group && it->Numbers.contains(mmc))
                 throw std::logic_error(QStringLiteral("MMC %1 is registered for group %2 and for group %3")
-                                           .arg(mmc).arg(it.key()).arg(group).toStdString());
+                                           .arg(mmc)
+                                           .arg(it.key())
+                                           .arg(group)
+                                           .toStdString());
     SheetGroupProcs previous = Registry().value(group);
     Registry().insert(group, std::move(procs));
     return previous;
@@ -67,15 +70,18 @@ SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save)
 qint16 GroupOfMmc(qint16 mmc)
 {
     if (Registry().isEmpty())
-        throw std::logic_error(QStringLiteral("MMC %1 was looked up before the MMC groups were registered")
-                                   .arg(mmc).toStdString());
+        throw std::logic_error(
+            QStringLiteral("MMC %1 was looked up before the MMC groups were registered").arg(mmc).toStdString());
     for (auto it = Registry().cbegin(); it != Registry().cend(); ++it)
         if (it->Numbers.contains(mmc))
             return it.key();
     return CatchAllGroup;
 }
 
-SheetGroupProcs SheetGroupOf(qint16 group) { return Registry().value(group); }
+SheetGroupProcs SheetGroupOf(qint16 group)
+{
+    return Registry().value(group);
+}
 
 SheetGroupProcs SheetTableProcs(QList<GroupSheet> sheets)
 {
@@ -108,7 +114,10 @@ SheetGroupProcs RegisterSheetTable(qint16 group, QList<GroupSheet> sheets)
     return RegisterSheetGroup(group, SheetTableProcs(std::move(sheets)));
 }
 
-SheetProc SheetLoaderFor(qint16 mmc) { return SheetGroupOf(GroupOfMmc(mmc)).Load; }
+SheetProc SheetLoaderFor(qint16 mmc)
+{
+    return SheetGroupOf(GroupOfMmc(mmc)).Load;
+}
 // A sheet its group's table names without a saver (a view) is never saved: its Save stays off and a
 // save writes nothing.
 SheetProc SheetSaverFor(qint16 mmc)
@@ -118,8 +127,14 @@ SheetProc SheetSaverFor(qint16 mmc)
         return {};
     return procs.Save;
 }
-bool HasSheetLoader(qint16 mmc) { return bool(SheetLoaderFor(mmc)); }
-bool HasSheetSaver(qint16 mmc) { return bool(SheetSaverFor(mmc)); }
+bool HasSheetLoader(qint16 mmc)
+{
+    return bool(SheetLoaderFor(mmc));
+}
+bool HasSheetSaver(qint16 mmc)
+{
+    return bool(SheetSaverFor(mmc));
+}
 
 LoadContext::LoadContext() : outer_(currentLoad)
 {
@@ -133,7 +148,10 @@ LoadContext::~LoadContext()
     currentLoad = outer_;
     RunningSteps().removeLast();
 }
-LoadContext *LoadContext::Current() { return currentLoad; }
+LoadContext *LoadContext::Current()
+{
+    return currentLoad;
+}
 
 void LoadContext::CountFailure(const runtime::RuntimeError &error)
 {
@@ -158,7 +176,10 @@ SaveContext::~SaveContext()
     currentSave = outer_;
     RunningSteps().removeLast();
 }
-SaveContext *SaveContext::Current() { return currentSave; }
+SaveContext *SaveContext::Current()
+{
+    return currentSave;
+}
 
 bool SaveContext::SheetChanged() const
 {
@@ -249,8 +270,7 @@ QStringList SaveContext::Problems() const
         }
         QString rows = p.rows.mid(0, MaxRowsNamed).join(QStringLiteral(", "));
         if (p.rows.size() > MaxRowsNamed)
-            rows += QLatin1Char(' ') + GetLangTextOrEmpty(TextMoreRows)
-                                           .arg(p.rows.size() - MaxRowsNamed);
+            rows += QLatin1Char(' ') + GetLangTextOrEmpty(TextMoreRows).arg(p.rows.size() - MaxRowsNamed);
         list.append(p.text + QLatin1Char(' ') + GetLangTextOrEmpty(TextRows).arg(rows));
     }
     return list;

@@ -36,8 +36,8 @@ class FlexGrid;
 using SheetProc = std::function<void(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)>;
 
 struct SheetGroupProcs {
-    SheetProc Load;   // empty: not built
-    SheetProc Save;   // empty: not built
+    SheetProc Load; // empty: not built
+    SheetProc Save; // empty: not built
     // Whether Save writes the sheet of an MMC number of the group (a table's row without a saver: a
     // view, never saved); empty: every number.
     std::function<bool(qint16 mmc)> Saves;
@@ -88,7 +88,7 @@ using SheetArgsProc = std::function<void(const SheetArgs &args)>;
 struct GroupSheet {
     QList<qint16> numbers; // the MMC numbers the sheet is drawn for
     SheetArgsProc load;
-    SheetArgsProc save;    // empty: never saved
+    SheetArgsProc save; // empty: never saved
 };
 SheetGroupProcs RegisterSheetTable(qint16 group, QList<GroupSheet> sheets);
 // The loader and saver of such a table, not registered: for a group that wraps them in steps of its

@@ -198,7 +198,10 @@ bool AnyCellOf(const grid::FlexGrid &grid, const CellRange &range, bool (*questi
     return false;
 }
 
-bool LosesStoredValue(const grid::FlexGrid &grid, int row, int col) { return !KeepsStoredValue(grid, row, col); }
+bool LosesStoredValue(const grid::FlexGrid &grid, int row, int col)
+{
+    return !KeepsStoredValue(grid, row, col);
+}
 
 } // namespace
 

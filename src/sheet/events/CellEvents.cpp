@@ -22,7 +22,10 @@ constexpr int KeyUp = 38;
 constexpr int KeyDown = 40;
 constexpr int KeyDelete = 46;
 
-bool IsDigit(int key) { return key >= '0' && key <= '9'; }
+bool IsDigit(int key)
+{
+    return key >= '0' && key <= '9';
+}
 
 // What the filters below read as the editor's byte length n (EditorBytesWithKey); -1 when the code
 // page texts are stored in has no byte form for the key: under the Western code page a Korean
@@ -77,7 +80,9 @@ void ConnectGridEvents(frmChild &sheet)
     g->KeyPressEdit = [s](int row, int col, int &key) { grdForm_KeyPressEdit(*s, row, col, key); };
     g->BeforeEdit = [s](int row, int col, bool &cancel) { grdForm_BeforeEdit(*s, row, col, cancel); };
     g->AfterEdit = [s](int row, int col) { grdForm_AfterEdit(*s, row, col); };
-    g->InsertRefused = [g](int row, int col, const QString &text) { TellCellRefused(*g, row, col, text, CellVerdict::KeyRefused); };
+    g->InsertRefused = [g](int row, int col, const QString &text) {
+        TellCellRefused(*g, row, col, text, CellVerdict::KeyRefused);
+    };
     g->MouseUp = [](int, int, int, int) {};
 }
 
@@ -128,8 +133,8 @@ void grdForm_DblClick(frmChild &sheet)
 // capital or a sign, so it opens the editor like a plain key does.
 static bool TypesACharacter(int keyCode)
 {
-    return keyCode == 32 || (keyCode >= 48 && keyCode <= 90) || (keyCode >= 96 && keyCode <= 111)
-        || (keyCode >= 186 && keyCode <= 223);
+    return keyCode == 32 || (keyCode >= 48 && keyCode <= 90) || (keyCode >= 96 && keyCode <= 111) ||
+           (keyCode >= 186 && keyCode <= 223);
 }
 
 // Makes the first data cell the user can edit the current one: the shown cells row by row, each

@@ -46,7 +46,10 @@ EditRuleSlots &EditRules()
     return installed;
 }
 
-void ResetEditRules() { EditRules() = Defaults(); }
+void ResetEditRules()
+{
+    EditRules() = Defaults();
+}
 
 QString RangeMessageText(qint32 minimum, qint32 maximum)
 {

@@ -34,23 +34,20 @@ struct EditRuleSlots {
     // Sets grdForm's ComboList for cell (row, col) from the BeforeEdit rule row the recordset stands
     // on; position is the 1-based rule position (col + 1 or row + 1). The recordset stays open.
     // Default: no list (ComboList stays as the caller left it, the empty text).
-    std::function<void(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 row, qint32 col,
-                       quint8 position)>
+    std::function<void(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 row, qint32 col, quint8 position)>
         SetCellComboList;
 
     // Nothing when minimum <= value <= maximum. Otherwise the range message (critical icon, title text
     // 2028; text 2025, the minimum, 2026, the maximum, 2027), OldCellText written back into cell
     // (row, col) of grdForm and CellEditAccepted set to 0. A row or column below 0 names no cell: the
     // message is shown and CellEditAccepted cleared, and no cell is touched.
-    std::function<void(frmChild &sheet, qint16 minimum, qint32 maximum, qint32 value, qint32 row, qint32 col)>
-        CheckCellRange;
+    std::function<void(frmChild &sheet, qint16 minimum, qint32 maximum, qint32 value, qint32 row, qint32 col)> CheckCellRange;
 
     // Judges `value` for cell (row, col) by the checks of the after-edit rules that change nothing
     // (an item list's texts, the rule table's range and lengths), without a message and without
     // touching the grid: true when the value stands; otherwise false with the reason in `why`.
     // Default: every value stands.
-    std::function<bool(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &value, QString &why)>
-        JudgeValue;
+    std::function<bool(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &value, QString &why)> JudgeValue;
 };
 
 // The installed rules (defaults until the editing rules install theirs).

@@ -30,7 +30,10 @@ struct Cell {
     double Number(int r, int c) const { return runtime::Val(sheet.grdForm->TextMatrix(r, c)); }
 };
 
-QString Join(const QStringList &entries) { return entries.join(QLatin1Char('|')); }
+QString Join(const QStringList &entries)
+{
+    return entries.join(QLatin1Char('|'));
+}
 
 QString Items(const Cell &c, std::initializer_list<qint16> ids)
 {

@@ -32,8 +32,8 @@ QList<qint16> Span(qint16 first, qint16 last)
     return ids;
 }
 
-RowRule Rule(K key, int limit, C check, qint32 low = 0, qint32 high = 0, L list = L::None,
-             QList<qint16> items = {}, bool editable = true)
+RowRule Rule(K key, int limit, C check, qint32 low = 0, qint32 high = 0, L list = L::None, QList<qint16> items = {},
+             bool editable = true)
 {
     RowRule r;
     r.editable = editable;
@@ -99,8 +99,7 @@ RowRule Mmc8351Group1(int row, bool v213)
 RowRule Mmc8351Group2(int row, bool v213)
 {
     switch (row) {
-    case 1:
-        return v213 ? Rule(K::Refused, 0, C::NotEmpty, 0, 0, L::None, {}, false) : Rule(K::Digits, 2, C::Range, 2, 9);
+    case 1: return v213 ? Rule(K::Refused, 0, C::NotEmpty, 0, 0, L::None, {}, false) : Rule(K::Digits, 2, C::Range, 2, 9);
     case 3: return Rule(K::ZeroOne, 9, C::Exactly8);
     case 4:
     case 5: return Rule(K::Digits, 4, C::Range, 0, 300);
@@ -143,8 +142,14 @@ RowRule Mmc8351Other(int row, bool v213)
     return r;
 }
 
-qint16 SheetMmc(const frmChild &sheet) { return sheet.MmcNumber(); }
-int SheetGroupIndex(const frmChild &sheet) { return sheet.cboGroup->currentIndex(); }
+qint16 SheetMmc(const frmChild &sheet)
+{
+    return sheet.MmcNumber();
+}
+int SheetGroupIndex(const frmChild &sheet)
+{
+    return sheet.cboGroup->currentIndex();
+}
 
 // The numeric value of a text: its leading decimal number, rounded half to even; 0 when none.
 qint32 NumericValue(const QString &text)
@@ -168,8 +173,7 @@ void RefuseCellEdit(frmChild &sheet, qint32 row, qint32 col)
 
 void ShowLengthMessage(int length)
 {
-    ui::MsgBox(GetLangText(2033) + QStringLiteral(" (%1) ").arg(length) + GetLangText(2034), ui::vbCritical,
-               GetLangText(2024));
+    ui::MsgBox(GetLangText(2033) + QStringLiteral(" (%1) ").arg(length) + GetLangText(2034), ui::vbCritical, GetLangText(2024));
 }
 
 // The cut question for a text longer than 8 characters: Yes keeps the first 8, No refuses.
@@ -211,8 +215,7 @@ void AddressRule(frmChild &sheet, qint32 row, qint32 col, const QString &text)
     QString dotted;
     const rules::AddressFault fault = rules::ReadAddress(runtime::Trim(text), dotted);
     if (fault == rules::AddressFault::PartAbove255) {
-        ui::MsgBox(GetLangText(2025) + QStringLiteral(" 0 ") + GetLangText(2026) + QStringLiteral(" 255 ") +
-                       GetLangText(2027),
+        ui::MsgBox(GetLangText(2025) + QStringLiteral(" 0 ") + GetLangText(2026) + QStringLiteral(" 255 ") + GetLangText(2027),
                    ui::vbCritical, GetLangText(2028));
         RefuseCellEdit(sheet, row, col);
         return;

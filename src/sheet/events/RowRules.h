@@ -15,16 +15,16 @@ class frmChild;
 enum class RowKeyRule { Refused, Any, AnyBelow, Digits, ZeroOne, DigitsAndDots };
 enum class RowCheckRule {
     None,
-    Range,          // CheckCellRange(low, high, numeric value)
-    RangeNumber,    // Range; an accepted value is written back as its decimal number
-    NotEmpty,       // an emptied cell silently gets its old text back; the edit still counts
-    AtMost8,        // more than 8 characters: the cut question
-    Exactly8,       // more than 8: the cut question; fewer: the length message
-    Version,        // MMC 841 rows 1-5, 7-10: "304" -> "V3.04", "1203" -> "V12.03"
-    Address,        // MMC 841 row 21: twelve digits -> dotted address
-    Interval,       // MMC 841 row 43: 0, or 30..1800 in steps of 10
-    ZeroOrRange,    // 0 accepted, else Range
-    EmptyOrRange,   // an empty cell accepted, else Range
+    Range,        // CheckCellRange(low, high, numeric value)
+    RangeNumber,  // Range; an accepted value is written back as its decimal number
+    NotEmpty,     // an emptied cell silently gets its old text back; the edit still counts
+    AtMost8,      // more than 8 characters: the cut question
+    Exactly8,     // more than 8: the cut question; fewer: the length message
+    Version,      // MMC 841 rows 1-5, 7-10: "304" -> "V3.04", "1203" -> "V12.03"
+    Address,      // MMC 841 row 21: twelve digits -> dotted address
+    Interval,     // MMC 841 row 43: 0, or 30..1800 in steps of 10
+    ZeroOrRange,  // 0 accepted, else Range
+    EmptyOrRange, // an empty cell accepted, else Range
 };
 enum class RowListRule { None, Items, EditableItems, EditableNonEmptyItems };
 

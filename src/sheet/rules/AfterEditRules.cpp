@@ -25,10 +25,22 @@ struct DispatchGroup {
     bool (*cell)(qint32 row, qint32 col); // nullptr: every cell
 };
 
-bool Col2(qint32, qint32 col) { return col == 2; }
-bool Col1(qint32, qint32 col) { return col == 1; }
-bool Mmc601Rows(qint32 row, qint32) { return row == 3 || row >= 32; }
-bool RowsFrom2(qint32 row, qint32) { return row >= 2; }
+bool Col2(qint32, qint32 col)
+{
+    return col == 2;
+}
+bool Col1(qint32, qint32 col)
+{
+    return col == 1;
+}
+bool Mmc601Rows(qint32 row, qint32)
+{
+    return row == 3 || row >= 32;
+}
+bool RowsFrom2(qint32 row, qint32)
+{
+    return row >= 2;
+}
 
 // The groups of the value stage in the order they are tested; the first MMC match decides.
 const DispatchGroup kGroups[] = {
@@ -211,8 +223,18 @@ bool DispatchesToValueRule(qint16 mmc, qint32 row, qint32 col, bool *noRuleAtAll
 
 void AfterEditCell(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col)
 {
-    AfterEditContext c{sheet, mmc, row, col, rules::SelectorIndex(sheet.cboTenant), rules::SelectorIndex(sheet.cboGroup),
-                       rules::OpenItemTexts(mmc), dao::Recordset(), QString(), false, 0, 0};
+    AfterEditContext c{sheet,
+                       mmc,
+                       row,
+                       col,
+                       rules::SelectorIndex(sheet.cboTenant),
+                       rules::SelectorIndex(sheet.cboGroup),
+                       rules::OpenItemTexts(mmc),
+                       dao::Recordset(),
+                       QString(),
+                       false,
+                       0,
+                       0};
     if (const quint8 kind = SystemKind()) {
         SqlText = QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(kind);
         c.portInfo = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
@@ -315,8 +337,7 @@ bool JudgeCellValueRules(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, co
             return false;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return true;
 }

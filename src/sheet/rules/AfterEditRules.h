@@ -23,14 +23,14 @@ class frmChild;
 // What one AfterEditCell call prepared for its rules; lives for the call.
 struct AfterEditContext {
     frmChild &sheet;
-    qint16 mmc = 0;            // the rule MMC (8450 / 8451 on the MMC 845 sheet)
-    qint32 row = 0;            // the edited cell
+    qint16 mmc = 0; // the rule MMC (8450 / 8451 on the MMC 845 sheet)
+    qint32 row = 0; // the edited cell
     qint32 col = 0;
-    qint16 tenantIndex = 0;    // cboTenant's index, 0 with no selection
-    qint16 groupIndex = 0;     // cboGroup's index, 0 with no selection
-    dao::Recordset items;      // the MMC's item texts of the current language
-    dao::Recordset portInfo;   // port_info rows of the system kind (closed for a model without one)
-    QString editedText;        // the trimmed new text; a cut of the length question replaces it
+    qint16 tenantIndex = 0;  // cboTenant's index, 0 with no selection
+    qint16 groupIndex = 0;   // cboGroup's index, 0 with no selection
+    dao::Recordset items;    // the MMC's item texts of the current language
+    dao::Recordset portInfo; // port_info rows of the system kind (closed for a model without one)
+    QString editedText;      // the trimmed new text; a cut of the length question replaces it
     // The bounds of a range rule (kind 2) of the rule table, for the rules after the table.
     bool hasRange = false;
     qint16 rangeMin = 0;

@@ -22,7 +22,6 @@
 
 namespace {
 
-
 // Reading the cells of the edited row and the MMC's item texts.
 struct CellView {
     frmChild &sheet;
@@ -97,7 +96,10 @@ std::optional<int> Mmc306Rule(CellView &v, qint16 tenant)
     return editable ? 2 : 0;
 }
 
-int Exactly(bool condition) { return condition ? 2 : 0; }
+int Exactly(bool condition)
+{
+    return condition ? 2 : 0;
+}
 
 // The rule of the MMC: 2 or 0, or nothing to keep the default.
 std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant)
@@ -155,7 +157,12 @@ std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant)
         if (col > 0 && v.Text(0) == v.Item(1))
             return 0;
         break;
-    case 512: case 513: case 707: case 728: case 730: case 854:
+    case 512:
+    case 513:
+    case 707:
+    case 728:
+    case 730:
+    case 854:
         if (col == 2)
             return Exactly(!v.Text(1).isEmpty());
         break;
@@ -163,7 +170,9 @@ std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant)
         if (row >= 32)
             return 2;
         break;
-    case 603: case 615: case 715:
+    case 603:
+    case 615:
+    case 715:
         if (row > 24)
             return 2;
         break;
@@ -173,11 +182,13 @@ std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant)
         if ((col == 16 || col == 19) && v.Left().isEmpty())
             return Exactly(v.Text(col - 2) == v.Item(22));
         break;
-    case 702: case 703:
+    case 702:
+    case 703:
         if (col >= 2)
             return Exactly(!v.Text(1).isEmpty());
         break;
-    case 710: case 732:
+    case 710:
+    case 732:
         if (col == 2 || col == 3)
             return Exactly(!v.Text(1).isEmpty());
         break;
@@ -189,7 +200,8 @@ std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant)
         if (col >= 3)
             return v.Text(1).isEmpty() ? 0 : Exactly(!In(col, {4, 6, 8, 10, 12}));
         break;
-    case 722: case 723:
+    case 722:
+    case 723:
         if (col == 2)
             return KeyFeatureRule(v);
         break;
@@ -266,9 +278,19 @@ std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant)
         if (In(col, {4, 6, 8, 10}) && v.Left().isEmpty())
             return 0;
         break;
-    case 108: case 409: case 432: case 727: case 754: case 755: case 850: case 851: case 856: case 859:
-    case 990: case 1081: case 1082:
-        return 0;
+    case 108:
+    case 409:
+    case 432:
+    case 727:
+    case 754:
+    case 755:
+    case 850:
+    case 851:
+    case 856:
+    case 859:
+    case 990:
+    case 1081:
+    case 1082: return 0;
     default: break;
     }
     return std::nullopt;
@@ -310,7 +332,8 @@ QString StationList(CellView &v, const QString &param, qint16 tenant)
         for (ChildCol = 1; ChildCol <= count && ChildCol + 1 < types.FieldCount(); ++ChildCol) {
             if (dao::IsNull(types.Value(ChildCol + 1)))
                 continue;
-            dao::Recordset ports = OpenSheetRows(724, QStringLiteral("device = ") + QString::number(runtime::CInt(types.Value(ChildCol + 1))));
+            dao::Recordset ports =
+                OpenSheetRows(724, QStringLiteral("device = ") + QString::number(runtime::CInt(types.Value(ChildCol + 1))));
             if (!ports.IsOpen())
                 break; // the numbering cannot be read: nothing more to offer
             for (; !ports.EOF(); ports.MoveNext()) {
@@ -358,7 +381,9 @@ QString Mmc601List(CellView &v)
             return v.Items({10, 11});
         return v.Items({10, 11, 12});
     }
-    case 9: case 10: case 11: return v.Items({20, 21});
+    case 9:
+    case 10:
+    case 11: return v.Items({20, 21});
     default: return QString();
     }
 }
@@ -378,26 +403,40 @@ QString CardCriterion(int row, qint16 cabinet)
         }
     }
     if (Between(m, 5, 8) || Between(m, 34, 37)) {
-        if (Between(row, 1, 3)) return QStringLiteral("kind = 1 or kind = 2");
+        if (Between(row, 1, 3))
+            return QStringLiteral("kind = 1 or kind = 2");
         if (cabinet == 0) {
-            if (Between(row, 4, 8)) return QStringLiteral("kind = 2");
-            if (row == 9) return QStringLiteral("kind = 3 or kind = 6");
-            if (row == 10) return QStringLiteral("kind = 3 or kind = 5");
-            if (row == 11) return QStringLiteral("kind = 3");
-            if (row == 12) return QStringLiteral("kind = 4");
+            if (Between(row, 4, 8))
+                return QStringLiteral("kind = 2");
+            if (row == 9)
+                return QStringLiteral("kind = 3 or kind = 6");
+            if (row == 10)
+                return QStringLiteral("kind = 3 or kind = 5");
+            if (row == 11)
+                return QStringLiteral("kind = 3");
+            if (row == 12)
+                return QStringLiteral("kind = 4");
         } else {
-            if (Between(row, 4, 9)) return QStringLiteral("kind = 2");
-            if (row == 10 || row == 12) return QStringLiteral("kind = 3");
-            if (row == 11) return QStringLiteral("kind = 3 or kind = 5");
+            if (Between(row, 4, 9))
+                return QStringLiteral("kind = 2");
+            if (row == 10 || row == 12)
+                return QStringLiteral("kind = 3");
+            if (row == 11)
+                return QStringLiteral("kind = 3 or kind = 5");
         }
         return QString();
     }
     if (Between(m, 1, 4) || Between(m, 30, 33)) {
-        if (Between(row, 1, 3)) return QStringLiteral("kind = 1 or kind = 2");
-        if (Between(row, 4, 9)) return QStringLiteral("kind = 2");
-        if (row == 10) return QStringLiteral("kind = 3 or kind = 4 or kind = 6");
-        if (row == 11) return QStringLiteral("kind = 3 or kind = 4 ");
-        if (row == 12) return QStringLiteral("kind >= 3 and kind <= 5");
+        if (Between(row, 1, 3))
+            return QStringLiteral("kind = 1 or kind = 2");
+        if (Between(row, 4, 9))
+            return QStringLiteral("kind = 2");
+        if (row == 10)
+            return QStringLiteral("kind = 3 or kind = 4 or kind = 6");
+        if (row == 11)
+            return QStringLiteral("kind = 3 or kind = 4 ");
+        if (row == 12)
+            return QStringLiteral("kind >= 3 and kind <= 5");
         return QString();
     }
     if (m == 21 && (row == 5 || row == 6))
@@ -451,7 +490,10 @@ const QHash<qint16, QString> &Kind4Characters()
     return table;
 }
 
-bool IsDigit(qint16 key) { return key >= '0' && key <= '9'; }
+bool IsDigit(qint16 key)
+{
+    return key >= '0' && key <= '9';
+}
 
 // Whether a cell of key rule `kind` of the MMC takes the key, whatever the cell's neighbours hold.
 bool KindTakesKey(int kind, qint16 mmc, QChar key)
@@ -465,7 +507,8 @@ bool KindTakesKey(int kind, qint16 mmc, QChar key)
         if (digit)
             return mmc != 835 || key == QLatin1Char('0') || key == QLatin1Char('1');
         const auto it = Kind4Characters().constFind(mmc);
-        return (it == Kind4Characters().constEnd() || it->contains(key)) && !(mmc == 761 && CountryCode == 13); // rates there are whole numbers
+        return (it == Kind4Characters().constEnd() || it->contains(key)) &&
+               !(mmc == 761 && CountryCode == 13); // rates there are whole numbers
     }
     default: return true;
     }
@@ -587,9 +630,7 @@ void SetCellComboList(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 
         if (kind == 2)
             itemListCell = {&sheet, mmc, row, col};
         if ((mmc == 115 || mmc == 1151) && col > 2 && col % 3 == 2) {
-            list = v.Left() == QLatin1String("/")
-                       ? QStringLiteral("Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec")
-                       : QString();
+            list = v.Left() == QLatin1String("/") ? QStringLiteral("Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec") : QString();
         } else if (mmc == 804 && col == 1 && row == g.Rows() - 1) {
             if (!Between(SystemModel, 9, 16))
                 list = v.Items({0, 1, 30});

@@ -28,16 +28,22 @@ struct ModelPorts {
 
 ModelPorts PortsOfModel(quint8 model)
 {
-    if (model >= 1 && model <= 4) return {296, 339};
-    if (model >= 5 && model <= 8) return {928, 1030};
-    if (model >= 9 && model <= 16) return {182, 223};
-    if (model == 17 || model == 18) return {32, 66};
-    if (model >= 19 && model <= 21) return {39, 55};
-    if (model >= 30 && model <= 33) return {672, 744};
-    if (model >= 34 && model <= 37) return {1512, 1624};
+    if (model >= 1 && model <= 4)
+        return {296, 339};
+    if (model >= 5 && model <= 8)
+        return {928, 1030};
+    if (model >= 9 && model <= 16)
+        return {182, 223};
+    if (model == 17 || model == 18)
+        return {32, 66};
+    if (model >= 19 && model <= 21)
+        return {39, 55};
+    if (model >= 30 && model <= 33)
+        return {672, 744};
+    if (model >= 34 && model <= 37)
+        return {1512, 1624};
     return {};
 }
-
 
 // Collects the allowed values; stops as soon as the typed text is one of them.
 class SelectionList {
@@ -101,16 +107,14 @@ private:
         return false;
     }
 
-    bool OfferPort(int port)
-    {
-        return OfferPorts(QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + QString::number(port));
-    }
+    bool OfferPort(int port) { return OfferPorts(QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + QString::number(port)); }
 
     bool OfferGroups(const QString &typeCondition)
     {
         const QString table = (SystemModel == 17 || SystemModel == 18) ? QStringLiteral("6011") : QStringLiteral("601");
-        dao::Recordset groups = OpenSheetRows(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE (tenant_no = ") +
-                                              QString::number(tenant_) + QStringLiteral(" and ") + typeCondition + QLatin1Char(')'));
+        dao::Recordset groups =
+            OpenSheetRows(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE (tenant_no = ") +
+                          QString::number(tenant_) + QStringLiteral(" and ") + typeCondition + QLatin1Char(')'));
         if (!groups.IsOpen())
             return false;
         for (; !groups.EOF(); groups.MoveNext()) {
@@ -149,8 +153,7 @@ private:
                     return true;
             return false;
         }
-        default:
-            break;
+        default: break;
         }
         if (!lineTypeFound)
             return false;
@@ -201,9 +204,7 @@ private:
             }
             case 607:
             case 733: return PEntries();
-            case 732:
-                entries << QStringLiteral("B") << QStringLiteral("C") << QStringLiteral("D");
-                return PEntries();
+            case 732: entries << QStringLiteral("B") << QStringLiteral("C") << QStringLiteral("D"); return PEntries();
             default: return false;
             }
         }
@@ -241,8 +242,7 @@ private:
 
 } // namespace
 
-frmCellSelection::frmCellSelection(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+frmCellSelection::frmCellSelection(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmCellSelection"));
     setModal(true);
@@ -253,9 +253,8 @@ frmCellSelection::frmCellSelection(QWidget *parent)
     lstCellItem->setGeometry(0, 0, 2295 / kTwips, 2460 / kTwips);
     lstCellItem->setSortingEnabled(true);
     lstCellItem->installEventFilter(this);
-    connect(lstCellItem, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        Choose(item ? item->text() : QString());
-    });
+    connect(lstCellItem, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { Choose(item ? item->text() : QString()); });
 }
 
 QStringList frmCellSelection::Entries() const
@@ -278,7 +277,8 @@ void frmCellSelection::Choose(const QString &entry)
 void frmCellSelection::HandleKey(QKeyEvent *event)
 {
     const QString text = event->text();
-    const int code = text.size() == 1 ? text.at(0).unicode() : (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ? 13 : 0);
+    const int code =
+        text.size() == 1 ? text.at(0).unicode() : (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ? 13 : 0);
     if (code == 13 || code == 32) {
         QListWidgetItem *item = lstCellItem->currentItem();
         Choose(item && item->isSelected() ? item->text() : QString());
@@ -292,7 +292,10 @@ void frmCellSelection::HandleKey(QKeyEvent *event)
     // keys that type nothing (cursor keys, Shift...) move in the list as usual
 }
 
-void frmCellSelection::keyPressEvent(QKeyEvent *event) { HandleKey(event); }
+void frmCellSelection::keyPressEvent(QKeyEvent *event)
+{
+    HandleKey(event);
+}
 
 bool frmCellSelection::eventFilter(QObject *watched, QEvent *event)
 {

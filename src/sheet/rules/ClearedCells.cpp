@@ -20,31 +20,39 @@
 namespace {
 
 // Refused at every position. Not 434: its empty cell is the trunk's "none", which its Save stores.
-const QSet<qint16> kAlwaysPutBack = {
-    100, 103, 109, 110, 119, 120, 121, 122, 206, 207, 208, 210, 218, 221, 223, 300, 304, 312, 314, 317, 318,
-    400, 401, 402, 403, 407, 410, 411, 412, 413, 414, 415, 417, 418, 419, 422, 424, 427, 429, 431, 433,
-    436, 505, 611, 612, 701, 704, 731, 737, 740, 741, 744, 746, 749, 751, 752, 753, 756, 757, 802, 805, 807,
-    808, 809, 810, 811, 812, 816, 821, 822, 826, 830, 852, 853, 1031, 3141, 8071, 8511};
-
+const QSet<qint16> kAlwaysPutBack = {100, 103, 109, 110, 119, 120, 121, 122, 206, 207, 208,  210,  218,  221, 223, 300,
+                                     304, 312, 314, 317, 318, 400, 401, 402, 403, 407, 410,  411,  412,  413, 414, 415,
+                                     417, 418, 419, 422, 424, 427, 429, 431, 433, 436, 505,  611,  612,  701, 704, 731,
+                                     737, 740, 741, 744, 746, 749, 751, 752, 753, 756, 757,  802,  805,  807, 808, 809,
+                                     810, 811, 812, 816, 821, 822, 826, 830, 852, 853, 1031, 3141, 8071, 8511};
 
 // Refused at some positions only: true when (row, col) of the MMC is put back.
 bool PutBackAt(qint16 mmc, qint32 row, qint32 col, qint32 cols)
 {
     Q_UNUSED(cols);
     switch (mmc) {
-    case 125: case 416: case 506: return col == 2;
-    case 209: case 316: case 824: case 8202: return col == 3;
-    case 219: case 511: return col == 0;
+    case 125:
+    case 416:
+    case 506: return col == 2;
+    case 209:
+    case 316:
+    case 824:
+    case 8202: return col == 3;
+    case 219:
+    case 511: return col == 0;
     case 425: return Between(col, 3, 6);
     case 4251: return Between(col, 3, 5);
     case 430: return Between(col, 2, 5) || Between(col, 24, 26);
     case 601: return In(row, {3, 4, 9, 10, 11});
     case 6011: return row == 3 || row == 4;
     case 603: return row == 2;
-    case 615: case 6000: return row == 1;
+    case 615:
+    case 6000: return row == 1;
     case 726: return Between(row, 1, 5);
     case 743: return col == 4;
-    case 761: case 997: case 2101: return col == 1;
+    case 761:
+    case 997:
+    case 2101: return col == 1;
     case 7141: return col == 5;
     case 804: return col != 6 && col != 8;
     case 831: return col == 17;
@@ -78,7 +86,10 @@ public:
             return;
         }
         switch (mmc) {
-        case 305: case 319: case 435: case 823:
+        case 305:
+        case 319:
+        case 435:
+        case 823:
             if (runtime::Trim(raw_).isEmpty())
                 PutBack();
             return;
@@ -86,13 +97,15 @@ public:
             if (col == 2 && raw_.isEmpty())
                 PutBack();
             return;
-        case 102: case 1021:
+        case 102:
+        case 1021:
             if ((col == 4 || col == 5) && GetItemCode(c_.items, Text(2)) == 4)
                 g_.SetTextMatrix(row, 2, GetItemText(c_.items, 0));
             else if (col == 2)
                 PutBack();
             return;
-        case 115: case 1151:
+        case 115:
+        case 1151:
             if (col == 2)
                 Empty(3);
             else if (col % 3 == 1)
@@ -110,7 +123,9 @@ public:
             if (col == 1)
                 PutBack();
             return;
-        case 513: case 854: case 707:
+        case 513:
+        case 854:
+        case 707:
             if (col == 1)
                 Empty(2);
             else if (col == 2 && !Text(1).isEmpty())
@@ -126,7 +141,8 @@ public:
             else if (In(col, {11, 12, 14, 17}))
                 PutBack();
             return;
-        case 702: case 703:
+        case 702:
+        case 703:
             if (col == 1)
                 EmptyRange(2, g_.Cols() - 1);
             else
@@ -148,7 +164,10 @@ public:
             if (In(col, {3, 5, 7, 9, 11, 13}))
                 Empty(col - 1);
             return;
-        case 722: case 723: case 728: case 730:
+        case 722:
+        case 723:
+        case 728:
+        case 730:
             if (col == 1)
                 Empty(2);
             return;
@@ -214,4 +233,7 @@ private:
 
 } // namespace
 
-void ClearedCellRules(AfterEditContext &context, const QString &rawText) { Cleared(context, rawText).Run(); }
+void ClearedCellRules(AfterEditContext &context, const QString &rawText)
+{
+    Cleared(context, rawText).Run();
+}

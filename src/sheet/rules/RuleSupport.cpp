@@ -21,8 +21,7 @@ qint16 SelectorIndex(const QComboBox *selector)
 
 bool RowApplies(dao::Recordset &rs)
 {
-    return IsItemApplicable(StoredText(rs.Value(QStringLiteral("country"))),
-                            StoredText(rs.Value(QStringLiteral("System"))),
+    return IsItemApplicable(StoredText(rs.Value(QStringLiteral("country"))), StoredText(rs.Value(QStringLiteral("System"))),
                             StoredText(rs.Value(QStringLiteral("Version")))) == vbTrue;
 }
 
@@ -50,9 +49,15 @@ QVariant RuleParamValue(dao::Recordset &rs, int position)
     return rs.Value(field);
 }
 
-QString RuleParam(dao::Recordset &rs, int position) { return StoredTextAsIs(RuleParamValue(rs, position)); }
+QString RuleParam(dao::Recordset &rs, int position)
+{
+    return StoredTextAsIs(RuleParamValue(rs, position));
+}
 
-double WholeValue(const QString &text) { return runtime::RoundHalfEven(runtime::Val(text)); }
+double WholeValue(const QString &text)
+{
+    return runtime::RoundHalfEven(runtime::Val(text));
+}
 
 dao::Recordset OpenItemTexts(qint16 mmc)
 {

@@ -66,8 +66,7 @@ using runtime::Val;
 // Applicability by the named fields, trimmed.
 bool Applicable(const dao::Recordset &rs)
 {
-    return IsItemApplicable(StoredText(rs.Value(QStringLiteral("country"))),
-                            StoredText(rs.Value(QStringLiteral("System"))),
+    return IsItemApplicable(StoredText(rs.Value(QStringLiteral("country"))), StoredText(rs.Value(QStringLiteral("System"))),
                             StoredText(rs.Value(QStringLiteral("Version")))) == vbTrue;
 }
 
@@ -83,12 +82,21 @@ bool FindApplicable(dao::Recordset &rs, const QString &criteria)
     return false;
 }
 
-bool IsModel(int first, int last) { return SystemModel >= first && SystemModel <= last; }
+bool IsModel(int first, int last)
+{
+    return SystemModel >= first && SystemModel <= last;
+}
 
 // The number in characters start .. start + 2 of a six-digit range text.
-int RangePart(const QString &text, int start) { return int(Val(runtime::Mid(text, start, 3))); }
+int RangePart(const QString &text, int start)
+{
+    return int(Val(runtime::Mid(text, start, 3)));
+}
 
-void AddNumber(QComboBox *box, int n) { box->addItem(QString::number(n)); }
+void AddNumber(QComboBox *box, int n)
+{
+    box->addItem(QString::number(n));
+}
 
 void AddRange(QComboBox *box, int first, int last)
 {
@@ -96,7 +104,10 @@ void AddRange(QComboBox *box, int first, int last)
         AddNumber(box, i);
 }
 
-QString TenantField(qint16 tenantIndex) { return QStringLiteral("tenant%1_no").arg(tenantIndex + 1); }
+QString TenantField(qint16 tenantIndex)
+{
+    return QStringLiteral("tenant%1_no").arg(tenantIndex + 1);
+}
 
 // "... WHERE device = d and tenantT_no <> Null and tenantT_no <> ''" on table 724.
 QString StationsOfDevice(int device, qint16 tenantIndex)
@@ -185,7 +196,8 @@ void PortBitList(qint16 mmc, qint16 tenantIndex, const QVariant &bound)
     PortBits.clear();
     if (bound.isValid())
         PortBits.resize(int(Val(StoredTextAsIs(bound))) + 1);
-    SqlText = QStringLiteral("SELECT * FROM LineType WHERE mmc_no = ") + (mmc == 314 ? QStringLiteral("314") : QStringLiteral("400"));
+    SqlText =
+        QStringLiteral("SELECT * FROM LineType WHERE mmc_no = ") + (mmc == 314 ? QStringLiteral("314") : QStringLiteral("400"));
     SetSheetTableRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     if (OnlineFlag != 0) {
         LoadBitmaskRow(mmc, 2000);
@@ -258,7 +270,8 @@ void NumberingList(frmChild &sheet)
     Mmc724PortsUnread = false;
     if (kind == 0)
         return; // no port layout is known for this model
-    const QString groups = QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200) ORDER BY cabinet").arg(kind);
+    const QString groups =
+        QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200) ORDER BY cabinet").arg(kind);
     SqlText = groups;
     dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
@@ -281,7 +294,8 @@ void NumberingList(frmChild &sheet)
 
     SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724");
     SetSheetTableRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    SqlText = QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200 and type <= 120) ORDER BY cabinet").arg(kind);
+    SqlText = QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200 and type <= 120) ORDER BY cabinet")
+                  .arg(kind);
     dao::Recordset ranges = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     const int offset = Mmc724ItemOffset();
     for (; !ranges.EOF(); ranges.MoveNext()) {
@@ -319,7 +333,6 @@ void NumberingList(frmChild &sheet)
     SetSheetTableRs.Close();
     Mmc724PortsAsRead = Mmc724Ports;
 }
-
 
 // MMC 723: the key sets of the model as entries, and KeysetList.
 void KeysetEntries(frmChild &sheet)
@@ -547,7 +560,8 @@ std::optional<QStringList> EnabledStations(qint16 mmc, qint16 tenantIndex, const
     const QString tenantField = TenantField(tenantIndex);
     const QString table = mmc == 117 ? QStringLiteral("611") : QStringLiteral("612");
     for (const QString &s : stations) {
-        dao::Recordset port = OpenSheetRows(QStringLiteral("SELECT * FROM 724 WHERE ") + tenantField + QStringLiteral(" = ") + dao::SqlString(s));
+        dao::Recordset port =
+            OpenSheetRows(QStringLiteral("SELECT * FROM 724 WHERE ") + tenantField + QStringLiteral(" = ") + dao::SqlString(s));
         if (!port.IsOpen())
             return std::nullopt;
         if (!port.EOF()) {
@@ -557,7 +571,8 @@ std::optional<QStringList> EnabledStations(qint16 mmc, qint16 tenantIndex, const
                 port.Close();
                 return std::nullopt;
             }
-            if (!SetSheetTableRs.EOF() && !dao::IsNull(SetSheetTableRs.Value(1)) && Val(StoredTextAsIs(SetSheetTableRs.Value(1))) == 1)
+            if (!SetSheetTableRs.EOF() && !dao::IsNull(SetSheetTableRs.Value(1)) &&
+                Val(StoredTextAsIs(SetSheetTableRs.Value(1))) == 1)
                 enabled.append(s);
             SetSheetTableRs.Close();
         }
@@ -594,9 +609,8 @@ std::optional<QStringList> SheetStations(qint16 mmc, qint16 tenantIndex)
         SetSheetTableRs.Close();
     }
     // The order of a sorted list box: as text, without regard to case ("1000" before "201").
-    std::stable_sort(stations.begin(), stations.end(), [](const QString &a, const QString &b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(stations.begin(), stations.end(),
+                     [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     lineTypes.Close();
     return stations;
 }

@@ -21,17 +21,17 @@ class frmChild;
 
 // One port of the system in the numbering table, indexed by port number.
 struct Mmc724Port {
-    quint8 device = 255;   // device type of the port; 255 for none
-    QString tenant1_no;    // the port's number in tenant 1, "" for none
-    QString tenant2_no;    // the port's number in tenant 2, "" for none
-    qint16 present = 0;    // -1 when the port has a row in table 724 or lies in a special port range
+    quint8 device = 255; // device type of the port; 255 for none
+    QString tenant1_no;  // the port's number in tenant 1, "" for none
+    QString tenant2_no;  // the port's number in tenant 2, "" for none
+    qint16 present = 0;  // -1 when the port has a row in table 724 or lies in a special port range
 };
 
 // A station of the MMC 722 sheet or a key set of the MMC 723 sheet, in the order of the selector.
 struct KeyListEntry {
-    qint16 owner_no = 0;   // MMC 722: the station's port number; MMC 723: the key-set number
-    quint8 device = 0;     // the device type
-    quint8 key_count = 0;  // the number of keys (255: unknown)
+    qint16 owner_no = 0;  // MMC 722: the station's port number; MMC 723: the key-set number
+    quint8 device = 0;    // the device type
+    quint8 key_count = 0; // the number of keys (255: unknown)
 };
 
 extern QList<Mmc724Port> Mmc724Ports;
@@ -60,10 +60,10 @@ QList<QPair<QString, KeyListEntry>> KeysetsOfModel();
 
 // The kinds of data-driven list of an excep_info rule (its field 1).
 enum GroupListKind : int {
-    GroupListRange = 0,      // the numbers of a six-digit range
-    GroupListStations = 1,   // the stations of the tenant that have one of the MMC's line types
-    GroupListGridRows = 2,   // no entries: the grid gets one row per item row of the MMC
-    GroupListItemTexts = 3,  // the non-empty item texts of a range of ids
+    GroupListRange = 0,     // the numbers of a six-digit range
+    GroupListStations = 1,  // the stations of the tenant that have one of the MMC's line types
+    GroupListGridRows = 2,  // no entries: the grid gets one row per item row of the MMC
+    GroupListItemTexts = 3, // the non-empty item texts of a range of ids
 };
 
 // The numbers first to last that the range rule (GroupListRange) of the MMC's applicable excep_info

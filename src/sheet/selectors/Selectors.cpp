@@ -43,10 +43,19 @@ struct BusyPointer {
 };
 
 // The index a hidden label holds; a blank label counts as 0.
-qint16 IndexOf(const QLabel *label) { return qint16(Val(label->text())); }
-void SetIndex(QLabel *label, int index) { label->setText(QString::number(index)); }
+qint16 IndexOf(const QLabel *label)
+{
+    return qint16(Val(label->text()));
+}
+void SetIndex(QLabel *label, int index)
+{
+    label->setText(QString::number(index));
+}
 
-bool NoChoice(const QComboBox *box) { return box->currentText().isEmpty() || box->currentIndex() < 0; }
+bool NoChoice(const QComboBox *box)
+{
+    return box->currentText().isEmpty() || box->currentIndex() < 0;
+}
 
 // The item code of a text among the item texts of MMC 853.
 qint16 Mmc853Code(const QString &text)

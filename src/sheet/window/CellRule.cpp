@@ -133,8 +133,7 @@ CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &val
     return verdict;
 }
 
-QString CellRefusalText(const grid::FlexGrid &g, int row, int col, const QString &value, CellVerdict verdict,
-                        const QString &why)
+QString CellRefusalText(const grid::FlexGrid &g, int row, int col, const QString &value, CellVerdict verdict, const QString &why)
 {
     // A passcode is never shown, not even refused: a masked cell is named with its bullets.
     const bool masked = g.ColMasked(col) || g.RowMasked(row);

@@ -64,12 +64,11 @@ void KeepSheetsMaximised(QMdiArea *area, QMdiSubWindow *sub)
 {
     static const char *const Maximised = "orvikSheetsMaximised";
     area->setProperty(Maximised, true);
-    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, area,
-                     [area, sub](Qt::WindowStates, Qt::WindowStates now) {
-                         // A window on its way out does not speak for the others.
-                         if (sub->isVisible() && !(now & Qt::WindowMinimized))
-                             area->setProperty(Maximised, bool(now & Qt::WindowMaximized));
-                     });
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, area, [area, sub](Qt::WindowStates, Qt::WindowStates now) {
+        // A window on its way out does not speak for the others.
+        if (sub->isVisible() && !(now & Qt::WindowMinimized))
+            area->setProperty(Maximised, bool(now & Qt::WindowMaximized));
+    });
     if (area->property("orvikTracksMaximised").toBool())
         return;
     area->setProperty("orvikTracksMaximised", true);

@@ -213,8 +213,7 @@ void DrawSheet(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
                     if (runtime::IsNull(country) || runtime::IsNull(system) || runtime::IsNull(version))
                         return;
                     applicable = IsItemApplicable(runtime::Trim(country.toString()), runtime::Trim(system.toString()),
-                                                  runtime::Trim(version.toString()))
-                                 != 0;
+                                                  runtime::Trim(version.toString())) != 0;
                 });
                 if (applicable) {
                     found = true;
@@ -348,9 +347,9 @@ void DrawSheet(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
     SkipOnError([&] { captions.Close(); });
 
     static const std::initializer_list<int> groupListMmcs = {
-        105, 117, 118, 210, 304, 314, 426, 433, 501, 506, 510, 512, 606, 614, 701, 709, 712, 716, 722, 723, 724,
-        732, 802, 803, 807, 810, 816, 823, 829, 833, 847, 853, 997, 999, 1081, 3041, 3141, 4261, 4331, 7091, 7092,
-        8071, 8321, 8351, 8370, 8371, 8372, 8373, 8374, 8375, 8450, 8451, 8480};
+        105,  117,  118,  210,  304,  314,  426,  433,  501,  506,  510,  512,  606,  614,  701,  709,  712,  716,
+        722,  723,  724,  732,  802,  803,  807,  810,  816,  823,  829,  833,  847,  853,  997,  999,  1081, 3041,
+        3141, 4261, 4331, 7091, 7092, 8071, 8321, 8351, 8370, 8371, 8372, 8373, 8374, 8375, 8450, 8451, 8480};
     if (In(mmc, groupListMmcs))
         SkipOnError([&] { SetGroupList(mmc, tenantIndex, groupIndex); });
 

@@ -211,8 +211,7 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
                        failure.title.isEmpty() ? GetLangText(2301) : failure.title);
             return;
         }
-        if (sheetMmc == 811 || sheetMmc == 812
-            || ((sheetMmc == 830 || sheetMmc == 8301) && DisconnectAfterUpload == vbTrue)) {
+        if (sheetMmc == 811 || sheetMmc == 812 || ((sheetMmc == 830 || sheetMmc == 8301) && DisconnectAfterUpload == vbTrue)) {
             sheet.UnsentUploads.clear();
             OnlineFlag = vbFalse;
             if (Services().DisconnectFromSystem)

@@ -74,8 +74,7 @@ int ButtonTag(int index)
 
 bool IsSeparatorIndex(int index)
 {
-    return index == 2 || index == 4 || index == 8 || index == 10 || index == 13 || index == 15 || index == 17
-           || index == 19;
+    return index == 2 || index == 4 || index == 8 || index == 10 || index == 13 || index == 15 || index == 17 || index == 19;
 }
 
 const char *ButtonCaption(int index)
@@ -426,12 +425,11 @@ void frmChild::ApplyToolbarStates(qint16 mmc)
         SetButtonEnabled(FnPaste, false);
     }
     const bool find =
-        InRanges(mmc, {{100, 104}, {108, 115}, {119, 125}, {207, 210}, {217, 217}, {221, 223}, {300, 419},
-                       {421, 430}, {501, 503}, {601, 604}, {606, 614}, {616, 616}, {701, 703}, {705, 708},
-                       {710, 710}, {713, 714}, {718, 718}, {722, 724}, {728, 728}, {730, 730}, {732, 732},
-                       {734, 734}, {741, 741}, {743, 743}, {748, 749}, {760, 760}, {802, 802}, {822, 824},
-                       {840, 840}, {846, 846}, {851, 853}, {1021, 1021}, {1081, 1081}, {3041, 3041},
-                       {3141, 3141}, {4251, 4251}, {4331, 4331}});
+        InRanges(mmc, {{100, 104},   {108, 115},   {119, 125},   {207, 210},   {217, 217},  {221, 223}, {300, 419}, {421, 430},
+                       {501, 503},   {601, 604},   {606, 614},   {616, 616},   {701, 703},  {705, 708}, {710, 710}, {713, 714},
+                       {718, 718},   {722, 724},   {728, 728},   {730, 730},   {732, 732},  {734, 734}, {741, 741}, {743, 743},
+                       {748, 749},   {760, 760},   {802, 802},   {822, 824},   {840, 840},  {846, 846}, {851, 853}, {1021, 1021},
+                       {1081, 1081}, {3041, 3041}, {3141, 3141}, {4251, 4251}, {4331, 4331}});
     SetButtonEnabled(FnFind, find);
 }
 
@@ -594,8 +592,7 @@ bool frmChild::eventFilter(QObject *watched, QEvent *event)
                 ExcutetbrChildFunction(FnSave);
                 return true;
             }
-            if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key->key() >= Qt::Key_A
-                && key->key() <= Qt::Key_Z) {
+            if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
                 int ascii = key->key() - Qt::Key_A + 1;
                 Form_KeyPress(ascii);
             }

@@ -54,21 +54,21 @@ public:
 
     // ---- controls (object names as given)
     QToolBar *tbrChild = nullptr;
-    QWidget *Picture1 = nullptr;     // the selector row
+    QWidget *Picture1 = nullptr; // the selector row
     QLabel *lblTenant = nullptr;
-    QComboBox *cboTenant = nullptr;  // editable text
-    QLabel *lblIndex1 = nullptr;     // hidden: tenant index of the grid's data, decimal text
+    QComboBox *cboTenant = nullptr; // editable text
+    QLabel *lblIndex1 = nullptr;    // hidden: tenant index of the grid's data, decimal text
     QLabel *lblGroup = nullptr;
-    QComboBox *cboGroup = nullptr;   // editable text
+    QComboBox *cboGroup = nullptr; // editable text
     QLabel *lblTitle = nullptr;
-    QLabel *lblMmc = nullptr;        // hidden
-    QLineEdit *txtMmcGo = nullptr;   // hidden: an MMC number to go to (GotoMmc 30)
-    QLabel *lblIndex2 = nullptr;     // hidden: group index of the grid's data (MMC 606: the group text)
-    QLineEdit *txtMmc = nullptr;     // hidden: the sheet's MMC number
-    QComboBox *cboSort = nullptr;    // hidden sorted list, a sorting aid of the group lists
-    QLineEdit *txtTemp = nullptr;    // hidden: first three characters of the name, or 8450 / 8451
-    QWidget *picBottom = nullptr;    // holds the grids and the hint line
-    QLabel *lblInfo = nullptr;       // hidden one-line hint
+    QLabel *lblMmc = nullptr;      // hidden
+    QLineEdit *txtMmcGo = nullptr; // hidden: an MMC number to go to (GotoMmc 30)
+    QLabel *lblIndex2 = nullptr;   // hidden: group index of the grid's data (MMC 606: the group text)
+    QLineEdit *txtMmc = nullptr;   // hidden: the sheet's MMC number
+    QComboBox *cboSort = nullptr;  // hidden sorted list, a sorting aid of the group lists
+    QLineEdit *txtTemp = nullptr;  // hidden: first three characters of the name, or 8450 / 8451
+    QWidget *picBottom = nullptr;  // holds the grids and the hint line
+    QLabel *lblInfo = nullptr;     // hidden one-line hint
     grid::FlexGrid *grdForm = nullptr;
     grid::FlexGrid *grdToll = nullptr; // hidden second grid (MMC 999 ports, MMC 807 / 8071 lists)
 

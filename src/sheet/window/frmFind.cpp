@@ -91,11 +91,10 @@ void frmFind::Form_Activate()
         cboFind->setEnabled(false);
     } else {
         const qint16 mmc = sheet_.MmcNumber();
-        if (InRanges(mmc, {{100, 104}, {108, 115}, {119, 125}, {207, 210}, {217, 217}, {221, 223}, {300, 302},
-                           {304, 419}, {421, 430}, {501, 503}, {606, 614}, {616, 616}, {701, 703}, {707, 708},
-                           {710, 711}, {714, 714}, {718, 718}, {730, 730}, {732, 732}, {741, 741}, {743, 743},
-                           {748, 749}, {823, 823}, {840, 840}, {846, 846}, {851, 851}, {853, 853}, {1021, 1021},
-                           {1081, 1081}, {4251, 4251}})) {
+        if (InRanges(mmc, {{100, 104}, {108, 115}, {119, 125}, {207, 210},   {217, 217},   {221, 223},  {300, 302}, {304, 419},
+                           {421, 430}, {501, 503}, {606, 614}, {616, 616},   {701, 703},   {707, 708},  {710, 711}, {714, 714},
+                           {718, 718}, {730, 730}, {732, 732}, {741, 741},   {743, 743},   {748, 749},  {823, 823}, {840, 840},
+                           {846, 846}, {851, 851}, {853, 853}, {1021, 1021}, {1081, 1081}, {4251, 4251}})) {
             cboFind->addItem(Header(g, 0, 1));
         } else if (In(mmc, {303, 705, 713, 728, 734, 760, 802, 852, 3041, 3141, 4331})) {
             cboFind->addItem(Header(g, 0, 0));
@@ -151,8 +150,8 @@ void frmFind::StepwiseSearch(const QString &value, bool columnsOneTwo)
             return;
         }
         const int a = columnsOneTwo ? 1 : 0;
-        const QString question = g.TextMatrix(row, a) + QStringLiteral(" : ") + g.TextMatrix(row, a + 1)
-                                 + QStringLiteral("\r\n") + GetLangText(2251);
+        const QString question =
+            g.TextMatrix(row, a) + QStringLiteral(" : ") + g.TextMatrix(row, a + 1) + QStringLiteral("\r\n") + GetLangText(2251);
         if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion) == ui::vbYes) {
             start = row + 1;
             if (start >= g.Rows()) {

@@ -14,7 +14,8 @@ constexpr qint16 PortText = 8382;   // "Port", the caption of the sheet's port l
 QString FixedRowCaption(int model, int cabinet, int row)
 {
     const auto numbered = [row](int firstRow, int count, const char *prefix) {
-        return row >= firstRow && row < firstRow + count ? QLatin1String(prefix) + QString::number(row - firstRow + 1) : QString();
+        return row >= firstRow && row < firstRow + count ? QLatin1String(prefix) + QString::number(row - firstRow + 1)
+                                                         : QString();
     };
     if (Between(model, 1, 4))
         return numbered(10, 3, "QVX-OP");
@@ -77,9 +78,13 @@ QString CardSlotCaption(int model, int cabinet, int tableSlot)
     return SlotRowCaption(model, cabinet, HeldSlotOf(model, cabinet, tableSlot));
 }
 
-QString CardPortName(int position) { return QString::number(position + 1); }
+QString CardPortName(int position)
+{
+    return QString::number(position + 1);
+}
 
 QString CardPortPlace(int model, int cabinet, int tableSlot, int position)
 {
-    return CardSlotName(model, cabinet, tableSlot) + QLatin1Char(' ') + GetLangText(PortText) + QLatin1Char(' ') + CardPortName(position);
+    return CardSlotName(model, cabinet, tableSlot) + QLatin1Char(' ') + GetLangText(PortText) + QLatin1Char(' ') +
+           CardPortName(position);
 }

@@ -7,9 +7,9 @@
 void FillDialogForms()
 {
     static const char *const names[DialogFormCount] = {
-        "frmAbout",  "frmCard",    "frmCompare",   "frmDetails", "",       "frmDisplay",
-        "frmFileUpload", "",       "frmImport",    "frmKeyPrint", "frmNewPW", "frmPrint",
-        "frmPrintFile", "frmPW",   "frmSelect",    "frmSelectItem", "frmLogPrint"};
+        "frmAbout",      "frmCard", "frmCompare", "frmDetails",    "",           "frmDisplay",
+        "frmFileUpload", "",        "frmImport",  "frmKeyPrint",   "frmNewPW",   "frmPrint",
+        "frmPrintFile",  "frmPW",   "frmSelect",  "frmSelectItem", "frmLogPrint"};
     for (int i = 0; i < DialogFormCount; ++i) {
         DialogForms[i].Name = QString::fromLatin1(names[i]);
         DialogForms[i].Window = nullptr;

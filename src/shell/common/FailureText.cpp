@@ -19,8 +19,8 @@ QString FieldCaption(qint16 table, int field)
         dao::Recordset row = SheetInfoDb.OpenRecordset(
             QStringLiteral("SELECT * FROM field_caption WHERE mmc_no = %1 AND field_no = %2").arg(table).arg(field));
         if (!row.EOF()) {
-            dao::Recordset captions =
-                SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = %1").arg(row.Value(2).toInt()), dao::Dynaset);
+            dao::Recordset captions = SheetInfoDb.OpenRecordset(
+                QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = %1").arg(row.Value(2).toInt()), dao::Dynaset);
             caption = GetCaptionText(captions, qint16(row.Value(3).toInt()));
             if (!caption.isEmpty() && !dao::IsNull(row.Value(4)))
                 caption += QLatin1Char(' ') + GetCaptionText(captions, qint16(row.Value(4).toInt()));
@@ -52,8 +52,8 @@ QString DescribeFailure(const runtime::RuntimeError &error, bool withMmc)
     const int table = refused.table.toInt(&numbered);
     if (!numbered)
         return error.Description();
-    const QString shown = IsPasscodeField(qint16(table), refused.field) ? QLatin1Char('"') + PasscodeMark + QLatin1Char('"')
-                                                                        : refused.ShownValue();
+    const QString shown =
+        IsPasscodeField(qint16(table), refused.field) ? QLatin1Char('"') + PasscodeMark + QLatin1Char('"') : refused.ShownValue();
     const QString why = refused.reason.arg(shown);
     QString field = FieldWords(qint16(table), refused.field);
     if (!withMmc) {

@@ -18,8 +18,7 @@ QString TrimmedField(const dao::Recordset &rs, const char *name)
 // The applicability of the current row of a reference recordset.
 bool RowApplies(const dao::Recordset &rs)
 {
-    return IsItemApplicable(TrimmedField(rs, "country"), TrimmedField(rs, "System"),
-                            TrimmedField(rs, "Version")) != 0;
+    return IsItemApplicable(TrimmedField(rs, "country"), TrimmedField(rs, "System"), TrimmedField(rs, "Version")) != 0;
 }
 
 // Positions the recordset on the first applicable row matching the criterion. False when none.
@@ -148,14 +147,13 @@ qint16 GetItemCode(dao::Recordset &items, const QString &text)
     return 0;
 }
 
-QString GetDefaultText(dao::Recordset &defaults, qint16 fieldIndex, qint16 fieldOther, qint16 option,
-                       qint16 useOption)
+QString GetDefaultText(dao::Recordset &defaults, qint16 fieldIndex, qint16 fieldOther, qint16 option, qint16 useOption)
 {
     try {
         if (HasNoRows(defaults))
             return QString();
-        QString criteria = QStringLiteral("mmc_field_index = ") + QString::number(fieldIndex)
-                           + QStringLiteral(" and mmc_field_other = ") + QString::number(fieldOther);
+        QString criteria = QStringLiteral("mmc_field_index = ") + QString::number(fieldIndex) +
+                           QStringLiteral(" and mmc_field_other = ") + QString::number(fieldOther);
         if (useOption == -1)
             criteria += QStringLiteral(" and option = ") + QString::number(option);
         defaults.MoveFirst();
@@ -193,14 +191,10 @@ QString GetPortNumberText(quint8 kind, qint16 portNo)
         return QString();
     const QString tenant1 = StoredText(rs.Value(2));
     switch (kind) {
-    case 0:
-        return tenant1;
-    case 1:
-        return StoredText(rs.Value(3));
-    case 2:
-        return tenant1.isEmpty() ? StoredText(rs.Value(3)) : tenant1;
-    default:
-        return QString();
+    case 0: return tenant1;
+    case 1: return StoredText(rs.Value(3));
+    case 2: return tenant1.isEmpty() ? StoredText(rs.Value(3)) : tenant1;
+    default: return QString();
     }
 }
 

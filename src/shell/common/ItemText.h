@@ -51,8 +51,7 @@ qint16 GetItemCode(dao::Recordset &items, const QString &text);
 // The trimmed default value (field 3; Null gives "") of the first applicable row matching
 // "mmc_field_index = " fieldIndex " and mmc_field_other = " fieldOther, with " and option = " option
 // only when useOption is -1; "" when nothing matches. Run-time errors inside are ignored.
-QString GetDefaultText(dao::Recordset &defaults, qint16 fieldIndex, qint16 fieldOther, qint16 option,
-                       qint16 useOption);
+QString GetDefaultText(dao::Recordset &defaults, qint16 fieldIndex, qint16 fieldOther, qint16 option, qint16 useOption);
 
 // The tenant number of a port from table 724 of SystemDb: kind 0 tenant1_no, kind 1 tenant2_no,
 // kind 2 tenant1_no or, when that is Null or blank, tenant2_no; trimmed. "" for another kind, a port

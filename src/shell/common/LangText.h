@@ -10,7 +10,10 @@ class QWidget;
 // trimmed, is not empty gets that language text as its caption from TranslateForm.
 inline constexpr const char *TagProperty = "Tag";
 void SetTag(QObject *control, const QString &tag);
-inline void SetTag(QObject *control, int textNumber) { SetTag(control, QString::number(textNumber)); }
+inline void SetTag(QObject *control, int textNumber)
+{
+    SetTag(control, QString::number(textNumber));
+}
 QString Tag(const QObject *control);
 
 // The trimmed text of number `number` in the current language. Where the current language has no

@@ -4,24 +4,37 @@
 
 quint8 SystemKindOf(quint8 model)
 {
-    if (model >= 1 && model <= 4) return 1;
-    if (model >= 5 && model <= 8) return 2;
-    if (model >= 9 && model <= 16) return 3;
-    if (model == 17 || model == 18) return 4;
-    if (model == 19 || model == 20) return 5;
-    if (model == 21) return 6;
-    if (model >= 30 && model <= 33) return 7;
-    if (model >= 34 && model <= 37) return 8;
+    if (model >= 1 && model <= 4)
+        return 1;
+    if (model >= 5 && model <= 8)
+        return 2;
+    if (model >= 9 && model <= 16)
+        return 3;
+    if (model == 17 || model == 18)
+        return 4;
+    if (model == 19 || model == 20)
+        return 5;
+    if (model == 21)
+        return 6;
+    if (model >= 30 && model <= 33)
+        return 7;
+    if (model >= 34 && model <= 37)
+        return 8;
     return 0;
 }
 
 quint8 CardKindOf(quint8 model)
 {
-    if ((model >= 1 && model <= 8) || (model >= 30 && model <= 37)) return 1;
-    if (model >= 9 && model <= 16) return 2;
-    if (model == 17 || model == 18) return 3;
-    if (model == 19 || model == 20) return 4;
-    if (model == 21) return 5;
+    if ((model >= 1 && model <= 8) || (model >= 30 && model <= 37))
+        return 1;
+    if (model >= 9 && model <= 16)
+        return 2;
+    if (model == 17 || model == 18)
+        return 3;
+    if (model == 19 || model == 20)
+        return 4;
+    if (model == 21)
+        return 5;
     return 0;
 }
 
@@ -42,8 +55,8 @@ int SlotPortFamilyOf(int model)
     return 0;
 }
 
-bool RowApplies(const QString &countryMask, const QString &systemMask, const QString &versionRange, int country,
-                int model, int version)
+bool RowApplies(const QString &countryMask, const QString &systemMask, const QString &versionRange, int country, int model,
+                int version)
 {
     const int countryPos = country; // character country + 1
     const int systemPos = model - 1;

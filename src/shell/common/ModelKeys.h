@@ -19,5 +19,5 @@ int SlotPortFamilyOf(int model);
 // True when character country + 1 of `countryMask` is "1", character model of `systemMask` is "1",
 // and version lies between the number in characters 1 to 5 of `versionRange` and the number in
 // characters 6 to 10 (both included; a missing or non-numeric part reads as 0).
-bool RowApplies(const QString &countryMask, const QString &systemMask, const QString &versionRange, int country,
-                int model, int version);
+bool RowApplies(const QString &countryMask, const QString &systemMask, const QString &versionRange, int country, int model,
+                int version);

@@ -20,8 +20,7 @@ constexpr qint16 TextCannotWrite = 9341;
 
 void Report(qint16 textNumber, const QString &path)
 {
-    ui::MsgBox(GetLangText(textNumber) + QStringLiteral("\r\n") + QDir::toNativeSeparators(path),
-               ui::vbCritical);
+    ui::MsgBox(GetLangText(textNumber) + QStringLiteral("\r\n") + QDir::toNativeSeparators(path), ui::vbCritical);
 }
 
 bool SamePath(const QString &a, const QString &b)

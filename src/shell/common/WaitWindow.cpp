@@ -43,8 +43,7 @@ void CentreOnScreen(QWidget *window)
 
 } // namespace
 
-frmDispMsg::frmDispMsg(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+frmDispMsg::frmDispMsg(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmDispMsg"));
     setModal(false);
@@ -185,7 +184,7 @@ void UnloadDispMsg()
     if (frmDispMsg *form = Instance()) {
         Instance() = nullptr;
         form->hide();
-        delete form;  // Form_Unload: the destructor enables the main window
+        delete form; // Form_Unload: the destructor enables the main window
     }
 }
 

@@ -21,7 +21,7 @@ public:
     // Controls (object names as given: "aniMessage", "lblDispMsg(0)", "prgLoad", "lblDispMsg(1)",
     // "cmdCancel"). cmdCancel starts invisible at each loading; the parts that offer Cancel show it.
     QLabel *aniMessage = nullptr;
-    QProgressBar *aniBusy = nullptr;   // stands in for the clip when there is none
+    QProgressBar *aniBusy = nullptr; // stands in for the clip when there is none
     QLabel *lblDispMsg[2] = {nullptr, nullptr};
     QProgressBar *prgLoad = nullptr;
     QPushButton *cmdCancel = nullptr;

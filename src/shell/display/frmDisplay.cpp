@@ -44,8 +44,7 @@ grid::FlexGrid *ActiveSheetGrid()
 
 } // namespace
 
-frmDisplay::frmDisplay(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+frmDisplay::frmDisplay(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmDisplay"));
 
@@ -243,9 +242,8 @@ void frmDisplay::cmdButton_Click(int index)
     }
     case 1: {
         changed_ = true;
-        const quint32 defaults[5] = {quint32(ColorButtonFace), quint32(ColorButtonText),
-                                     quint32(ColorWindowBackground), quint32(ColorWindowText),
-                                     quint32(ColorWindowBackground)};
+        const quint32 defaults[5] = {quint32(ColorButtonFace), quint32(ColorButtonText), quint32(ColorWindowBackground),
+                                     quint32(ColorWindowText), quint32(ColorWindowBackground)};
         for (int i = 0; i < 5; ++i) {
             SkipOnError([&] { SetSampleColour(i, defaults[i]); });
             SetSwatch(i, defaults[i]);
@@ -265,8 +263,7 @@ void frmDisplay::cmdButton_Click(int index)
         changed_ = false;
         Unload();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -23,10 +23,10 @@ public:
     QGroupBox *fraColor = nullptr;
     QLabel *lblFixed = nullptr;
     QLabel *lblField[2] = {nullptr, nullptr};
-    QPushButton *cmdColor[5] = {};   // 0 fixed back, 1 fixed text, 2 data back, 3 data text, 4 alternate back
-    QLabel *lblColor[5] = {};        // the swatches
+    QPushButton *cmdColor[5] = {}; // 0 fixed back, 1 fixed text, 2 data back, 3 data text, 4 alternate back
+    QLabel *lblColor[5] = {};      // the swatches
     QCheckBox *chkAlter = nullptr;
-    QPushButton *cmdButton[3] = {};  // 0 OK, 1 defaults, 2 Close
+    QPushButton *cmdButton[3] = {}; // 0 OK, 1 defaults, 2 Close
 
     void Form_Load();
     void chkAlter_Click();

@@ -34,10 +34,8 @@ FileCheck FromError(int code)
     switch (code & 0xFF) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-        return FileCheck::Damaged;
-    default:
-        return FileCheck::Unreadable;
+    case SQLITE_FORMAT: return FileCheck::Damaged;
+    default: return FileCheck::Unreadable;
     }
 }
 
@@ -178,8 +176,7 @@ FileCheck CheckSystemFile(const QString &path)
         return FileCheck::Damaged;
 
     QString table;
-    rc = FirstText(db.get(),
-                   "SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) = 'file_info'", table);
+    rc = FirstText(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) = 'file_info'", table);
     if (rc != SQLITE_OK)
         return FromError(rc);
     return table.isEmpty() ? FileCheck::Foreign : FileCheck::Sound;
@@ -234,12 +231,14 @@ bool HoldsSystemFileSchema(const QString &path)
         model = fileInfo.first();
     else
         return false;
-    const QString quotedModel = QLatin1Char('"') + QString(model).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    const QByteArray sql = QStringLiteral("SELECT count(*) FROM file_info WHERE ver_major <> '' AND ver_major NOT GLOB '*[^0-9]*' "
-                                          "AND ver_minor <> '' AND ver_minor NOT GLOB '*[^0-9]*' "
-                                          "AND typeof(%1) = 'integer' AND %1 BETWEEN 0 AND 255")
-                               .arg(quotedModel)
-                               .toUtf8();
+    const QString quotedModel =
+        QLatin1Char('"') + QString(model).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    const QByteArray sql =
+        QStringLiteral("SELECT count(*) FROM file_info WHERE ver_major <> '' AND ver_major NOT GLOB '*[^0-9]*' "
+                       "AND ver_minor <> '' AND ver_minor NOT GLOB '*[^0-9]*' "
+                       "AND typeof(%1) = 'integer' AND %1 BETWEEN 0 AND 255")
+            .arg(quotedModel)
+            .toUtf8();
     QString rows;
     return FirstText(db.get(), sql.constData(), rows) == SQLITE_OK && rows.toInt() > 0;
 }
@@ -247,15 +246,11 @@ bool HoldsSystemFileSchema(const QString &path)
 QString FileCheckMessage(FileCheck check, const QString &path)
 {
     switch (check) {
-    case FileCheck::Sound:
-        return {};
-    case FileCheck::Damaged:
-        return FileMessage(TextDamagedFile, path);
-    case FileCheck::Foreign:
-        return FileMessage(TextForeignFile, path);
+    case FileCheck::Sound: return {};
+    case FileCheck::Damaged: return FileMessage(TextDamagedFile, path);
+    case FileCheck::Foreign: return FileMessage(TextForeignFile, path);
     case FileCheck::Missing:
-    case FileCheck::Unreadable:
-        break;
+    case FileCheck::Unreadable: break;
     }
     return FileMessage(TextUnreadableFile, path);
 }

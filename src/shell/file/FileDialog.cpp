@@ -86,16 +86,16 @@ void SelectDatabaseFile(qint16 kind)
     if (kind == FileKindNew)
         options.acceptLabel = GetLangText(TextCreateButton);
     options.flags = ui::cdlOFNHideReadOnly;
-    options.filter = GetLangText(2141) + QStringLiteral(" (*.*)|*.*|") + GetLangText(2143)
-                     + QStringLiteral("(*.zvk *.ZVK)|*.zvk;*.ZVK|");
+    options.filter =
+        GetLangText(2141) + QStringLiteral(" (*.*)|*.*|") + GetLangText(2143) + QStringLiteral("(*.zvk *.ZVK)|*.zvk;*.ZVK|");
     options.filterIndex = 2;
     // The user's files live in DB_USER of the user's own folder, made when it is missing.
     options.initDir = runtime::UserFolder(QStringLiteral("\\DB_USER"));
     options.hides = IsProvenLeftover;
     TidyLeftovers(options.initDir);
 
-    const QString chosen = kind == FileKindSaveAs ? ui::Current().GetSaveFileName(options)
-                                                  : ui::Current().GetOpenFileName(options);
+    const QString chosen =
+        kind == FileKindSaveAs ? ui::Current().GetSaveFileName(options) : ui::Current().GetOpenFileName(options);
     if (MainForm)
         MainForm->setEnabled(true);
     if (chosen.isEmpty()) {
@@ -134,9 +134,8 @@ void SelectDatabaseFile(qint16 kind)
             ui::MsgBox(FileMessage(2130, DbPath) + CrLf + FileText(TextUploadNeedsFile), ui::vbInformation, GetLangText(2132));
             return;
         }
-        if (ui::MsgBox(GetLangText(2130) + CrLf + GetLangText(2131), ui::vbYesNo + ui::vbQuestion,
-                       GetLangText(2132))
-            == ui::vbYes)
+        if (ui::MsgBox(GetLangText(2130) + CrLf + GetLangText(2131), ui::vbYesNo + ui::vbQuestion, GetLangText(2132)) ==
+            ui::vbYes)
             ShowNewFileDialogIfRoom();
         return;
     }

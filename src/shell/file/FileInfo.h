@@ -17,11 +17,11 @@ inline constexpr qint16 CurrentDbVersion = 303;
 bool IsSupportedModel(const QVariant &systemId);
 
 struct FileIdentity {
-    QVariant SystemId;          // the model as stored (Null when not given)
-    quint8 FileModel = 1;       // the model when given (neither Null nor 255), else 1
-    quint8 FileCountry = 1;     // country_id when given, else 1
-    qint16 FileVersion = 0;     // ver_major x 100 + ver_minor (3 and 04 give 304)
-    QString StoredPasscode;     // passcode without blanks around it; "" when Null or blank
+    QVariant SystemId;      // the model as stored (Null when not given)
+    quint8 FileModel = 1;   // the model when given (neither Null nor 255), else 1
+    quint8 FileCountry = 1; // country_id when given, else 1
+    qint16 FileVersion = 0; // ver_major x 100 + ver_minor (3 and 04 give 304)
+    QString StoredPasscode; // passcode without blanks around it; "" when Null or blank
 };
 
 // Reads the identity from "SELECT * FROM file_info" of an open database. A file_info of 10 fields
@@ -35,8 +35,8 @@ FileIdentity ReadFileIdentity(dao::Database &db);
 // the identity read from a read-only opening.
 struct FileTest {
     FileCheck check = FileCheck::Missing;
-    bool readable = false;    // the identity could be read
-    bool supported = false;   // readable and a supported model
+    bool readable = false;  // the identity could be read
+    bool supported = false; // readable and a supported model
     FileIdentity identity;
     // Why the file cannot be opened (shown with the critical icon, no title); "" when supported.
     QString refusal;

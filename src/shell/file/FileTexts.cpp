@@ -9,8 +9,7 @@ namespace {
 QString EnglishOf(qint16 number)
 {
     switch (number) {
-    case TextDamagedFile:
-        return QStringLiteral("This file is damaged or is not a database. It was left unchanged.");
+    case TextDamagedFile: return QStringLiteral("This file is damaged or is not a database. It was left unchanged.");
     case TextForeignFile:
         return QStringLiteral("This file is not a system database file of this program. It was left unchanged.");
     case TextUploadNeedsFile:
@@ -18,13 +17,11 @@ QString EnglishOf(qint16 number)
                               "again and pick an existing file.");
     case TextNoFileInfoRow:
         return QStringLiteral("The template has no entry for this system model and country. No file was created.");
-    case TextUnreadableFile:
-        return QStringLiteral("This file cannot be read. It may be in use by another program.");
+    case TextUnreadableFile: return QStringLiteral("This file cannot be read. It may be in use by another program.");
     case TextReadOnlyKept:
         return QStringLiteral("This file is read-only, so it was left as it is. To have it replaced, remove its "
                               "read-only mark first.");
-    default:
-        return {};
+    default: return {};
     }
 }
 

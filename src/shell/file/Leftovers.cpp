@@ -65,10 +65,8 @@ bool IsOwnCopy(const QFileInfo &copy, Proof proof)
         return false;
     const QString path = copy.absoluteFilePath();
     switch (proof) {
-    case Proof::RecordOrContent:
-        return runtime::IsRecordedWorkingCopy(path) || HoldsSystemFileSchema(path);
-    case Proof::Record:
-        return runtime::IsRecordedWorkingCopy(path);
+    case Proof::RecordOrContent: return runtime::IsRecordedWorkingCopy(path) || HoldsSystemFileSchema(path);
+    case Proof::Record: return runtime::IsRecordedWorkingCopy(path);
     }
     return false;
 }
@@ -110,8 +108,8 @@ int Tidy(const QString &folder, const std::optional<QString> &file)
         const QString filePath = dir.filePath(own->second);
         // The check rolls a journal of the copy back first: what takes the name is the copy as it
         // was before its last step, never half of one.
-        const bool recover = own->first.takesName && !QFileInfo::exists(filePath) && !QFileInfo(filePath).isSymLink()
-                             && CheckSystemFile(copyPath) == FileCheck::Sound;
+        const bool recover = own->first.takesName && !QFileInfo::exists(filePath) && !QFileInfo(filePath).isSymLink() &&
+                             CheckSystemFile(copyPath) == FileCheck::Sound;
         if (recover ? QFile::rename(copyPath, filePath) : QFile::remove(copyPath))
             ++tidied;
         RemoveJournalOf(copyPath);

@@ -8,7 +8,10 @@ namespace {
 // An empty text (not Null) for the number fields.
 const QString EmptyText = QStringLiteral("");
 
-bool IsSmallModel(quint8 model) { return model == 17 || model == 18; }
+bool IsSmallModel(quint8 model)
+{
+    return model == 17 || model == 18;
+}
 
 // Models 17 and 18, a port of a range of device type 200 or more: the device and the first number.
 // Ports the table does not name keep the new row's defaults.
@@ -133,12 +136,11 @@ void FillDialNumberPlan(dao::Database &system, dao::Database &sheetInfo, quint8 
     const bool small = IsSmallModel(model);
 
     dao::Recordset plan = system.OpenRecordset(QStringLiteral("SELECT * FROM 724"), dao::Dynaset);
-    dao::Recordset items =
-        sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724"), dao::Dynaset);
-    dao::Recordset ranges = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM port_info WHERE (syskind = ") +
-                                                        QString::number(SystemKindOf(model)) +
-                                                        QStringLiteral(" and cabinet >= 200)"),
-                                                    dao::Dynaset);
+    dao::Recordset items = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724"), dao::Dynaset);
+    dao::Recordset ranges =
+        sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM port_info WHERE (syskind = ") +
+                                    QString::number(SystemKindOf(model)) + QStringLiteral(" and cabinet >= 200)"),
+                                dao::Dynaset);
 
     // Port ranges of the country.
     for (; !ranges.EOF(); ranges.MoveNext()) {

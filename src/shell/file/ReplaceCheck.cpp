@@ -54,12 +54,9 @@ QString ReplaceRefusal(const QString &path, bool namePath)
     const runtime::FileReplacement replacing(path);
     const QString pathLine = namePath ? runtime::CrLf + QDir::toNativeSeparators(path) : QString();
     switch (replacing.WhyRefused()) {
-    case runtime::Refusal::None:
-        return {};
-    case runtime::Refusal::ReadOnlyMark:
-        return FileText(TextReadOnlyKept) + pathLine;
-    case runtime::Refusal::AnotherUsersFile:
-        return FileText(TextAnotherUsersKept).arg(replacing.OwnerName()) + pathLine;
+    case runtime::Refusal::None: return {};
+    case runtime::Refusal::ReadOnlyMark: return FileText(TextReadOnlyKept) + pathLine;
+    case runtime::Refusal::AnotherUsersFile: return FileText(TextAnotherUsersKept).arg(replacing.OwnerName()) + pathLine;
     case runtime::Refusal::ReadOnlyFolder:
         return FileText(TextFolderNotWritable).arg(QDir::toNativeSeparators(replacing.Folder()));
     }

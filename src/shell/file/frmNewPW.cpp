@@ -74,8 +74,8 @@ bool FindOwnFileInfoRow(dao::Recordset &rs, quint8 country)
 
 qint16 RowVersion(const dao::Recordset &rs)
 {
-    return qint16(runtime::Val(runtime::CStr(rs.Value(QStringLiteral("ver_major")))) * 100
-                  + runtime::Val(runtime::CStr(rs.Value(QStringLiteral("ver_minor")))));
+    return qint16(runtime::Val(runtime::CStr(rs.Value(QStringLiteral("ver_major")))) * 100 +
+                  runtime::Val(runtime::CStr(rs.Value(QStringLiteral("ver_minor")))));
 }
 
 QString FileInfoQuery(quint8 model)
@@ -144,8 +144,7 @@ qint64 NewFileRoom()
     return QFileInfo(LocalPath(TemplateDatabasePath())).size() + NewFilePlanRoom;
 }
 
-QString MakeNewSystemFileCopy(const QString &path, const QString &countryName, const QString &passcode,
-                              qint16 &version)
+QString MakeNewSystemFileCopy(const QString &path, const QString &countryName, const QString &passcode, qint16 &version)
 {
     // The template must describe the model in the country; a missing or unreadable template is
     // reported by the copy below.
@@ -212,8 +211,7 @@ QString MakeNewSystemFileCopy(const QString &path, const QString &countryName, c
     }
 }
 
-bool MakeNewSystemFile(const QString &path, const QString &countryName, const QString &passcode,
-                       qint16 &version)
+bool MakeNewSystemFile(const QString &path, const QString &countryName, const QString &passcode, qint16 &version)
 {
     const QString previousPath = SystemDb.IsOpen() ? SystemDb.Path() : QString();
     const QString temp = MakeNewSystemFileCopy(path, countryName, passcode, version);

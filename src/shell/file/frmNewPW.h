@@ -30,13 +30,11 @@ QList<quint8> ModelsForCountry(quint8 countryCode);
 // On any failure it tells the user (naming the file, or saying how much room a full disk lacks), leaves
 // no new file behind, keeps a file that was at `path`, opens the database that was open before again,
 // and returns false.
-bool MakeNewSystemFile(const QString &path, const QString &countryName, const QString &passcode,
-                       qint16 &version);
+bool MakeNewSystemFile(const QString &path, const QString &countryName, const QString &passcode, qint16 &version);
 // MakeNewSystemFile up to the step that puts the new file in place: the new file, filled and marked,
 // is a working copy beside `path` (on the record of working copies), open as SystemDb; its path, or
 // "" after the same failures, told in the same way.
-QString MakeNewSystemFileCopy(const QString &path, const QString &countryName, const QString &passcode,
-                              qint16 &version);
+QString MakeNewSystemFileCopy(const QString &path, const QString &countryName, const QString &passcode, qint16 &version);
 // Removes a copy of MakeNewSystemFileCopy that did not take its file's place (with its journal, off
 // the record). When SystemDb is open on it, it is closed, the pending transfer ends (TransferKind 0)
 // and on line the connection's scratch database is SystemDb again.

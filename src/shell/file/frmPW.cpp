@@ -410,8 +410,8 @@ bool frmPW::OnlineLogIn()
     const std::function<void(quint8, quint8, const QString &)> request = services.RequestFromSystem;
     ActiveVersion = services.MapSystemVersion();
     if (ActiveVersion > CurrentDbVersion) {
-        const int answer = ui::MsgBox(GetLangText(2229) + CrLf + GetLangText(2230) + CrLf + GetLangText(2231),
-                                      ui::vbYesNo + ui::vbQuestion);
+        const int answer =
+            ui::MsgBox(GetLangText(2229) + CrLf + GetLangText(2230) + CrLf + GetLangText(2231), ui::vbYesNo + ui::vbQuestion);
         if (answer != ui::vbYes) {
             Form_Unload();
             EndLink();

@@ -23,7 +23,7 @@ public:
     ~frmPW() override;
 
     QLineEdit *txtPassword = nullptr;
-    QLabel *lblLabels1 = nullptr;   // "lblLabels(1)"
+    QLabel *lblLabels1 = nullptr; // "lblLabels(1)"
     QPushButton *cmdOk = nullptr;
     QPushButton *cmdCancel = nullptr;
 

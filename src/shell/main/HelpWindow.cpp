@@ -22,7 +22,7 @@
 namespace {
 QPointer<frmHelp> helpWindow;
 constexpr qint16 TextClose = 12760;
-}
+} // namespace
 
 frmHelp::frmHelp(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -68,8 +68,7 @@ QString ShowHelp(const QString &topic)
     if (!plainName.match(topic.trimmed()).hasMatch() || !QFileInfo(page).isFile())
         page = HelpPageFile(QString());
     if (!QFileInfo(page).isFile()) {
-        ui::MsgBox(QStringLiteral("The help pages are missing. They were looked for in:\r\n") + HelpFolder(),
-                   ui::vbInformation);
+        ui::MsgBox(QStringLiteral("The help pages are missing. They were looked for in:\r\n") + HelpFolder(), ui::vbInformation);
         return QString();
     }
     if (!helpWindow)

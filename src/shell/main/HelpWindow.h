@@ -12,8 +12,8 @@ class frmHelp : public QWidget {
     Q_OBJECT
 public:
     explicit frmHelp(QWidget *parent = nullptr);
-    QTextBrowser *txtHelp = nullptr;   // "txtHelp"
-    QPushButton *cmdClose = nullptr;   // "cmdClose"
+    QTextBrowser *txtHelp = nullptr; // "txtHelp"
+    QPushButton *cmdClose = nullptr; // "cmdClose"
 };
 
 // The help folder: the program folder followed by "\help".

@@ -25,10 +25,10 @@ struct MainServices {
     std::function<void()> DisconnectFromSystem; // ends the link, closes tool windows, mode 3
     std::function<void()> CloseLink;            // closes the serial port or socket (nothing open: no-op)
     std::function<void()> OpenCommLog;
-    std::function<qint16(qint16)> DialModem;    // -1 when connected
-    std::function<qint16()> ConnectToSystem;    // -1 when connected
-    std::function<void()> ShowLinkSetup;        // frmLink, modal
-    std::function<void()> ShowModemTest;        // frmModem, modal
+    std::function<qint16(qint16)> DialModem; // -1 when connected
+    std::function<qint16()> ConnectToSystem; // -1 when connected
+    std::function<void()> ShowLinkSetup;     // frmLink, modal
+    std::function<void()> ShowModemTest;     // frmModem, modal
     // One request to the connected system (command code, sub-code, text); the reply is stored into
     // SystemDb; the result is left in LinkState (0 failed). Honours CancelRequested, which it resets
     // when it starts. The sheets, the group selector and the passcode dialog's log-in call it.
@@ -38,15 +38,15 @@ struct MainServices {
     std::function<void(quint8, quint8)> UploadTable;
 
     // ---- tools of the Option, Card, Help and Report menus
-    std::function<void()> ShowPrintFile;         // frmPrintFile, modal
-    std::function<void()> ShowImport;            // frmImport, modal
+    std::function<void()> ShowPrintFile;              // frmPrintFile, modal
+    std::function<void()> ShowImport;                 // frmImport, modal
     std::function<qint16()> RequestFileUploadConnect; // of frmFileUpload; -1 when the list came
-    std::function<void()> ShowFileUpload;        // frmFileUpload, modal
+    std::function<void()> ShowFileUpload;             // frmFileUpload, modal
     std::function<void()> UnloadFileUpload;
-    std::function<void()> ShowConvDb;            // frmConvDb, modal
-    std::function<void()> ShowCardView;          // frmCard, modal
-    std::function<void()> ShowDetails;           // frmDetails (version history), modal
-    std::function<void()> ShowLogPrint;          // frmLogPrint (upgrade log), modal
+    std::function<void()> ShowConvDb;   // frmConvDb, modal
+    std::function<void()> ShowCardView; // frmCard, modal
+    std::function<void()> ShowDetails;  // frmDetails (version history), modal
+    std::function<void()> ShowLogPrint; // frmLogPrint (upgrade log), modal
     // ReportForEachMMC of frmReport: MMC number, submenu number, item number.
     std::function<void(qint16, qint16, qint16)> ReportForEachMMC;
     // Closes the report window: its report belongs to the file, so it goes when the mode changes (the

@@ -63,17 +63,10 @@ void mdiOrvik::File_Menu_Click(int index)
         SelectDatabaseFile(kind);
         break;
     }
-    case 2:
-        SetProgramMode(ModeClosed);
-        break;
-    case 5:
-        Services().ShowPrintFile();
-        break;
-    case 7:
-        close();
-        break;
-    default:
-        break;
+    case 2: SetProgramMode(ModeClosed); break;
+    case 5: Services().ShowPrintFile(); break;
+    case 7: close(); break;
+    default: break;
     }
 }
 
@@ -86,12 +79,8 @@ void mdiOrvik::Link_Menu_Click(int index)
     if (!CloseSheetsIfOpen(index == 0))
         return;
     switch (index) {
-    case 0:
-        GoOnLine();
-        break;
-    case 1:
-        Services().DisconnectFromSystem();
-        break;
+    case 0: GoOnLine(); break;
+    case 1: Services().DisconnectFromSystem(); break;
     case 2: {
         TransferKind = 2;
         const int answer = ui::MsgBox(GetLangText(9192) + CrLf + GetLangText(9193) + CrLf + GetLangText(9194),
@@ -108,14 +97,9 @@ void mdiOrvik::Link_Menu_Click(int index)
         TransferKind = 1;
         File_Menu_Click(1);
         break;
-    case 5:
-        Services().ShowLinkSetup();
-        break;
-    case 7:
-        Services().ShowModemTest();
-        break;
-    default:
-        break;
+    case 5: Services().ShowLinkSetup(); break;
+    case 7: Services().ShowModemTest(); break;
+    default: break;
     }
 }
 
@@ -154,9 +138,7 @@ void mdiOrvik::Opt_Menu_Click(int index)
     if (!CloseSheetsIfOpen())
         return;
     switch (index) {
-    case 0:
-        Services().ShowImport();
-        break;
+    case 0: Services().ShowImport(); break;
     case 1: {
         if (OnlineFlag == 0 && CurrentLinkKind != 2) {
             ui::MsgBox(GetLangText(2281), ui::vbInformation);
@@ -173,11 +155,8 @@ void mdiOrvik::Opt_Menu_Click(int index)
         }
         break;
     }
-    case 2:
-        Services().ShowConvDb();
-        break;
-    default:
-        break;
+    case 2: Services().ShowConvDb(); break;
+    default: break;
     }
 }
 
@@ -220,23 +199,16 @@ void mdiOrvik::Card_Menu_Click(int index)
 void mdiOrvik::Window_Menu_Click(int index)
 {
     switch (index) {
-    case 0:
-        ShowDisplaySetup(this);
-        break;
+    case 0: ShowDisplaySetup(this); break;
     case 2:
     case 3:
-    case 4:
-        ArrangeSheets(index);
-        break;
+    case 4: ArrangeSheets(index); break;
     case 5:
         for (QMdiSubWindow *w : mdiArea->subWindowList())
             w->showMinimized();
         break;
-    case 7:
-        CloseSheetsIfOpen();
-        break;
-    default:
-        break;
+    case 7: CloseSheetsIfOpen(); break;
+    default: break;
     }
 }
 
@@ -311,23 +283,16 @@ void mdiOrvik::RefreshWindowList()
 void mdiOrvik::Help_Menu_Click(int index)
 {
     switch (index) {
-    case 0:
-        ShowHelp(HelpTopicOfActiveSheet());
-        break;
-    case 1:
-        ShowAbout(this);
-        break;
-    case 2:
-        Services().ShowDetails();
-        break;
+    case 0: ShowHelp(HelpTopicOfActiveSheet()); break;
+    case 1: ShowAbout(this); break;
+    case 2: Services().ShowDetails(); break;
     case 3:
         if (QFileInfo::exists(runtime::UserFile(QStringLiteral("conversion.log"))))
             Services().ShowLogPrint();
         else
             ui::MsgBox(GetLangText(9330), ui::vbInformation);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -351,20 +316,11 @@ void mdiOrvik::Rpt_Menu2_Click(int index)
 void mdiOrvik::Rpt_Menu3_Click(int index)
 {
     switch (index) {
-    case 0:
-        Report(302, 2, 5);
-        break;
-    case 1:
-        Report(SystemModel == 17 || SystemModel == 18 ? 6011 : 601, 2, 6);
-        break;
-    case 2:
-        Report(604, 2, 7);
-        break;
-    case 3:
-        Report(605, 2, 8);
-        break;
-    default:
-        break;
+    case 0: Report(302, 2, 5); break;
+    case 1: Report(SystemModel == 17 || SystemModel == 18 ? 6011 : 601, 2, 6); break;
+    case 2: Report(604, 2, 7); break;
+    case 3: Report(605, 2, 8); break;
+    default: break;
     }
 }
 
@@ -380,56 +336,27 @@ void mdiOrvik::Rpt_Menu4_Click(int index)
 void mdiOrvik::tbrMmc_ButtonClick(int index)
 {
     switch (index) {
-    case 1:
-        File_Menu_Click(0);
-        break;
-    case 2:
-        File_Menu_Click(1);
-        break;
-    case 3:
-        File_Menu_Click(2);
-        break;
+    case 1: File_Menu_Click(0); break;
+    case 2: File_Menu_Click(1); break;
+    case 3: File_Menu_Click(2); break;
     case 5:
         QApplication::setOverrideCursor(Qt::WaitCursor);
         TreeByFunction = qint16(~TreeByFunction);
         ShowMmcTree();
         QApplication::restoreOverrideCursor();
         break;
-    case 7:
-        Link_Menu_Click(0);
-        break;
-    case 8:
-        Link_Menu_Click(1);
-        break;
-    case 10:
-        Link_Menu_Click(3);
-        break;
-    case 11:
-        Link_Menu_Click(2);
-        break;
-    case 13:
-        Card_Menu_Click(0);
-        break;
-    case 15:
-        Opt_Menu_Click(1);
-        break;
-    case 16:
-        Link_Menu_Click(5);
-        break;
-    case 18:
-        File_Menu_Click(7);
-        break;
-    case 20:
-        Help_Menu_Click(1);
-        break;
-    case 21:
-        Help_Menu_Click(0);
-        break;
-    case 23:
-        StartCustomerUtility();
-        break;
-    default:
-        break;
+    case 7: Link_Menu_Click(0); break;
+    case 8: Link_Menu_Click(1); break;
+    case 10: Link_Menu_Click(3); break;
+    case 11: Link_Menu_Click(2); break;
+    case 13: Card_Menu_Click(0); break;
+    case 15: Opt_Menu_Click(1); break;
+    case 16: Link_Menu_Click(5); break;
+    case 18: File_Menu_Click(7); break;
+    case 20: Help_Menu_Click(1); break;
+    case 21: Help_Menu_Click(0); break;
+    case 23: StartCustomerUtility(); break;
+    default: break;
     }
 }
 

@@ -40,8 +40,8 @@ void TakeRows(dao::Recordset &rs, quint8 listBit, QList<MmcEntry> &list, int &co
         const bool applicable =
             IsItemApplicable(FieldText(rs, "country"), FieldText(rs, "System"), FieldText(rs, "Version")) != 0;
         const QVariant flag = rs.Value(QStringLiteral("flag"));
-        if (applicable && !dao::IsNull(flag) && (flag.toInt() & listBit) == listBit && counter < maxEntries
-            && (!accept || accept(FieldText(rs, "mmc_name")))) {
+        if (applicable && !dao::IsNull(flag) && (flag.toInt() & listBit) == listBit && counter < maxEntries &&
+            (!accept || accept(FieldText(rs, "mmc_name")))) {
             MmcEntry entry;
             entry.EntryIndex = quint8(counter);
             entry.msg_id = quint8(FieldNumber(rs, "msg_id"));

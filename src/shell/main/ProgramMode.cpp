@@ -25,42 +25,42 @@ constexpr C Keep = C::Keep, On = C::On, Off = C::Off, Shown = C::Shown, Hidden =
 
 // Columns: SUPER 1/3, SUPER 2, SUPER 4, ADMIN 1/3, ADMIN 2, ADMIN 4.
 const QList<ModeRow> menuTable = {
-    {K::FileMenu, 0, {On, Off, Off, Lvl, Lvl, Lvl}},                         // New
-    {K::FileMenu, 1, {On, Off, Off, On, Off, Off}},                          // Open
-    {K::FileMenu, 2, {Off, On, Off, Off, On, Off}},                          // Close
-    {K::FileMenu, 3, {Off, On, Off, Off, On, Off}},                          // Save As
-    {K::FileMenu, 5, {Off, On, Off, Off, On, Off}},                          // Print
-    {K::LinkMenu, 0, {Shown, Shown, Hidden, Shown, Shown, Hidden}},          // On-Line
-    {K::LinkMenu, 1, {Hidden, Hidden, Shown, Hidden, Hidden, Shown}},        // Off-Line
-    {K::LinkMenu, 2, {Off, Off, On, Off, Off, On}},                          // Download
-    {K::LinkMenu, 3, {Off, Off, On, Off, Off, On}},                          // Upload
-    {K::LinkMenu, 5, {On, On, Off, On, On, Off}},                            // CommSetup
-    {K::LinkMenu, 7, {On, On, Off, On, On, Off}},                            // MODEM Test
-    {K::OptMenu, 0, {Off, On, Off, Off, On, Off}},                           // File Import
-    {K::OptMenu, 1, {On, On, C::FileUploadByModel, Lvl, Lvl, Lvl}},          // File Upload
-    {K::OptMenu, 2, {On, Off, Off, Lvl, Lvl, Lvl}},                          // Database Conversion
-    {K::OptMenu, 3, {On, Off, Off, On, Off, Off}},                           // Select Language
-    {K::MainTitle, 3, {Off, On, On, Lvl, Lvl, Lvl}},                         // Card Configuration
-    {K::HelpMenu, 3, {On, On, On, Lvl, Lvl, Lvl}},                           // upgrade log: whenever one exists
-    {K::MainTitle, 6, {Lvl, Lvl, Lvl, Off, On, Off}},                        // Report
-    {K::Rpt2Menu, 1, {Keep, Keep, Keep, Keep, C::DidByModel, Keep}},         // DID Translation
+    {K::FileMenu, 0, {On, Off, Off, Lvl, Lvl, Lvl}},                  // New
+    {K::FileMenu, 1, {On, Off, Off, On, Off, Off}},                   // Open
+    {K::FileMenu, 2, {Off, On, Off, Off, On, Off}},                   // Close
+    {K::FileMenu, 3, {Off, On, Off, Off, On, Off}},                   // Save As
+    {K::FileMenu, 5, {Off, On, Off, Off, On, Off}},                   // Print
+    {K::LinkMenu, 0, {Shown, Shown, Hidden, Shown, Shown, Hidden}},   // On-Line
+    {K::LinkMenu, 1, {Hidden, Hidden, Shown, Hidden, Hidden, Shown}}, // Off-Line
+    {K::LinkMenu, 2, {Off, Off, On, Off, Off, On}},                   // Download
+    {K::LinkMenu, 3, {Off, Off, On, Off, Off, On}},                   // Upload
+    {K::LinkMenu, 5, {On, On, Off, On, On, Off}},                     // CommSetup
+    {K::LinkMenu, 7, {On, On, Off, On, On, Off}},                     // MODEM Test
+    {K::OptMenu, 0, {Off, On, Off, Off, On, Off}},                    // File Import
+    {K::OptMenu, 1, {On, On, C::FileUploadByModel, Lvl, Lvl, Lvl}},   // File Upload
+    {K::OptMenu, 2, {On, Off, Off, Lvl, Lvl, Lvl}},                   // Database Conversion
+    {K::OptMenu, 3, {On, Off, Off, On, Off, Off}},                    // Select Language
+    {K::MainTitle, 3, {Off, On, On, Lvl, Lvl, Lvl}},                  // Card Configuration
+    {K::HelpMenu, 3, {On, On, On, Lvl, Lvl, Lvl}},                    // upgrade log: whenever one exists
+    {K::MainTitle, 6, {Lvl, Lvl, Lvl, Off, On, Off}},                 // Report
+    {K::Rpt2Menu, 1, {Keep, Keep, Keep, Keep, C::DidByModel, Keep}},  // DID Translation
     {K::LangMenu, 0, {C::LanguageMark, Keep, Keep, C::LanguageMark, Keep, Keep}},
 };
 
 const QList<ModeRow> buttonTable = {
-    {K::Button, 1, {On, Off, Off, Lvl, Lvl, Lvl}},                                        // New
-    {K::Button, 2, {On, Off, Off, On, Off, Off}},                                         // Open
-    {K::Button, 3, {Off, On, Off, Off, On, Off}},                                         // Close
-    {K::Button, 5, {Off, On, On, Off, On, On}},                                           // Change
-    {K::Button, 7, {On, On, Off, On, On, Off}},                                           // On-Line
-    {K::Button, 8, {Off, Off, On, Off, Off, On}},                                         // Off-Line
-    {K::Button, 10, {Off, Off, On, Off, Off, On}},                                        // Upload
-    {K::Button, 11, {Off, Off, On, Off, Off, On}},                                        // Download
-    {K::Button, 13, {Off, On, On, Lvl, Lvl, Lvl}},                                        // Card
-    {K::Button, 15, {On, On, C::FileUploadByModel, Lvl, Lvl, Lvl}},                       // File Upload
-    {K::Button, 16, {On, On, Off, On, On, Off}},                                          // CommSetup
-    {K::Button, 22, {Lvl, Lvl, Lvl, Lvl, Lvl, Lvl}},                                      // separator
-    {K::Button, 23, {Lvl, Lvl, Lvl, Off, C::CustomerByCountry, C::CustomerByCountry}},    // Customer
+    {K::Button, 1, {On, Off, Off, Lvl, Lvl, Lvl}},                                     // New
+    {K::Button, 2, {On, Off, Off, On, Off, Off}},                                      // Open
+    {K::Button, 3, {Off, On, Off, Off, On, Off}},                                      // Close
+    {K::Button, 5, {Off, On, On, Off, On, On}},                                        // Change
+    {K::Button, 7, {On, On, Off, On, On, Off}},                                        // On-Line
+    {K::Button, 8, {Off, Off, On, Off, Off, On}},                                      // Off-Line
+    {K::Button, 10, {Off, Off, On, Off, Off, On}},                                     // Upload
+    {K::Button, 11, {Off, Off, On, Off, Off, On}},                                     // Download
+    {K::Button, 13, {Off, On, On, Lvl, Lvl, Lvl}},                                     // Card
+    {K::Button, 15, {On, On, C::FileUploadByModel, Lvl, Lvl, Lvl}},                    // File Upload
+    {K::Button, 16, {On, On, Off, On, On, Off}},                                       // CommSetup
+    {K::Button, 22, {Lvl, Lvl, Lvl, Lvl, Lvl, Lvl}},                                   // separator
+    {K::Button, 23, {Lvl, Lvl, Lvl, Off, C::CustomerByCountry, C::CustomerByCountry}}, // Customer
 };
 
 QList<QAction *> ActionsOf(mdiOrvik &w, ModeItemKind kind, int index)
@@ -71,22 +71,16 @@ QList<QAction *> ActionsOf(mdiOrvik &w, ModeItemKind kind, int index)
         return {array[index]};
     };
     switch (kind) {
-    case K::FileMenu:
-        return at(w.File_Menu);
-    case K::LinkMenu:
-        return at(w.Link_Menu);
-    case K::OptMenu:
-        return at(w.Opt_Menu);
-    case K::HelpMenu:
-        return at(w.Help_Menu);
-    case K::Rpt2Menu:
-        return at(w.Rpt_Menu2);
+    case K::FileMenu: return at(w.File_Menu);
+    case K::LinkMenu: return at(w.Link_Menu);
+    case K::OptMenu: return at(w.Opt_Menu);
+    case K::HelpMenu: return at(w.Help_Menu);
+    case K::Rpt2Menu: return at(w.Rpt_Menu2);
     case K::MainTitle:
         if (index < 0 || index >= w.mnuMain.size())
             return {};
         return {w.mnuMain[index]->menuAction()};
-    case K::LangMenu:
-        return w.mnuLang;
+    case K::LangMenu: return w.mnuLang;
     case K::Button:
         if (QAction *b = w.Button(index))
             return {b};
@@ -116,8 +110,7 @@ void ApplyCell(mdiOrvik &w, const ModeRow &row, ModeCell cell)
     const QList<QAction *> actions = ActionsOf(w, row.kind, row.index);
     switch (cell) {
     case C::Keep:
-    case C::Level:
-        break;
+    case C::Level: break;
     case C::On:
     case C::Off:
         for (QAction *a : actions)
@@ -216,8 +209,8 @@ void StatusBar(mdiOrvik &w, quint8 mode)
         w.Panel(1)->setText(GetLangText(6043));
         switch (CurrentLinkKind) {
         case 0:
-            w.Panel(2)->setText(GetLangText(6044) + QStringLiteral(" : COM ") + QString::number(SerialPortNo)
-                                + QStringLiteral(" - ") + QString::number(SerialBaud) + QStringLiteral(".8.None.1") + tag);
+            w.Panel(2)->setText(GetLangText(6044) + QStringLiteral(" : COM ") + QString::number(SerialPortNo) +
+                                QStringLiteral(" - ") + QString::number(SerialBaud) + QStringLiteral(".8.None.1") + tag);
             break;
         case 1:
             w.Panel(2)->setText(GetLangText(6045) + QStringLiteral(" : ") + RemoteTelNo + tag + SiteNameOf(2, RemoteTelNo));
@@ -225,8 +218,7 @@ void StatusBar(mdiOrvik &w, quint8 mode)
         case 2:
             w.Panel(2)->setText(GetLangText(6046) + QStringLiteral(" : ") + IpAddress + tag + SiteNameOf(1, IpAddress));
             break;
-        default:
-            break;
+        default: break;
         }
         w.Panel(3)->setText(country);
         w.Panel(4)->setText(model);
@@ -320,31 +312,22 @@ QString ModelLetter(quint8 model)
 {
     switch (model) {
     case 1:
-    case 9:
-        return QStringLiteral("B");
+    case 9: return QStringLiteral("B");
     case 2:
     case 6:
     case 10:
-    case 14:
-        return QStringLiteral("E");
+    case 14: return QStringLiteral("E");
     case 3:
     case 7:
     case 11:
-    case 15:
-        return QStringLiteral("H");
-    case 4:
-        return QStringLiteral("M");
+    case 15: return QStringLiteral("H");
+    case 4: return QStringLiteral("M");
     case 5:
-    case 13:
-        return QStringLiteral("S");
-    case 8:
-        return QStringLiteral("L");
-    case 12:
-        return QStringLiteral("R");
-    case 16:
-        return QStringLiteral("F");
-    default:
-        return QStringLiteral("V");
+    case 13: return QStringLiteral("S");
+    case 8: return QStringLiteral("L");
+    case 12: return QStringLiteral("R");
+    case 16: return QStringLiteral("F");
+    default: return QStringLiteral("V");
     }
 }
 
@@ -352,8 +335,8 @@ QString VersionTag(quint8 model, qint16 version)
 {
     const int major = version / 100;
     const int minor = version % 100;
-    return QStringLiteral("  ( ") + ModelLetter(model) + QString::number(major) + QLatin1Char('.')
-           + (minor < 10 && minor >= 0 ? QStringLiteral("0") : QString()) + QString::number(minor) + QStringLiteral(" )");
+    return QStringLiteral("  ( ") + ModelLetter(model) + QString::number(major) + QLatin1Char('.') +
+           (minor < 10 && minor >= 0 ? QStringLiteral("0") : QString()) + QString::number(minor) + QStringLiteral(" )");
 }
 
 QString CustomerUtilityPath()

@@ -22,14 +22,14 @@ void SetProgramMode(quint8 mode);
 
 // Which control of the main window a table row sets.
 enum class ModeItemKind : quint8 {
-    FileMenu,   // File_Menu(index)
-    LinkMenu,   // Link_Menu(index)
-    OptMenu,    // Opt_Menu(index)
-    HelpMenu,   // Help_Menu(index)
-    MainTitle,  // mnuMain(index): the whole menu
-    Rpt2Menu,   // Rpt_Menu2(index)
-    LangMenu,   // every entry of mnuLang
-    Button,     // tbrMmc button (index 1..23)
+    FileMenu,  // File_Menu(index)
+    LinkMenu,  // Link_Menu(index)
+    OptMenu,   // Opt_Menu(index)
+    HelpMenu,  // Help_Menu(index)
+    MainTitle, // mnuMain(index): the whole menu
+    Rpt2Menu,  // Rpt_Menu2(index)
+    LangMenu,  // every entry of mnuLang
+    Button,    // tbrMmc button (index 1..23)
 };
 
 // What a cell does.

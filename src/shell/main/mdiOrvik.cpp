@@ -192,13 +192,11 @@ void mdiOrvik::BuildTreePane()
     tvTreeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(tvTreeView, 1);
 
-    connect(tvTreeView, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *item, int) { tvTreeView_NodeClick(item); });
-    connect(tvTreeView, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *current, QTreeWidgetItem *) {
-                if (current)
-                    tvTreeView_NodeClick(current);
-            });
+    connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item, int) { tvTreeView_NodeClick(item); });
+    connect(tvTreeView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current, QTreeWidgetItem *) {
+        if (current)
+            tvTreeView_NodeClick(current);
+    });
     // A double-click on a group opens or closes it (the tree does that itself); only an entry's node
     // opens a sheet, its own, also when it was opened before and the choice has been used up since.
     connect(tvTreeView, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item, int) {
@@ -246,16 +244,15 @@ void mdiOrvik::BuildMenus()
           {"-", {}, false},
           {"MODEM &Test", {}, false}},
          QStringLiteral("Link_Menu"), Link_Menu);
-    fill(mnuMain[2],
-         {{"File &Import ", {}}, {"File &Upload", {}}, {"&Database Conversion", {}}, {"Select &Langusge", {}}},
+    fill(mnuMain[2], {{"File &Import ", {}}, {"File &Upload", {}}, {"&Database Conversion", {}}, {"Select &Langusge", {}}},
          QStringLiteral("Opt_Menu"), Opt_Menu);
 
     // The language submenu hangs on Option item 3.
     auto *langMenu = new QMenu(this);
     langMenu->setObjectName(QStringLiteral("mnuLang"));
     Opt_Menu[3]->setMenu(langMenu);
-    static const char *languages[] = {"English", "Korean", "German", "Portugal", "Norsk",
-                                      "Danish",  "Dutch",  "Italian", "Spanish", "Swedish"};
+    static const char *languages[] = {"English", "Korean", "German",  "Portugal", "Norsk",
+                                      "Danish",  "Dutch",  "Italian", "Spanish",  "Swedish"};
     for (int i = 0; i < 10; ++i) {
         QAction *a = langMenu->addAction(QString::fromLatin1(languages[i]));
         a->setObjectName(QStringLiteral("mnuLang(%1)").arg(i));
@@ -266,8 +263,7 @@ void mdiOrvik::BuildMenus()
         mnuLang.append(a);
     }
 
-    fill(mnuMain[3], {{"&Set Card Configuration", {}}, {"&View Card Configuration", {}}},
-         QStringLiteral("Card_Menu"), Card_Menu);
+    fill(mnuMain[3], {{"&Set Card Configuration", {}}, {"&View Card Configuration", {}}}, QStringLiteral("Card_Menu"), Card_Menu);
     fill(mnuMain[4],
          {{"&Display Setup", {}},
           {"-", {}},
@@ -559,8 +555,7 @@ void mdiOrvik::FitTreePane()
     const QFontMetrics metrics(tvTreeView->font());
     int widest = 0;
     std::function<void(QTreeWidgetItem *, int)> measure = [&](QTreeWidgetItem *item, int depth) {
-        widest = std::max(widest, (depth + 1) * tvTreeView->indentation() +
-                                      metrics.horizontalAdvance(item->text(0)));
+        widest = std::max(widest, (depth + 1) * tvTreeView->indentation() + metrics.horizontalAdvance(item->text(0)));
         for (int i = 0; i < item->childCount(); ++i)
             measure(item->child(i), depth + 1);
     };

@@ -36,11 +36,11 @@ public:
     ~mdiOrvik() override;
 
     // ---- controls (object names as given)
-    QMdiArea *mdiArea = nullptr;        // "mdiArea": the sheet windows
+    QMdiArea *mdiArea = nullptr; // "mdiArea": the sheet windows
     QToolBar *tbrMmc = nullptr;
     QStatusBar *sbStatusBar = nullptr;
-    QSplitter *imgSplitter = nullptr;   // holds picForm and mdiArea; its handle is the drag handle
-    QWidget *picForm = nullptr;         // the tree pane
+    QSplitter *imgSplitter = nullptr; // holds picForm and mdiArea; its handle is the drag handle
+    QWidget *picForm = nullptr;       // the tree pane
     QLabel *lblMode = nullptr;
     QToolButton *imgCancel = nullptr;
     QTreeWidget *tvTreeView = nullptr;
@@ -49,19 +49,19 @@ public:
     osclock::Timer *tmrMsgWait = nullptr; // 15000 ms
     osclock::Timer *tmrLockOut = nullptr; // 58000 ms
     osclock::Timer *tmrAlive = nullptr;   // 55000 ms
-    comm::Transport *sioSocket = nullptr;  // serial port of direct and modem links
-    comm::Transport *cltSocket = nullptr;  // TCP client of LAN links
+    comm::Transport *sioSocket = nullptr; // serial port of direct and modem links
+    comm::Transport *cltSocket = nullptr; // TCP client of LAN links
 
     // ---- menu arrays
-    QList<QMenu *> mnuMain;      // titles 0 File ... 6 Report
-    QList<QAction *> File_Menu;  // 0..7
-    QList<QAction *> Link_Menu;  // 0..7
-    QList<QAction *> Opt_Menu;   // 0..3
-    QList<QAction *> mnuLang;    // 0..9
-    QList<QAction *> Card_Menu;  // 0..1
+    QList<QMenu *> mnuMain;       // titles 0 File ... 6 Report
+    QList<QAction *> File_Menu;   // 0..7
+    QList<QAction *> Link_Menu;   // 0..7
+    QList<QAction *> Opt_Menu;    // 0..3
+    QList<QAction *> mnuLang;     // 0..9
+    QList<QAction *> Card_Menu;   // 0..1
     QList<QAction *> Window_Menu; // 0..7, then the list of open sheet windows
-    QList<QAction *> Help_Menu;  // 0..3
-    QList<QMenu *> Rpt_Menu;     // 0..3
+    QList<QAction *> Help_Menu;   // 0..3
+    QList<QMenu *> Rpt_Menu;      // 0..3
     QList<QAction *> Rpt_Menu1, Rpt_Menu2, Rpt_Menu3, Rpt_Menu4;
 
     // Toolbar button of index 1..23 (separators included); nullptr outside.
@@ -123,8 +123,8 @@ private:
     void StartCustomerUtility();
     void ArrangeSheets(int how);
 
-    QList<QAction *> buttons_;   // index 0 = button 1
-    QList<QLabel *> panels_;     // index 0 = panel 1
+    QList<QAction *> buttons_; // index 0 = button 1
+    QList<QLabel *> panels_;   // index 0 = panel 1
     QList<QAction *> windowList_;
     QAction *windowListSeparator_ = nullptr;
     QTimer *clockTimer_ = nullptr;

@@ -72,7 +72,7 @@ bool AcquireInstanceLock()
     if (InstanceLock())
         return true;
     auto lock = std::make_unique<QLockFile>(InstanceLockPath());
-    lock->setStaleLockTime(0);  // a lock is stale only when its process is gone
+    lock->setStaleLockTime(0); // a lock is stale only when its process is gone
     if (!lock->tryLock(0))
         return false;
     InstanceLock() = std::move(lock);

@@ -14,10 +14,10 @@
 #include <QString>
 
 // System colour numbers (top bit set, index in the low byte).
-inline constexpr qint32 ColorButtonFace = qint32(0x8000000F);   // -2147483633
-inline constexpr qint32 ColorButtonText = qint32(0x80000012);   // -2147483630
+inline constexpr qint32 ColorButtonFace = qint32(0x8000000F);       // -2147483633
+inline constexpr qint32 ColorButtonText = qint32(0x80000012);       // -2147483630
 inline constexpr qint32 ColorWindowBackground = qint32(0x80000005); // -2147483643
-inline constexpr qint32 ColorWindowText = qint32(0x80000008);   // -2147483640
+inline constexpr qint32 ColorWindowText = qint32(0x80000008);       // -2147483640
 
 inline const QString DefaultModemModel = QStringLiteral("U.S. Robotics 56K Faxmodem");
 inline const QString DuplicationText = QStringLiteral("Duplication Orvik...");

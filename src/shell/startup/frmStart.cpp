@@ -17,8 +17,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-frmStart::frmStart(QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+frmStart::frmStart(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(QStringLiteral("Orvik"));
@@ -110,7 +109,7 @@ void frmStart::Form_Load()
 void frmStart::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    cmdButtons[0]->setFocus();  // Form_Activate
+    cmdButtons[0]->setFocus(); // Form_Activate
 }
 
 void frmStart::tmrWait_Timer()

@@ -20,12 +20,12 @@ public:
 
     // Controls (object names as given).
     QWidget *Picture1 = nullptr;
-    QLabel *Label1[2] = {nullptr, nullptr};   // "Label1(0)" version and date, "Label1(1)" model
+    QLabel *Label1[2] = {nullptr, nullptr}; // "Label1(0)" version and date, "Label1(1)" model
     QWidget *Picture2 = nullptr;
-    QLabel *Label2 = nullptr;                 // "User Mode"
-    QComboBox *cboUser = nullptr;             // "SUPER", "ADMIN"
+    QLabel *Label2 = nullptr;                        // "User Mode"
+    QComboBox *cboUser = nullptr;                    // "SUPER", "ADMIN"
     QPushButton *cmdButtons[2] = {nullptr, nullptr}; // "cmdButtons(0)" OK, "cmdButtons(1)" Cancel
-    osclock::Timer *tmrWait = nullptr;        // 1000 ms
+    osclock::Timer *tmrWait = nullptr;               // 1000 ms
 
     void Form_Load();
     void tmrWait_Timer();

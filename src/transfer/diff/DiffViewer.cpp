@@ -107,8 +107,7 @@ QString frmData::RightPath()
     return runtime::ScratchFile(QStringLiteral("workdb.mdb"));
 }
 
-frmData::frmData(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+frmData::frmData(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmData"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -348,10 +347,26 @@ void frmData::Search(quint8 side, Arrow arrow)
     const int r = g->Row(), c = g->Col();
     int first = 0, last = 0, step = 1;
     switch (arrow) {
-    case Arrow::Down: first = r * w; last = h * w - 1; step = 1; break;
-    case Arrow::Up: first = (r - 1) * w - 1; last = 0; step = -1; break;
-    case Arrow::Right: first = (r - 1) * w + c; last = h * w - 1; step = 1; break;
-    case Arrow::Left: first = (r - 1) * w + c - 2; last = 0; step = -1; break;
+    case Arrow::Down:
+        first = r * w;
+        last = h * w - 1;
+        step = 1;
+        break;
+    case Arrow::Up:
+        first = (r - 1) * w - 1;
+        last = 0;
+        step = -1;
+        break;
+    case Arrow::Right:
+        first = (r - 1) * w + c;
+        last = h * w - 1;
+        step = 1;
+        break;
+    case Arrow::Left:
+        first = (r - 1) * w + c - 2;
+        last = 0;
+        step = -1;
+        break;
     }
     const QByteArray &states = CellStates[side];
     for (int i = first; step > 0 ? i <= last : i >= last; i += step) {

@@ -15,14 +15,17 @@ quint16 remotePort = FileServicePort;
 // Upper bound of any wait, past the timers' own intervals (a guard, not a time-out of its own).
 constexpr qint64 GuardMs = 120000;
 
-quint8 ReplyCommand(const QByteArray &reply) { return reply.size() > 1 ? quint8(reply.at(1)) : 0; }
+quint8 ReplyCommand(const QByteArray &reply)
+{
+    return reply.size() > 1 ? quint8(reply.at(1)) : 0;
+}
 
 bool IsConnectReply(const QByteArray &bytes)
 {
     return bytes.size() >= olink::MessageSize && quint8(bytes.at(olink::MsgClassAt)) == olink::ClassLink &&
            quint8(bytes.at(olink::CommandCodeAt)) == olink::CmdConnect;
 }
-}
+} // namespace
 
 QString ConnectReplyPasscode(const olink::LinkMessage &reply)
 {
@@ -40,8 +43,14 @@ QString ConnectReplyPasscode(const olink::LinkMessage &reply)
     return linkcodec::BytesToText(data, width, position);
 }
 
-void SetFileServiceRemotePort(quint16 port) { remotePort = port; }
-quint16 FileServiceRemotePort() { return remotePort; }
+void SetFileServiceRemotePort(quint16 port)
+{
+    remotePort = port;
+}
+quint16 FileServiceRemotePort()
+{
+    return remotePort;
+}
 
 ProgramFileLink::ProgramFileLink(QObject *parent) : QObject(parent)
 {
@@ -58,11 +67,20 @@ ProgramFileLink::ProgramFileLink(QObject *parent) : QObject(parent)
     connect(tmrCheck, &osclock::Timer::Tick, this, &ProgramFileLink::OnCheckTick);
 }
 
-ProgramFileLink::~ProgramFileLink() { Close(); }
+ProgramFileLink::~ProgramFileLink()
+{
+    Close();
+}
 
-bool ProgramFileLink::IsLan() { return CurrentLinkKind == 2; }
+bool ProgramFileLink::IsLan()
+{
+    return CurrentLinkKind == 2;
+}
 
-bool ProgramFileLink::SocketOpen() const { return sckFile->State() == comm::TransportState::Connected; }
+bool ProgramFileLink::SocketOpen() const
+{
+    return sckFile->State() == comm::TransportState::Connected;
+}
 
 void ProgramFileLink::Close()
 {
@@ -130,8 +148,7 @@ bool ProgramFileLink::Send(const QByteArray &bytes)
 
 void ProgramFileLink::AwaitLan(bool cancellable)
 {
-    osclock::WaitUntil([this, cancellable] { return FileWaitDone || (cancellable && CancelRequested == vbTrue); },
-                       GuardMs);
+    osclock::WaitUntil([this, cancellable] { return FileWaitDone || (cancellable && CancelRequested == vbTrue); }, GuardMs);
     tmrMsgWait->SetEnabled(false);
     if (!FileWaitDone)
         FileWaitOk = false; // ended by Cancel
@@ -165,7 +182,8 @@ void ProgramFileLink::OnDataArrived(qint64)
     const LanReply judged = JudgeLanReply(FileReplyBuffer, FileListReceived == 1, ok, WriteProgressSeen);
     switch (judged) {
     case LanReply::Complete:
-        freshReport_ = ReplyCommand(FileReplyBuffer) == CmdProgress || (ReplyCommand(FileReplyBuffer) == 0 && FileListReceived != 1);
+        freshReport_ =
+            ReplyCommand(FileReplyBuffer) == CmdProgress || (ReplyCommand(FileReplyBuffer) == 0 && FileListReceived != 1);
         FileWaitOk = ok;
         FileReplyPartial = false;
         FileWaitDone = true;
@@ -183,9 +201,7 @@ void ProgramFileLink::OnDataArrived(qint64)
         FileReplyLength = 0;
         FileReplyPartial = false;
         break;
-    case LanReply::Incomplete:
-        FileReplyPartial = true;
-        break;
+    case LanReply::Incomplete: FileReplyPartial = true; break;
     }
     if (!FileWaitDone)
         tmrMsgWait->SetEnabled(true);
@@ -339,8 +355,7 @@ bool ProgramFileLink::SendUploadRequest(const QByteArray &request)
     return FileWaitOk;
 }
 
-bool ProgramFileLink::SendData(const QByteArray &data, quint8 fileKind,
-                               const std::function<void(qint64, qint64)> &progress)
+bool ProgramFileLink::SendData(const QByteArray &data, quint8 fileKind, const std::function<void(qint64, qint64)> &progress)
 {
     const qint64 length = data.size();
     const int pieceSize = IsLan() ? LanPieceSize : SerialPieceSize;

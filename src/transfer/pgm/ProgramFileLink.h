@@ -55,7 +55,7 @@ public:
     // for the system's connect reply; true with the reply in `reply`.
     bool ConnectExchange(olink::LinkMessage &reply);
     // Each returns the result of its wait (FileWaitOk).
-    bool RequestList();                  // the blocks are in FileReplyBuffer
+    bool RequestList(); // the blocks are in FileReplyBuffer
     bool Delete(quint8 fileKind, const QString &name);
     bool SendUploadRequest(const QByteArray &request);
     // Sends the file's data in pieces; progress(sent, length) after each piece. True when all went
@@ -80,7 +80,7 @@ public:
     bool FileWaitDone = false;
     bool FileWaitOk = false;
     bool WriteProgressSeen = false;
-    bool ProtocolError = false; // the last reply broke the bounds of the protocol
+    bool ProtocolError = false;  // the last reply broke the bounds of the protocol
     bool RequestNotSent = false; // the last list request could not be sent
 
 private:
@@ -95,7 +95,7 @@ private:
     void OnMsgWaitTick();
     void OnCheckTick();
 
-    bool freshReport_ = false; // LAN: a complete write report not yet taken by a wait
+    bool freshReport_ = false;     // LAN: a complete write report not yet taken by a wait
     bool awaitingConnect_ = false; // LAN: the bytes arriving are the connect reply
 };
 

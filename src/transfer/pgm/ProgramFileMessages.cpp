@@ -6,7 +6,10 @@ namespace pgm {
 
 namespace {
 
-quint8 At(const QByteArray &b, qsizetype i) { return quint8(b.at(i)); }
+quint8 At(const QByteArray &b, qsizetype i)
+{
+    return quint8(b.at(i));
+}
 
 quint32 Word32(const QByteArray &b, qsizetype at)
 {
@@ -69,16 +72,17 @@ QByteArray BuildFileMessageHeader(quint8 command, quint8 subCode, quint8 marker,
     return h;
 }
 
-QByteArray ListRequest() { return BuildFileMessageHeader(CmdList, 255, 255, 1, FlagLast); }
+QByteArray ListRequest()
+{
+    return BuildFileMessageHeader(CmdList, 255, 255, 1, FlagLast);
+}
 
 QByteArray DeleteRequest(quint8 fileKind, const QString &name)
 {
-    return BuildFileMessageHeader(CmdDelete, fileKind, 255, 1, FlagLast) +
-           Padded(runtime::ToAnsi(name.trimmed()), 12);
+    return BuildFileMessageHeader(CmdDelete, fileKind, 255, 1, FlagLast) + Padded(runtime::ToAnsi(name.trimmed()), 12);
 }
 
-QByteArray UploadRequest(const QByteArray &header, const QString &fileName, quint32 length, quint8 fileKind,
-                         quint8 uploadMode)
+QByteArray UploadRequest(const QByteArray &header, const QString &fileName, quint32 length, quint8 fileKind, quint8 uploadMode)
 {
     QByteArray r = BuildFileMessageHeader(CmdUpload, fileKind, uploadMode, 0, FlagMore);
     r.append(header.size() > 65 ? header.mid(64, 2) : QByteArray(2, 0));
@@ -153,8 +157,7 @@ LanReply JudgeLanReply(QByteArray &reply, bool listExpected, bool &ok, bool &pro
             return LanReply::Incomplete;
         ok = At(reply, 7) == 225 || At(reply, 7) == 1;
         return LanReply::Complete;
-    default:
-        return LanReply::Drop;
+    default: return LanReply::Drop;
     }
 }
 

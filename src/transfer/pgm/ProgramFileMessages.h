@@ -40,8 +40,7 @@ QByteArray ListRequest();
 QByteArray DeleteRequest(quint8 fileKind, const QString &name);
 // The upload request from the program file's header (its first 512 bytes or fewer), its name
 // without folder, its length, kind and mode.
-QByteArray UploadRequest(const QByteArray &header, const QString &fileName, quint32 length, quint8 fileKind,
-                         quint8 uploadMode);
+QByteArray UploadRequest(const QByteArray &header, const QString &fileName, quint32 length, quint8 fileKind, quint8 uploadMode);
 // One serial data message: 250, 19, kind, 255, sequence, 255, flag, piece.
 QByteArray DataMessage(quint8 fileKind, quint16 sequence, quint8 flag, const QByteArray &piece);
 // The flag of the piece that starts at offset of a file of length bytes sent in pieces of size:
@@ -56,7 +55,7 @@ struct StoredFileEntry {
 struct StoredFileList {
     quint32 totalSize = 0;
     quint32 usedSize = 0;
-    QString systemName;      // stripped, upper-cased
+    QString systemName; // stripped, upper-cased
     bool modeFlag = false;
     QList<StoredFileEntry> entries;
 };
@@ -84,9 +83,9 @@ QList<WriteRecord> WriteRecords(const QByteArray &reply);
 
 // The fields a program file's header gives.
 struct ProgramFileHeader {
-    QString name;        // bytes 0-13 without the zero bytes
-    QString version;     // bytes 16-25 without the zero bytes
-    QString date;        // bytes 32-41 without the zero bytes
+    QString name;    // bytes 0-13 without the zero bytes
+    QString version; // bytes 16-25 without the zero bytes
+    QString date;    // bytes 32-41 without the zero bytes
 };
 ProgramFileHeader ReadProgramFileHeader(const QByteArray &header);
 

@@ -94,7 +94,10 @@ std::function<QString()> &PasscodePrompt()
     return prompt;
 }
 
-QString ProgramFolder() { return runtime::AppFile(QStringLiteral("\\Program")); }
+QString ProgramFolder()
+{
+    return runtime::AppFile(QStringLiteral("\\Program"));
+}
 
 bool InProgramFolder(const QString &path)
 {
@@ -314,12 +317,9 @@ bool frmFileUpload::LogIn()
     }
     const quint8 answer = OldProtocol == vbTrue ? quint8(reply.StatusFlag() & 0x0F) : reply.StatusFlag();
     switch (olink::LinkStateOfAnswer(answer)) {
-    case 1:
-        break;
-    case 2:
-        return failed(2302, 2303, ui::vbExclamation);
-    default:
-        return failed(2157, 2158, ui::vbCritical);
+    case 1: break;
+    case 2: return failed(2302, 2303, ui::vbExclamation);
+    default: return failed(2157, 2158, ui::vbCritical);
     }
     if (OldProtocol == vbTrue) {
         // The old variant's reply carries no passcode; the program checked it when it went on line.
@@ -558,8 +558,8 @@ void frmFileUpload::cmdUpload_Click()
         }
     }
     ProgramFileLength = double(data.size());
-    UploadRequest = pgm::UploadRequest(data.left(ProgramHeaderSize), QFileInfo(lblPath->text()).fileName(),
-                                       quint32(data.size()), FileKind, UploadMode);
+    UploadRequest = pgm::UploadRequest(data.left(ProgramHeaderSize), QFileInfo(lblPath->text()).fileName(), quint32(data.size()),
+                                       FileKind, UploadMode);
     hide();
     ShowWaitMessage(GetLangText(341), GetLangText(343));
     EnableLinkTimers(0);
@@ -646,8 +646,7 @@ qint16 frmFileUpload::UploadToSystemForProgFile()
     const qint64 length = data.size();
     const int pieceSize = ProgramFileLink::IsLan() ? LanPieceSize : SerialPieceSize;
     EnableLinkTimers(0);
-    ShowWaitMessage(GetLangText(9184) + QStringLiteral("    [0/") + QString::number(length) + QLatin1Char(']'),
-                    GetLangText(343));
+    ShowWaitMessage(GetLangText(9184) + QStringLiteral("    [0/") + QString::number(length) + QLatin1Char(']'), GetLangText(343));
     frmDispMsg *wait = IsDispMsgLoaded() ? DispMsgForm() : nullptr;
     if (wait)
         wait->prgLoad->setMaximum(int(length / pieceSize) + 1);
@@ -708,8 +707,8 @@ bool frmFileUpload::WaitWriteProgress(qint64 *writtenAt)
                 return false;
             }
             if (double(r.written) < ProgramFileLength) {
-                ShowWaitMessage(GetLangText(9172) + QStringLiteral("     [") + QString::number(r.written) +
-                                    QLatin1Char('/') + total + QLatin1Char(']'),
+                ShowWaitMessage(GetLangText(9172) + QStringLiteral("     [") + QString::number(r.written) + QLatin1Char('/') +
+                                    total + QLatin1Char(']'),
                                 GetLangText(343));
                 if (IsDispMsgLoaded())
                     DispMsgForm()->prgLoad->setValue(
@@ -752,19 +751,17 @@ void frmFileUpload::cmdDelete_Click()
 
 bool frmFileUpload::DeleteStoredFile(const QString &name)
 {
-    if (ui::MsgBox(GetLangText(2162) + name + CrLf + CrLf + GetLangText(2163), ui::vbYesNo + ui::vbQuestion,
-                   GetLangText(2246)) != ui::vbYes)
+    if (ui::MsgBox(GetLangText(2162) + name + CrLf + CrLf + GetLangText(2163), ui::vbYesNo + ui::vbQuestion, GetLangText(2246)) !=
+        ui::vbYes)
         return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = (!ProgramFileLink::IsLan() || link->SocketOpen()) && link->Delete(FileKind, name);
     QApplication::restoreOverrideCursor();
     if (!ok) {
-        ui::MsgBox(GetLangText(2166) + QStringLiteral(" [") + name + QStringLiteral("] ") + GetLangText(2167),
-                   ui::vbInformation);
+        ui::MsgBox(GetLangText(2166) + QStringLiteral(" [") + name + QStringLiteral("] ") + GetLangText(2167), ui::vbInformation);
         return false;
     }
-    ui::MsgBox(GetLangText(2164) + QStringLiteral(" [") + name + QStringLiteral("] ") + GetLangText(2165),
-               ui::vbInformation);
+    ui::MsgBox(GetLangText(2164) + QStringLiteral(" [") + name + QStringLiteral("] ") + GetLangText(2165), ui::vbInformation);
     for (int r = 1; r < grdList->Rows(); ++r) {
         if (grdList->TextMatrix(r, 1) != name)
             continue;
@@ -799,7 +796,10 @@ void frmFileUpload::cmdClose_Click()
     UnloadFileUpload();
 }
 
-void frmFileUpload::grdList_Click() { grdList->SetEditable(grdList->Col() == 4 ? 2 : 1); }
+void frmFileUpload::grdList_Click()
+{
+    grdList->SetEditable(grdList->Col() == 4 ? 2 : 1);
+}
 
 void frmFileUpload::grdList_DblClick()
 {

@@ -59,13 +59,11 @@ protected:
         DbPath = UserFile(QStringLiteral("site.zvk"));
         NewFile();
         for (int port = 0; port < 4; ++port)
-            SystemDb.Execute(
-                QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
+            SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
         // Two analogue pairs (the rows of 426 and 428): ports 4 to 7.
         for (int port = 4; port < 8; ++port)
-            SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 24, tenant1_no = '%1' WHERE port_no = %2")
-                                 .arg(201 + port)
-                                 .arg(port));
+            SystemDb.Execute(
+                QStringLiteral("UPDATE 724 SET device = 24, tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
     }
     void TearDown() override
     {
@@ -315,7 +313,8 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             };
             // A sheet whose toolbar offers no Paste (the numbering) is not pasted into from it.
-            const bool toolbarPaste = QString(road.name) == QLatin1String("toolbar paste") || QString(road.name) == QLatin1String("fill");
+            const bool toolbarPaste =
+                QString(road.name) == QLatin1String("toolbar paste") || QString(road.name) == QLatin1String("fill");
             if (toolbarPaste && !s->ButtonEnabled(FnPaste)) {
                 closeSheet();
                 continue;
@@ -358,10 +357,13 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                 EXPECT_EQ(duplicateQuestions, 0);
                 // What the file holds now: the port's number; the rate in hundredths.
                 if (c.mmc == 724) {
-                    EXPECT_EQ(Stored(QStringLiteral("724"), QStringLiteral("port_no = ") + runtime::Trim(g.TextMatrix(c.row, 0)), c.col - 3), value);
+                    EXPECT_EQ(Stored(QStringLiteral("724"), QStringLiteral("port_no = ") + runtime::Trim(g.TextMatrix(c.row, 0)),
+                                     c.col - 3),
+                              value);
                 }
                 if (c.mmc == 761) {
-                    EXPECT_EQ(Stored(QStringLiteral("761"), QStringLiteral("tenant_no = 0 AND entry_no = %1").arg(c.row - 1), 3), "1250");
+                    EXPECT_EQ(Stored(QStringLiteral("761"), QStringLiteral("tenant_no = 0 AND entry_no = %1").arg(c.row - 1), 3),
+                              "1250");
                 }
                 // The file as it was, for the next road (the numbering keeps its ports in step through
                 // its rules, so its numbers go back as typed).

@@ -77,9 +77,12 @@ TEST_F(ImportRoadTest, OptionFileImportIntoStationNames)
     }
     const QString workbook = UserFile(QStringLiteral("names.xlsx"));
     ASSERT_TRUE(WriteTestXlsx(workbook, {{QStringLiteral("Names"),
-                                          {{1, 1, 201.0}, {1, 2, QStringLiteral("Reception")},
-                                           {2, 1, 202.0}, {2, 2, QStringLiteral("Kitchen")},
-                                           {3, 1, QStringLiteral("0203")}, {3, 2, QStringLiteral("Not a station")}}}}));
+                                          {{1, 1, 201.0},
+                                           {1, 2, QStringLiteral("Reception")},
+                                           {2, 1, 202.0},
+                                           {2, 2, QStringLiteral("Kitchen")},
+                                           {3, 1, QStringLiteral("0203")},
+                                           {3, 2, QStringLiteral("Not a station")}}}}));
     QString prompt;
     user = [&](QDialog *window) {
         auto *d = qobject_cast<frmImport *>(window);
@@ -103,8 +106,9 @@ TEST_F(ImportRoadTest, OptionFileImportIntoStationNames)
     main->Opt_Menu[0]->trigger();
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_EQ(prompt, QStringLiteral("Station : 202"));
-    EXPECT_TRUE(scripted().MsgBoxTexts().contains(GetLangText(2181) + QStringLiteral(
-                    "\n2 rows written (2 changed), 1 row skipped:\n- 1 row: no port has that number in tenant 1 (A3)")))
+    EXPECT_TRUE(scripted().MsgBoxTexts().contains(
+        GetLangText(2181) +
+        QStringLiteral("\n2 rows written (2 changed), 1 row skipped:\n- 1 row: no port has that number in tenant 1 (A3)")))
         << scripted().MsgBoxTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(DialogOpenFlags[8], 0);
 

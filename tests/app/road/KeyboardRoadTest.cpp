@@ -39,8 +39,7 @@ protected:
         DbPath = UserFile(QStringLiteral("site.zvk"));
         NewFile();
         for (int port = 0; port < 4; ++port)
-            SystemDb.Execute(
-                QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
+            SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
         main->show();
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
@@ -69,8 +68,8 @@ protected:
     void WalkTo(QTreeWidgetItem *node)
     {
         for (int i = 0; i < 200 && tree->currentItem() != node; ++i) {
-            const bool below = !tree->currentItem() || tree->visualItemRect(tree->currentItem()).top() <
-                                                           tree->visualItemRect(node).top();
+            const bool below =
+                !tree->currentItem() || tree->visualItemRect(tree->currentItem()).top() < tree->visualItemRect(node).top();
             QTest::keyClick(tree, below ? Qt::Key_Down : Qt::Key_Up);
         }
         ASSERT_EQ(tree->currentItem(), node);
@@ -409,8 +408,7 @@ TEST_F(KeyboardRoadTest, ACellsListDropsDownByItsArrowOrKeysAndTakesAnEntryByCli
                 QStyleOptionComboBox option;
                 option.initFrom(combo);
                 option.editable = combo->isEditable();
-                const QRect arrow =
-                    combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+                const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
                 QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, arrow.center());
                 break;
             }

@@ -67,8 +67,8 @@ TEST_F(ReportRoadTest, AdminRunsEveryReportOfTheMenuPrintsAndTheFileStaysAsItWas
     for (int port = 0; port < 30; ++port)
         AddRow(QStringLiteral("104"), {port, QStringLiteral("Room %1").arg(101 + port)});
     // A DID entry of the first tenant: to the tone, then station 201 and station group 0.
-    AddRow(QStringLiteral("714"), {0, 0, 2, QStringLiteral("5551234"), 2000, 0, 0, 32767, 32767, 32767, 32767, 1, 2, 0, 0, 0, 0, 0,
-                                   QStringLiteral("Sales"), 255, 255});
+    AddRow(QStringLiteral("714"), {0, 0, 2, QStringLiteral("5551234"), 2000, 0,  0, 32767, 32767, 32767, 32767, 1, 2, 0, 0,
+                                   0, 0, 0, QStringLiteral("Sales"),   255,  255});
     main->File_Menu_Click(2);
 
     UserMode = 1; // ADMIN
@@ -117,7 +117,8 @@ TEST_F(ReportRoadTest, AdminRunsEveryReportOfTheMenuPrintsAndTheFileStaysAsItWas
     for (const auto &item : items) {
         scripted().Clear();
         item.click();
-        EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty()) << item.title << ": " << scripted().MsgBoxTexts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty())
+            << item.title << ": " << scripted().MsgBoxTexts().join(QLatin1Char('\n')).toStdString();
         ASSERT_NE(frmReport::Current(), nullptr) << item.title;
         if (!window)
             window = frmReport::Current();
@@ -132,8 +133,10 @@ TEST_F(ReportRoadTest, AdminRunsEveryReportOfTheMenuPrintsAndTheFileStaysAsItWas
     main->Rpt_Menu1_Click(0);
     const QStringList list = window->Doc.Lines();
     ASSERT_EQ(list.size(), 4);
-    EXPECT_EQ(list.value(0), QStringLiteral("( 201) Room 101       ( 202) Room 102       ( 203) Room 103       ( 204) Room 104       "));
-    EXPECT_EQ(list.value(3), QStringLiteral("( 213) Room 113       ( 214) Room 114       ( 215) Room 115       ( 216) Room 116       "));
+    EXPECT_EQ(list.value(0),
+              QStringLiteral("( 201) Room 101       ( 202) Room 102       ( 203) Room 103       ( 204) Room 104       "));
+    EXPECT_EQ(list.value(3),
+              QStringLiteral("( 213) Room 113       ( 214) Room 114       ( 215) Room 115       ( 216) Room 116       "));
 
     // The DID translation: the first tenant's entry, then the second tenant without entries.
     main->Rpt_Menu2_Click(1);

@@ -235,7 +235,7 @@ TEST_F(RoadTest, TenantSheetsOfBothTenantsEditSaveCloseReopen)
         });
     };
     edit(203, {1, 1}, 0, {"202", "304"});
-    edit(205, {1, 2}, 2, {"203", "304"});   // rows sorted by station: ports 0 and 1 (one table for both)
+    edit(205, {1, 2}, 2, {"203", "304"}); // rows sorted by station: ports 0 and 1 (one table for both)
     edit(2101, {2, 2}, 1, {"On", "Off"});
     edit(224, {1, 1}, 0, {"3", "7"});
 
@@ -249,7 +249,7 @@ TEST_F(RoadTest, TenantSheetsOfBothTenantsEditSaveCloseReopen)
     };
     expect(203, {1, 1}, 0, {"202", "304"});
     expect(205, {1, 2}, 1, {"201", "302"});
-    expect(205, {1, 2}, 2, {"203", "304"});  // port 0 -> port 2, port 1 -> port 3, in each tenant's numbers
+    expect(205, {1, 2}, 2, {"203", "304"}); // port 0 -> port 2, port 1 -> port 3, in each tenant's numbers
     expect(205, {2, 1}, 2, {"204", "303"});
     expect(2101, {2, 2}, 1, {"On", "Off"});
     expect(224, {1, 1}, 0, {"3", "7"});
@@ -276,15 +276,11 @@ TEST_F(RoadTest, TimerAndScheduleSheetsOfBothTenantsEditSaveCloseReopen)
         int row;
         int col;
         QStringList perTenant;
-        QStringList partner;   // the second number of a pair, per tenant ("" none)
+        QStringList partner; // the second number of a pair, per tenant ("" none)
     };
     const QList<Case> cases = {
-        {500, 4, 1, {"11", "12"}, {"", ""}},
-        {501, 3, 2, {"61", "62"}, {"", ""}},
-        {507, 3, 1, {"8", "9"}, {"15", "45"}},
-        {508, 1, 0, {"500", "600"}, {"", ""}},
-        {512, 1, 1, {"1", "12"}, {"1", "25"}},
-        {513, 2, 1, {"22", "23"}, {"0", "30"}},
+        {500, 4, 1, {"11", "12"}, {"", ""}},   {501, 3, 2, {"61", "62"}, {"", ""}},   {507, 3, 1, {"8", "9"}, {"15", "45"}},
+        {508, 1, 0, {"500", "600"}, {"", ""}}, {512, 1, 1, {"1", "12"}, {"1", "25"}}, {513, 2, 1, {"22", "23"}, {"0", "30"}},
         {514, 1, 1, {"202", "304"}, {"", ""}},
     };
     const auto forEachTenant = [&](const Case &c, const std::function<void(grid::FlexGrid &, int tenant)> &step) {
@@ -475,11 +471,16 @@ TEST_F(RoadTest, TrunkSheetsOfBothTenantsEditSaveCloseReopen)
     OpenFile(QStringLiteral("4321"));
     ASSERT_TRUE(SystemDb.IsOpen());
 
-    struct Edit { qint16 mmc; int col; QStringList perTenant; QStringList shown; };
+    struct Edit {
+        qint16 mmc;
+        int col;
+        QStringList perTenant;
+        QStringList shown;
+    };
     const QList<Edit> edits = {
         {400, 3, {"On", "On"}, {}},
         {404, 2, {"Main", "Second"}, {}},
-        {406, 2, {"201", "301"}, {"201", "201"}},   // stations show by their tenant 1 number
+        {406, 2, {"201", "301"}, {"201", "201"}}, // stations show by their tenant 1 number
         {411, 2, {"Private line", "Not used"}, {}},
         {416, 3, {"12", "0"}, {}},
         {419, 2, {"5", "F-STN"}, {}},
@@ -496,7 +497,7 @@ TEST_F(RoadTest, TrunkSheetsOfBothTenantsEditSaveCloseReopen)
     };
     for (const Edit &e : edits) {
         forEachTenant(e.mmc, [&](grid::FlexGrid &g, int tenant) {
-            ASSERT_EQ(g.Rows(), g.FixedRows() + 2) << e.mmc;   // the two trunks, in either tenant
+            ASSERT_EQ(g.Rows(), g.FixedRows() + 2) << e.mmc; // the two trunks, in either tenant
             g.SetTextMatrix(g.FixedRows() + tenant, e.col, e.perTenant[tenant]);
             SheetModified = vbTrue;
             ActiveSheet()->ExcutetbrChildFunction(1);
@@ -550,7 +551,14 @@ TEST_F(RoadTest, TrunkPairAndCardSheetsEditSaveCloseReopen)
     ASSERT_TRUE(SystemDb.IsOpen());
 
     // The row an edit goes into: column 0 (and column 1 when given) hold these texts; "" is row 1.
-    struct Edit { qint16 mmc; qint16 tenant; QString key0; QString key1; int col; QString text; };
+    struct Edit {
+        qint16 mmc;
+        qint16 tenant;
+        QString key0;
+        QString key1;
+        int col;
+        QString text;
+    };
     const QList<Edit> edits = {
         {420, 0, "", "", 1, "12"},
         {420, 1, "", "", 1, "34"},
@@ -619,18 +627,20 @@ TEST_F(RoadTest, Mmc730To765SheetsEditSaveCloseReopen)
         qint16 mmc;
         int row, col;
         const char *typed;
-        const char *shown;  // after reopening
+        const char *shown; // after reopening
     };
     const Edit edits[] = {
-        {730, 1, 1, "123", "123"}, {732, 1, 1, "45", "45"}, {733, 2, 2, "7", "7"}, {734, 2, 1, "9", "9"},
-        {735, 1, 2, "4", "4"},     {740, -1, 0, "", ""},     {741, -1, 0, "", ""}, {743, 1, 2, "203", "203"},
-        {744, 1, 0, "On", "On"},   {745, 1, 0, "202", "202"}, {746, 1, 0, "On", "On"}, {747, 1, 0, "60", "60"},
-        {748, 1, 2, "12", "12"},   {749, 1, 2, "On", "On"},  {750, 1, 1, "Head Office", "Head Office"},
+        {730, 1, 1, "123", "123"}, {732, 1, 1, "45", "45"},   {733, 2, 2, "7", "7"},
+        {734, 2, 1, "9", "9"},     {735, 1, 2, "4", "4"},     {740, -1, 0, "", ""},
+        {741, -1, 0, "", ""},      {743, 1, 2, "203", "203"}, {744, 1, 0, "On", "On"},
+        {745, 1, 0, "202", "202"}, {746, 1, 0, "On", "On"},   {747, 1, 0, "60", "60"},
+        {748, 1, 2, "12", "12"},   {749, 1, 2, "On", "On"},   {750, 1, 1, "Head Office", "Head Office"},
         {756, 1, 0, "On", "On"},   {757, 3, 1, "Off", "Off"}, {760, 1, 1, "Lobby", "Lobby"},
-        {761, 1, 3, "VAT", "VAT"}, {762, 2, 2, "55", "55"},  {765, 1, 1, "Welcome", "Welcome"},
-        {731, -1, 0, "", ""},      {736, -1, 0, "", ""},     {737, -1, 0, "", ""}, {751, -1, 0, "", ""},
-        {752, -1, 0, "", ""},      {753, -1, 0, "", ""},     {754, -1, 0, "", ""}, {755, -1, 0, "", ""},
-        {7511, -1, 0, "", ""},     {7531, -1, 0, "", ""},
+        {761, 1, 3, "VAT", "VAT"}, {762, 2, 2, "55", "55"},   {765, 1, 1, "Welcome", "Welcome"},
+        {731, -1, 0, "", ""},      {736, -1, 0, "", ""},      {737, -1, 0, "", ""},
+        {751, -1, 0, "", ""},      {752, -1, 0, "", ""},      {753, -1, 0, "", ""},
+        {754, -1, 0, "", ""},      {755, -1, 0, "", ""},      {7511, -1, 0, "", ""},
+        {7531, -1, 0, "", ""},
     };
     for (const Edit &e : edits) {
         frmChild *sheet = OpenFromTree(e.mmc);
@@ -678,8 +688,8 @@ TEST_F(RoadTest, Mmc600To615SheetsEditSaveCloseReopen)
         SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
     // Station groups 0 and 1 (device 102) and the first trunk group (device 103), as MMC 724 numbers them.
     const auto numberOf = [](int device, int nth) {
-        dao::Recordset rs = SystemDb.OpenRecordset(
-            QStringLiteral("SELECT * FROM 724 WHERE device = %1 ORDER BY port_no").arg(device));
+        dao::Recordset rs =
+            SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE device = %1 ORDER BY port_no").arg(device));
         for (int i = 0; i < nth && !rs.EOF(); ++i)
             rs.MoveNext();
         const int port = rs.EOF() ? -1 : rs.Value(0).toInt();
@@ -735,7 +745,7 @@ TEST_F(RoadTest, Mmc600To615SheetsEditSaveCloseReopen)
         {612, -1, "2", 2, nullptr, 0, "Assigned: may join conference groups"},
         {614, -1, "0", 2, nullptr, 0, "5"},
         {615, 2, nullptr, 1, nullptr, 0, "202"},
-        {615, 1, nullptr, 1, nullptr, 0, "Ring all"},   // a group is stored with its members
+        {615, 1, nullptr, 1, nullptr, 0, "Ring all"}, // a group is stored with its members
     };
     const auto cellOf = [](grid::FlexGrid &g, const Edit &e) {
         int row = e.row, col = e.col;
@@ -1269,8 +1279,8 @@ TEST_F(RoadTest, PrintPreviewOfTheNumberingAndColumnSheets)
     ASSERT_NE(preview, nullptr);
     const QStringList lines = preview->Doc.Lines();
     ASSERT_GE(lines.size(), 2);
-    EXPECT_EQ(lines[0], QStringLiteral("( ") + sheet->lblGroup->text() + QStringLiteral(" : ") + sheet->cboGroup->currentText().trimmed()
-                            + QStringLiteral(" )"));
+    EXPECT_EQ(lines[0], QStringLiteral("( ") + sheet->lblGroup->text() + QStringLiteral(" : ") +
+                            sheet->cboGroup->currentText().trimmed() + QStringLiteral(" )"));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("(   0) "))) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].contains(QStringLiteral("201"))) << lines[1].toStdString();
     preview->mnuPrint1_Click(0);
@@ -1308,10 +1318,13 @@ TEST_F(RoadTest, PrintPreviewOfTheNumberingAndColumnSheets)
     ASSERT_NE(preview, nullptr);
     const QStringList cards = preview->Doc.Lines();
     const auto slotLines = [](const QStringList &l) {
-        return std::count_if(l.begin(), l.end(), [](const QString &line) { return !line.startsWith(QLatin1Char(' ')) && !line.startsWith(QLatin1Char('(')); });
+        return std::count_if(l.begin(), l.end(), [](const QString &line) {
+            return !line.startsWith(QLatin1Char(' ')) && !line.startsWith(QLatin1Char('('));
+        });
     };
     EXPECT_EQ(slotLines(cards), sheet->grdForm->Rows() - sheet->grdForm->FixedRows());
-    const auto portLine = std::find_if(cards.begin(), cards.end(), [](const QString &l) { return l.startsWith(QStringLiteral(" (")); });
+    const auto portLine =
+        std::find_if(cards.begin(), cards.end(), [](const QString &l) { return l.startsWith(QStringLiteral(" (")); });
     ASSERT_NE(portLine, cards.end()) << cards.join(QLatin1Char('\n')).toStdString();
     SqlText = QStringLiteral("SELECT * FROM device_define");
     dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
@@ -1375,7 +1388,8 @@ TEST_F(RoadTest, IpSheetsPrintToFile)
         print->cboKinds->setCurrentText(QStringLiteral("800"));
         for (int r = 1; r < print->grdMMC->Rows(); ++r) {
             const QString name = print->grdMMC->TextMatrix(r, 1);
-            if (name.startsWith(QStringLiteral("830 ")) || name.startsWith(QStringLiteral("833 ")) || name.startsWith(QStringLiteral("839 "))) {
+            if (name.startsWith(QStringLiteral("830 ")) || name.startsWith(QStringLiteral("833 ")) ||
+                name.startsWith(QStringLiteral("839 "))) {
                 print->grdMMC->SetCellCheckedAt(r, 2, grid::Checked);
                 print->grdMMC_AfterEdit(r, 2);
             }
@@ -1390,9 +1404,11 @@ TEST_F(RoadTest, IpSheetsPrintToFile)
     // The label of 830 is one blank and the caption padded to 14 (a longer caption widens its column and
     // keeps a blank before the colon); an entry of 833 is "(" + its number right-aligned in 2 + ") " + the
     // address, padded to 24.
-    EXPECT_TRUE(text.contains(QStringLiteral("[ 830 : IP Addresses ]\r\n System IP Address : 0.0.0.20\r\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("[ 833 : IP Address Lists ]\r\n(List : 2)\r\n ( 0) 10.20.30.40") + QString(8, QLatin1Char(' ')) +
-                              QStringLiteral("\r\n\r\n\r\n")))
+    EXPECT_TRUE(text.contains(QStringLiteral("[ 830 : IP Addresses ]\r\n System IP Address : 0.0.0.20\r\n")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("[ 839 : Name and Number Records ]\r\n") + GetLangText(2247) + QStringLiteral("\r\n\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("[ 833 : IP Address Lists ]\r\n(List : 2)\r\n ( 0) 10.20.30.40") +
+                              QString(8, QLatin1Char(' ')) + QStringLiteral("\r\n\r\n\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("[ 839 : Name and Number Records ]\r\n") + GetLangText(2247) + QStringLiteral("\r\n\r\n")));
 }

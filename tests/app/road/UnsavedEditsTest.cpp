@@ -40,8 +40,7 @@ protected:
         DbPath = UserFile(QStringLiteral("site.zvk"));
         NewFile();
         for (int port = 0; port < 4; ++port)
-            SystemDb.Execute(
-                QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
+            SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
         // The dialogs that Communication Setup and Excel Import open are not these tests' concern.
         Services().ShowLinkSetup = [] {};
         Services().ShowImport = [] {};
@@ -100,7 +99,8 @@ TEST_F(UnsavedEditsTest, EveryRoadThatClosesAnEditedSheetAsksAboutThatWindow)
         QStringList before; // questions put before the save question (answered Yes)
     } roads[] = {
         {"the sheet window's close button",
-         [](mdiOrvik &, frmChild &s) { qobject_cast<QMdiSubWindow *>(s.parentWidget())->close(); }, {}},
+         [](mdiOrvik &, frmChild &s) { qobject_cast<QMdiSubWindow *>(s.parentWidget())->close(); },
+         {}},
         {"toolbar Close", [](mdiOrvik &, frmChild &s) { s.ExcutetbrChildFunction(FnClose); }, {}},
         {"Reload", [](mdiOrvik &, frmChild &s) { s.ExcutetbrChildFunction(FnReload); }, {}},
         {"File Close", [](mdiOrvik &w, frmChild &) { w.File_Menu_Click(2); }, {}},

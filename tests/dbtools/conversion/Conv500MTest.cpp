@@ -31,7 +31,10 @@ protected:
         target.Close();
         ConvFolderTest::TearDown();
     }
-    void Card(int slot, int card) { db.Execute(QStringLiteral("UPDATE 999 SET card_id = %1 WHERE cabinet_no = 0 and slot_no = %2").arg(card).arg(slot)); }
+    void Card(int slot, int card)
+    {
+        db.Execute(QStringLiteral("UPDATE 999 SET card_id = %1 WHERE cabinet_no = 0 and slot_no = %2").arg(card).arg(slot));
+    }
     void Number(int port, const QVariant &device, const QVariant &t1, const QVariant &t2)
     {
         db.Execute(QStringLiteral("DELETE * FROM 724 WHERE port_no = %1").arg(port));
@@ -68,7 +71,8 @@ protected:
     }
     QStringList Slot(int cabinet, int slot)
     {
-        const QList<QStringList> rows = Rows(target, QStringLiteral("999"), QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(slot));
+        const QList<QStringList> rows =
+            Rows(target, QStringLiteral("999"), QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(slot));
         EXPECT_EQ(rows.size(), 1) << cabinet << " " << slot;
         return rows.isEmpty() ? QStringList() : rows.first().mid(0, 3);
     }
@@ -90,9 +94,9 @@ CardMoves SlotEightTo(int cabinet, int slot, int card = 40)
 TEST_F(Conv500MTest, To500LMovesTheBlocksOfTheNumberingTable)
 {
     Card(8, 40);
-    Number(300, 102, QString(), QString());  // both tenant numbers empty: gone at the end
+    Number(300, 102, QString(), QString());   // both tenant numbers empty: gone at the end
     Number(301, 102, QVariant(), QVariant()); // Null: stays
-    Number(100, 0, QString(), QString());    // below 600: stays
+    Number(100, 0, QString(), QString());     // below 600: stays
     Number(337, 104, QStringLiteral("5337"), QVariant());
     Number(471, 104, QStringLiteral("5471"), QVariant());
     Number(479, 105, QStringLiteral("5479"), QVariant());
@@ -104,14 +108,21 @@ TEST_F(Conv500MTest, To500LMovesTheBlocksOfTheNumberingTable)
         QStringList row; // empty: no row
     };
     const Case cases[] = {
-        {600, {"600", "106", "2200", "2200"}}, {615, {"615", "106", "2215", "2215"}},
+        {600, {"600", "106", "2200", "2200"}},
+        {615, {"615", "106", "2215", "2215"}},
         {672, {"672", "100", "<null>", "<null>"}},
-        {1028, {"1028", "104", "5337", "<null>"}}, {1162, {"1162", "104", "5471", "<null>"}},
+        {1028, {"1028", "104", "5337", "<null>"}},
+        {1162, {"1162", "104", "5471", "<null>"}},
         {1175, {"1175", "105", "5479", "<null>"}},
-        {1176, {"1176", "105", "<null>", "<null>"}}, {1263, {"1263", "105", "<null>", "<null>"}}, // completed with the block's device
+        {1176, {"1176", "105", "<null>", "<null>"}},
+        {1263, {"1263", "105", "<null>", "<null>"}}, // completed with the block's device
         {1033, {"1033", "104", "<null>", "<null>"}}, // an offered item the source lacked
-        {932, {}}, {933, {"933", "102", "<null>", "<null>"}}, {100, {"100", "0", "", ""}},
-        {200, {"200", "255", "<null>", "<null>"}}, {479, {"479", "255", "<null>", "<null>"}}, {599, {"599", "255", "<null>", "<null>"}},
+        {932, {}},
+        {933, {"933", "102", "<null>", "<null>"}},
+        {100, {"100", "0", "", ""}},
+        {200, {"200", "255", "<null>", "<null>"}},
+        {479, {"479", "255", "<null>", "<null>"}},
+        {599, {"599", "255", "<null>", "<null>"}},
         {337, {"337", "255", "<null>", "<null>"}},
     };
     for (const Case &c : cases)
@@ -124,9 +135,11 @@ TEST_F(Conv500MTest, To500LPlacesTheSlotEightCardAndItsPorts)
     Card(8, 40);
     ASSERT_TRUE(Run(5, SlotEightTo(1, 8)).ok); // the default place: ports 376 to 391
     for (int p = 0; p < 16; ++p) {
-        EXPECT_EQ(Port(QStringLiteral("724"), 376 + p), (QStringList{QString::number(376 + p), "0", QString::number(2176 + p), QString::number(2176 + p)}));
+        EXPECT_EQ(Port(QStringLiteral("724"), 376 + p),
+                  (QStringList{QString::number(376 + p), "0", QString::number(2176 + p), QString::number(2176 + p)}));
         EXPECT_EQ(Port(QStringLiteral("724"), 176 + p), (QStringList{QString::number(176 + p), "255", "<null>", "<null>"}));
-        EXPECT_EQ(Port(QStringLiteral("9991"), 376 + p), (QStringList{QString::number(376 + p), "0", "1", "8", QString::number(p)}));
+        EXPECT_EQ(Port(QStringLiteral("9991"), 376 + p),
+                  (QStringList{QString::number(376 + p), "0", "1", "8", QString::number(p)}));
         EXPECT_EQ(Port(QStringLiteral("9991"), 176 + p).value(1), QStringLiteral("255"));
     }
     EXPECT_EQ(Slot(1, 8), (QStringList{"1", "8", "40"}));
@@ -139,11 +152,11 @@ TEST_F(Conv500MTest, To500LAddsThePortsOfTheNewCabinets)
 {
     ASSERT_TRUE(Run(6).ok);
     const QList<QStringList> expected{
-        {"600", "106", "0", "12", "0"},  {"615", "106", "0", "12", "15"}, // the old 200 to 215, renumbered
-        {"616", "19", "0", "12", "14"},  {"671", "19", "0", "12", "69"},
-        {"200", "255", "1", "0", "0"},   {"295", "255", "1", "2", "31"},
-        {"296", "255", "1", "3", "0"},   {"391", "255", "1", "8", "15"},
-        {"392", "255", "1", "10", "0"},  {"599", "255", "2", "10", "7"},
+        {"600", "106", "0", "12", "0"}, {"615", "106", "0", "12", "15"}, // the old 200 to 215, renumbered
+        {"616", "19", "0", "12", "14"}, {"671", "19", "0", "12", "69"},
+        {"200", "255", "1", "0", "0"},  {"295", "255", "1", "2", "31"},
+        {"296", "255", "1", "3", "0"},  {"391", "255", "1", "8", "15"},
+        {"392", "255", "1", "10", "0"}, {"599", "255", "2", "10", "7"},
         {"176", "255", "0", "8", "0"}, // no card in slot 8: its ports hold no device
     };
     for (const QStringList &row : expected)
@@ -247,13 +260,21 @@ TEST_F(Conv500MTest, To500MPMovesTheNumberingTable)
         QStringList row;
     };
     const Case cases[] = {
-        {904, {"904", "105", "5472", "<null>"}}, {742, {"742", "104", "5337", "<null>"}},
-        {480, {"480", "101", "5264", "<null>"}}, {106, {"106", "0", "2106", "<null>"}},
-        {215, {"215", "5", "2215", "2215"}},      {200, {"200", "5", "2200", "2200"}},
-        {216, {"216", "106", "<null>", "<null>"}}, {223, {"223", "106", "<null>", "<null>"}}, // completed, device as the block's
+        {904, {"904", "105", "5472", "<null>"}},
+        {742, {"742", "104", "5337", "<null>"}},
+        {480, {"480", "101", "5264", "<null>"}},
+        {106, {"106", "0", "2106", "<null>"}},
+        {215, {"215", "5", "2215", "2215"}},
+        {200, {"200", "5", "2200", "2200"}},
+        {216, {"216", "106", "<null>", "<null>"}},
+        {223, {"223", "106", "<null>", "<null>"}}, // completed, device as the block's
         {432, {"432", "100", "<null>", "<null>"}}, // the old 216
-        {676, {"676", "72", "5300", "<null>"}},  {677, {}},
-        {881, {"881", "104", "<null>", "<null>"}}, {882, {}}, {891, {}}, {892, {"892", "104", "<null>", "<null>"}},
+        {676, {"676", "72", "5300", "<null>"}},
+        {677, {}},
+        {881, {"881", "104", "<null>", "<null>"}},
+        {882, {}},
+        {891, {}},
+        {892, {"892", "104", "<null>", "<null>"}},
         {999, {"999", "105", "<null>", "<null>"}},
     };
     for (const Case &c : cases)
@@ -293,12 +314,11 @@ TEST_F(Conv500MTest, To500MPCompletesThePortTableAndWritesTheCheckList)
     const auto name = [](int mmc) { return GetLangText(qint16(20000 + mmc)); };
     const QString added = six + "- Added a new table on Corvane 500 system." + crlf + eight +
                           "So you must check about the value of each field" + crlf + eight + "before upload to system." + crlf;
-    const QString expected = "[ Check Lists ==> Conversion From (Vemo500 M) To (Vemo500 MP) ]" + crlf + crlf +
-                             name(304) + crlf + six + "- Changed the database structure." + crlf + six +
-                             " So this MMC doesn't conversion.." + crlf +
-                             name(615) + crlf + added + name(838) + crlf + added +
-                             name(999) + crlf + six + "- Changed card type from [RUF3] to [DOB3]." + crlf +
-                             name(9991) + crlf + six + "- Changed device type from [VOIP Trunk] to [DOB]." + crlf;
+    const QString expected = "[ Check Lists ==> Conversion From (Vemo500 M) To (Vemo500 MP) ]" + crlf + crlf + name(304) + crlf +
+                             six + "- Changed the database structure." + crlf + six + " So this MMC doesn't conversion.." + crlf +
+                             name(615) + crlf + added + name(838) + crlf + added + name(999) + crlf + six +
+                             "- Changed card type from [RUF3] to [DOB3]." + crlf + name(9991) + crlf + six +
+                             "- Changed device type from [VOIP Trunk] to [DOB]." + crlf;
     ASSERT_FALSE(name(615).isEmpty());
     QFile list(UserFile(QStringLiteral("ResultConv.log")));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));

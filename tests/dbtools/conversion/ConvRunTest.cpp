@@ -54,12 +54,10 @@ TEST(ConvTargetPath, NamesInTheSourceFolder)
 
 TEST(ConvFamilies, ModelsAndBases)
 {
-    const QList<QPair<int, Family>> cases{{0, Family::None},   {1, Family::M500},  {4, Family::M500},
-                                          {5, Family::L500},   {8, Family::L500},  {9, Family::Mem3},
-                                          {12, Family::Mem3},  {13, Family::Mem4}, {16, Family::Mem4},
-                                          {17, Family::None},  {29, Family::None}, {30, Family::MP500},
-                                          {33, Family::MP500}, {34, Family::LP500}, {37, Family::LP500},
-                                          {38, Family::None}};
+    const QList<QPair<int, Family>> cases{{0, Family::None},   {1, Family::M500},   {4, Family::M500},   {5, Family::L500},
+                                          {8, Family::L500},   {9, Family::Mem3},   {12, Family::Mem3},  {13, Family::Mem4},
+                                          {16, Family::Mem4},  {17, Family::None},  {29, Family::None},  {30, Family::MP500},
+                                          {33, Family::MP500}, {34, Family::LP500}, {37, Family::LP500}, {38, Family::None}};
     for (const auto &c : cases)
         EXPECT_EQ(FamilyOf(c.first), c.second) << c.first;
     EXPECT_EQ(FamilyBase(Family::MP500), 30);
@@ -98,21 +96,27 @@ TEST_F(ConvRunTest, MmcListFollowsTheMasks)
 {
     const QString path = UserFile(QStringLiteral("tree.mdb"));
     dao::Database db = dao::Database::Create(path);
-    db.CreateTable(QStringLiteral("TREE_TEXT"),
-                   {{QStringLiteral("msg_id"), dao::Byte},     {QStringLiteral("mmc_no"), dao::Integer},
-                    {QStringLiteral("mmc_name"), dao::Text},   {QStringLiteral("mmc_group"), dao::Byte},
-                    {QStringLiteral("country"), dao::Text},    {QStringLiteral("System"), dao::Text},
-                    {QStringLiteral("Version"), dao::Text},    {QStringLiteral("flag"), dao::Byte},
-                    {QStringLiteral("string_id"), dao::Integer}, {QStringLiteral("send_string_id"), dao::Integer}});
+    db.CreateTable(QStringLiteral("TREE_TEXT"), {{QStringLiteral("msg_id"), dao::Byte},
+                                                 {QStringLiteral("mmc_no"), dao::Integer},
+                                                 {QStringLiteral("mmc_name"), dao::Text},
+                                                 {QStringLiteral("mmc_group"), dao::Byte},
+                                                 {QStringLiteral("country"), dao::Text},
+                                                 {QStringLiteral("System"), dao::Text},
+                                                 {QStringLiteral("Version"), dao::Text},
+                                                 {QStringLiteral("flag"), dao::Byte},
+                                                 {QStringLiteral("string_id"), dao::Integer},
+                                                 {QStringLiteral("send_string_id"), dao::Integer}});
     EXPECT_EQ(ConvMmcListFor(db, 2, 13).size(), 1);
     EXPECT_EQ(ConvMmcListFor(db, 2, 13).at(0).mmc_no, 0);
     const QString all = QString(37, QLatin1Char('1'));
     AddRow(db, QStringLiteral("TREE_TEXT"), {1, 300, "300", 1, "111", all, "0000099999", 1, 20300, 20300});
     AddRow(db, QStringLiteral("TREE_TEXT"), {1, 100, "100", 1, "111", all, "0000099999", 1, 20100, 20100});
-    AddRow(db, QStringLiteral("TREE_TEXT"), {1, 200, "200", 1, "11", all, "0000099999", 1, 20200, 20200});      // country mask too short
+    AddRow(db, QStringLiteral("TREE_TEXT"),
+           {1, 200, "200", 1, "11", all, "0000099999", 1, 20200, 20200}); // country mask too short
     AddRow(db, QStringLiteral("TREE_TEXT"), {1, 250, "250", 1, QVariant(), all, "0000099999", 1, 20250, 20250}); // no mask
-    AddRow(db, QStringLiteral("TREE_TEXT"), {1, 400, "400", 1, "111", QString(12, QLatin1Char('1')), "0000099999", 1, 20400, 20400}); // model 13 beyond
-    AddRow(db, QStringLiteral("TREE_TEXT"), {1, 500, "500", 1, "110", all, "0000099999", 1, 20500, 20500});     // not this country
+    AddRow(db, QStringLiteral("TREE_TEXT"),
+           {1, 400, "400", 1, "111", QString(12, QLatin1Char('1')), "0000099999", 1, 20400, 20400});        // model 13 beyond
+    AddRow(db, QStringLiteral("TREE_TEXT"), {1, 500, "500", 1, "110", all, "0000099999", 1, 20500, 20500}); // not this country
     const QList<ConvMmcEntry> list = ConvMmcListFor(db, 2, 13);
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list.at(0).mmc_no, 100);
@@ -188,7 +192,8 @@ TEST_F(ConvRunTest, SameFamilyCopiesEveryTable)
 
     dao::Database db = dao::Database::Open(target, dao::ReadOnly);
     EXPECT_EQ(Rows(db, QStringLiteral("724"), QString(), QStringLiteral("port_no")),
-              (QList<QStringList>{{"100", "0", "", ""}, {"130", "0", "<null>", "<null>"}, {"140", "0", "205", ""}, {"150", "0", "", "206"}}));
+              (QList<QStringList>{
+                  {"100", "0", "", ""}, {"130", "0", "<null>", "<null>"}, {"140", "0", "205", ""}, {"150", "0", "", "206"}}));
     // The copied row took the place of the template's row of the same MMC.
     EXPECT_EQ(Rows(db, QStringLiteral("802"), QStringLiteral("mmc_no = '104'")), (QList<QStringList>{{"104", "0", "0"}}));
     const QList<QStringList> own = Rows(db, QStringLiteral("file_info"), QStringLiteral("use = true"));

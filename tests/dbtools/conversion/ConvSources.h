@@ -72,7 +72,8 @@ inline void RunSql(const QString &path, const QString &sql)
 
 // A copy of the template at `path` whose own file_info row is that of `model`.
 inline void MakeSource(const QString &templatePath, const QString &path, int model, int country,
-                       const QVariant &passcode = QStringLiteral("1234"), const QVariant &countryName = QStringLiteral("United States"))
+                       const QVariant &passcode = QStringLiteral("1234"),
+                       const QVariant &countryName = QStringLiteral("United States"))
 {
     QFile::remove(path);
     ASSERT_TRUE(QFile::copy(templatePath, path));

@@ -163,8 +163,11 @@ TEST_F(ConvWindowTest, PasscodeTriesAndRefusals)
         int country;
         int text;
     };
-    const Case cases[] = {{2, QVariant(), 1, 9150}, {255, QStringLiteral("1234"), 1, 9148}, {2, QStringLiteral("1234"), 255, 9148},
-                          {17, QStringLiteral("1234"), 1, 9149}, {35, QStringLiteral("1234"), 1, 9149}};
+    const Case cases[] = {{2, QVariant(), 1, 9150},
+                          {255, QStringLiteral("1234"), 1, 9148},
+                          {2, QStringLiteral("1234"), 255, 9148},
+                          {17, QStringLiteral("1234"), 1, 9149},
+                          {35, QStringLiteral("1234"), 1, 9149}};
     for (const Case &c : cases) {
         scripted().Clear();
         path = UserFile(QStringLiteral("refused.zvk"));
@@ -270,14 +273,16 @@ TEST_F(ConvWindowTest, AnOlderSourceStaysAsItWasAndItsUpgradedCopyIsConverted)
     // The new file holds the source's timer and those its upgrade added (V2.12: 75 and 76).
     dao::Database made = dao::Database::Open(UserFile(QStringLiteral("new.zvk")), dao::ReadOnly);
     QList<QStringList> timers;
-    for (const QStringList &row : convsources::Rows(made, QStringLiteral("501"), QString(), QStringLiteral("tenant_no, timer_no")))
+    for (const QStringList &row :
+         convsources::Rows(made, QStringLiteral("501"), QString(), QStringLiteral("tenant_no, timer_no")))
         timers << row.mid(0, 3);
     made.Close();
     const QList<QStringList> expected = {{"0", "1", "10"}, {"0", "75", "60"}, {"0", "76", "30"},
                                          {"1", "1", "10"}, {"1", "75", "60"}, {"1", "76", "30"}};
     EXPECT_EQ(timers, expected);
     // Nothing of the upgrade is left in the scratch folder.
-    EXPECT_EQ(QDir(QFileInfo(runtime::ScratchFile(QStringLiteral("x"))).absolutePath()).entryList({QStringLiteral("convsource*")}, QDir::Files),
+    EXPECT_EQ(QDir(QFileInfo(runtime::ScratchFile(QStringLiteral("x"))).absolutePath())
+                  .entryList({QStringLiteral("convsource*")}, QDir::Files),
               QStringList{});
 }
 
@@ -292,8 +297,10 @@ TEST_F(ConvWindowTest, ASecondSourceRefusedLeavesTheFirst)
         const char *major; // the second's version
         QStringList texts;
     };
-    const Case cases[] = {{9, 17, "3", {GetLangText(9149)}}, {9, 35, "3", {GetLangText(9149)}},
-                          {9, 2, "2", {}} /* its upgrade fails: the upgrade told the user */, {31, 17, "3", {GetLangText(9149)}}};
+    const Case cases[] = {{9, 17, "3", {GetLangText(9149)}},
+                          {9, 35, "3", {GetLangText(9149)}},
+                          {9, 2, "2", {}} /* its upgrade fails: the upgrade told the user */,
+                          {31, 17, "3", {GetLangText(9149)}}};
     for (const Case &c : cases) {
         window = std::make_unique<frmConvDb>();
         Accept(c.first);
@@ -390,13 +397,18 @@ TEST_F(ConvWindowTest, AnOlderFileInfoIsReadByItsOwnLayout)
     prepare = [](const QString &file) {
         dao::Database db = dao::Database::Open(file);
         db.DropTable(QStringLiteral("file_info"));
-        db.CreateTable(QStringLiteral("file_info"),
-                       {{QStringLiteral("System_id"), dao::Byte},   {QStringLiteral("ver_major"), dao::Text},
-                        {QStringLiteral("ver_minor"), dao::Text},   {QStringLiteral("ver_suffix"), dao::Text},
-                        {QStringLiteral("country_id"), dao::Byte},  {QStringLiteral("country_name"), dao::Text},
-                        {QStringLiteral("country_mask"), dao::Text}, {QStringLiteral("System"), dao::Text},
-                        {QStringLiteral("passcode"), dao::Text},    {QStringLiteral("use"), dao::YesNo}});
-        convsources::AddRow(db, QStringLiteral("file_info"), {14, "3", "03", "", 3, "Chile", "1111", "Vemo100 MEM4 E", "2468", true});
+        db.CreateTable(QStringLiteral("file_info"), {{QStringLiteral("System_id"), dao::Byte},
+                                                     {QStringLiteral("ver_major"), dao::Text},
+                                                     {QStringLiteral("ver_minor"), dao::Text},
+                                                     {QStringLiteral("ver_suffix"), dao::Text},
+                                                     {QStringLiteral("country_id"), dao::Byte},
+                                                     {QStringLiteral("country_name"), dao::Text},
+                                                     {QStringLiteral("country_mask"), dao::Text},
+                                                     {QStringLiteral("System"), dao::Text},
+                                                     {QStringLiteral("passcode"), dao::Text},
+                                                     {QStringLiteral("use"), dao::YesNo}});
+        convsources::AddRow(db, QStringLiteral("file_info"),
+                            {14, "3", "03", "", 3, "Chile", "1111", "Vemo100 MEM4 E", "2468", true});
         db.Close();
     };
     Accept(9, QStringLiteral("2468"));
@@ -503,7 +515,8 @@ protected:
             convsources::Fill500M(file);
             dao::Database db = dao::Database::Open(file);
             for (int r = 0; r < 4; ++r)
-                db.Execute(QStringLiteral("UPDATE 999 SET card_id = %1 WHERE cabinet_no = 0 and slot_no = %2").arg(cards[r]).arg(r + 8));
+                db.Execute(
+                    QStringLiteral("UPDATE 999 SET card_id = %1 WHERE cabinet_no = 0 and slot_no = %2").arg(cards[r]).arg(r + 8));
             db.Execute(QStringLiteral("UPDATE 999 SET card_id = 3 WHERE cabinet_no = 0 and slot_no = 2"));
             db.Close();
         };
@@ -690,7 +703,8 @@ TEST_F(ConvWindowTest, StartChecksThenConverts)
     EXPECT_EQ(window->MadeFile(), target);
     EXPECT_EQ(HashOf(path), sourceHash);
     dao::Database made = dao::Database::Open(target, dao::ReadOnly);
-    EXPECT_EQ(convsources::Rows(made, QStringLiteral("file_info"), QStringLiteral("use = true")).value(0).value(8), QStringLiteral("9"));
+    EXPECT_EQ(convsources::Rows(made, QStringLiteral("file_info"), QStringLiteral("use = true")).value(0).value(8),
+              QStringLiteral("9"));
     made.Close();
 }
 

@@ -40,7 +40,8 @@ protected:
     QVariantList Numbering(int port) { return Where(QStringLiteral("724"), QStringLiteral("port_no"), port).value(0).mid(1); }
     QVariantList Card(int cabinet, int slot)
     {
-        return Get(run.target, QStringLiteral("SELECT * FROM 999 WHERE cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(slot), 3)
+        return Get(run.target, QStringLiteral("SELECT * FROM 999 WHERE cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(slot),
+                   3)
             .value(0)
             .mid(2);
     }
@@ -64,8 +65,18 @@ protected:
         }
         Put(run.source, QStringLiteral("724"), numbering);
         Put(run.source, QStringLiteral("999"),
-            {{0, 0, 31, 0}, {0, 1, 46, 0}, {0, 2, 20, 0}, {0, 3, 255, 0}, {0, 4, 255, 0}, {0, 5, Null(), 0},
-             {0, 6, 255, 0}, {0, 7, 255, 0}, {0, 8, 12, 0}, {0, 9, 15, 0}, {0, 10, 41, 0}, {0, 11, 14, 0}});
+            {{0, 0, 31, 0},
+             {0, 1, 46, 0},
+             {0, 2, 20, 0},
+             {0, 3, 255, 0},
+             {0, 4, 255, 0},
+             {0, 5, Null(), 0},
+             {0, 6, 255, 0},
+             {0, 7, 255, 0},
+             {0, 8, 12, 0},
+             {0, 9, 15, 0},
+             {0, 10, 41, 0},
+             {0, 11, 14, 0}});
         for (int p = 0; p < 216; ++p) {
             const QVariantList place = p < 200 ? PortPlace(p) : QVariantList{0, 12, p - 200};
             int device = p < 200 ? 9 : 30;
@@ -108,38 +119,38 @@ TEST_F(LpConvertTest, From500MTheCardsMoveAndTheBlocksTakeTheirPlaces)
     // Numbering: port -> device, numbers (empty: no row).
     const QList<std::pair<int, QVariantList>> numbering = {
         {5, {0, QStringLiteral("105"), Null()}},
-        {176, {255, Null(), Null()}},               // the slot-8 card left
+        {176, {255, Null(), Null()}}, // the slot-8 card left
         {191, {255, Null(), Null()}},
         {376, {0, QStringLiteral("276"), Null()}},  // ... and took its ports with it
         {380, {72, QStringLiteral("280"), Null()}}, // a VoIP trunk becomes a DOB port
         {391, {0, QStringLiteral("291"), Null()}},
-        {200, {255, Null(), Null()}},               // the new cabinets
+        {200, {255, Null(), Null()}}, // the new cabinets
         {599, {255, Null(), Null()}},
-        {600, {5, Null(), Null()}},                 // 200 of device 106
-        {601, {108, Null(), Null()}},               // no source row
-        {602, {7, Null(), Null()}},                 // another device stays
+        {600, {5, Null(), Null()}},   // 200 of device 106
+        {601, {108, Null(), Null()}}, // no source row
+        {602, {7, Null(), Null()}},   // another device stays
         {615, {5, Null(), Null()}},
-        {616, {106, Null(), Null()}},               // completed
+        {616, {106, Null(), Null()}}, // completed
         {639, {106, Null(), Null()}},
         {1008, {100, Null(), Null()}},
         {1199, {100, Null(), Null()}},
         {1200, {101, Null(), Null()}},
-        {1622, {104, Null(), Null()}},              // item 0 applies
-        {1623, {}},                                 // item 1 does not
-        {1700, {}},                                 // no item
-        {1783, {104, Null(), Null()}},              // item 161 applies, added
-        {1784, {}},                                 // two empty numbers
-        {1785, {105, Null(), Null()}},              // Null numbers stay
+        {1622, {104, Null(), Null()}}, // item 0 applies
+        {1623, {}},                    // item 1 does not
+        {1700, {}},                    // no item
+        {1783, {104, Null(), Null()}}, // item 161 applies, added
+        {1784, {}},                    // two empty numbers
+        {1785, {105, Null(), Null()}}, // Null numbers stay
         {1879, {105, Null(), Null()}},
-        {472, {255, Null(), Null()}},               // a port of the new cabinets now
-        {1756, {}},                                 // 471: item 134 does not apply
+        {472, {255, Null(), Null()}}, // a port of the new cabinets now
+        {1756, {}},                   // 471: item 134 does not apply
     };
     for (const auto &n : numbering)
         EXPECT_EQ(Numbering(n.first), n.second) << "724 port " << n.first;
 
     // Cards: every source slot 8-11 emptied before the cards were placed.
     const QList<std::pair<std::pair<int, int>, QVariant>> cards = {
-        {{0, 0}, 56}, {{0, 1}, 57}, {{0, 2}, 20},  {{0, 8}, 255},  {{0, 9}, 255},  {{0, 10}, 15},
+        {{0, 0}, 56},   {{0, 1}, 57}, {{0, 2}, 20},  {{0, 8}, 255}, {{0, 9}, 255},  {{0, 10}, 15},
         {{0, 11}, 255}, {{1, 8}, 12}, {{2, 0}, 255}, {{1, 0}, 255}, {{2, 11}, 255},
     };
     for (const auto &c : cards)
@@ -149,17 +160,15 @@ TEST_F(LpConvertTest, From500MTheCardsMoveAndTheBlocksTakeTheirPlaces)
 
     // Ports: port -> device, cabinet, slot, port.
     const QList<std::pair<int, QVariantList>> ports = {
-        {0, {9, 0, 0, 0}},      {176, {255, 0, 8, 0}}, {376, {9, 1, 8, 0}},    {380, {72, 1, 8, 4}},
-        {391, {9, 1, 8, 15}},   {392, {255, 1, 10, 0}}, {200, {255, 1, 0, 0}}, {599, {255, 2, 10, 7}},
-        {600, {30, 0, 12, 0}},  {601, {72, 0, 12, 1}}, {602, {5, 0, 12, 2}},   {615, {5, 0, 12, 15}},
-        {616, {5, 0, 12, 14}},  {640, {58, 0, 12, 38}}, {719, {58, 0, 12, 117}}, {720, {65, 0, 11, 0}},
-        {959, {65, 0, 11, 15}},
+        {0, {9, 0, 0, 0}},      {176, {255, 0, 8, 0}},  {376, {9, 1, 8, 0}},    {380, {72, 1, 8, 4}},   {391, {9, 1, 8, 15}},
+        {392, {255, 1, 10, 0}}, {200, {255, 1, 0, 0}},  {599, {255, 2, 10, 7}}, {600, {30, 0, 12, 0}},  {601, {72, 0, 12, 1}},
+        {602, {5, 0, 12, 2}},   {615, {5, 0, 12, 15}},  {616, {5, 0, 12, 14}},  {640, {58, 0, 12, 38}}, {719, {58, 0, 12, 117}},
+        {720, {65, 0, 11, 0}},  {959, {65, 0, 11, 15}},
     };
     for (const auto &p : ports)
         EXPECT_EQ(Port(p.first), p.second) << "9991 port " << p.first;
 
-    EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 606 ORDER BY blocks")),
-              LpRows({{1784, 1}, {380, 2}, {9999, 3}}));
+    EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 606 ORDER BY blocks")), LpRows({{1784, 1}, {380, 2}, {9999, 3}}));
     EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 601"), 11), LpRows({{0, 1, 0, 0, 0, 0, 1622, 376, 600, 1791, 199}}));
     EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 100 ORDER BY port_no")), LpRows({{5, 3, 4}, {376, 1, 2}}));
     // 304 takes no block pass: 176 stays.
@@ -172,25 +181,32 @@ TEST_F(LpConvertTest, From500MTheCardsMoveAndTheBlocksTakeTheirPlaces)
 
     EXPECT_EQ(checkList.Bytes(), QByteArray("304 : Station Access Masks\r\n"
                                             "      - Changed the database structure.\r\n"
-                                            "       So this MMC doesn't conversion..\r\n")
-                                     + AddedTable("615 : Large Station Groups") + AddedTable("838 : IP Address List")
-                                     + "999 : Card Configuration\r\n"
-                                       "      - Changed card type from [RUF3] to [DOB3].\r\n"
-                                       "1021 : Call Forward with Digits\r\n"
-                                       "      - Changed the database structure.\r\n"
-                                       "        So [External Forward] doesn't conversion and deleted.\r\n"
-                                       "9991 : Port Configuration\r\n"
-                                       "      - Changed device type from [VOIP Trunk] to [DOB].\r\n");
+                                            "       So this MMC doesn't conversion..\r\n") +
+                                     AddedTable("615 : Large Station Groups") + AddedTable("838 : IP Address List") +
+                                     "999 : Card Configuration\r\n"
+                                     "      - Changed card type from [RUF3] to [DOB3].\r\n"
+                                     "1021 : Call Forward with Digits\r\n"
+                                     "      - Changed the database structure.\r\n"
+                                     "        So [External Forward] doesn't conversion and deleted.\r\n"
+                                     "9991 : Port Configuration\r\n"
+                                     "      - Changed device type from [VOIP Trunk] to [DOB].\r\n");
 }
 
 TEST_F(LpConvertTest, From500LTheLostTrunkGroupsAndBriPortsHaveNoPlace)
 {
     Items724({0}, {});
     Put(run.source, QStringLiteral("724"),
-        {{180, 0, QStringLiteral("280"), Null()}, {600, 106, Null(), Null()}, {672, 100, Null(), Null()},
-         {911, 101, Null(), Null()}, {912, 101, Null(), Null()}, {1007, 103, Null(), Null()},
-         {1008, 103, Null(), Null()}, {1028, 104, Null(), Null()}, {1029, 104, Null(), Null()},
-         {1168, 105, QStringLiteral("9"), Null()}, {1263, 105, Null(), Null()}});
+        {{180, 0, QStringLiteral("280"), Null()},
+         {600, 106, Null(), Null()},
+         {672, 100, Null(), Null()},
+         {911, 101, Null(), Null()},
+         {912, 101, Null(), Null()},
+         {1007, 103, Null(), Null()},
+         {1008, 103, Null(), Null()},
+         {1028, 104, Null(), Null()},
+         {1029, 104, Null(), Null()},
+         {1168, 105, QStringLiteral("9"), Null()},
+         {1263, 105, Null(), Null()}});
     Put(run.source, QStringLiteral("999"), {{0, 0, 41, 0}, {0, 1, 12, 0}});
     Put(run.source, QStringLiteral("9991"), {{602, 9, 0, 12, 0}, {640, 7, 0, 12, 38}});
     Put(run.source, QStringLiteral("606"), {{999, 1}, {672, 2}});
@@ -206,11 +222,22 @@ TEST_F(LpConvertTest, From500LTheLostTrunkGroupsAndBriPortsHaveNoPlace)
     Convert500LTo500LP(run);
 
     const QList<std::pair<int, QVariantList>> numbering = {
-        {180, {0, QStringLiteral("280"), Null()}}, {600, {5, Null(), Null()}}, {601, {108, Null(), Null()}},
-        {672, {106, Null(), Null()}}, {719, {106, Null(), Null()}}, {1008, {100, Null(), Null()}},
-        {1027, {100, Null(), Null()}}, {1247, {101, Null(), Null()}}, {1621, {103, Null(), Null()}},
-        {1622, {104, Null(), Null()}}, {1623, {}}, {1784, {105, QStringLiteral("9"), Null()}},
-        {1879, {105, Null(), Null()}}, {911, {}}, {912, {}}, {200, {}},
+        {180, {0, QStringLiteral("280"), Null()}},
+        {600, {5, Null(), Null()}},
+        {601, {108, Null(), Null()}},
+        {672, {106, Null(), Null()}},
+        {719, {106, Null(), Null()}},
+        {1008, {100, Null(), Null()}},
+        {1027, {100, Null(), Null()}},
+        {1247, {101, Null(), Null()}},
+        {1621, {103, Null(), Null()}},
+        {1622, {104, Null(), Null()}},
+        {1623, {}},
+        {1784, {105, QStringLiteral("9"), Null()}},
+        {1879, {105, Null(), Null()}},
+        {911, {}},
+        {912, {}},
+        {200, {}},
     };
     for (const auto &n : numbering)
         EXPECT_EQ(Numbering(n.first), n.second) << "724 port " << n.first;
@@ -261,9 +288,9 @@ TEST_F(LpConvertTest, From500MPWithTheSlot8CardLeftOut)
     Convert500MPTo500LP(run);
 
     const QList<std::pair<int, QVariantList>> numbering724 = {
-        {176, {255, Null(), Null()}}, {191, {255, Null(), Null()}}, {600, {106, Null(), Null()}},
-        {639, {106, Null(), Null()}}, {720, {1, Null(), Null()}},   {1008, {1, Null(), Null()}},
-        {648, {1, Null(), Null()}},   {1622, {1, Null(), Null()}},  {1623, {}},
+        {176, {255, Null(), Null()}}, {191, {255, Null(), Null()}},  {600, {106, Null(), Null()}},
+        {639, {106, Null(), Null()}}, {720, {1, Null(), Null()}},    {1008, {1, Null(), Null()}},
+        {648, {1, Null(), Null()}},   {1622, {1, Null(), Null()}},   {1623, {}},
         {1784, {1, Null(), Null()}},  {1785, {105, Null(), Null()}}, {1879, {1, Null(), Null()}},
         {400, {255, Null(), Null()}},
     };
@@ -275,7 +302,8 @@ TEST_F(LpConvertTest, From500MPWithTheSlot8CardLeftOut)
     EXPECT_EQ(Port(600), QVariantList({9, 0, 8, 24}));
     EXPECT_EQ(Port(602), QVariantList({5, 0, 8, 26}));
     EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 100")), LpRows({{5, 1, 2}}));
-    EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 601"), 11), LpRows({{0, 1, 0, 0, 0, 0, NoPort, 1784, 1879, 648, 623}}));
+    EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 601"), 11),
+              LpRows({{0, 1, 0, 0, 0, 0, NoPort, 1784, 1879, 648, 623}}));
     EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 606")), LpRows({{1879, 1}})) << "no step for the system row";
     EXPECT_TRUE(Get(run.target, QStringLiteral("SELECT * FROM 822")).isEmpty());
     EXPECT_TRUE(checkList.IsEmpty());

@@ -76,8 +76,7 @@ protected:
         for (int id : applicableIds)
             rows.append({724, id, QStringLiteral("item"), AllCountries, AllModels, QVariant(), AllVersions});
         for (int id : otherIds)
-            rows.append({724, id, QStringLiteral("item"), AllCountries, QString(37, QLatin1Char('0')), QVariant(),
-                         AllVersions});
+            rows.append({724, id, QStringLiteral("item"), AllCountries, QString(37, QLatin1Char('0')), QVariant(), AllVersions});
         Put(SheetInfoDb, QStringLiteral("item_info"), rows);
     }
 

@@ -12,13 +12,11 @@ TEST(LpCardPortBase, PlacesByCabinetAndSlot)
         int base;
     };
     const Case cases[] = {
-        {{12, 1, 8}, 376},   {{12, 2, 0}, 400},   {{12, 0, 5}, 128},      {{12, 1, 2}, 264},
-        {{12, 2, 3}, 496},   {{12, 0, 8}, 176},   {{255, 1, 8}, NoPort}, {{12, 255, 8}, NoPort},
-        {{12, 1, 255}, NoPort},
+        {{12, 1, 8}, 376}, {{12, 2, 0}, 400},     {{12, 0, 5}, 128},      {{12, 1, 2}, 264},      {{12, 2, 3}, 496},
+        {{12, 0, 8}, 176}, {{255, 1, 8}, NoPort}, {{12, 255, 8}, NoPort}, {{12, 1, 255}, NoPort},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CardPortBase(c.move), c.base) << int(c.move.cardId) << " " << int(c.move.cabinet) << " "
-                                                << int(c.move.slot);
+        EXPECT_EQ(CardPortBase(c.move), c.base) << int(c.move.cardId) << " " << int(c.move.cabinet) << " " << int(c.move.slot);
 }
 
 class LpRenumberTest : public LpConvFixture {
@@ -26,9 +24,8 @@ protected:
     // Table 9000 of the target: four port-like fields; its conv_db row as given.
     void Table9000(int first, int last, const QString &flags, const LpRows &rows)
     {
-        run.target.CreateTable(QStringLiteral("9000"),
-                               {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("a", dao::Integer),
-                                dao::FieldDef("b", dao::Integer), dao::FieldDef("c", dao::Integer)});
+        run.target.CreateTable(QStringLiteral("9000"), {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("a", dao::Integer),
+                                                        dao::FieldDef("b", dao::Integer), dao::FieldDef("c", dao::Integer)});
         Put(run.target, QStringLiteral("9000"), rows);
         Put(SheetInfoDb, QStringLiteral("conv_db"), {{9000, first, last, flags}});
     }
@@ -52,27 +49,47 @@ TEST_F(LpRenumberTest, BlocksOfEachPairMoveTheirPorts)
         int from, to;
     };
     const Case cases[] = {
-        {"M", Blocks500MTo500LP(), 199, 199},   {"M", Blocks500MTo500LP(), 200, 600},
-        {"M", Blocks500MTo500LP(), 215, 615},   {"M", Blocks500MTo500LP(), 216, 1008},
-        {"M", Blocks500MTo500LP(), 264, 1200},  {"M", Blocks500MTo500LP(), 296, 1512},
-        {"M", Blocks500MTo500LP(), 326, 1592},  {"M", Blocks500MTo500LP(), 337, 1622},
-        {"M", Blocks500MTo500LP(), 471, 1756},  {"M", Blocks500MTo500LP(), 472, 1784},
-        {"M", Blocks500MTo500LP(), 479, 1791},  {"M", Blocks500MTo500LP(), 480, 480},
+        {"M", Blocks500MTo500LP(), 199, 199},
+        {"M", Blocks500MTo500LP(), 200, 600},
+        {"M", Blocks500MTo500LP(), 215, 615},
+        {"M", Blocks500MTo500LP(), 216, 1008},
+        {"M", Blocks500MTo500LP(), 264, 1200},
+        {"M", Blocks500MTo500LP(), 296, 1512},
+        {"M", Blocks500MTo500LP(), 326, 1592},
+        {"M", Blocks500MTo500LP(), 337, 1622},
+        {"M", Blocks500MTo500LP(), 471, 1756},
+        {"M", Blocks500MTo500LP(), 472, 1784},
+        {"M", Blocks500MTo500LP(), 479, 1791},
+        {"M", Blocks500MTo500LP(), 480, 480},
         // The 500L's trunk groups 31-50 and BRI S0 ports 49-64 have no place in the 500LP.
-        {"L", Blocks500LTo500LP(), 599, 599},   {"L", Blocks500LTo500LP(), 600, 600},
-        {"L", Blocks500LTo500LP(), 672, 1008},  {"L", Blocks500LTo500LP(), 863, 1199},
-        {"L", Blocks500LTo500LP(), 911, 1247},  {"L", Blocks500LTo500LP(), 912, NoPort},
-        {"L", Blocks500LTo500LP(), 927, NoPort}, {"L", Blocks500LTo500LP(), 1007, 1621},
-        {"L", Blocks500LTo500LP(), 1008, NoPort}, {"L", Blocks500LTo500LP(), 1027, NoPort},
-        {"L", Blocks500LTo500LP(), 1028, 1622}, {"L", Blocks500LTo500LP(), 1263, 1879},
-        {"MP", Blocks500MPTo500LP(), 200, 600}, {"MP", Blocks500MPTo500LP(), 223, 623},
-        {"MP", Blocks500MPTo500LP(), 224, 640}, {"MP", Blocks500MPTo500LP(), 264, 720},
-        {"MP", Blocks500MPTo500LP(), 384, 960}, {"MP", Blocks500MPTo500LP(), 432, 1008},
-        {"MP", Blocks500MPTo500LP(), 480, 1200}, {"MP", Blocks500MPTo500LP(), 528, 1248},
-        {"MP", Blocks500MPTo500LP(), 608, 1408}, {"MP", Blocks500MPTo500LP(), 648, 648},
-        {"MP", Blocks500MPTo500LP(), 672, 1512}, {"MP", Blocks500MPTo500LP(), 712, 1592},
-        {"MP", Blocks500MPTo500LP(), 742, 1622}, {"MP", Blocks500MPTo500LP(), 903, 1783},
-        {"MP", Blocks500MPTo500LP(), 904, 1784}, {"MP", Blocks500MPTo500LP(), 999, 1879},
+        {"L", Blocks500LTo500LP(), 599, 599},
+        {"L", Blocks500LTo500LP(), 600, 600},
+        {"L", Blocks500LTo500LP(), 672, 1008},
+        {"L", Blocks500LTo500LP(), 863, 1199},
+        {"L", Blocks500LTo500LP(), 911, 1247},
+        {"L", Blocks500LTo500LP(), 912, NoPort},
+        {"L", Blocks500LTo500LP(), 927, NoPort},
+        {"L", Blocks500LTo500LP(), 1007, 1621},
+        {"L", Blocks500LTo500LP(), 1008, NoPort},
+        {"L", Blocks500LTo500LP(), 1027, NoPort},
+        {"L", Blocks500LTo500LP(), 1028, 1622},
+        {"L", Blocks500LTo500LP(), 1263, 1879},
+        {"MP", Blocks500MPTo500LP(), 200, 600},
+        {"MP", Blocks500MPTo500LP(), 223, 623},
+        {"MP", Blocks500MPTo500LP(), 224, 640},
+        {"MP", Blocks500MPTo500LP(), 264, 720},
+        {"MP", Blocks500MPTo500LP(), 384, 960},
+        {"MP", Blocks500MPTo500LP(), 432, 1008},
+        {"MP", Blocks500MPTo500LP(), 480, 1200},
+        {"MP", Blocks500MPTo500LP(), 528, 1248},
+        {"MP", Blocks500MPTo500LP(), 608, 1408},
+        {"MP", Blocks500MPTo500LP(), 648, 648},
+        {"MP", Blocks500MPTo500LP(), 672, 1512},
+        {"MP", Blocks500MPTo500LP(), 712, 1592},
+        {"MP", Blocks500MPTo500LP(), 742, 1622},
+        {"MP", Blocks500MPTo500LP(), 903, 1783},
+        {"MP", Blocks500MPTo500LP(), 904, 1784},
+        {"MP", Blocks500MPTo500LP(), 999, 1879},
     };
     run.target.CreateTable(QStringLiteral("9000"), {dao::FieldDef("x", dao::Integer), dao::FieldDef("port", dao::Integer)});
     Put(SheetInfoDb, QStringLiteral("conv_db"), {{9000, 1, 1, QStringLiteral("01")}});
@@ -92,8 +109,8 @@ TEST_F(LpRenumberTest, AnEntryWithoutOffsetHoldsNoBlock)
     run.ports = {PortBlock{0, 5, 300, 900, 100}, PortBlock{3, 3, 10, 20, 100}};
     Table9000(1, 1, QStringLiteral("01"), {{0, 300}, {0, 10}, {0, 13}, {0, 14}});
     RenumberPortFields(run, 9000, NoPort, 0);
-    EXPECT_EQ(Rows9000(), LpRows({{0, 300, Null(), Null()}, {0, 20, Null(), Null()}, {0, 23, Null(), Null()},
-                                  {0, 14, Null(), Null()}}));
+    EXPECT_EQ(Rows9000(),
+              LpRows({{0, 300, Null(), Null()}, {0, 20, Null(), Null()}, {0, 23, Null(), Null()}, {0, 14, Null(), Null()}}));
 }
 
 TEST_F(LpRenumberTest, TheSlot8CardTakesEveryReferenceWithIt)
@@ -116,9 +133,8 @@ TEST_F(LpRenumberTest, TheSlot8CardTakesEveryReferenceWithIt)
         // No block pass: the base is not read.
         {"no block pass", 400, 0, {{5, 176, 600, 5}, {128, 1, 1, 1}, {144, 2, 2, 2}, {176, 176, 176, 5}, {191, 5, 191, 176}}},
     };
-    run.target.CreateTable(QStringLiteral("9000"),
-                           {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("a", dao::Integer),
-                            dao::FieldDef("b", dao::Integer), dao::FieldDef("c", dao::Integer)});
+    run.target.CreateTable(QStringLiteral("9000"), {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("a", dao::Integer),
+                                                    dao::FieldDef("b", dao::Integer), dao::FieldDef("c", dao::Integer)});
     Put(SheetInfoDb, QStringLiteral("conv_db"), {{9000, 0, 3, QStringLiteral("1111")}});
     for (const Case &c : cases) {
         run.target.Execute(QStringLiteral("DELETE * FROM 9000"));
@@ -185,8 +201,14 @@ TEST_F(LpRestructuredTest, ForwardTableTakesItsFieldsAndRecodesTheKind)
 {
     // Source 102: port, dest1-5, line/digits 6-13, kind 14.
     auto row102 = [](int port, const QVariant &kind) {
-        return QVariantList{port, 200, 201, 202, 203, 204, 7, QStringLiteral("1"), 8, QStringLiteral("2"), 9,
-                            QStringLiteral("3"), 10, QStringLiteral("4"), kind};
+        return QVariantList{port, 200,
+                            201,  202,
+                            203,  204,
+                            7,    QStringLiteral("1"),
+                            8,    QStringLiteral("2"),
+                            9,    QStringLiteral("3"),
+                            10,   QStringLiteral("4"),
+                            kind};
     };
     Put(run.source, QStringLiteral("102"), {row102(1, 5), row102(2, 6), row102(3, 7), row102(4, 3), row102(5, Null())});
     Put(run.target, QStringLiteral("1021"), {{99, 1, QStringLiteral("x")}});
@@ -223,14 +245,30 @@ TEST_F(LpRestructuredTest, FieldMapsOfTheIpTables)
     CopyRestructuredTable(run, 8321, NoPort, 0, text2);
 
     const QVariantList t = Get(run.target, QStringLiteral("SELECT * FROM 8341")).value(0);
-    const QList<std::pair<int, QVariant>> want = {
-        {0, QStringLiteral("pfx")}, {1, 2},  {2, 5},       {3, 7},       {4, 8},  {5, 9},  {6, 26},
-        {7, QStringLiteral("gk")},  {8, 20}, {9, 21},      {10, 22},     {11, Null()}, {12, Null()},
-        {13, 24},                   {14, 26}, {15, 43},    {16, 1},      {17, 44}, {18, Null()}};
+    const QList<std::pair<int, QVariant>> want = {{0, QStringLiteral("pfx")},
+                                                  {1, 2},
+                                                  {2, 5},
+                                                  {3, 7},
+                                                  {4, 8},
+                                                  {5, 9},
+                                                  {6, 26},
+                                                  {7, QStringLiteral("gk")},
+                                                  {8, 20},
+                                                  {9, 21},
+                                                  {10, 22},
+                                                  {11, Null()},
+                                                  {12, Null()},
+                                                  {13, 24},
+                                                  {14, 26},
+                                                  {15, 43},
+                                                  {16, 1},
+                                                  {17, 44},
+                                                  {18, Null()}};
     for (const auto &w : want)
         EXPECT_EQ(t.value(w.first), w.second) << "8341 field " << w.first;
     // 8321: field 1 is 0 whatever the source holds; the template's table has three fields.
-    EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 8321"), 3), LpRows({{4, 0, QStringLiteral("5")}, {6, 0, QStringLiteral("7")}}));
+    EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 8321"), 3),
+              LpRows({{4, 0, QStringLiteral("5")}, {6, 0, QStringLiteral("7")}}));
     EXPECT_EQ(checkList.Bytes(), QByteArray("8341\r\n"
                                             "      - Changed the database structure.\r\n"
                                             "        So you must check about the value of each field\r\n"
@@ -240,11 +278,13 @@ TEST_F(LpRestructuredTest, FieldMapsOfTheIpTables)
 TEST_F(LpRestructuredTest, FieldForFieldCopiesLeaveOutReserved)
 {
     run.source.DropTable(QStringLiteral("103"));
-    run.source.CreateTable(QStringLiteral("103"), {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("reserved", dao::Integer),
-                                                   dao::FieldDef("setting2", dao::Integer), dao::FieldDef("extra", dao::Integer)});
+    run.source.CreateTable(QStringLiteral("103"),
+                           {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("reserved", dao::Integer),
+                            dao::FieldDef("setting2", dao::Integer), dao::FieldDef("extra", dao::Integer)});
     Put(run.source, QStringLiteral("103"), {{200, 1, 2, 3}});
     run.source.DropTable(QStringLiteral("115"));
-    run.source.CreateTable(QStringLiteral("115"), {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("Reserved", dao::Integer)});
+    run.source.CreateTable(QStringLiteral("115"),
+                           {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("Reserved", dao::Integer)});
     Put(run.source, QStringLiteral("115"), {{5, 9}});
     Put(run.source, QStringLiteral("314"), {{176, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
     Put(run.source, QStringLiteral("807"), {{11, 1}, {11, 2}, {3, 3}});

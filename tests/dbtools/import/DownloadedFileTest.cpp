@@ -47,8 +47,8 @@ protected:
     }
 
     // Imports the rectangle of a kept workbook (every stored entry overwritten).
-    dbimport::ImportResult ImportFrom(const char *file, const QString &sheet, const QString &from, const QString &to,
-                                      qint16 mmc, const QList<int> &columns)
+    dbimport::ImportResult ImportFrom(const char *file, const QString &sheet, const QString &from, const QString &to, qint16 mmc,
+                                      const QList<int> &columns)
     {
         const excel::WorkbookReader book = excel::WorkbookReader::Open(KeptWorkbook(file));
         const excel::CellRange range = book.Range(sheet, from, to);
@@ -81,8 +81,8 @@ TEST_F(DownloadedFileTest, StationSpeedDialLandsFromEveryWorkbook)
     for (const char *file : AllWorkbooks) {
         SCOPED_TRACE(file);
         SystemDb.Execute(QStringLiteral("DELETE * FROM 105"));
-        const dbimport::ImportResult result = ImportFrom(file, QStringLiteral("Speed"), QStringLiteral("A2"), QStringLiteral("E6"), 105,
-                                                         {0, 1, 2, 3, 4});
+        const dbimport::ImportResult result =
+            ImportFrom(file, QStringLiteral("Speed"), QStringLiteral("A2"), QStringLiteral("E6"), 105, {0, 1, 2, 3, 4});
         ASSERT_TRUE(result.committed) << dbimport::ImportFailureText(result, request).toStdString();
         // port, entries, entry, name, line port (trunk 701 is port 64), number
         EXPECT_EQ(TableOf(QStringLiteral("105"), QStringLiteral(" ORDER BY port_no, spd_no")),
@@ -106,11 +106,13 @@ TEST_F(DownloadedFileTest, FormulaKeysAndNamesLandAsTheirResults)
         SCOPED_TRACE(file);
         for (const QString &table : {QStringLiteral("104"), QStringLiteral("705"), QStringLiteral("714"), QStringLiteral("728")})
             SystemDb.Execute(QStringLiteral("DELETE * FROM ") + table);
-        ASSERT_TRUE(ImportFrom(file, QStringLiteral("Stations"), QStringLiteral("A2"), QStringLiteral("B7"), 104, {0, 1}).committed);
+        ASSERT_TRUE(
+            ImportFrom(file, QStringLiteral("Stations"), QStringLiteral("A2"), QStringLiteral("B7"), 104, {0, 1}).committed);
         EXPECT_EQ(TableOf(QStringLiteral("104"), QStringLiteral(" ORDER BY port_no")),
                   TableRows({Row({0, "Front desk"}), Row({1, "Kitchen"}), Row({2, "12345"}), Row({3, "TRUE"}),
                              Row({4, "2026-12-15"}), Row({5, "Lobby"})}));
-        ASSERT_TRUE(ImportFrom(file, QStringLiteral("Lists"), QStringLiteral("A2"), QStringLiteral("D3"), 705, {0, 1, 2, 3}).committed);
+        ASSERT_TRUE(
+            ImportFrom(file, QStringLiteral("Lists"), QStringLiteral("A2"), QStringLiteral("D3"), 705, {0, 1, 2, 3}).committed);
         const TableRows speed = TableOf(QStringLiteral("705"), QStringLiteral(" ORDER BY spd_no"));
         ASSERT_EQ(speed.size(), 2);
         EXPECT_EQ(speed[1].mid(1), Row({502, 32767, "1001", "Sales"}));
@@ -135,8 +137,9 @@ TEST_F(DownloadedFileTest, TheDialogRefusesWhatCannotBeReadAndChangesNothing)
     const QString bomb = dir.filePath(QStringLiteral("bomb.xlsx"));
     ASSERT_TRUE(WriteRawXlsx(bomb, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {}, qint64(400) << 20)));
     const QString strings = dir.filePath(QStringLiteral("strings.xlsx"));
-    ASSERT_TRUE(WriteRawXlsx(strings, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c><c r=\"B1\" t=\"s\"><v>0</v></c></row>",
-                                                    "<si><t>Front desk</t></si><si><t>Kitchen</x></si>")));
+    ASSERT_TRUE(
+        WriteRawXlsx(strings, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c><c r=\"B1\" t=\"s\"><v>0</v></c></row>",
+                                            "<si><t>Front desk</t></si><si><t>Kitchen</x></si>")));
     const FileSnapshot before = Snapshot();
     frmImport d;
     d.show();
@@ -145,7 +148,8 @@ TEST_F(DownloadedFileTest, TheDialogRefusesWhatCannotBeReadAndChangesNothing)
     } const cases[] = {
         {KeptWorkbook("independent.xls"), QStringLiteral("Stations"),
          QStringLiteral("Cell A3 of worksheet \"Stations\" holds a formula whose result the workbook does not keep")},
-        {bomb, QStringLiteral("Sheet1"), QStringLiteral("\"xl/worksheets/sheet1.xml\" of the workbook inflates to more than 100 MB")},
+        {bomb, QStringLiteral("Sheet1"),
+         QStringLiteral("\"xl/worksheets/sheet1.xml\" of the workbook inflates to more than 100 MB")},
         {strings, QStringLiteral("Sheet1"), QStringLiteral("\"xl/sharedStrings.xml\" of the workbook is damaged")},
     };
     for (const auto &c : cases) {
@@ -158,7 +162,8 @@ TEST_F(DownloadedFileTest, TheDialogRefusesWhatCannotBeReadAndChangesNothing)
         d.txtCell[0]->setText(QStringLiteral("A1"));
         d.txtCell[1]->setText(QStringLiteral("B7"));
         d.cmdButton_Click(0);
-        EXPECT_TRUE(MsgBoxes().value(MsgBoxes().size() - 1).contains(c.message)) << MsgBoxes().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(MsgBoxes().value(MsgBoxes().size() - 1).contains(c.message))
+            << MsgBoxes().join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(d.cmdButton[1]->isEnabled());
         getrusage(RUSAGE_SELF, &usage);
         EXPECT_LT(usage.ru_maxrss - peak, 16 * 1024) << "kilobytes of peak memory grew reading " << c.file.toStdString();

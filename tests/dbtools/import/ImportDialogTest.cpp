@@ -82,7 +82,6 @@ protected:
     QString xlsx;
 };
 
-
 } // namespace
 
 // The road: a workbook, a sheet and a range in either corner order, the field map, Create with the
@@ -159,7 +158,7 @@ TEST_F(ImportDialogTest, ChecksOfImportAndCreate)
         qint16 text;
         bool startEmptied;
     } const refused[] = {
-        {"", "A1", 2170, false}, {"A1", " ", 2171, false}, {"1A", "B2", 2172, true},
+        {"", "A1", 2170, false},   {"A1", " ", 2171, false},  {"1A", "B2", 2172, true},
         {" A1", "B2", 2172, true}, {"A1", "2B", 2173, false}, {"A0", "B2", 2180, false},
     };
     for (const auto &c : refused) {
@@ -189,11 +188,13 @@ TEST_F(ImportDialogTest, ChecksOfImportAndCreate)
         QString message;
         bool cellEmptied;
     } const maps[] = {
-        {"4", "2", GetLangText(2176) + QStringLiteral("Station") + GetLangText(2177) + QStringLiteral("\r\n") + GetLangText(2178) +
-                       QStringLiteral("3") + GetLangText(2179),
+        {"4", "2",
+         GetLangText(2176) + QStringLiteral("Station") + GetLangText(2177) + QStringLiteral("\r\n") + GetLangText(2178) +
+             QStringLiteral("3") + GetLangText(2179),
          true},
-        {"0", "2", GetLangText(2176) + QStringLiteral("Station") + GetLangText(2177) + QStringLiteral("\r\n") + GetLangText(2178) +
-                       QStringLiteral("3") + GetLangText(2179),
+        {"0", "2",
+         GetLangText(2176) + QStringLiteral("Station") + GetLangText(2177) + QStringLiteral("\r\n") + GetLangText(2178) +
+             QStringLiteral("3") + GetLangText(2179),
          true},
         {"1", "1", QStringLiteral("[") + GetLangText(291) + QStringLiteral("]  ") + GetLangText(9185), false},
         {"2", "2", QStringLiteral("[") + GetLangText(291) + QStringLiteral("]  ") + GetLangText(9185), false},
@@ -270,13 +271,15 @@ TEST_F(ImportDialogTest, AWorkbookThatCannotBeReadIsToldWhenChosen)
     const struct {
         QString file, message;
     } cases[] = {
-        {farXls, QStringLiteral("The .xls workbook \"%1\" cannot be read: an .xls workbook is read whole, with room for every cell "
-                                "of every worksheet up to the last one each declares or holds, and the worksheets of this one take "
-                                "335,544,320 cells in all (worksheet \"Far 20\" alone reaches cell IV65536: 65,536 rows by 256 "
-                                "columns); at most 4,000,000 can be read.")
-                     .arg(farXls)},
-        {damaged, QStringLiteral("\"%1\" cannot be read as a workbook (its list of worksheets cannot be read: the file is damaged).")
-                      .arg(damaged)},
+        {farXls,
+         QStringLiteral("The .xls workbook \"%1\" cannot be read: an .xls workbook is read whole, with room for every cell "
+                        "of every worksheet up to the last one each declares or holds, and the worksheets of this one take "
+                        "335,544,320 cells in all (worksheet \"Far 20\" alone reaches cell IV65536: 65,536 rows by 256 "
+                        "columns); at most 4,000,000 can be read.")
+             .arg(farXls)},
+        {damaged,
+         QStringLiteral("\"%1\" cannot be read as a workbook (its list of worksheets cannot be read: the file is damaged).")
+             .arg(damaged)},
         {QString(), QString()}, // the file dialog cancelled
     };
     for (const auto &c : cases) {
@@ -353,10 +356,11 @@ TEST_F(ImportDialogTest, ARangeIsReadFromItsUsedCells)
 TEST_F(ImportDialogTest, AnEmptyLastColumnIsMappedAndAnErrorValueRefused)
 {
     const QString path = folder.File("\\DB_USER\\trunks.xlsx");
-    ASSERT_TRUE(WriteRawXlsx(path, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>701</v></c><c r=\"B1\" t=\"e\"><v>#N/A</v></c></row>"
-                                                 "<row r=\"2\"><c r=\"A2\"><v>702</v></c><c r=\"B2\" t=\"inlineStr\"><is><t>Backup</t>"
-                                                 "</is></c></row>",
-                                                 {})));
+    ASSERT_TRUE(
+        WriteRawXlsx(path, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>701</v></c><c r=\"B1\" t=\"e\"><v>#N/A</v></c></row>"
+                                         "<row r=\"2\"><c r=\"A2\"><v>702</v></c><c r=\"B2\" t=\"inlineStr\"><is><t>Backup</t>"
+                                         "</is></c></row>",
+                                         {})));
     auto d = Open();
     ChooseFile(*d, path);
     d->txtCell[0]->setText(QStringLiteral("A1"));
@@ -370,13 +374,16 @@ TEST_F(ImportDialogTest, AnEmptyLastColumnIsMappedAndAnErrorValueRefused)
     Type(*d, 2, QStringLiteral("3"));
     d->cmdButton_Click(1);
     EXPECT_EQ(LastMessage(), GetLangText(2181) + QStringLiteral("\n2 rows written (2 changed)."));
-    EXPECT_EQ(TableOf(QStringLiteral("405"), QStringLiteral(" ORDER BY port_no")), TableRows({Row({5, QVariant()}), Row({6, QVariant()})}));
+    EXPECT_EQ(TableOf(QStringLiteral("405"), QStringLiteral(" ORDER BY port_no")),
+              TableRows({Row({5, QVariant()}), Row({6, QVariant()})}));
 
     Type(*d, 2, QStringLiteral("2"));
     d->cmdButton_Click(1);
-    EXPECT_EQ(LastMessage(), QStringLiteral("Worksheet \"Sheet1\", cell B1: \"#N/A\" is an error value of the workbook (a formula that "
-                                            "failed), not a value.\nNothing was imported: the tables are as they were."));
-    EXPECT_EQ(TableOf(QStringLiteral("405"), QStringLiteral(" ORDER BY port_no")), TableRows({Row({5, QVariant()}), Row({6, QVariant()})}));
+    EXPECT_EQ(LastMessage(),
+              QStringLiteral("Worksheet \"Sheet1\", cell B1: \"#N/A\" is an error value of the workbook (a formula that "
+                             "failed), not a value.\nNothing was imported: the tables are as they were."));
+    EXPECT_EQ(TableOf(QStringLiteral("405"), QStringLiteral(" ORDER BY port_no")),
+              TableRows({Row({5, QVariant()}), Row({6, QVariant()})}));
 }
 
 // Enter in the MMC box takes the MMC typed there and opens no file dialog; every caption of the field

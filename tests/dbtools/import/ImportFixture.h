@@ -11,7 +11,10 @@
 #include <deque>
 
 using TableRows = QList<QVariantList>;
-inline QVariantList Row(std::initializer_list<QVariant> values) { return QVariantList(values); }
+inline QVariantList Row(std::initializer_list<QVariant> values)
+{
+    return QVariantList(values);
+}
 using FileSnapshot = QMap<QString, TableRows>;
 
 inline TableRows TableOf(const QString &table, const QString &order = QString())
@@ -57,19 +60,13 @@ protected:
         SystemDb.BeginTrans();
         // port, device, tenant 1, tenant 2
         const QList<QVariantList> numbering = {
-            {0, 0, "201", "301"},    // stations
-            {1, 0, "202", QVariant()},
-            {2, 0, "203", "303"},
-            {3, 26, "204", "304"},
-            {5, 7, "701", "701"},    // trunks
-            {6, 7, "702", QVariant()},
-            {7, 255, "703", QVariant()},
-            {190, 102, "500", "500"}, // a station group
-            {210, 103, "800", "800"}, // a trunk group
-            {223, 104, "223", QVariant()}, // the model's fixed line port
-            {300, 105, "9", "9"},     // a line access code
-            {400, 15, "401", "401"},
-            {401, 100, "402", "402"},
+            {0, 0, "201", "301"}, // stations
+            {1, 0, "202", QVariant()},     {2, 0, "203", "303"},        {3, 26, "204", "304"},    {5, 7, "701", "701"}, // trunks
+            {6, 7, "702", QVariant()},     {7, 255, "703", QVariant()}, {190, 102, "500", "500"}, // a station group
+            {210, 103, "800", "800"},                                                             // a trunk group
+            {223, 104, "223", QVariant()},                                                        // the model's fixed line port
+            {300, 105, "9", "9"},                                                                 // a line access code
+            {400, 15, "401", "401"},       {401, 100, "402", "402"},
         };
         for (const QVariantList &row : numbering)
             AddRow(SystemDb, QStringLiteral("724"), row);
@@ -122,5 +119,3 @@ protected:
     dbimport::ImportRequest lastRequest; // the request of the last run, for its messages
     QStringList asked;
 };
-
-

@@ -51,13 +51,13 @@ TEST_F(ImportRunTest, PortTextsAddFillAskAndSkip)
     answers = {AnswerYes};
     const dbimport::ImportResult result = Import(104,
                                                  {
-                                                     {" 201 ", "Front desk", "x"},         // new row for port 0
-                                                     {"202", "New", ""},                   // differs: asked, Yes
-                                                     {"203", "Reception d", ""},           // stored blank: filled
-                                                     {"204", "Keep", ""},                  // same text: overwritten, no question
-                                                     {"0201", "Leading zero", ""},         // "0201" is not "201"
-                                                     {"301", "Tenant two", ""},            // only tenant 2 has 301
-                                                     {"701", "Trunk", ""},                 // a trunk: 104 does not serve it
+                                                     {" 201 ", "Front desk", "x"}, // new row for port 0
+                                                     {"202", "New", ""},           // differs: asked, Yes
+                                                     {"203", "Reception d", ""},   // stored blank: filled
+                                                     {"204", "Keep", ""},          // same text: overwritten, no question
+                                                     {"0201", "Leading zero", ""}, // "0201" is not "201"
+                                                     {"301", "Tenant two", ""},    // only tenant 2 has 301
+                                                     {"701", "Trunk", ""},         // a trunk: 104 does not serve it
                                                      {"12abc", "Not a number", ""},
                                                      {"", "No key", ""},
                                                      {"999", "Nobody", ""},
@@ -65,8 +65,9 @@ TEST_F(ImportRunTest, PortTextsAddFillAskAndSkip)
                                                  {0, 1});
     ASSERT_TRUE(result.committed) << result.problem.toStdString();
     EXPECT_EQ(asked, QStringList({QStringLiteral("Station : 202")}));
-    EXPECT_EQ(TableOf(QStringLiteral("104"), QStringLiteral(" ORDER BY port_no")),
-              TableRows({Row({0, "Front desk"}), Row({1, "New"}), Row({2, "Reception d"}), Row({3, "Keep"}), Row({99, "Other"})}));
+    EXPECT_EQ(
+        TableOf(QStringLiteral("104"), QStringLiteral(" ORDER BY port_no")),
+        TableRows({Row({0, "Front desk"}), Row({1, "New"}), Row({2, "Reception d"}), Row({3, "Keep"}), Row({99, "Other"})}));
     ExpectOthersUnchanged(before, {QStringLiteral("104")});
 }
 
@@ -93,7 +94,8 @@ TEST_F(ImportRunTest, AnswersHoldForOneRowOrTheRestOfTheRun)
         asked.clear();
         ASSERT_TRUE(Import(404, sheet, {0, 1}).committed);
         EXPECT_EQ(asked.size(), c.questions);
-        EXPECT_EQ(TableOf(QStringLiteral("404"), QStringLiteral(" ORDER BY port_no")), TableRows({Row({5, c.five}), Row({6, c.six})}));
+        EXPECT_EQ(TableOf(QStringLiteral("404"), QStringLiteral(" ORDER BY port_no")),
+                  TableRows({Row({5, c.five}), Row({6, c.six})}));
     }
     // No to all still fills an empty stored text.
     SystemDb.Execute(QStringLiteral("UPDATE 404 SET name = Null WHERE port_no = 6"));
@@ -111,13 +113,13 @@ TEST_F(ImportRunTest, StationSpeedDialFollowsBlocksAndLines)
     const FileSnapshot before = Snapshot();
     const QList<QStringList> sheet{
         // station, entry, line, number
-        {"201", "9", "701", "0123"},   // no 606 row: 0..9, a new row counts 10
-        {"201", "10", "", "1"},        // beyond 9
-        {"202", "29", "223", "2"},     // three blocks: 0..29; the fixed port 223 on model 12
-        {"202", "30", "", "3"},        // beyond 29
-        {"202", " 5 ", "202", "4"},    // a station is no line
-        {"203", "0", "9", "5"},        // 255 blocks: ten; a line access code is a line
-        {"202", "4", "", "111"},       // stored entry, same number: no question; no name column: name kept
+        {"201", "9", "701", "0123"}, // no 606 row: 0..9, a new row counts 10
+        {"201", "10", "", "1"},      // beyond 9
+        {"202", "29", "223", "2"},   // three blocks: 0..29; the fixed port 223 on model 12
+        {"202", "30", "", "3"},      // beyond 29
+        {"202", " 5 ", "202", "4"},  // a station is no line
+        {"203", "0", "9", "5"},      // 255 blocks: ten; a line access code is a line
+        {"202", "4", "", "111"},     // stored entry, same number: no question; no name column: name kept
     };
     ASSERT_TRUE(Import(105, sheet, {0, 1, NotMapped, 2, 3}).committed);
     EXPECT_TRUE(asked.isEmpty());
@@ -153,8 +155,9 @@ TEST_F(ImportRunTest, SystemSpeedDialListSizeAndBounds)
         if (c.inside)
             sheet << QStringList{c.inside, "Name of fif", "701", "012345678901234567890123"};
         ASSERT_TRUE(Import(705, sheet, {0, 1, 2, 3}).committed);
-        const TableRows expected = c.inside ? TableRows{Row({c.size, QString(c.inside).toInt(), 5, "012345678901234567890123", "Name of fif"})}
-                                            : TableRows{};
+        const TableRows expected =
+            c.inside ? TableRows{Row({c.size, QString(c.inside).toInt(), 5, "012345678901234567890123", "Name of fif"})}
+                     : TableRows{};
         EXPECT_EQ(TableOf(QStringLiteral("705")), expected) << c.size;
     }
     // With stored entries their size counts; an entry without a stored number is overwritten unasked.
@@ -162,7 +165,8 @@ TEST_F(ImportRunTest, SystemSpeedDialListSizeAndBounds)
     Rows(QStringLiteral("705"), {Row({20, 519, 32767, QVariant(), "Kept"}), Row({20, 510, 32767, "555", "Same"})});
     asked.clear();
     answers = {AnswerNo};
-    ASSERT_TRUE(Import(705, {{"519", "", "", "7"}, {"520", "", "", "8"}, {"510", "", "", "556"}}, {0, NotMapped, NotMapped, 3}).committed);
+    ASSERT_TRUE(Import(705, {{"519", "", "", "7"}, {"520", "", "", "8"}, {"510", "", "", "556"}}, {0, NotMapped, NotMapped, 3})
+                    .committed);
     EXPECT_EQ(asked, QStringList({QStringLiteral("Entry : 510")}));
     EXPECT_EQ(TableOf(QStringLiteral("705"), QStringLiteral(" ORDER BY spd_no")),
               TableRows({Row({20, 510, 32767, "555", "Same"}), Row({20, 519, 32767, "7", "Kept"})}));
@@ -175,18 +179,16 @@ TEST_F(ImportRunTest, CodesOfOneTenant)
     Rows(QStringLiteral("707"), {Row({0, 0, "5555", 3}), Row({0, 1, "9999", 1}), Row({1, 1, "1111", 2})});
     const FileSnapshot before = Snapshot();
     const QList<QStringList> sheet{
-        {"123", ""},             // short: stored whole
-        {"1234567890", "1"},     // ten: its whole width
-        {"2000", "30"},
-        {"2001", " 7 "},
-        {"2002", ""},            // empty: class 1
-        {"abc", "5"},            // no number: passed over
+        {"123", ""},                                        // short: stored whole
+        {"1234567890", "1"},                                // ten: its whole width
+        {"2000", "30"},      {"2001", " 7 "}, {"2002", ""}, // empty: class 1
+        {"abc", "5"},                                       // no number: passed over
     };
     answers = {AnswerYes};
     ASSERT_TRUE(Import(707, sheet, {0, 1}, 1).committed);
     EXPECT_EQ(asked, QStringList({QStringLiteral("<list>")}));
-    const TableRows expected{Row({0, 0, "5555", 3}),         Row({0, 1, "123", 0}),  Row({1, 1, "1234567890", 0}),
-                             Row({2, 1, "2000", 29}),        Row({3, 1, "2001", 6}), Row({4, 1, "2002", 0})};
+    const TableRows expected{Row({0, 0, "5555", 3}),  Row({0, 1, "123", 0}),  Row({1, 1, "1234567890", 0}),
+                             Row({2, 1, "2000", 29}), Row({3, 1, "2001", 6}), Row({4, 1, "2002", 0})};
     EXPECT_EQ(TableOf(QStringLiteral("707"), QStringLiteral(" ORDER BY tenant_no, entry_no")), expected);
     ExpectOthersUnchanged(before, {QStringLiteral("707")});
 
@@ -211,9 +213,10 @@ TEST_F(ImportRunTest, TooManyEntriesChangeNothing)
     answers = {AnswerNo};
     const dbimport::ImportResult result = Import(707, sheet, {0, NotMapped});
     EXPECT_FALSE(result.committed);
-    EXPECT_EQ(dbimport::ImportFailureText(result, lastRequest),
-              QStringLiteral("The list of MMC 707 takes 250 entries; after the import it would hold 251.\nNothing was imported: the "
-                             "tables are as they were."));
+    EXPECT_EQ(
+        dbimport::ImportFailureText(result, lastRequest),
+        QStringLiteral("The list of MMC 707 takes 250 entries; after the import it would hold 251.\nNothing was imported: the "
+                       "tables are as they were."));
     ExpectOthersUnchanged(before, {});
     answers = {AnswerYes}; // 250 fit once the stored code is gone
     EXPECT_TRUE(Import(707, sheet, {0, NotMapped}).committed);
@@ -228,8 +231,8 @@ TEST_F(ImportRunTest, DidTranslationStoresWhatTheSheetStores)
     // key, dest 1-6, name, ring plan, separate destination, digits to delete, call count
     const QList<QStringList> sheet{
         {"*12#", "500", "800", "b", "d", "301", "9", "Name longer", "distinct ring", "TONE", " 12 ", ""},
-        {"12A4", "201", "", "", "", "", "", "", "", "", "", ""},          // not a DID key
-        {"12 34", "201", "", "", "", "", "", "", "", "", "", ""},         // inner blank
+        {"12A4", "201", "", "", "", "", "", "", "", "", "", ""},                 // not a DID key
+        {"12 34", "201", "", "", "", "", "", "", "", "", "", ""},                // inner blank
         {"1234567890123456", "402", "", "", "", "", "", "", "", "401", "", "7"}, // sixteen: the whole width
     };
     answers = {AnswerNo}; // tenant 2 has no list: no question
@@ -240,8 +243,8 @@ TEST_F(ImportRunTest, DidTranslationStoresWhatTheSheetStores)
                   before.value(QStringLiteral("714")).first(),
                   // model 12: station group 190 - 182 = 8, trunk group 210 - 202 = 8
                   Row({0, 1, 12, "*12#", 2000, 8, 8, 32767, 32767, 0, 300, 2, 3, 4, 8, 1, 5, 1, "Name longer", 10, 1}),
-                  Row({1, 1, 0, "1234567890123456", 400, 401, 32767, 32767, 32767, 32767, 32767, 10, 0, 0, 0, 0, 0, 0,
-                       QVariant(), 7, 1}),
+                  Row({1, 1, 0, "1234567890123456", 400, 401, 32767, 32767, 32767, 32767, 32767, 10, 0, 0, 0,
+                       0, 0, 0, QVariant(),         7,   1}),
               }));
     ExpectOthersUnchanged(before, {QStringLiteral("714")});
 
@@ -273,7 +276,11 @@ TEST_F(ImportRunTest, RefusedValuesNameTheCellAndChangeNothing)
         // a ring plan that is no choice of the column
         {714, {{"100", "201", "Station"}}, {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2}, 1, 3},
         // digits to delete outside 0..254
-        {714, {{"100", "201", "", "300"}}, {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 3}, 1, 4},
+        {714,
+         {{"100", "201", "", "300"}},
+         {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 3},
+         1,
+         4},
         // a line number no port carries
         {105, {{"201", "1", "", "", "0"}, {"201", "2", "", "'; DROP TABLE 104 --", "0"}}, {0, 1, 2, 3, 4}, 2, 4},
         // 30 blocks give 300 entries: more than the table's count field holds
@@ -301,11 +308,31 @@ TEST_F(ImportRunTest, RefusedValuesNameTheCellAndChangeNothing)
         {707, {{"1234", "31"}}, {0, 1}, 1, 2},
         {707, {{"1234", "0"}}, {0, 1}, 1, 2},
         {707, {{"1234", "2.5"}}, {0, 1}, 1, 2},
-        {714, {{"100", "201", "abc"}}, {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2}, 1, 3},
-        {714, {{"100", "201", "2x"}}, {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2}, 1, 3},
-        {714, {{"100", "201", "", "x"}}, {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2, 3}, 1, 4},
-        {714, {{"100", "201", "", "12abc"}}, {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2, 3}, 1, 4},
-        {714, {{"100", "201", "", "-1"}}, {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2, 3}, 1, 4},
+        {714,
+         {{"100", "201", "abc"}},
+         {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2},
+         1,
+         3},
+        {714,
+         {{"100", "201", "2x"}},
+         {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2},
+         1,
+         3},
+        {714,
+         {{"100", "201", "", "x"}},
+         {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2, 3},
+         1,
+         4},
+        {714,
+         {{"100", "201", "", "12abc"}},
+         {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2, 3},
+         1,
+         4},
+        {714,
+         {{"100", "201", "", "-1"}},
+         {0, 1, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, NotMapped, 2, 3},
+         1,
+         4},
     };
     for (const auto &c : cases) {
         const FileSnapshot before = Snapshot();
@@ -333,22 +360,25 @@ TEST_F(ImportRunTest, ADialNumberTakesWhatItsSheetsCellTakes)
     const QString dial105 = QStringLiteral("digits and # * P F C p f c [ ]");
     for (const char *number : {"#N/A", "2026-12-15", "1e3", "0x1F", "-1", "12.5"}) {
         const FileSnapshot before = Snapshot();
-        const dbimport::ImportResult result = Import(105, {{"201", "1", "", "", "555"}, {"202", "1", "", "", number}}, {0, 1, 2, 3, 4});
+        const dbimport::ImportResult result =
+            Import(105, {{"201", "1", "", "", "555"}, {"202", "1", "", "", number}}, {0, 1, 2, 3, 4});
         EXPECT_FALSE(result.committed) << number;
         const QString text = QString::fromLatin1(number);
         const qsizetype bad = text.indexOf(QRegularExpression(QStringLiteral("[^0-9#*PFCpfc\\[\\]]")));
-        EXPECT_EQ(dbimport::ImportFailureText(result, lastRequest),
-                  QStringLiteral("Worksheet \"Names\", cell E3: \"%1\" holds \"%2\", which this column's cell on the sheet of MMC 105 "
-                                 "does not take: it takes %3.\nNothing was imported: the tables are as they were.")
-                      .arg(text, text.at(bad), dial105));
+        EXPECT_EQ(
+            dbimport::ImportFailureText(result, lastRequest),
+            QStringLiteral("Worksheet \"Names\", cell E3: \"%1\" holds \"%2\", which this column's cell on the sheet of MMC 105 "
+                           "does not take: it takes %3.\nNothing was imported: the tables are as they were.")
+                .arg(text, text.at(bad), dial105));
         ExpectOthersUnchanged(before, {});
     }
     const FileSnapshot before705 = Snapshot();
     const dbimport::ImportResult refused705 = Import(705, {{"500", "", "", "12P"}}, {0, 1, 2, 3});
     EXPECT_FALSE(refused705.committed);
-    EXPECT_TRUE(dbimport::ImportFailureText(refused705, lastRequest)
-                    .startsWith(QStringLiteral("Worksheet \"Names\", cell D2: \"12P\" holds \"P\", which this column's cell on the "
-                                               "sheet of MMC 705 does not take: it takes digits, # and *.")))
+    EXPECT_TRUE(
+        dbimport::ImportFailureText(refused705, lastRequest)
+            .startsWith(QStringLiteral("Worksheet \"Names\", cell D2: \"12P\" holds \"P\", which this column's cell on the "
+                                       "sheet of MMC 705 does not take: it takes digits, # and *.")))
         << dbimport::ImportFailureText(refused705, lastRequest).toStdString();
     ExpectOthersUnchanged(before705, {});
 
@@ -375,8 +405,9 @@ TEST_F(ImportRunTest, AnErrorValueIsRefusedWhereAFieldTakesIt)
     for (const QList<int> &columns : {QList<int>{0, 2}, QList<int>{1, 0}}) {
         const dbimport::ImportResult result = Import(405, sheet, columns);
         EXPECT_FALSE(result.committed);
-        EXPECT_TRUE(dbimport::ImportFailureText(result, lastRequest)
-                        .contains(QStringLiteral(": \"#N/A\" is an error value of the workbook (a formula that failed), not a value.")))
+        EXPECT_TRUE(
+            dbimport::ImportFailureText(result, lastRequest)
+                .contains(QStringLiteral(": \"#N/A\" is an error value of the workbook (a formula that failed), not a value.")))
             << dbimport::ImportFailureText(result, lastRequest).toStdString();
         ExpectOthersUnchanged(before, {});
     }
@@ -396,11 +427,17 @@ TEST_F(ImportRunTest, TheEndMessageCountsWhatChanged)
         QString text;
     } const runs[] = {
         {104, {{"201", "Front desk"}, {"202", "Lobby"}, {"203", "Stock"}}, {AnswerYes}, finished + "3 rows written (2 changed)."},
-        {104, {{"201", "Front desk"}, {"202", "Lobby"}, {"203", "Stock"}, {"", ""}}, {}, finished + "3 rows written (none changed), "
-                                                                                      "1 row skipped:\n- 1 row: the key cell is empty or not a number (A5)"},
+        {104,
+         {{"201", "Front desk"}, {"202", "Lobby"}, {"203", "Stock"}, {"", ""}},
+         {},
+         finished + "3 rows written (none changed), "
+                    "1 row skipped:\n- 1 row: the key cell is empty or not a number (A5)"},
         // the list replaced: 1111 written as it was, 3333 new, 2222 gone
-        {707, {{"1111", ""}, {"3333", "2"}}, {AnswerYes}, finished + "2 rows written (1 changed).\n"
-                                                                     "1 entry of the stored list that the workbook does not hold was removed, as answered."},
+        {707,
+         {{"1111", ""}, {"3333", "2"}},
+         {AnswerYes},
+         finished + "2 rows written (1 changed).\n"
+                    "1 entry of the stored list that the workbook does not hold was removed, as answered."},
         {707, {{"1111", "1"}, {"3333", "2"}}, {AnswerNo}, finished + "2 rows written (none changed)."},
     };
     for (const auto &r : runs) {
@@ -422,8 +459,9 @@ TEST_F(ImportRunTest, ATextEqualButForBlanksAroundItKeepsTheStoredOne)
     Rows(QStringLiteral("728"), {Row({0, "41", "Forty-one "})});
     const FileSnapshot before = Snapshot();
     answers = {AnswerNo};
-    for (const dbimport::ImportResult &result : {Import(104, {{"201", "Pad"}}, {0, 1}), Import(105, {{"201", "0", "Home", "", "0123"}}, {0, 1, 2, 3, 4}),
-                                                 Import(728, {{"41", "Forty-one"}}, {0, 1})}) {
+    for (const dbimport::ImportResult &result :
+         {Import(104, {{"201", "Pad"}}, {0, 1}), Import(105, {{"201", "0", "Home", "", "0123"}}, {0, 1, 2, 3, 4}),
+          Import(728, {{"41", "Forty-one"}}, {0, 1})}) {
         ASSERT_TRUE(result.committed) << result.problem.toStdString();
         EXPECT_EQ(result.changed, 0);
     }
@@ -437,7 +475,8 @@ TEST_F(ImportRunTest, ClipTranslationKeysAndOrder)
     Rows(QStringLiteral("728"), {Row({0, "55", "Old"})});
     const FileSnapshot before = Snapshot();
     answers = {AnswerYes};
-    ASSERT_TRUE(Import(728, {{" 2 ", "Two"}, {"10", "Ten and a very l"}, {"abc", "Letters"}, {"12345678901234", ""}}, {0, 1}).committed);
+    ASSERT_TRUE(
+        Import(728, {{" 2 ", "Two"}, {"10", "Ten and a very l"}, {"abc", "Letters"}, {"12345678901234", ""}}, {0, 1}).committed);
     EXPECT_EQ(asked, QStringList({QStringLiteral("<list>")}));
     EXPECT_EQ(TableOf(QStringLiteral("728"), QStringLiteral(" ORDER BY entry_no")),
               TableRows({Row({0, "10", "Ten and a very l"}), Row({1, "12345678901234", QVariant()}), Row({2, "2", "Two"})}));
@@ -458,7 +497,10 @@ TEST_F(ImportRunTest, KeysHoldTheWholeNumberTheCellHolds)
         QString table, order;
         TableRows rows;
     } const written[] = {
-        {707, {0, NotMapped}, "707", " ORDER BY entry_no",
+        {707,
+         {0, NotMapped},
+         "707",
+         " ORDER BY entry_no",
          {Row({0, 0, "0012", 0}), Row({1, 0, "1000", 0}), Row({2, 0, "125", 0}), Row({3, 0, "3", 0})}},
         {708, {0}, "708", " ORDER BY entry_no", {Row({0, 0, "0012"}), Row({1, 0, "1000"}), Row({2, 0, "125"}), Row({3, 0, "3"})}},
     };
@@ -466,7 +508,8 @@ TEST_F(ImportRunTest, KeysHoldTheWholeNumberTheCellHolds)
         const dbimport::ImportResult result = Import(w.mmc, sheet, w.columns);
         ASSERT_TRUE(result.committed) << w.mmc << ": " << result.problem.toStdString();
         EXPECT_EQ(TableOf(w.table, w.order), w.rows) << w.mmc;
-        EXPECT_EQ(dbimport::ImportEndText(result, lastRequest), GetLangText(2181) + QStringLiteral("\n6 rows written into 4 entries (4 changed)."))
+        EXPECT_EQ(dbimport::ImportEndText(result, lastRequest),
+                  GetLangText(2181) + QStringLiteral("\n6 rows written into 4 entries (4 changed)."))
             << w.mmc;
     }
     for (const qint16 mmc : {707, 708})
@@ -487,7 +530,8 @@ TEST_F(ImportRunTest, KeysHoldTheWholeNumberTheCellHolds)
         }
 
     ASSERT_TRUE(Import(728, {{"3", "A"}, {" 0012 ", "E"}}, {0, 1}).committed);
-    EXPECT_EQ(TableOf(QStringLiteral("728"), QStringLiteral(" ORDER BY entry_no")), TableRows({Row({0, "0012", "E"}), Row({1, "3", "A"})}));
+    EXPECT_EQ(TableOf(QStringLiteral("728"), QStringLiteral(" ORDER BY entry_no")),
+              TableRows({Row({0, "0012", "E"}), Row({1, "3", "A"})}));
     for (const char *key : {"1e3", " 1E3 ", "3.0", "+3", "12.50E1", "12.5", "-1", "1e-3"}) {
         const FileSnapshot before = Snapshot();
         answers = {AnswerYes};
@@ -495,10 +539,11 @@ TEST_F(ImportRunTest, KeysHoldTheWholeNumberTheCellHolds)
         EXPECT_FALSE(result.committed) << "728 took " << key;
         const QString text = QString::fromLatin1(key).trimmed();
         const qsizetype bad = text.indexOf(QRegularExpression(QStringLiteral("[^0-9]")));
-        EXPECT_EQ(dbimport::ImportFailureText(result, lastRequest),
-                  QStringLiteral("Worksheet \"Names\", cell A3: \"%1\" holds \"%2\", which this column's cell on the sheet of MMC 728 "
-                                 "does not take: it takes digits.\nNothing was imported: the tables are as they were.")
-                      .arg(text, text.at(bad)));
+        EXPECT_EQ(
+            dbimport::ImportFailureText(result, lastRequest),
+            QStringLiteral("Worksheet \"Names\", cell A3: \"%1\" holds \"%2\", which this column's cell on the sheet of MMC 728 "
+                           "does not take: it takes digits.\nNothing was imported: the tables are as they were.")
+                .arg(text, text.at(bad)));
         ExpectOthersUnchanged(before, {});
     }
 }

@@ -70,8 +70,9 @@ protected:
     QString MakeOldFile(const QString &name, int version, int model, int country)
     {
         const QString path = folder.File(QStringLiteral("DB_USER\\") + name);
-        EXPECT_TRUE(version == 104 ? oldfiles::Make104File(templatePath, path, model, country)
-                                   : oldfiles::MakeFile(templatePath, path, QStringLiteral("2"), QStringLiteral("05"), model, country));
+        EXPECT_TRUE(version == 104
+                        ? oldfiles::Make104File(templatePath, path, model, country)
+                        : oldfiles::MakeFile(templatePath, path, QStringLiteral("2"), QStringLiteral("05"), model, country));
         return path;
     }
 
@@ -155,7 +156,8 @@ TEST_F(VersionUpTest, EachBlockIsWrittenAsItsStepSays)
     const QString hotel = QStringLiteral("       ==> This item is only hotel version and except USA");
     const QString korea = QStringLiteral("       ==> This item is only KOREA");
     const QString v105 = n + QStringLiteral("[ Database conversion to V1.05 ]") + n +
-                         QStringLiteral("  01 : Create a new table [MMC108]") + n + QStringLiteral("  02 : Create a new table [MMC409]") + n + n +
+                         QStringLiteral("  01 : Create a new table [MMC108]") + n +
+                         QStringLiteral("  02 : Create a new table [MMC409]") + n + n +
                          QStringLiteral("  03 : Add a new item [PERI UCD SIO] on MMC210") + n + n;
     const struct {
         QList<StepInfo> steps;
@@ -164,44 +166,58 @@ TEST_F(VersionUpTest, EachBlockIsWrittenAsItsStepSays)
     } cases[] = {
         // The first block has no empty line before its heading; a note with its own end, lines
         // collected until the step writes them.
-        {{Step(104)}, {1, 9, false},
+        {{Step(104)},
+         {1, 9, false},
          QStringLiteral("[ Database conversion to V1.04 ]") + n + QStringLiteral("  01 : Create a new table [MMC224]") + n +
              QStringLiteral("  02 : Add new fields on MMC513") + n +
              QStringLiteral("       ==> [Check In Hour] and [Check In Min] fields") + n +
-             QStringLiteral("  03 : Create a new table [MMC515]") + n + n + QStringLiteral("  04 : Add new fields on MMC725") + n +
-             QStringLiteral("       ==> [Hotel Page Feed] and [Hotel Start Line] fields") + n +
-             QStringLiteral("  05 : Create a new table [MMC751]") + n + QStringLiteral("  06 : Create a new table [MMC753]") + n + n +
-             QStringLiteral("  07 : Create a new table [MMC825]") + n + QStringLiteral("  08 : Add new fields on MMC860") + n +
-             QStringLiteral("       ==> [SM Hour] and [SM Min] fields") + n + n},
+             QStringLiteral("  03 : Create a new table [MMC515]") + n + n + QStringLiteral("  04 : Add new fields on MMC725") +
+             n + QStringLiteral("       ==> [Hotel Page Feed] and [Hotel Start Line] fields") + n +
+             QStringLiteral("  05 : Create a new table [MMC751]") + n + QStringLiteral("  06 : Create a new table [MMC753]") + n +
+             n + QStringLiteral("  07 : Create a new table [MMC825]") + n + QStringLiteral("  08 : Add new fields on MMC860") +
+             n + QStringLiteral("       ==> [SM Hour] and [SM Min] fields") + n + n},
         // Korea with the hotel flag: No Staff Code 04, the booking timers 05 and 06.
-        {{Step(105)}, {0, 9, true},
+        {{Step(105)},
+         {0, 9, true},
          v105 + QStringLiteral("  04 : Add a new item [No Staff Code] on MMC210") + n + hotel + n +
              QStringLiteral("  05 : Add a new item [BOOKING INT TIME] on MMC501") + n + korea + n +
              QStringLiteral("  06 : Add a new item [BOOKING DET TIME] on MMC501") + n + korea + n},
         // Korea without the flag: the timers are 04 and 05.
-        {{Step(105)}, {0, 9, false},
+        {{Step(105)},
+         {0, 9, false},
          v105 + QStringLiteral("  04 : Add a new item [BOOKING INT TIME] on MMC501") + n + korea + n +
              QStringLiteral("  05 : Add a new item [BOOKING DET TIME] on MMC501") + n + korea + n},
         // USA: three lines of V1.07, numbered by what the file gets.
-        {{Step(107)}, {1, 9, false},
-         n + QStringLiteral("[ Database conversion to V1.07 ]") + n + QStringLiteral("  01 : Add a new item [REDIAL REVIEW] on MMC210") + n + n +
-             QStringLiteral("  02 : Add a new field [UCD AGENT] on MMC607") + n + QStringLiteral("       ==> This item is only 500 system") + n +
+        {{Step(107)},
+         {1, 9, false},
+         n + QStringLiteral("[ Database conversion to V1.07 ]") + n +
+             QStringLiteral("  01 : Add a new item [REDIAL REVIEW] on MMC210") + n + n +
+             QStringLiteral("  02 : Add a new field [UCD AGENT] on MMC607") + n +
+             QStringLiteral("       ==> This item is only 500 system") + n +
              QStringLiteral("  03 : Create a new table [MMC718]") + n + n},
         // Outside models 30-37 V1.32 is its heading alone.
         {{Step(132)}, {0, 9, false}, n + QStringLiteral("[ Database conversion to V1.32 ]") + n},
         // V2.12 on a model outside 9-16 keeps the number 03 of its only entry; on model 10 all three.
-        {{Step(212)}, {0, 33, false},
-         n + QStringLiteral("[ Database conversion to V2.12 ]") + n + QStringLiteral("  03 : Create a new field [PRIO INC] on MMC607") + n +
-             QStringLiteral("       ==> This field is only Vemo 100") + n},
-        {{Step(212)}, {0, 10, false},
+        {{Step(212)},
+         {0, 33, false},
          n + QStringLiteral("[ Database conversion to V2.12 ]") + n +
-             QStringLiteral("  01 : Create a new field [LONG KEY DETECT] on MMC501") + n + QStringLiteral("       ==> This field is only Vemo 100") + n +
-             QStringLiteral("  02 : Create a new field [LONG KEY REPEAT] on MMC501") + n + QStringLiteral("       ==> This field is only Vemo 100") + n +
-             QStringLiteral("  03 : Create a new field [PRIO INC] on MMC607") + n + QStringLiteral("       ==> This field is only Vemo 100") + n},
+             QStringLiteral("  03 : Create a new field [PRIO INC] on MMC607") + n +
+             QStringLiteral("       ==> This field is only Vemo 100") + n},
+        {{Step(212)},
+         {0, 10, false},
+         n + QStringLiteral("[ Database conversion to V2.12 ]") + n +
+             QStringLiteral("  01 : Create a new field [LONG KEY DETECT] on MMC501") + n +
+             QStringLiteral("       ==> This field is only Vemo 100") + n +
+             QStringLiteral("  02 : Create a new field [LONG KEY REPEAT] on MMC501") + n +
+             QStringLiteral("       ==> This field is only Vemo 100") + n +
+             QStringLiteral("  03 : Create a new field [PRIO INC] on MMC607") + n +
+             QStringLiteral("       ==> This field is only Vemo 100") + n},
         // V2.13 on model 10: the heading alone. V3.02 (Italy): an empty line after each note.
         {{Step(213)}, {0, 10, false}, n + QStringLiteral("[ Database conversion to V2.13 ]") + n},
-        {{Step(302)}, {4, 10, false},
-         n + QStringLiteral("[ Database conversion to V3.02 ]") + n + QStringLiteral("  01 : Create a new field [DND Status] on MMC100") + n + n +
+        {{Step(302)},
+         {4, 10, false},
+         n + QStringLiteral("[ Database conversion to V3.02 ]") + n +
+             QStringLiteral("  01 : Create a new field [DND Status] on MMC100") + n + n +
              QStringLiteral("  02 : Create a new item [SMDR LOG ALL] on MMC210") + n +
              QStringLiteral("       ==> This item is only ITALY and GREECE") + n + n +
              QStringLiteral("  03 : Create a new item [NO ITEM COST] on MMC210") + n +
@@ -210,7 +226,8 @@ TEST_F(VersionUpTest, EachBlockIsWrittenAsItsStepSays)
     };
     for (const auto &c : cases) {
         const QByteArray log = LogOf(c.steps, c.c);
-        EXPECT_EQ(QString::fromLatin1(log), c.expected) << c.steps.first().version << " country " << c.c.country << " model " << c.c.model;
+        EXPECT_EQ(QString::fromLatin1(log), c.expected)
+            << c.steps.first().version << " country " << c.c.country << " model " << c.c.model;
     }
 }
 
@@ -284,9 +301,8 @@ void VersionUpTest::ExpectFactoryItems(const FactoryCase &c)
         }
         db.Close();
     }
-    const versionup::RunResult r =
-        versionup::UpgradeFile(path, templatePath, sheetInfo, logPath, {c.country, c.model, c.hotel}, c.version,
-                               QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    const versionup::RunResult r = versionup::UpgradeFile(path, templatePath, sheetInfo, logPath, {c.country, c.model, c.hotel},
+                                                          c.version, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
     ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
     dao::Database db = dao::Database::Open(path);
     // Fields 1 and 2 (number and value) of the rows of a SELECT *.
@@ -296,11 +312,10 @@ void VersionUpTest::ExpectFactoryItems(const FactoryCase &c)
             row.removeFirst();
         return rows;
     };
-    EXPECT_EQ(numbersAndValues(QStringLiteral(
-                  "SELECT * FROM 210 WHERE tenant_no = 0 AND item_no >= 45 AND item_no <> 46 ORDER BY item_no")),
+    EXPECT_EQ(numbersAndValues(
+                  QStringLiteral("SELECT * FROM 210 WHERE tenant_no = 0 AND item_no >= 45 AND item_no <> 46 ORDER BY item_no")),
               c.items);
-    EXPECT_EQ(numbersAndValues(QStringLiteral("SELECT * FROM 210 WHERE item_no = 46")),
-              (QList<QVariantList>{{46, 0}, {46, 0}}));
+    EXPECT_EQ(numbersAndValues(QStringLiteral("SELECT * FROM 210 WHERE item_no = 46")), (QList<QVariantList>{{46, 0}, {46, 0}}));
     EXPECT_EQ(numbersAndValues(QStringLiteral(
                   "SELECT * FROM 501 WHERE tenant_no = 0 AND (timer_no = 11 OR timer_no >= 69) ORDER BY timer_no")),
               c.timers);
@@ -322,17 +337,26 @@ void VersionUpTest::ExpectFactoryItems(const FactoryCase &c)
 TEST_F(VersionUpTest, AnOldFileGetsTheItemsAndTimersAFactorySystemOfItsModelAndCountryHolds)
 {
     const FactoryCase cases[] = {
-        {9, 3, 104, true,
+        {9,
+         3,
+         104,
+         true,
          {{45, 0}, {47, 0}, {48, 0}, {51, 1}, {52, 0}, {54, 1}, {56, 1}},
          {{11, 5}, {75, 60}, {76, 30}},
          {"[PERI UCD SIO]", "[No Staff Code]", "[AUTO CLEANED]", "[REDIAL REVIEW]", "[BOOTH TIME OUT]", "[ISDN KEY FAC]",
           "[PROG.2 ALERT]", "[PRESET BUSY]", "[AUTO SYS RET]", "[LONG KEY DETECT]", "[LONG KEY REPEAT]", "[CO-CO TM ALL]"}},
-        {12, 1, 104, true,
+        {12,
+         1,
+         104,
+         true,
          {{48, 0}, {52, 0}, {54, 0}, {56, 1}},
          {{75, 60}, {76, 30}},
          {"[PERI UCD SIO]", "[REDIAL REVIEW]", "[PROG.2 ALERT]", "[PRESET BUSY]", "[AUTO SYS RET]", "[LONG KEY DETECT]",
           "[LONG KEY REPEAT]", "[CO-CO TM ALL]"}},
-        {14, 0, 104, false,
+        {14,
+         0,
+         104,
+         false,
          {{48, 0}, {50, 0}, {52, 0}, {54, 0}, {56, 1}},
          {{69, 2}, {70, 3}, {71, 2}, {72, 10}, {73, 0}, {75, 60}, {76, 30}},
          {"[PERI UCD SIO]", "[BOOKING INT TIME]", "[BOOKING DET TIME]", "[REDIAL REVIEW]", "[BUSY FWD GROUP]",
@@ -348,15 +372,24 @@ TEST_F(VersionUpTest, AnOldFileGetsTheItemsAndTimersAFactorySystemOfItsModelAndC
 TEST_F(VersionUpTest, AFileOf205GetsTheItemsAndTimersAFactorySystemOfItsModelAndCountryHolds)
 {
     const FactoryCase cases[] = {
-        {16, 4, 205, false,
+        {16,
+         4,
+         205,
+         false,
          {{56, 1}, {57, 0}, {58, 0}},
          {{75, 60}, {76, 30}},
          {"[AUTO SYS RET]", "[LONG KEY DETECT]", "[LONG KEY REPEAT]", "[CO-CO TM ALL]", "[SMDR LOG ALL]", "[NO ITEM COST]"}},
-        {10, 18, 205, false,
+        {10,
+         18,
+         205,
+         false,
          {{56, 1}, {57, 0}, {58, 0}},
          {{75, 60}, {76, 30}},
          {"[AUTO SYS RET]", "[LONG KEY DETECT]", "[LONG KEY REPEAT]", "[CO-CO TM ALL]", "[SMDR LOG ALL]", "[NO ITEM COST]"}},
-        {31, 3, 205, false,
+        {31,
+         3,
+         205,
+         false,
          {{55, 1}, {56, 0}},
          {{76, 5}},
          {"[ORIGINAL DIALING LOG],[TIE TRANSFER RECALL],[VOIP REAL RINGBACK]", "[VOIP RE-ROUTE TIME]", "[AUTO SYS RET]"}},
@@ -382,7 +415,8 @@ TEST_F(VersionUpTest, RebuildGivesTheTemplatesLayoutAndKeepsTheOldValuesUpToItsF
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].mid(0, 4), (QVariantList{1, 2, 3, 4}));
     for (int f = 4; f < fields860; ++f)
-        EXPECT_FALSE(rows[0][f].isValid() && rows[0][f].toInt() == 5 + f - 4) << "field " << f << " copied beyond the step's range";
+        EXPECT_FALSE(rows[0][f].isValid() && rows[0][f].toInt() == 5 + f - 4)
+            << "field " << f << " copied beyond the step's range";
     EXPECT_TRUE(db.TableExists(QStringLiteral("417"))); // a table the file lacked is made from the template
     EXPECT_TRUE(Rows(db, QStringLiteral("SELECT * FROM 417")).isEmpty());
     for (const QString &t : db.TableNames())
@@ -406,10 +440,8 @@ TEST_F(VersionUpTest, V301ClearsTheSixthPortOnlyForCards13And15InTheFirstCabinet
     }
     QByteArray log;
     versionup::RunSteps(db, templatePath, sheetInfo, {0, 10, false}, {Step(301)}, log);
-    EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 9991 ORDER BY port_no"), 2),
-              (QList<QVariantList>{{61, 255}, {69, 24}}));
-    EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 724 ORDER BY port_no"), 2),
-              (QList<QVariantList>{{61, 255}, {69, 24}}));
+    EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 9991 ORDER BY port_no"), 2), (QList<QVariantList>{{61, 255}, {69, 24}}));
+    EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 724 ORDER BY port_no"), 2), (QList<QVariantList>{{61, 255}, {69, 24}}));
     db.Close();
 }
 
@@ -471,10 +503,12 @@ TEST_F(VersionUpTest, AValueThatNoLongerFitsIsNamedByMmcFieldAndValue)
         bool captions; // the reference data open
         QString value, named;
     } cases[] = {
-        {832, 2, true, QStringLiteral("Codec of the branch"), QStringLiteral("MMC 832, \"Name\" (field 3): the text \"Codec of the branch\" has 19")},
+        {832, 2, true, QStringLiteral("Codec of the branch"),
+         QStringLiteral("MMC 832, \"Name\" (field 3): the text \"Codec of the branch\" has 19")},
         {841, 16, true, QStringLiteral("9081726354"),
          QStringLiteral("MMC 841, \"Administrator Passcode\" (field 17): the text \"****\" has 10")},
-        {832, 2, false, QStringLiteral("Codec of the branch"), QStringLiteral("MMC 832, field 3: the text \"Codec of the branch\" has 19")},
+        {832, 2, false, QStringLiteral("Codec of the branch"),
+         QStringLiteral("MMC 832, field 3: the text \"Codec of the branch\" has 19")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.named.toStdString());
@@ -558,7 +592,10 @@ TEST_F(VersionUpTest, AnOldFileUpgradesAsItsCountryByNameGets)
         SourceVersion = 104;
         ASSERT_TRUE(Services().UpgradeDatabase(104));
         dao::Database db = dao::Database::Open(DbPath);
-        EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 210 WHERE tenant_no = 0 and (item_no = 45 or item_no = 47 or item_no = 51 or item_no = 54) ORDER BY item_no"), 3),
+        EXPECT_EQ(Rows(db,
+                       QStringLiteral("SELECT * FROM 210 WHERE tenant_no = 0 and (item_no = 45 or item_no = 47 or item_no = 51 "
+                                      "or item_no = 54) ORDER BY item_no"),
+                       3),
                   c.items);
         EXPECT_EQ(Rows(db, QStringLiteral("SELECT * FROM 501 WHERE tenant_no = 0 and timer_no = 11"), 3), c.timers);
         db.Close();
@@ -682,8 +719,8 @@ TEST_F(VersionUpTest, AnOldTenFieldFileInfoIsStampedInTheCurrentLayout)
         EXPECT_EQ(rows[0][2].toString(), QStringLiteral("03"));
         EXPECT_EQ(rows[0][4].toInt(), 0);
         EXPECT_EQ(rows[0][5].toString(), QStringLiteral("Testland"));
-        EXPECT_EQ(rows[0][7].toString(), c.system);     // the template's name of the model
-        EXPECT_EQ(rows[0][8].toInt(), c.model);         // the model the file named, moved into System_id
+        EXPECT_EQ(rows[0][7].toString(), c.system); // the template's name of the model
+        EXPECT_EQ(rows[0][8].toInt(), c.model);     // the model the file named, moved into System_id
         EXPECT_EQ(rows[0][9].toString(), QStringLiteral("1234"));
         db.Close();
     }
@@ -698,9 +735,9 @@ TEST_F(VersionUpTest, TheShellsUpgradeStampsEveryRunAndSetsActiveVersionOnlyOffL
         quint8 transfer;
         qint16 activeAfter;
     } cases[] = {
-        {0, 0, 303},    // off line: the file's rows are chosen for 3.03 at once
-        {-1, 1, 250},   // on line, a transfer pending: the system's version stays in charge
-        {-1, 0, 250},   // on line without a transfer: stamped all the same, so never upgraded twice
+        {0, 0, 303},  // off line: the file's rows are chosen for 3.03 at once
+        {-1, 1, 250}, // on line, a transfer pending: the system's version stays in charge
+        {-1, 0, 250}, // on line without a transfer: stamped all the same, so never upgraded twice
     };
     SheetInfoDb = sheetInfo; // open from the program's start to its end
     for (const auto &c : cases) {

@@ -29,12 +29,13 @@ protected:
         db.CreateTable(QStringLiteral("lang_table"), {dao::FieldDef(QStringLiteral("lang_id"), dao::Integer),
                                                       dao::FieldDef(QStringLiteral("english"), dao::Text, 255),
                                                       dao::FieldDef(QStringLiteral("korea"), dao::Text, 255)});
-        db.CreateTable(QStringLiteral("ver_details"), {dao::FieldDef(QStringLiteral("nindex"), dao::Integer),
-                                                       dao::FieldDef(QStringLiteral("bindex"), dao::Byte),
-                                                       dao::FieldDef(QStringLiteral("detail_english"), dao::Memo),
-                                                       dao::FieldDef(QStringLiteral("detail_korea"), dao::Memo)});
-        for (const auto &[id, text] : {std::pair{9168, "[ New ]"}, std::pair{9169, "[ Changed ]"}, std::pair{9170, "[ Corrected ]"},
-                                       std::pair{88, "Conversion Log"}, std::pair{132, "Version"}})
+        db.CreateTable(QStringLiteral("ver_details"),
+                       {dao::FieldDef(QStringLiteral("nindex"), dao::Integer), dao::FieldDef(QStringLiteral("bindex"), dao::Byte),
+                        dao::FieldDef(QStringLiteral("detail_english"), dao::Memo),
+                        dao::FieldDef(QStringLiteral("detail_korea"), dao::Memo)});
+        for (const auto &[id, text] :
+             {std::pair{9168, "[ New ]"}, std::pair{9169, "[ Changed ]"}, std::pair{9170, "[ Corrected ]"},
+              std::pair{88, "Conversion Log"}, std::pair{132, "Version"}})
             Add(QStringLiteral("lang_table"), {id, QString::fromLatin1(text), QVariant()});
         LangIndex = 0;
         LangTableDb = db;
@@ -78,7 +79,8 @@ TEST_F(VersionWindowsTest, HistoryListsTheBlocksAVersionHasNumberedAndSplitsLong
     History(6, 2, longText, QString(130, QLatin1Char('b')) + QStringLiteral("tail"));
     History(6, 2, QString(200, QLatin1Char('c'))); // exactly 200: one line
 
-    EXPECT_EQ(versionup::HistoryLines(db, 22, false), (QStringList{QString(), QStringLiteral("[ New ]"), QStringLiteral("01: first V3.00")}));
+    EXPECT_EQ(versionup::HistoryLines(db, 22, false),
+              (QStringList{QString(), QStringLiteral("[ New ]"), QStringLiteral("01: first V3.00")}));
     EXPECT_EQ(versionup::HistoryLines(db, 23, false),
               (QStringList{QString(), QStringLiteral("[ Corrected ]"), QStringLiteral("01: second V3.00")}));
     const QStringList five = versionup::HistoryLines(db, 5, false);
@@ -91,10 +93,12 @@ TEST_F(VersionWindowsTest, HistoryListsTheBlocksAVersionHasNumberedAndSplitsLong
     EXPECT_EQ(versionup::HistoryLines(db, 5, true).at(2), QStringLiteral("01: hangul one"));
     EXPECT_EQ(versionup::HistoryLines(db, 6, false),
               (QStringList{QString(), QStringLiteral("[ Changed ]"), QStringLiteral("01: ") + QString(200, QLatin1Char('a')),
-                           QStringLiteral("       rest"), QStringLiteral("02: ") + QString(200, QLatin1Char('c')), QStringLiteral("02: ")}
+                           QStringLiteral("       rest"), QStringLiteral("02: ") + QString(200, QLatin1Char('c')),
+                           QStringLiteral("02: ")}
                    .mid(0, 5)));
     EXPECT_EQ(versionup::HistoryLines(db, 6, true).mid(2, 3),
-              (QStringList{QStringLiteral("01: ") + QString(130, QLatin1Char('b')), QStringLiteral("       tail"), QStringLiteral("02: ")}));
+              (QStringList{QStringLiteral("01: ") + QString(130, QLatin1Char('b')), QStringLiteral("       tail"),
+                           QStringLiteral("02: ")}));
     EXPECT_TRUE(versionup::HistoryLines(db, 27, false).isEmpty()); // no rows: nothing, not even a heading
 }
 
@@ -117,7 +121,8 @@ TEST_F(VersionWindowsTest, TheWindowOpensOnTheLastVersionAndPrintsItsLines)
     EXPECT_EQ(w->Doc.Header, QStringLiteral("Orvik Version : V2.03  2003-04-29")); // the list's blank trimmed
     EXPECT_EQ(w->Doc.Footer, QStringLiteral("03-Feb-26|| Page %d"));
     // A heading gets one more empty line in front of it than the list gives it.
-    EXPECT_EQ(w->Doc.Paragraphs(), (QStringList{QString(), QString(), QStringLiteral("[ Changed ]"), QStringLiteral("01: older")}));
+    EXPECT_EQ(w->Doc.Paragraphs(),
+              (QStringList{QString(), QString(), QStringLiteral("[ Changed ]"), QStringLiteral("01: older")}));
     w->close();
     delete w;
     EXPECT_EQ(DialogOpenFlags[3], 0);

@@ -56,8 +56,7 @@ TEST_F(BitMaskTransferTest, MasksTravelByTheirModelsLengthAndTheSystemKeepsItsRo
         quint8 msgId;
         int maskBytes; // fields after port_no that travel
     } cases[] = {
-        {12, 304, 39, 30}, {12, 314, 49, 20}, {12, 433, 91, 15},
-        {5, 304, 39, 150}, {5, 314, 49, 108}, {5, 433, 91, 75},
+        {12, 304, 39, 30}, {12, 314, 49, 20}, {12, 433, 91, 15}, {5, 304, 39, 150}, {5, 314, 49, 108}, {5, 433, 91, 75},
     };
     quint8 started = 0;
     for (const auto &c : cases) {

@@ -27,8 +27,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         sheetInfo = dao::Database::Create(dir.filePath(QStringLiteral("SheetInfo.mdb")));
         system = dao::Database::Create(dir.filePath(QStringLiteral("workdb.mdb")));
-        QList<dao::FieldDef> fields{{"msg_id", dao::Byte}, {"mmc_no", dao::Integer}, {"fields_cnt", dao::Byte},
-                                    {"record_size", dao::Integer}};
+        QList<dao::FieldDef> fields{
+            {"msg_id", dao::Byte}, {"mmc_no", dao::Integer}, {"fields_cnt", dao::Byte}, {"record_size", dao::Integer}};
         for (int k = 0; k < 255; ++k)
             fields.append({QStringLiteral("width%1").arg(k), dao::Byte});
         fields.append({"country", dao::Text, 64});
@@ -117,10 +117,7 @@ protected:
     }
 
     // Stores `data` as the reply of msgId.
-    bool Store(int msgId, const QByteArray &data)
-    {
-        return linkcodec::StoreReceivedTable(quint8(msgId), data.size(), data);
-    }
+    bool Store(int msgId, const QByteArray &data) { return linkcodec::StoreReceivedTable(quint8(msgId), data.size(), data); }
 
     // Packs every row of the table of msgId as UploadTable does.
     QByteArray Pack(int msgId, const QString &order = QString())

@@ -86,7 +86,7 @@ TEST_P(SimulatorTest, UploadWithMarker241AndDownloadAgain)
     linkcodec::RequestFromSystem(18, 255, QString());
     ASSERT_EQ(LinkState, 1);
     auto back = Rows(SystemDb, QStringLiteral("217"));
-    for (auto &row : back)   // a partner that is not set comes back as 32767
+    for (auto &row : back) // a partner that is not set comes back as 32767
         if (row[1].toInt() == 32767)
             row[1] = QVariant();
     EXPECT_EQ(back, sent);
@@ -141,8 +141,9 @@ TEST_P(SimulatorTest, DidTranslationAndShortTextListsGoUpAndComeBackEqual)
     const auto add714 = [](int entry, int tenant, const QString &digits, int dest) {
         dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 714"));
         rs.AddNew();
-        const QVariantList v{entry, tenant, 0, digits, 32767, dest, 32767, 32767, 32767, 32767, 32767,
-                             1, 0, 0, 0, 0, 0, 0, QStringLiteral("Name"), 10, 1};
+        const QVariantList v{
+            entry, tenant, 0, digits, 32767, dest, 32767, 32767, 32767, 32767, 32767, 1, 0, 0, 0, 0, 0, 0, QStringLiteral("Name"),
+            10,    1};
         for (int i = 0; i < v.size(); ++i)
             rs.SetValue(i, v[i]);
         rs.Update();

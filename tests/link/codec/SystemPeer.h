@@ -13,8 +13,8 @@
 #include <functional>
 
 // A reply block of the system.
-inline QByteArray ReplyBlock(quint8 command, quint16 sequence, const QByteArray &data, quint8 flag,
-                             quint8 marker = 240, quint8 sub = 255)
+inline QByteArray ReplyBlock(quint8 command, quint16 sequence, const QByteArray &data, quint8 flag, quint8 marker = 240,
+                             quint8 sub = 255)
 {
     olink::LinkMessage m;
     olink::BuildHeader(m, command, sub, marker, sequence, quint8(data.size()), flag);

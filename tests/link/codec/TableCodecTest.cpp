@@ -26,8 +26,8 @@ TEST_F(TableCodecTest, GenericLayoutRoundTrip)
 {
     MakeTable(500, MixedFields());
     AddLayout(40, 500, {1, 2, 3, 0, 1});
-    AddRow(500, {99, 1, QStringLiteral("old"), 1, 1}); // replaced by the reply
-    const QByteArray reply = Bytes({5, 0x01, 0x02, 'A', 'B', 0xFF, 9,        // record 0
+    AddRow(500, {99, 1, QStringLiteral("old"), 1, 1});                          // replaced by the reply
+    const QByteArray reply = Bytes({5, 0x01, 0x02, 'A', 'B', 0xFF, 9,           // record 0
                                     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}); // record 1: nothing set
     ASSERT_TRUE(Store(40, reply));
     const auto rows = Rows(500);
@@ -39,7 +39,7 @@ TEST_F(TableCodecTest, GenericLayoutRoundTrip)
     EXPECT_TRUE(dao::IsNull(rows[1][3])); // width 0: not carried
 
     QByteArray expected = reply;
-    expected[5] = ' ';                                          // "AB" padded
+    expected[5] = ' ';                          // "AB" padded
     expected.replace(10, 3, QByteArray("   ")); // a Null text goes as spaces
     EXPECT_EQ(Pack(40), expected);
 }
@@ -141,8 +141,8 @@ TEST_F(TableCodecTest, ARejectedReplyLeavesTheTableAsItWas)
     MakeTable(503, Fields(4, dao::Byte));
     AddRow(503, {1, 2, 3, 4});
     AddLayout(43, 503, {1, 1, 1, 1});
-    AddLayout(44, 503, {1, 1, 1, 1}, 0);   // record size 0
-    AddLayout(45, 599, {1});               // table missing
+    AddLayout(44, 503, {1, 1, 1, 1}, 0); // record size 0
+    AddLayout(45, 599, {1});             // table missing
     struct Case {
         int msgId;
         QByteArray reply;
@@ -243,8 +243,8 @@ TEST_F(TableCodecTest, ShortTextFields)
 
 TEST_F(TableCodecTest, ConnectReplyIsOneRecordOfTable20000)
 {
-    QList<dao::FieldDef> fields{{"model", dao::Byte},   {"ver_major", dao::Byte},  {"ver_minor", dao::Byte},
-                                {"country", dao::Byte}, {"passcode", dao::Text, 4}, {"idle", dao::Byte},
+    QList<dao::FieldDef> fields{{"model", dao::Byte},      {"ver_major", dao::Byte},   {"ver_minor", dao::Byte},
+                                {"country", dao::Byte},    {"passcode", dao::Text, 4}, {"idle", dao::Byte},
                                 {"data_major", dao::Byte}, {"data_minor", dao::Byte}};
     MakeTable(20000, fields);
     AddLayout(254, 20000, {1, 1, 1, 1, 4, 1, 1, 1});
@@ -274,15 +274,22 @@ TEST_F(TableCodecTest, AValueThatCannotBeSentStopsThePacking)
     };
     EXPECT_TRUE(packed().contains(QStringLiteral("MMC 506, record 2, field 2: 40000 is outside"))) << packed().toStdString();
 
-    sheetInfo.CreateTable(QStringLiteral("field_caption"), {{"mmc_no", dao::Integer}, {"field_no", dao::Integer},
-                                                            {"text_mmc", dao::Integer}, {"text_id", dao::Integer},
+    sheetInfo.CreateTable(QStringLiteral("field_caption"), {{"mmc_no", dao::Integer},
+                                                            {"field_no", dao::Integer},
+                                                            {"text_mmc", dao::Integer},
+                                                            {"text_id", dao::Integer},
                                                             {"text_id2", dao::Integer}});
-    sheetInfo.CreateTable(QStringLiteral("mmc_text"), {{"mmc_no", dao::Integer}, {"text_id", dao::Integer}, {"text", dao::Text, 255},
-                                                       {"lang_id", dao::Integer}, {"country", dao::Text, 64},
-                                                       {"System", dao::Text, 64}, {"Version", dao::Text, 10}});
+    sheetInfo.CreateTable(QStringLiteral("mmc_text"), {{"mmc_no", dao::Integer},
+                                                       {"text_id", dao::Integer},
+                                                       {"text", dao::Text, 255},
+                                                       {"lang_id", dao::Integer},
+                                                       {"country", dao::Text, 64},
+                                                       {"System", dao::Text, 64},
+                                                       {"Version", dao::Text, 10}});
     AddRow(sheetInfo, QStringLiteral("field_caption"), {506, 1, 506, 2});
-    AddRow(sheetInfo, QStringLiteral("mmc_text"), {506, 2, QStringLiteral("Wait Time"), QVariant(), QString(47, QLatin1Char('1')),
-                                                       QString(37, QLatin1Char('1')), QStringLiteral("0000099999")});
+    AddRow(sheetInfo, QStringLiteral("mmc_text"),
+           {506, 2, QStringLiteral("Wait Time"), QVariant(), QString(47, QLatin1Char('1')), QString(37, QLatin1Char('1')),
+            QStringLiteral("0000099999")});
     EXPECT_TRUE(packed().contains(QStringLiteral("MMC 506, record 2, \"Wait Time\" (field 2): 40000 is outside")))
         << packed().toStdString();
 }
@@ -300,23 +307,17 @@ TEST(FixedLayoutTest, LengthsByVersionAndModel)
         int model;
         int length; // -1: generic layout
     } cases[] = {
-        {304, D::Download, 26, 300, 12, 27},  {3041, D::Upload, 26, 300, 12, 27},
-        {601, D::Download, 61, 105, 12, 116}, {601, D::Upload, 61, 205, 12, 118},
-        {601, D::Download, 61, 206, 12, 120}, {601, D::Upload, 61, 206, 17, 118},
-        {6000, D::Download, 59, 121, 12, 117}, {6000, D::Upload, 59, 122, 12, 118},
-        {603, D::Upload, 103, 300, 12, 202},  {604, D::Download, 101, 300, 17, 10},
-        {604, D::Upload, 101, 300, 12, 200},  {758, D::Download, 110, 300, 12, 208},
-        {724, D::Download, 4, 300, 12, 10},   {724, D::Upload, 4, 300, 12, -1},
-        {805, D::Download, 30, 300, 12, 30},  {850, D::Download, 12, 300, 12, 12},
-        {850, D::Upload, 12, 300, 12, -1},    {834, D::Download, 49, 205, 12, -1},
-        {834, D::Upload, 49, 206, 12, 72},    {840, D::Download, 25, 205, 12, 48},
-        {840, D::Upload, 41, 206, 12, 64},    {841, D::Download, 24, 205, 12, 48},
-        {841, D::Upload, 48, 206, 12, 72},    {841, D::Download, 48, 212, 12, 72},
-        {841, D::Upload, 72, 213, 12, 96},    {899, D::Download, 40, 300, 12, 50},
-        {990, D::Download, 65, 300, 12, 70},  {990, D::Upload, 65, 300, 12, -1},
-        {997, D::Upload, 140, 300, 12, 142},  {8351, D::Download, 30, 202, 12, 33},
-        {8351, D::Upload, 41, 203, 12, 48},   {8361, D::Download, 44, 300, 12, 128},
-        {100, D::Download, 5, 300, 12, -1},
+        {304, D::Download, 26, 300, 12, 27},   {3041, D::Upload, 26, 300, 12, 27},    {601, D::Download, 61, 105, 12, 116},
+        {601, D::Upload, 61, 205, 12, 118},    {601, D::Download, 61, 206, 12, 120},  {601, D::Upload, 61, 206, 17, 118},
+        {6000, D::Download, 59, 121, 12, 117}, {6000, D::Upload, 59, 122, 12, 118},   {603, D::Upload, 103, 300, 12, 202},
+        {604, D::Download, 101, 300, 17, 10},  {604, D::Upload, 101, 300, 12, 200},   {758, D::Download, 110, 300, 12, 208},
+        {724, D::Download, 4, 300, 12, 10},    {724, D::Upload, 4, 300, 12, -1},      {805, D::Download, 30, 300, 12, 30},
+        {850, D::Download, 12, 300, 12, 12},   {850, D::Upload, 12, 300, 12, -1},     {834, D::Download, 49, 205, 12, -1},
+        {834, D::Upload, 49, 206, 12, 72},     {840, D::Download, 25, 205, 12, 48},   {840, D::Upload, 41, 206, 12, 64},
+        {841, D::Download, 24, 205, 12, 48},   {841, D::Upload, 48, 206, 12, 72},     {841, D::Download, 48, 212, 12, 72},
+        {841, D::Upload, 72, 213, 12, 96},     {899, D::Download, 40, 300, 12, 50},   {990, D::Download, 65, 300, 12, 70},
+        {990, D::Upload, 65, 300, 12, -1},     {997, D::Upload, 140, 300, 12, 142},   {8351, D::Download, 30, 202, 12, 33},
+        {8351, D::Upload, 41, 203, 12, 48},    {8361, D::Download, 44, 300, 12, 128}, {100, D::Download, 5, 300, 12, -1},
     };
     for (const Case &c : cases) {
         const auto runs = FixedLayoutOf(c.table, c.direction, c.fieldsCnt, c.version, c.model);
@@ -332,10 +333,10 @@ TEST_F(TableCodecTest, Table603WordsAndTable601TextKeepTheirBytes)
     AddLayout(160, 603, QList<int>(103, 1), 202);
     QByteArray reply(202, '\0');
     reply[2] = char(0xFF);
-    reply[3] = char(0xFF);  // field 2: not set
+    reply[3] = char(0xFF); // field 2: not set
     reply[4] = 0x01;
-    reply[5] = 0x02;        // field 3: 258
-    reply[201] = 9;         // field 102
+    reply[5] = 0x02; // field 3: 258
+    reply[201] = 9;  // field 102
     ASSERT_TRUE(Store(160, reply));
     auto rows = Rows(603);
     EXPECT_EQ(rows[0][2].toInt(), 32767);
@@ -396,15 +397,19 @@ TEST_F(TableCodecTest, Table990CharactersAndTable8361Texts)
 
 TEST_F(TableCodecTest, Table724GetsTheDeviceOfEachPort)
 {
-    system.CreateTable(QStringLiteral("724"), {{"port_no", dao::Integer}, {"device", dao::Byte},
-                                               {"tenant1_no", dao::Text, 4}, {"tenant2_no", dao::Text, 4}});
+    system.CreateTable(
+        QStringLiteral("724"),
+        {{"port_no", dao::Integer}, {"device", dao::Byte}, {"tenant1_no", dao::Text, 4}, {"tenant2_no", dao::Text, 4}});
     system.CreateTable(QStringLiteral("9991"), {{"port_no", dao::Integer}, {"device_id", dao::Byte}});
-    sheetInfo.CreateTable(QStringLiteral("port_info"),
-                          {{"syskind", dao::Byte}, {"cabinet", dao::Integer}, {"slot", dao::Byte},
-                           {"type", dao::Integer}, {"start", dao::Integer}, {"end", dao::Integer}});
+    sheetInfo.CreateTable(QStringLiteral("port_info"), {{"syskind", dao::Byte},
+                                                        {"cabinet", dao::Integer},
+                                                        {"slot", dao::Byte},
+                                                        {"type", dao::Integer},
+                                                        {"start", dao::Integer},
+                                                        {"end", dao::Integer}});
     dao::Recordset info = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM port_info"));
-    for (const QList<QVariant> &r : QList<QList<QVariant>>{{3, 0, 0, 7, 0, 15}, {3, 200, 255, 9, 16, 31},
-                                                           {3, 201, 255, 201, 32, 47}, {4, 0, 0, 8, 16, 31}}) {
+    for (const QList<QVariant> &r : QList<QList<QVariant>>{
+             {3, 0, 0, 7, 0, 15}, {3, 200, 255, 9, 16, 31}, {3, 201, 255, 201, 32, 47}, {4, 0, 0, 8, 16, 31}}) {
         info.AddNew();
         for (int i = 0; i < r.size(); ++i)
             info.SetValue(i, r[i]);
@@ -414,16 +419,14 @@ TEST_F(TableCodecTest, Table724GetsTheDeviceOfEachPort)
     AddRow(9991, {3, 24});
     AddLayout(118, 724, {2, 0, 4, 4});
     SystemModel = 12; // kind 3
-    const QByteArray reply = Bytes({0, 5, '2', '0', '5', ' ', 0xFF, 0xFF, 0xFF, 0xFF,
-                                    0, 3, '2', '0', '3', ' ', ' ', ' ', ' ', ' ',
-                                    0, 20, '2', '2', '0', ' ', ' ', ' ', ' ', ' ',
-                                    0, 40, '2', '4', '0', ' ', ' ', ' ', ' ', ' ',
-                                    0, 60, '2', '6', '0', ' ', ' ', ' ', ' ', ' '});
+    const QByteArray reply = Bytes({0,   5,   '2', '0', '5', ' ', 0xFF, 0xFF, 0xFF, 0xFF, 0,   3,   '2', '0', '3', ' ', ' ',
+                                    ' ', ' ', ' ', 0,   20,  '2', '2',  '0',  ' ',  ' ',  ' ', ' ', ' ', 0,   40,  '2', '4',
+                                    '0', ' ', ' ', ' ', ' ', ' ', 0,    60,   '2',  '6',  '0', ' ', ' ', ' ', ' ', ' '});
     ASSERT_TRUE(Store(118, reply));
     const auto rows = Rows(724, QStringLiteral("port_no"));
     ASSERT_EQ(rows.size(), 5);
-    EXPECT_EQ(rows[0], (QList<QVariant>{3, 24, QStringLiteral("203"), QString()}));  // from 9991
-    EXPECT_EQ(rows[1], (QList<QVariant>{5, 7, QStringLiteral("205"), QString()}));   // from port_info
+    EXPECT_EQ(rows[0], (QList<QVariant>{3, 24, QStringLiteral("203"), QString()})); // from 9991
+    EXPECT_EQ(rows[1], (QList<QVariant>{5, 7, QStringLiteral("205"), QString()}));  // from port_info
     // Outside the slots: a range of the numbering plan (cabinet 200 on) whose type is one device for
     // every port (a group, say) gives it; a range of card ports (type 200 on) does not, nor does none.
     EXPECT_EQ(rows[2][1].toInt(), 9);
@@ -457,8 +460,7 @@ TEST_F(CodecFixture, KeptDbInfoRowsAnswerAsTheQueryDoes)
             seen << describe(linkcodec::FindDbInfoRowOfTable(sheetInfo, table));
         return seen;
     };
-    const QStringList expected{"20/521/2/4", "21/521/1/1", "22/522/3/6", "none",
-                               "none",       "20/521/2/4", "22/522/3/6", "none"};
+    const QStringList expected{"20/521/2/4", "21/521/1/1", "22/522/3/6", "none", "none", "20/521/2/4", "22/522/3/6", "none"};
     EXPECT_EQ(lookups(), expected);
     {
         const linkcodec::DbInfoRowsKept kept;

@@ -108,8 +108,7 @@ protected:
     QObject owner;
     std::unique_ptr<osclock::ScopedManualClock> clock;
     std::unique_ptr<comm::MemoryTransport> sio, sioEnd, clt, cltEnd;
-    osclock::Timer *tmrSioLink = nullptr, *tmrModem = nullptr, *tmrMsgWait = nullptr, *tmrLockOut = nullptr,
-                   *tmrAlive = nullptr;
+    osclock::Timer *tmrSioLink = nullptr, *tmrModem = nullptr, *tmrMsgWait = nullptr, *tmrLockOut = nullptr, *tmrAlive = nullptr;
     std::unique_ptr<SystemPeer> peer;
 };
 
@@ -139,7 +138,7 @@ TEST_F(TransferTest, SerialReplyIsAcknowledgedEvery24BlocksAndAtTheEnd)
 TEST_F(TransferTest, LanReplyIsAcknowledgedAt24AndOnceComplete)
 {
     SystemPeer &p = Peer(false);
-    p.lanPauseAfter = 24; // the system waits for the acknowledgement of block 24
+    p.lanPauseAfter = 24;                                      // the system waits for the acknowledgement of block 24
     AnswerRequestsWith(p, Blocks(1, Records(180), false, 66)); // 30 blocks
     RequestFromSystem(1, 255, QString());
     osclock::DoEvents(); // the last acknowledgement reaches the system
@@ -286,8 +285,7 @@ TEST_F(TransferTest, StatusAnswers)
         quint8 flag;
         int state;
         int requests;
-    } cases[] = {{false, 226, 2, 1}, {true, 2, 2, 1}, {false, 224, 4, 1},
-                 {true, 0, 4, 1},    {false, 227, 0, 10}, {true, 3, 0, 10}};
+    } cases[] = {{false, 226, 2, 1}, {true, 2, 2, 1}, {false, 224, 4, 1}, {true, 0, 4, 1}, {false, 227, 0, 10}, {true, 3, 0, 10}};
     for (const Case &c : cases) {
         OldProtocol = c.oldVariant ? vbTrue : vbFalse;
         SystemPeer &p = Peer(true);

@@ -22,8 +22,7 @@ TEST(CommLogLinesTest, ThirtyTwoBytesALine)
 
     const QString line32 = QStringLiteral("(00:00)S : ") + QStringLiteral("11 ").repeated(32) + QStringLiteral("\r\n");
     EXPECT_EQ(CommLogLines(0, QByteArray(32, 0x11), QStringLiteral("00:00")), line32);
-    EXPECT_EQ(CommLogLines(0, QByteArray(33, 0x11), QStringLiteral("00:00")),
-              line32 + blanks + QStringLiteral("11 \r\n"));
+    EXPECT_EQ(CommLogLines(0, QByteArray(33, 0x11), QStringLiteral("00:00")), line32 + blanks + QStringLiteral("11 \r\n"));
     const QString frame = CommLogLines(0, QByteArray(85, 0x22), QStringLiteral("00:00"));
     EXPECT_EQ(frame.count(QStringLiteral("\r\n")), 3);
     EXPECT_TRUE(frame.endsWith(QStringLiteral("22 ").repeated(21) + QStringLiteral("\r\n")));
@@ -125,7 +124,8 @@ TEST(CommLogFileTest, EndlessTraceRotatesAtItsLimitAndStaysMasked)
     LinkMessage connect;
     BuildRequest(connect, CmdConnect, 1, 8, 225);
     connect.SetSubCode(1);
-    connect.SetData("\x33\x01\x27\x01" "4711");
+    connect.SetData("\x33\x01\x27\x01"
+                    "4711");
     const QByteArray frame = MakeFrame(connect.Bytes());
     for (int i = 0; i < 2000; ++i) // about 560 kB of trace
         WriteCommLog(1, i % 10 == 0 ? frame : QByteArray(85, char(i & 0x7F)));

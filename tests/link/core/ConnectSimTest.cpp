@@ -162,8 +162,7 @@ protected:
     comm::SerialTransport sio;
     comm::TcpTransport clt;
     std::unique_ptr<osclock::ScopedManualClock> clock;
-    osclock::Timer *tmrSioLink = nullptr, *tmrModem = nullptr, *tmrMsgWait = nullptr, *tmrLockOut = nullptr,
-                   *tmrAlive = nullptr;
+    osclock::Timer *tmrSioLink = nullptr, *tmrModem = nullptr, *tmrMsgWait = nullptr, *tmrLockOut = nullptr, *tmrAlive = nullptr;
     std::unique_ptr<sim::PbxSimulator> pbx;
 };
 
@@ -171,8 +170,7 @@ TEST_P(ConnectSimTest, OnLineLogInAndOffLine)
 {
     const bool old = GetParam().oldProtocol;
     ASSERT_TRUE(Dial());
-    ASSERT_EQ(ConnectToSystem(), vbTrue) << Messages().join(QLatin1Char('|')).toStdString() << " state "
-                                         << int(LinkState);
+    ASSERT_EQ(ConnectToSystem(), vbTrue) << Messages().join(QLatin1Char('|')).toStdString() << " state " << int(LinkState);
     EXPECT_EQ(OldProtocol, old ? vbTrue : vbFalse);
     EXPECT_EQ(ProtocolUndecided, vbFalse);
     QList<quint8> expected{254};
@@ -225,8 +223,8 @@ TEST_P(ConnectSimTest, OnLineLogInAndOffLine)
 // such a table is masked); a LAN link writes no trace at all.
 TEST_P(ConnectSimTest, NoPasscodeOfTheListReachesTheTrace)
 {
-    const QStringList mine{QStringLiteral("9876"), QStringLiteral("5432"), QStringLiteral("3580"),
-                           QStringLiteral("13572468"), QStringLiteral("86427531")};
+    const QStringList mine{QStringLiteral("9876"), QStringLiteral("5432"), QStringLiteral("3580"), QStringLiteral("13572468"),
+                           QStringLiteral("86427531")};
     QHash<QString, QString> secrets; // "table/field" -> its passcode
     ASSERT_TRUE(Dial());
     ASSERT_EQ(ConnectToSystem(), vbTrue) << Messages().join(QLatin1Char('|')).toStdString();
@@ -407,8 +405,7 @@ TEST_P(LanHangUpTest, EveryEndOfAConnectLeavesTheLinkAsNew)
 
 INSTANTIATE_TEST_SUITE_P(Media, ConnectSimTest,
                          ::testing::Values(Param{"LanNew", Medium::Lan, false}, Param{"LanOld", Medium::Lan, true},
-                                           Param{"SerialNew", Medium::Serial, false},
-                                           Param{"SerialOld", Medium::Serial, true},
+                                           Param{"SerialNew", Medium::Serial, false}, Param{"SerialOld", Medium::Serial, true},
                                            Param{"ModemNew", Medium::Modem, false}),
                          [](const ::testing::TestParamInfo<Param> &info) { return std::string(info.param.name); });
 

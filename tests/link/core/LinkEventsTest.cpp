@@ -88,7 +88,7 @@ TEST_F(LanEventsTest, ReplyInPiecesIsCollectedAcknowledgedAtTwentyFourAndParsedO
     tmrMsgWait->SetEnabled(true);
 
     const qint64 start = Now();
-    cltPeer->Write(reply.left(24 * 80));        // ends at block 24
+    cltPeer->Write(reply.left(24 * 80)); // ends at block 24
     osclock::DoEvents();
     EXPECT_EQ(LanRxPartial, vbTrue);
     QList<LinkMessage> sent = Sent();
@@ -98,7 +98,7 @@ TEST_F(LanEventsTest, ReplyInPiecesIsCollectedAcknowledgedAtTwentyFourAndParsedO
     EXPECT_EQ(sent[0].Sequence(), 1);
 
     osclock::Advance(14000);
-    cltPeer->Write(reply.mid(24 * 80, 100));    // ends inside block 26
+    cltPeer->Write(reply.mid(24 * 80, 100)); // ends inside block 26
     osclock::DoEvents();
     EXPECT_TRUE(Sent().isEmpty());
     osclock::Advance(14000);
@@ -116,7 +116,10 @@ TEST_F(LanEventsTest, ReplyInPiecesIsCollectedAcknowledgedAtTwentyFourAndParsedO
 
 TEST_F(LanEventsTest, FirstReplyDecidesTheVariant)
 {
-    struct Case { QByteArray reply; qint16 old; };
+    struct Case {
+        QByteArray reply;
+        qint16 old;
+    };
     const Case cases[] = {{NewReply(254, 1), vbFalse}, {Block(254, 0, 255), vbTrue}};
     for (const Case &c : cases) {
         ProtocolUndecided = vbTrue;
@@ -134,9 +137,13 @@ TEST_F(LanEventsTest, FirstReplyDecidesTheVariant)
 
 TEST_F(LanEventsTest, OneBlockUploadAnswers)
 {
-    struct Case { qint16 old; quint8 flag; quint16 seq; quint8 state; };
-    for (const Case &c : {Case{vbFalse, 224, 1, 4}, Case{vbFalse, 225, 1, 1}, Case{vbTrue, 0, 0, 4},
-                          Case{vbTrue, 1, 0, 1}}) {
+    struct Case {
+        qint16 old;
+        quint8 flag;
+        quint16 seq;
+        quint8 state;
+    };
+    for (const Case &c : {Case{vbFalse, 224, 1, 4}, Case{vbFalse, 225, 1, 1}, Case{vbTrue, 0, 0, 4}, Case{vbTrue, 1, 0, 1}}) {
         OldProtocol = c.old;
         ProtocolUndecided = vbFalse;
         ResetReceiveState();
@@ -297,8 +304,7 @@ TEST_F(SerialTimersTest, KeepAliveSendsAndDropsTheAnswer)
     osclock::Advance(AliveMs);
     EXPECT_EQ(OnlineFlag, vbFalse);
     EXPECT_FALSE(tmrAlive->Enabled());
-    EXPECT_EQ(folder.scripted().MsgBoxTexts(),
-              QStringList{GetLangText(2227) + QStringLiteral("\r\n") + GetLangText(9191)});
+    EXPECT_EQ(folder.scripted().MsgBoxTexts(), QStringList{GetLangText(2227) + QStringLiteral("\r\n") + GetLangText(9191)});
 }
 
 // The system goes away while the program sits on line with nothing under way (TCP closed by the
@@ -333,14 +339,16 @@ TEST_F(IdleLossTest, ALinkLostWhileIdleEndsTheOnLineModeOnce)
 
         // Lost while a wait runs: the wait ends and its request tells of it.
         bool hungUp = false;
-        WaitFor([&] {
-            if (!hungUp) {
-                hungUp = true;
-                medium->PeerHangUp();
-                medium->Close();
-            }
-            return false;
-        }, 1000);
+        WaitFor(
+            [&] {
+                if (!hungUp) {
+                    hungUp = true;
+                    medium->PeerHangUp();
+                    medium->Close();
+                }
+                return false;
+            },
+            1000);
         osclock::DoEvents();
         EXPECT_TRUE(Messages().isEmpty()) << Messages().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(OnlineFlag, vbTrue);

@@ -35,7 +35,11 @@ TEST_F(LinkMessageTest, BuildRequestWritesAllEightyBytes)
 
 TEST_F(LinkMessageTest, ValuesFollowTheProtocolVariant)
 {
-    struct Expect { qint16 old; quint16 seq; quint8 req, ack, done, none, st2, rep; };
+    struct Expect {
+        qint16 old;
+        quint16 seq;
+        quint8 req, ack, done, none, st2, rep;
+    };
     for (const Expect &e : {Expect{vbTrue, 0, 255, 1, 1, 0, 2, 3}, Expect{vbFalse, 1, 239, 225, 225, 224, 226, 227}}) {
         OldProtocol = e.old;
         EXPECT_EQ(RequestSequence(), e.seq);
@@ -93,9 +97,13 @@ TEST_F(LinkMessageTest, RequestCarriesItsTextAndResetClearsTheTransaction)
 
 TEST_F(LinkMessageTest, FirstReplyDecidesTheVariantOnce)
 {
-    struct Case { quint16 seq; quint8 flag; qint16 old; };
-    for (const Case &c : {Case{1, 239, vbFalse}, Case{1, 225, vbFalse}, Case{0, 239, vbTrue}, Case{1, 0x31, vbTrue},
-                          Case{2, 239, vbTrue}}) {
+    struct Case {
+        quint16 seq;
+        quint8 flag;
+        qint16 old;
+    };
+    for (const Case &c :
+         {Case{1, 239, vbFalse}, Case{1, 225, vbFalse}, Case{0, 239, vbTrue}, Case{1, 0x31, vbTrue}, Case{2, 239, vbTrue}}) {
         ProtocolUndecided = vbTrue;
         OldProtocol = c.old == vbTrue ? vbFalse : vbTrue;
         LinkMessage m;
@@ -113,10 +121,9 @@ TEST_F(LinkMessageTest, FirstReplyDecidesTheVariantOnce)
 
 TEST_F(LinkMessageTest, ModelOfConnectCodeAndOldSystemType)
 {
-    const std::pair<int, int> codes[] = {{0x10, 1}, {0x13, 4}, {0x20, 5}, {0x33, 12}, {0x40, 13}, {0x43, 16},
-                                         {0x50, 17}, {0x60, 18}, {0x63, 33}, {0x70, 19}, {0x73, 37}, {0x80, 20},
-                                         {0x90, 21}, {0xA0, 30}, {0xA3, 33}, {0xB0, 34}, {0xB3, 37}, {20, 20},
-                                         {0x14, 0x14}, {0x61, 0x61}, {0, 0}};
+    const std::pair<int, int> codes[] = {{0x10, 1},  {0x13, 4},  {0x20, 5},  {0x33, 12}, {0x40, 13},   {0x43, 16},   {0x50, 17},
+                                         {0x60, 18}, {0x63, 33}, {0x70, 19}, {0x73, 37}, {0x80, 20},   {0x90, 21},   {0xA0, 30},
+                                         {0xA3, 33}, {0xB0, 34}, {0xB3, 37}, {20, 20},   {0x14, 0x14}, {0x61, 0x61}, {0, 0}};
     for (const auto &[code, model] : codes)
         EXPECT_EQ(ModelOfConnectCode(quint8(code)), model) << code;
     EXPECT_EQ(ModelOfOldSystemType(0x11), 1);

@@ -37,10 +37,10 @@ public:
         QObject::connect(end_, &comm::Transport::DataArrived, this, [this](qint64) { Take(); });
     }
     bool answerEnq = true;
-    quint8 frameAnswer = olink::ACK; // 0: no answer
-    int nakFirstFrames = 0;           // answer NAK to this many frames first
-    QList<QByteArray> frames;         // payloads of the good frames received
-    QByteArray controls;              // control bytes received
+    quint8 frameAnswer = olink::ACK;                 // 0: no answer
+    int nakFirstFrames = 0;                          // answer NAK to this many frames first
+    QList<QByteArray> frames;                        // payloads of the good frames received
+    QByteArray controls;                             // control bytes received
     std::function<void(const QByteArray &)> onFrame; // after answering a good frame
 
     void Send(const QByteArray &bytes) { end_->Write(bytes); }
@@ -119,8 +119,7 @@ protected:
     TestProgramFolder folder;
     QObject owner;
     std::unique_ptr<comm::MemoryTransport> sio, sioPeer, clt, cltPeer;
-    osclock::Timer *tmrSioLink = nullptr, *tmrModem = nullptr, *tmrMsgWait = nullptr, *tmrLockOut = nullptr,
-                   *tmrAlive = nullptr;
+    osclock::Timer *tmrSioLink = nullptr, *tmrModem = nullptr, *tmrMsgWait = nullptr, *tmrLockOut = nullptr, *tmrAlive = nullptr;
     std::unique_ptr<SerialPeer> peer;
     std::unique_ptr<osclock::ScopedManualClock> clock_;
 };

@@ -64,7 +64,10 @@ TEST_F(ModemDialTest, ConnectAnswerCountsEvenInPieces)
 
 TEST_F(ModemDialTest, FailingAnswersEndTheDialAtOnce)
 {
-    struct Case { QByteArray answer; bool busyBox; };
+    struct Case {
+        QByteArray answer;
+        bool busyBox;
+    };
     for (const Case &c : {Case{"BUSY\r\n", true}, Case{"NO CARRIER\r\n", false}, Case{"NO DIALTONE\r\n", false}}) {
         dialAnswer = {c.answer};
         scripted().Clear();
@@ -109,9 +112,12 @@ TEST_F(ModemDialTest, CancelEndsTheDial)
 
 TEST_F(ModemDialTest, OnlyCheckedNumbersReachTheModem)
 {
-    struct Case { const char *in; const char *out; };
-    for (const Case &c : {Case{"0049 (30) 123-45,,9*#", "0049 (30) 123-45,,9*#"}, Case{" +1 555 ", "+1 555"},
-                          Case{"123;ATH", ""}, Case{"12\r\nATZ", ""}, Case{"5'; DROP", ""}, Case{"", ""}})
+    struct Case {
+        const char *in;
+        const char *out;
+    };
+    for (const Case &c : {Case{"0049 (30) 123-45,,9*#", "0049 (30) 123-45,,9*#"}, Case{" +1 555 ", "+1 555"}, Case{"123;ATH", ""},
+                          Case{"12\r\nATZ", ""}, Case{"5'; DROP", ""}, Case{"", ""}})
         EXPECT_EQ(CheckedDialNumber(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
 
     dialAnswer = {"CONNECT\r\n"};

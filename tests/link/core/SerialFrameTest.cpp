@@ -45,9 +45,14 @@ TEST(SerialFrameCodecTest, DecoderCases)
     badSum[6] = char(badSum.at(6) ^ 0x5A);
     QByteArray badEnd = good;
     badEnd[7] = 0x04;
-    const QByteArray oversize = QByteArray::fromHex("02 00 f9");        // 249 bytes announced
-    const QByteArray huge = QByteArray::fromHex("02 ff ff");            // 65535 announced
-    struct Case { const char *name; QByteArray bytes; R last; QByteArray payload; };
+    const QByteArray oversize = QByteArray::fromHex("02 00 f9"); // 249 bytes announced
+    const QByteArray huge = QByteArray::fromHex("02 ff ff");     // 65535 announced
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        R last;
+        QByteArray payload;
+    };
     const Case cases[] = {
         {"good", good, R::Good, QByteArray("\x01\x02\x03", 3)},
         {"noise before STX", QByteArray::fromHex("ff 00 06 15 41") + good, R::Good, QByteArray("\x01\x02\x03", 3)},
@@ -144,7 +149,13 @@ TEST_F(SerialWaitTest, ReceiveFrameAnswersByWhatArrived)
     const QByteArray good = MakeFrame(payload);
     QByteArray badSum = good;
     badSum[40] = char(badSum.at(40) ^ 1);
-    struct Case { const char *name; QByteArray bytes; bool ok; quint8 answer; qint64 waited; };
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool ok;
+        quint8 answer;
+        qint64 waited;
+    };
     const Case cases[] = {
         {"noise then a good frame", QByteArray::fromHex("00 ff 41") + good, true, ACK, 0},
         {"wrong checksum", badSum, false, NAK, 0},
@@ -182,7 +193,9 @@ TEST_F(SerialWaitTest, TraceHoldsFramesAndControlsButNeverThePasscode)
     LinkMessage reply;
     BuildRequest(reply, CmdConnect, 1, 8, 225);
     reply.SetSubCode(1);
-    reply.SetData(QByteArray("\x40\x03\x01\x05" "4321", 8));
+    reply.SetData(QByteArray("\x40\x03\x01\x05"
+                             "4321",
+                             8));
     sioPeer->Write(QByteArray(1, char(ENQ)));
     ASSERT_TRUE(WaitEnq());
     sioPeer->Write(MakeFrame(reply.Bytes()));

@@ -19,7 +19,10 @@
 #include <QLineEdit>
 
 // Readable failure messages.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -102,7 +105,10 @@ protected:
         g.Select(row, col);
         // The first key opens the editor, the others go into it.
         const QChar first = text.at(0);
-        const int keyCode = first.isLetter() ? first.toUpper().unicode() : first.isDigit() ? first.unicode() : first == QLatin1Char('*') ? 106 : 0;
+        const int keyCode = first.isLetter()            ? first.toUpper().unicode()
+                            : first.isDigit()           ? first.unicode()
+                            : first == QLatin1Char('*') ? 106
+                                                        : 0;
         g.SimulateKey(keyCode, 0, QString(first));
         for (int i = 1; i < text.size(); ++i)
             EXPECT_NE(KeyOverEditorSelection(g, i, 0, text.mid(i, 1)), QStringLiteral("(no editor)")) << row << "," << col;
@@ -121,12 +127,12 @@ protected:
 
     struct KeyCase {
         const char *feature;
-        const char *typed;    // into the extra value
-        QStringList offered;  // the pick list, "(no list)" when the typed value stands
-        const char *choice;   // taken from the list; "" the entry it shows marked
-        const char *shown;    // the extra value the sheet shows after the save
+        const char *typed;   // into the extra value
+        QStringList offered; // the pick list, "(no list)" when the typed value stands
+        const char *choice;  // taken from the list; "" the entry it shows marked
+        const char *shown;   // the extra value the sheet shows after the save
         int code;
-        int value;            // stored
+        int value; // stored
     };
 
     // Every kind of extra value on model 9 with the factory numbering: stations 201-216 and 219-226
@@ -187,8 +193,8 @@ protected:
     static QStringList KeysOf(dao::Database &db, int port)
     {
         QStringList keys;
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 722 WHERE port_no = %1 ORDER BY key_no").arg(port),
-                                             dao::Snapshot);
+        dao::Recordset rs =
+            db.OpenRecordset(QStringLiteral("SELECT * FROM 722 WHERE port_no = %1 ORDER BY key_no").arg(port), dao::Snapshot);
         for (; !rs.EOF(); rs.MoveNext())
             if (!dao::IsNull(rs.Value(2)) && rs.Value(2).toInt() != 255)
                 keys << QStringLiteral("%1/%2/%3").arg(rs.Value(1).toInt()).arg(rs.Value(2).toInt()).arg(rs.Value(3).toInt());

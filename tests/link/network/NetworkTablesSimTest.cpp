@@ -61,7 +61,8 @@ protected:
     // The first `fields` fields of every record, as text.
     static QStringList Rows(const QString &table, int fields)
     {
-        return RecordTexts(SystemDb, QStringLiteral("SELECT * FROM ") + table, {QStringLiteral("Null"), QLatin1Char('/'), fields});
+        return RecordTexts(SystemDb, QStringLiteral("SELECT * FROM ") + table,
+                           {QStringLiteral("Null"), QLatin1Char('/'), fields});
     }
     // Sends the table, empties it and asks for it again.
     void RoundTrip(quint8 msg, const QString &table)
@@ -90,7 +91,8 @@ TEST_P(NetworkTablesSimTest, RecordsComeBackAsTheyWent)
     const int fields840 = version >= 206 ? 41 : 25;
     for (int port : {5, 300}) {
         QVariantList r = {port};
-        r << Bytes(1, 10, port) << QStringLiteral("Reception %1").arg(port) << QStringLiteral("u%1").arg(port) << Bytes(13, 28, port);
+        r << Bytes(1, 10, port) << QStringLiteral("Reception %1").arg(port) << QStringLiteral("u%1").arg(port)
+          << Bytes(13, 28, port);
         r[13] = 255;
         Add("840", r);
     }

@@ -70,7 +70,8 @@ TEST_F(LinkDialogTest, TheNewSiteEntryShowsItsCaptionWholeAndTheDiallingHintOnly
             EXPECT_EQ(help->isVisible(), kind == 1) << help->text().toStdString();
         const QFontMetrics metrics(form.grdLan->font());
         for (int row : {0, 1})
-            EXPECT_LE(metrics.horizontalAdvance(form.grdLan->TextMatrix(row, 0)) + 6, form.grdLan->ColWidth(0) / grid::TwipsPerPixel)
+            EXPECT_LE(metrics.horizontalAdvance(form.grdLan->TextMatrix(row, 0)) + 6,
+                      form.grdLan->ColWidth(0) / grid::TwipsPerPixel)
                 << form.grdLan->TextMatrix(row, 0).toStdString();
     }
 }
@@ -109,16 +110,14 @@ TEST_F(LinkDialogTest, OkOnDirectReadsTypedRateAndPort)
 {
     struct Case {
         const char *rate;
-        const char *port;   // typed text of cboPort
+        const char *port; // typed text of cboPort
         qint32 baud;
         qint16 portNo;
     };
     const Case cases[] = {
-        {"19200 bps", "COM 3", 19200, 3},
-        {"  2400", "COM 16", 2400, 16},
-        {"fast", "COM 1", 0, 1},
-        {"9600.5", "COM 17", 9600, 0},   // halves to the even number; a port that is no entry is 0
-        {"99999999999", "com 2", 0, 0},  // too large for the rate; entries match exactly
+        {"19200 bps", "COM 3", 19200, 3}, {"  2400", "COM 16", 2400, 16}, {"fast", "COM 1", 0, 1},
+        {"9600.5", "COM 17", 9600, 0},  // halves to the even number; a port that is no entry is 0
+        {"99999999999", "com 2", 0, 0}, // too large for the rate; entries match exactly
     };
     for (const Case &c : cases) {
         RemoteTelNo = QStringLiteral("777");
@@ -154,7 +153,7 @@ TEST_F(LinkDialogTest, CloseAsksOnlyWhenTheLinkChoiceChanged)
     CurrentLinkKind = 1;
     RemoteTelNo = QStringLiteral("5550");
 
-    {   // Unchanged, after a trip to LAN and back, and with only the modem model changed.
+    { // Unchanged, after a trip to LAN and back, and with only the modem model changed.
         frmLink form;
         EXPECT_EQ(form.lblTel->text(), QStringLiteral("5550"));
         form.optLink[2]->click();
@@ -165,7 +164,7 @@ TEST_F(LinkDialogTest, CloseAsksOnlyWhenTheLinkChoiceChanged)
         EXPECT_EQ(ModemModel, DefaultModemModel);
         EXPECT_EQ(Reg(QStringLiteral("LINKKIND")), QStringLiteral("0"));
     }
-    {   // A changed rate asks; No leaves everything as it was.
+    { // A changed rate asks; No leaves everything as it was.
         frmLink form;
         form.cboRate->setEditText(QStringLiteral("4800"));
         scripted().AnswerMsgBox(ui::vbNo);
@@ -175,7 +174,7 @@ TEST_F(LinkDialogTest, CloseAsksOnlyWhenTheLinkChoiceChanged)
         EXPECT_EQ(Reg(QStringLiteral("BAUDRATE")), QStringLiteral("19200"));
     }
     scripted().Clear();
-    {   // Yes stores as OK does.
+    { // Yes stores as OK does.
         frmLink form;
         form.cboRate->setEditText(QStringLiteral("4800"));
         scripted().AnswerMsgBox(ui::vbYes);
@@ -190,7 +189,7 @@ TEST_F(LinkDialogTest, CloseAsksOnlyWhenTheLinkChoiceChanged)
 TEST_F(LinkDialogTest, CurrentNumberFollowsTheStoredSites)
 {
     CurrentLinkKind = 1;
-    {   // Modem sites are stored, but none has the current number: the dialog shows none, Close asks.
+    { // Modem sites are stored, but none has the current number: the dialog shows none, Close asks.
         Store(ModemSiteKind, {{QStringLiteral("Branch"), QStringLiteral("5550")}});
         RemoteTelNo = QStringLiteral("9999");
         frmLink form;
@@ -202,7 +201,7 @@ TEST_F(LinkDialogTest, CurrentNumberFollowsTheStoredSites)
         EXPECT_EQ(RemoteTelNo, QStringLiteral("9999"));
     }
     scripted().Clear();
-    {   // No LAN site at all: opening the LAN kind empties IpAddress (not its registry value).
+    { // No LAN site at all: opening the LAN kind empties IpAddress (not its registry value).
         IpAddress = QStringLiteral("10.1.1.1");
         SetReg(QStringLiteral("IP_Addr"), IpAddress);
         frmLink form;

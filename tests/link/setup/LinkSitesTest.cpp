@@ -19,7 +19,6 @@ namespace {
 
 constexpr int KeyEnter = 13;
 
-
 class LinkSitesTest : public LinkSetupFixture {
 protected:
     // The list as "name|number" rows, top to bottom.
@@ -169,7 +168,7 @@ TEST_F(LinkSitesTest, LanAddressTypedWithOrWithoutDotsIsAdded)
         SCOPED_TRACE(c.typed);
         UserTypesCell(form.grdLan, 0, 1, QString::fromLatin1(c.name), Qt::Key_Tab);
         EXPECT_EQ(form.grdLan->TextMatrix(0, 1), QString::fromLatin1(c.name));
-        scripted().AnswerMsgBox(ui::vbNo); // not the current site
+        scripted().AnswerMsgBox(ui::vbNo);                                              // not the current site
         UserTypesCell(form.grdLan, 1, 1, QString::fromLatin1(c.typed), Qt::Key_Return); // Enter runs Add
         rows << QStringLiteral("1|%1|%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(c.stored));
         EXPECT_EQ(AllRows(), rows);
@@ -194,8 +193,8 @@ TEST_F(LinkSitesTest, AKeyOverASelectionOfAFullSiteNameIsTaken)
 
 TEST_F(LinkSitesTest, ListEditsAreCheckedAndUpdateRewritesTheKind)
 {
-    Store(LanSiteKind, {{QStringLiteral("Alpha"), QStringLiteral("10.0.0.1")},
-                        {QStringLiteral("Bravo"), QStringLiteral("10.0.0.2")}});
+    Store(LanSiteKind,
+          {{QStringLiteral("Alpha"), QStringLiteral("10.0.0.1")}, {QStringLiteral("Bravo"), QStringLiteral("10.0.0.2")}});
     Store(ModemSiteKind, {{QStringLiteral("Modem"), QStringLiteral("555")}});
     CurrentLinkKind = 2;
     IpAddress = QStringLiteral("10.0.0.2");
@@ -205,17 +204,14 @@ TEST_F(LinkSitesTest, ListEditsAreCheckedAndUpdateRewritesTheKind)
 
     struct Case {
         const char *typed;
-        const char *cell;     // the cell afterwards
-        bool message;         // 2006
+        const char *cell; // the cell afterwards
+        bool message;     // 2006
     };
     const Case cases[] = {
-        {"10.5", "10.0.0.5", false},
-        {"7", "0.0.0.7", false},
-        {"1.2.3.4.5", "1.2.3.5", false},
-        {"010.001.000.005", "10.1.0.5", false},
-        {"1.2.3.256", "10.0.0.1", true},
-        {"1.2.3.4.5.6", "10.0.0.1", true},
-        {"1,2", "0.0.0.12", false},   // a comma is no key of an address
+        {"10.5", "10.0.0.5", false},     {"7", "0.0.0.7", false},
+        {"1.2.3.4.5", "1.2.3.5", false}, {"010.001.000.005", "10.1.0.5", false},
+        {"1.2.3.256", "10.0.0.1", true}, {"1.2.3.4.5.6", "10.0.0.1", true},
+        {"1,2", "0.0.0.12", false}, // a comma is no key of an address
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -299,8 +295,8 @@ TEST_F(LinkSitesTest, FindSearchesNamesFromTheTop)
         frmLink form;
         EXPECT_FALSE(form.cmdFind->isEnabled()); // ten sites
     }
-    Store(ModemSiteKind, {{QStringLiteral("O'Hara depot"), QStringLiteral("2000")},
-                          {QStringLiteral("o'hara yard"), QStringLiteral("2001")}});
+    Store(ModemSiteKind,
+          {{QStringLiteral("O'Hara depot"), QStringLiteral("2000")}, {QStringLiteral("o'hara yard"), QStringLiteral("2001")}});
     frmLink form;
     ASSERT_TRUE(form.cmdFind->isEnabled());
 

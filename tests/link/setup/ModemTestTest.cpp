@@ -119,9 +119,8 @@ TEST_F(ModemTestTest, AllThreeStepsPassAndTheLinkEndsOffLine)
     const qint64 start = osclock::TickCount();
     form->cmdStart->click();
 
-    EXPECT_EQ(form->ResultLines(),
-              (QStringList{ModemStep1Line, ModemSucceededLine, ModemStep2Line, ModemSucceededLine, ModemStep3Line,
-                           ModemSucceededLine}));
+    EXPECT_EQ(form->ResultLines(), (QStringList{ModemStep1Line, ModemSucceededLine, ModemStep2Line, ModemSucceededLine,
+                                                ModemStep3Line, ModemSucceededLine}));
     osclock::DoEvents(); // the reset written as the port closed reaches the modem
     EXPECT_EQ(modem->Commands(), (QStringList{QStringLiteral("ATQ0V1E0"), QStringLiteral("ATZ0")}));
     const comm::Endpoint port = static_cast<comm::MemoryTransport *>(windowEnd)->LastEndpoint();
@@ -143,7 +142,7 @@ TEST_F(ModemTestTest, StepOneFailsOnSilenceOrBusy)
 {
     struct Case {
         const char *name;
-        QList<QByteArray> answer;   // empty: the modem stays silent
+        QList<QByteArray> answer; // empty: the modem stays silent
         QStringList lines;
         qint64 minElapsed;
     };
@@ -180,7 +179,8 @@ TEST_F(ModemTestTest, LaterStepFailuresEndTheRunWithTheWindowShown)
     };
     const Case cases[] = {
         {vbFalse, vbTrue, {QStringLiteral("dial 0,5551234 kind 1"), QStringLiteral("close link")}, 4},
-        {vbTrue, vbFalse,
+        {vbTrue,
+         vbFalse,
          {QStringLiteral("dial 0,5551234 kind 1"), QStringLiteral("open trace"), QStringLiteral("connect"),
           QStringLiteral("close link")},
          6},

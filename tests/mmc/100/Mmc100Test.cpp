@@ -20,8 +20,7 @@ TEST_F(Mmc100Test, LayoutCaptionsAndPickListsComeFromTheReferenceRows)
         EXPECT_GT(g.ColWidth(c), 600) << c;
     // One row per station port of the tenant, sorted by station number.
     ASSERT_EQ(g.Rows(), 4);
-    EXPECT_EQ((QStringList{g.TextMatrix(1, 1), g.TextMatrix(2, 1), g.TextMatrix(3, 1)}),
-              (QStringList{"200", "201", "202"}));
+    EXPECT_EQ((QStringList{g.TextMatrix(1, 1), g.TextMatrix(2, 1), g.TextMatrix(3, 1)}), (QStringList{"200", "201", "202"}));
     // Coded columns: a list of their own choices, nothing typed.
     g.Select(RowOf(4), 2);
     g.EditCell();
@@ -45,7 +44,11 @@ TEST_F(Mmc100Test, StoredCodesNullAnd255AndMissingRecords)
     Insert("100", {5, 255, QVariant()});
     // port 6: no record
     ASSERT_NE(Open(100), nullptr);
-    struct Case { int port; const char *type; const char *headset; };
+    struct Case {
+        int port;
+        const char *type;
+        const char *headset;
+    };
     for (const Case &c : {Case{4, "Executive", "Headset"}, Case{5, "Standard", "Handset"}, Case{6, "Standard", "Handset"}}) {
         EXPECT_EQ(Cell(c.port, 2), c.type) << c.port;
         EXPECT_EQ(Cell(c.port, 3), c.headset) << c.port;

@@ -102,7 +102,12 @@ TEST_F(Mmc101Test, TooShortIsRefusedWithAMessageTooLongIsCutOnlyWhenTheUserAgree
 {
     Insert("101", {4, "1357"});
     ASSERT_NE(Open(101), nullptr);
-    struct Case { QString typed; int answer; QString cell; qint16 accepted; };
+    struct Case {
+        QString typed;
+        int answer;
+        QString cell;
+        qint16 accepted;
+    };
     const Case cases[] = {
         {"12", 0, "****", vbFalse},
         {" 12 ", 0, "****", vbFalse},

@@ -63,7 +63,10 @@ TEST_F(Mmc103To109Test, Mmc109LoadCases)
     ASSERT_NE(Open(109), nullptr);
     EXPECT_EQ((QStringList{Grid().TextMatrix(0, 2), Grid().TextMatrix(0, 3), Grid().TextMatrix(0, 4)}),
               (QStringList{"Call Forward", "Do Not Disturb", "Paging"}));
-    struct Case { int port; QStringList texts; };
+    struct Case {
+        int port;
+        QStringList texts;
+    };
     for (const Case &c : {Case{4, {"Forward Allowed", "DND Allowed", "Paging Allowed"}},
                           Case{5, {"Forward Denied", "DND Denied", "Paging Denied"}},
                           Case{6, {"Forward Allowed", "DND Allowed", "Paging Allowed"}}})
@@ -124,8 +127,14 @@ class TwoCaptionRowsTest : public StationSheetTest {};
 TEST_F(TwoCaptionRowsTest, SaversStartBelowTheFixedRows)
 {
     for (qint16 mmc : {100, 101, 103, 104, 109}) {
-        AddDraw(mmc, {{"selectors", "10"}, {"fixed_cols", 2}, {"fixed_rows", 2}, {"cols", mmc == 109 ? 5 : mmc == 100 ? 4 : 3},
-                      {"rows", 2}, {"col_width", 1200}});
+        AddDraw(mmc, {{"selectors", "10"},
+                      {"fixed_cols", 2},
+                      {"fixed_rows", 2},
+                      {"cols", mmc == 109   ? 5
+                               : mmc == 100 ? 4
+                                            : 3},
+                      {"rows", 2},
+                      {"col_width", 1200}});
         ASSERT_NE(Open(mmc), nullptr) << mmc;
         ASSERT_EQ(Grid().FixedRows(), 2);
         Grid().SetTextMatrix(1, 0, "7"); // a caption row that reads as a port number

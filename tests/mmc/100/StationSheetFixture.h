@@ -82,10 +82,7 @@ protected:
     }
 
     // Types into a cell through the grid's edit path and the editing rules.
-    void Type(int port, int col, const QString &text)
-    {
-        Grid().SimulateEdit(RowOf(port), col, text);
-    }
+    void Type(int port, int col, const QString &text) { Grid().SimulateEdit(RowOf(port), col, text); }
     // Picks an entry of the cell's drop-down list; false when the list does not hold it.
     bool Pick(int port, int col, const QString &entry)
     {

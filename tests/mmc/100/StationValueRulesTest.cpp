@@ -10,8 +10,12 @@ protected:
         StationSheetTest::SetUp();
         info.Execute(QStringLiteral("DELETE FROM item_english WHERE mmc_no = 411"));
         for (int n : {0, 2, 3, 4, 10, 20})
-            AddRow(QStringLiteral("item_english"), {{"mmc_no", 411}, {"text_id", n}, {"text", QStringLiteral("Item %1").arg(n)},
-                                                   {"country", AllCountries}, {"System", AllModels}, {"Version", AllVersions}});
+            AddRow(QStringLiteral("item_english"), {{"mmc_no", 411},
+                                                    {"text_id", n},
+                                                    {"text", QStringLiteral("Item %1").arg(n)},
+                                                    {"country", AllCountries},
+                                                    {"System", AllModels},
+                                                    {"Version", AllVersions}});
         sheet = std::make_unique<frmChild>();
         sheet->txtMmc->setText(QStringLiteral("411"));
         grid::FlexGrid &g = *sheet->grdForm;
@@ -47,11 +51,15 @@ protected:
 
 TEST_F(Mmc411RuleTest, ChoiceDecidesColumnThreeByCountry)
 {
-    struct Case { int country; const char *choice; const char *third; };
+    struct Case {
+        int country;
+        const char *choice;
+        const char *third;
+    };
     const Case cases[] = {
-        {1, "Item 0", ""},       {1, "Item 2", "Item 10"}, {1, "Item 3", "Item 10"}, {1, "Item 4", ""},
+        {1, "Item 0", ""},        {1, "Item 2", "Item 10"}, {1, "Item 3", "Item 10"}, {1, "Item 4", ""},
         {0, "Item 3", "Item 10"}, {5, "Item 0", "Item 10"}, {5, "Item 2", "Item 20"}, {5, "Item 3", "Item 20"},
-        {5, "Item 4", ""},       {5, "Other", ""},         {1, "item 2", ""}, // exact comparison
+        {5, "Item 4", ""},        {5, "Other", ""},         {1, "item 2", ""}, // exact comparison
     };
     for (const Case &c : cases)
         EXPECT_EQ(Column3After(c.country, c.choice), c.third) << c.country << " " << c.choice;

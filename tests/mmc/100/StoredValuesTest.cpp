@@ -20,9 +20,9 @@ struct ShownCase {
 TEST_F(StoredValuesTest, CodesWithoutAChoiceShowTheirNumberAndEveryLanguageShowsItemTexts)
 {
     const QList<ShownCase> cases = {
-        {100, 0, {4, 7, 1}, 2, "7"},                // no item text for code 7
+        {100, 0, {4, 7, 1}, 2, "7"}, // no item text for code 7
         {100, 0, {4, 7, 1}, 3, "Headset"},
-        {109, 0, {4, 2, 1, 1}, 2, "2"},             // code 2 names a choice of the next column only
+        {109, 0, {4, 2, 1, 1}, 2, "2"}, // code 2 names a choice of the next column only
         {109, 0, {4, 1, 7, 1}, 3, "7"},
         {103, 0, {4, 9}, 2, "9"},
         {100, 1, {4, 255, QVariant()}, 2, "Standard"}, // Korean: the English item texts

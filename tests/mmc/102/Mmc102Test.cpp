@@ -141,7 +141,8 @@ TEST_F(Mmc102Test, PortsWithoutRecordShowDefaultsAndSavingStoresThemBelowTheCapt
 {
     const QString e;
     const QList<SheetCase> cases = {
-        {102, {"Off", e, e, e, e, e, e, e, e, e, e, e, e, e},
+        {102,
+         {"Off", e, e, e, e, e, e, e, e, e, e, e, e, e},
          {10, None, None, None, None, None, None, e, None, e, None, e, None, e, 0}},
         {1021, {"Off", e, e, e, e, e, e, e, e, e}, {10, None, e, None, e, None, e, None, e, None, 0}},
         {1022, {"Off", e, e, e, e, e, e}, {10, None, None, None, None, None, e, 0}},
@@ -170,8 +171,8 @@ TEST_F(Mmc102Test, PortsWithoutRecordShowDefaultsAndSavingStoresThemBelowTheCapt
 
 struct StoredCase {
     qint16 mmc;
-    QVariantList record;  // of port 10
-    QStringList row;      // columns 2 onward of its row
+    QVariantList record; // of port 10
+    QStringList row;     // columns 2 onward of its row
 };
 
 TEST_F(Mmc102Test, StoredValuesShowAsItemTextsStationNumbersAndDigits)
@@ -181,10 +182,12 @@ TEST_F(Mmc102Test, StoredValuesShowAsItemTextsStationNumbersAndDigits)
         // Forward type 255: the text of code 0. Destinations: a station, Null, 32767, a hidden entry,
         // a station group, a line, a port without a numbering row. Digits are shown as stored, blanks
         // alone as empty.
-        {102, {10, 11, Null, None, 12, 60, 40, " 0123 ", 99, "   ", Null, Null, 11, "P9", 255},
+        {102,
+         {10, 11, Null, None, 12, 60, 40, " 0123 ", 99, "   ", Null, Null, 11, "P9", 255},
          {"Off", "202", e, e, "203", "400", "701", " 0123 ", e, e, e, e, "202", "P9"}},
         // 1021 trims its digits.
-        {1021, {10, 12, " 55 ", Null, Null, None, e, 60, "7", 11, 4},
+        {1021,
+         {10, 12, " 55 ", Null, Null, None, e, 60, "7", 11, 4},
          {"Busy / No Answer", "203", "55", e, e, e, e, "400", "7", "202"}},
         {1022, {10, 11, 12, None, 60, 40, " 9 ", 6}, {"Outside", "202", "203", e, "400", "701", " 9 "}},
         // 1031: a setting not set shows its own default (Off, On).
@@ -203,23 +206,18 @@ TEST_F(Mmc102Test, StoredValuesShowAsItemTextsStationNumbersAndDigits)
 struct VisibilityCase {
     quint8 model;
     quint8 country;
-    bool outsideForwards2To4; // columns 10 to 15
+    bool outsideForwards2To4;   // columns 10 to 15
     QString caption0, caption1; // rows 0 and 1 of column 7
 };
 
 TEST_F(Mmc102Test, ColumnsAndCaptionsFollowModelAndCountry)
 {
     const QList<VisibilityCase> cases = {
-        {1, 1, false, "Forward Destination", "Follow Me"},
-        {2, 1, true, "Forward Destination", "Follow Me"},
-        {9, 1, false, "Forward Destination", "Follow Me"},
-        {12, 1, true, "Forward Destination", "Follow Me"},
-        {17, 1, false, "Forward Destination", "Follow Me"},
-        {31, 1, true, "Forward Destination", "Follow Me"},
-        {36, 1, false, "Forward Destination", "Follow Me"},
-        {37, 1, true, "Forward Destination", "Follow Me"},
-        {12, 0, true, "Extra Entry", "Do Not Disturb"},
-        {12, 2, true, "Forward Destination", "Follow Me"},
+        {1, 1, false, "Forward Destination", "Follow Me"},  {2, 1, true, "Forward Destination", "Follow Me"},
+        {9, 1, false, "Forward Destination", "Follow Me"},  {12, 1, true, "Forward Destination", "Follow Me"},
+        {17, 1, false, "Forward Destination", "Follow Me"}, {31, 1, true, "Forward Destination", "Follow Me"},
+        {36, 1, false, "Forward Destination", "Follow Me"}, {37, 1, true, "Forward Destination", "Follow Me"},
+        {12, 0, true, "Extra Entry", "Do Not Disturb"},     {12, 2, true, "Forward Destination", "Follow Me"},
     };
     for (const VisibilityCase &c : cases) {
         SCOPED_TRACE(QStringLiteral("model %1 country %2").arg(c.model).arg(c.country).toStdString());
@@ -270,8 +268,8 @@ TEST_F(Mmc102Test, EditsThroughTheEditingRulesSurviveSaveAndReload)
     g.SetCol(2);
     g.EditCell();
     ASSERT_TRUE(g.IsEditing());
-    EXPECT_EQ(g.ComboEntries(), QStringList({"Off", "All Calls", "Busy", "No Answer", "Busy / No Answer",
-                                                    "Do Not Disturb", "Outside", "Follow Me"}));
+    EXPECT_EQ(g.ComboEntries(), QStringList({"Off", "All Calls", "Busy", "No Answer", "Busy / No Answer", "Do Not Disturb",
+                                             "Outside", "Follow Me"}));
     EXPECT_FALSE(g.TypeEditKey('B'));
     g.SetComboIndex(g.ComboEntries().indexOf("Busy / No Answer"));
     EXPECT_TRUE(g.CommitEdit());
@@ -291,16 +289,15 @@ TEST_F(Mmc102Test, EditsThroughTheEditingRulesSurviveSaveAndReload)
     g.SetTextMatrix(row, 11, "  12345678901234567890  ");
     g.SetTextMatrix(row, 13, wide);
     ASSERT_TRUE(Save(102).Done);
-    EXPECT_EQ(Record(102, 10), Fields({10, None, 12, 11, None, None, 40, "9P0123456789012345", None,
-                                       "123456789012345678", None, wide.left(9), None, "", 4}));
+    EXPECT_EQ(Record(102, 10), Fields({10, None, 12, 11, None, None, 40, "9P0123456789012345", None, "123456789012345678", None,
+                                       wide.left(9), None, "", 4}));
     // The other rows keep what they held, Null included: nobody changed them.
     const QString null = QStringLiteral("Null");
     EXPECT_EQ(Record(102, 11), Fields({11, 10, null, null, 12, null, null, null, null, null, null, null, null, null, 1}));
 
     Reload(102);
-    EXPECT_EQ(Cells(RowOf("201"), 2), QStringList({"Busy / No Answer", "", "203", "202", "", "", "701",
-                                                  "9P0123456789012345", "", "123456789012345678", "",
-                                                  wide.left(9), "", ""}));
+    EXPECT_EQ(Cells(RowOf("201"), 2), QStringList({"Busy / No Answer", "", "203", "202", "", "", "701", "9P0123456789012345", "",
+                                                   "123456789012345678", "", wide.left(9), "", ""}));
     EXPECT_EQ(Grid().TextMatrix(RowOf("202"), 6), "203");
     (void)sheet;
 }
@@ -363,7 +360,7 @@ TEST_F(Mmc102Test, Tenant2ShowsAndTakesItsOwnStationNumbers)
     // A tenant-1 number is no tenant-2 station.
     Open(1021);
     Reload(1021, 1);
-    EXPECT_EQ(Grid().TextMatrix(RowOf("501"), 3), "");  // port 12 has no tenant-2 number
+    EXPECT_EQ(Grid().TextMatrix(RowOf("501"), 3), ""); // port 12 has no tenant-2 number
     EXPECT_EQ(Grid().TextMatrix(RowOf("501"), 5), "502");
     Grid().SetTextMatrix(RowOf("501"), 3, "203");
     EXPECT_FALSE(Save(1021, 1).Done);

@@ -211,9 +211,9 @@ TEST_F(Mmc105Test, EntryRowsFollowMmc606OffLineAndTheSystemsCountOnLine)
     struct Case {
         const char *what;
         bool online;
-        bool has606;       // whether port 0 has a 606 row
-        QVariant blocks;   // its block count (invalid: Null)
-        QVariant count;    // field 1 of the stored entries of port 0; invalid: no entries
+        bool has606;     // whether port 0 has a 606 row
+        QVariant blocks; // its block count (invalid: Null)
+        QVariant count;  // field 1 of the stored entries of port 0; invalid: no entries
         int rows;
     };
     const QVariant none;
@@ -356,8 +356,7 @@ TEST_F(Mmc105Test, AnEntryThatCannotBeStoredLeavesTheOldEntries)
          [](grid::FlexGrid &g) { g.SetTextMatrix(3, 2, QStringLiteral("799")); }},
         {"the station left the numbering plan while the sheet was open",
          [](grid::FlexGrid &) { SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '299' WHERE port_no = 0")); }},
-        {"an insert that the table refuses (a count beyond its field)",
-         [](grid::FlexGrid &g) { g.SetRows(1 + 300); }},
+        {"an insert that the table refuses (a count beyond its field)", [](grid::FlexGrid &g) { g.SetRows(1 + 300); }},
     };
     for (const Case &c : cases) {
         SystemDb.Execute(QStringLiteral("DELETE FROM 105"));

@@ -96,16 +96,16 @@ protected:
 TEST_F(StationOverviewTest, Mmc108CellsFollowTheStoredValues)
 {
     Number(10, "201");
-    Number(11, "", "305");   // only a tenant-2 number
+    Number(11, "", "305");    // only a tenant-2 number
     Number(12, "202", "306"); // both: tenant 1 wins
     Number(13, "  ");         // no number at all
     Number(14, "208");        // the music source's port
-    Station108({{0, 10}, {1, 0}, {2, 0}, {3, 4}, {4, 7}, {5, 1}, {6, " Reception "}, {7, 0}, {8, 1}, {9, 2},
-                {10, 3}, {11, 4}, {12, 29}, {13, 9}, {14, 12}, {15, 2000}, {16, 14}, {17, 2}, {18, 0},
-                {19, 25}, {20, 3}, {21, 4}, {22, 0}, {23, 1}, {24, 255}, {27, 129}, {28, 255}, {33, 64}});
-    Station108({{0, 13}, {1, 5}});          // port without a station number: no row
-    Station108({{0, 99}, {1, 5}});          // port the numbering table lacks: no row
-    Station108({{0, 11}});                  // nothing set
+    Station108({{0, 10}, {1, 0},  {2, 0},   {3, 4},  {4, 7},    {5, 1},     {6, " Reception "}, {7, 0},  {8, 1},  {9, 2},
+                {10, 3}, {11, 4}, {12, 29}, {13, 9}, {14, 12},  {15, 2000}, {16, 14},           {17, 2}, {18, 0}, {19, 25},
+                {20, 3}, {21, 4}, {22, 0},  {23, 1}, {24, 255}, {27, 129},  {28, 255},          {33, 64}});
+    Station108({{0, 13}, {1, 5}}); // port without a station number: no row
+    Station108({{0, 99}, {1, 5}}); // port the numbering table lacks: no row
+    Station108({{0, 11}});         // nothing set
     Station108({{0, 12}, {1, 250}, {14, 99}, {15, 99}, {16, 32767}, {33, 63}});
 
     frmChild *sheet = Open(108);
@@ -116,17 +116,41 @@ TEST_F(StationOverviewTest, Mmc108CellsFollowTheStoredValues)
     EXPECT_EQ(Column(0), (QStringList{"201", "202", "305"})); // sorted by station number
 
     const int full = RowOf("201");
-    const std::pair<int, QString> cells[] = {
-        {1, "Digital Keyset"}, {2, "1"}, {3, "5"}, {4, "8"}, {5, "2"}, {6, "Reception"}, {7, "1"}, {12, "30"},
-        {13, "10"}, {14, "202"}, {15, GetLangText(10001)}, {16, "208"}, {17, "3"}, {18, "Korean"},
-        {19, "250"}, {20, "3"}, {21, "4"}, {22, "No"}, {23, "Yes"}, {24, "No"}, {26, "No"},
-        {27, "Yes"}, {28, "No"}, {33, "No"}, {34, "Yes"}, {35, "Yes"}, {42, "Yes"}, {75, "No"}, {76, "Yes"}};
+    const std::pair<int, QString> cells[] = {{1, "Digital Keyset"},
+                                             {2, "1"},
+                                             {3, "5"},
+                                             {4, "8"},
+                                             {5, "2"},
+                                             {6, "Reception"},
+                                             {7, "1"},
+                                             {12, "30"},
+                                             {13, "10"},
+                                             {14, "202"},
+                                             {15, GetLangText(10001)},
+                                             {16, "208"},
+                                             {17, "3"},
+                                             {18, "Korean"},
+                                             {19, "250"},
+                                             {20, "3"},
+                                             {21, "4"},
+                                             {22, "No"},
+                                             {23, "Yes"},
+                                             {24, "No"},
+                                             {26, "No"},
+                                             {27, "Yes"},
+                                             {28, "No"},
+                                             {33, "No"},
+                                             {34, "Yes"},
+                                             {35, "Yes"},
+                                             {42, "Yes"},
+                                             {75, "No"},
+                                             {76, "Yes"}};
     for (const auto &[col, text] : cells)
         EXPECT_EQ(g.TextMatrix(full, col), text) << "column " << col;
 
     const int empty = RowOf("305");
     const std::pair<int, QString> defaults[] = {
-        {1, GetLangText(394)}, {2, ""}, {5, ""}, {6, ""}, {7, ""}, {13, ""}, {14, ""}, {15, GetLangText(10000)},
+        {1, GetLangText(394)},    {2, ""},  {5, ""},  {6, ""},   {7, ""},  {13, ""},   {14, ""},   {15, GetLangText(10000)},
         {16, GetLangText(10000)}, {17, ""}, {18, ""}, {19, "0"}, {20, ""}, {22, "No"}, {27, "No"}, {76, "No"}};
     for (const auto &[col, text] : defaults)
         EXPECT_EQ(g.TextMatrix(empty, col), text) << "column " << col;
@@ -174,8 +198,8 @@ TEST_F(StationOverviewTest, Mmc108LayoutByModel)
     };
     const QList<int> model17 = QList<int>{2, 3, 5} + Range(9, 12) + QList<int>{20, 21} + Range(37, 76);
     const Case cases[] = {
-        {1, Range(57, 76), false}, {31, Range(57, 76), false}, {12, Range(47, 76), false},
-        {17, model17, true},       {5, {}, false},             {35, {}, false},
+        {1, Range(57, 76), false}, {31, Range(57, 76), false}, {12, Range(47, 76), false}, {17, model17, true}, {5, {}, false},
+        {35, {}, false},
     };
     Number(10, "201");
     Station108({{0, 10}, {1, 0}, {2, 0}, {3, 1}, {5, 0}, {9, 0}, {20, 1}, {21, 2}});
@@ -233,8 +257,12 @@ TEST_F(StationOverviewTest, Mmc1081WindowShowsStationsThenGroups)
     Station1081({{0, 11}, {27, 255}, {28, 0}});
     Station1081({{0, 12}, {15, 11}});
     // A paging value beyond the reference texts shows item text value + 10.
-    AddRow(QStringLiteral("item_english"), {{"mmc_no", 1081}, {"text_id", 12}, {"text", "Paging 2"},
-                                             {"country", AllCountries}, {"System", AllModels}, {"Version", AllVersions}});
+    AddRow(QStringLiteral("item_english"), {{"mmc_no", 1081},
+                                            {"text_id", 12},
+                                            {"text", "Paging 2"},
+                                            {"country", AllCountries},
+                                            {"System", AllModels},
+                                            {"Version", AllVersions}});
 
     frmChild *sheet = Open(1081);
     ASSERT_NE(sheet, nullptr);
@@ -266,12 +294,12 @@ TEST_F(StationOverviewTest, Mmc1081WindowShowsStationsThenGroups)
     for (int c = 1; c <= 8; ++c)
         first.append(g.TextMatrix(1, c));
     EXPECT_EQ(first, (QStringList{"No", "No", "No", "No", "No", "Yes", "No", "Yes"})); // 5
-    EXPECT_EQ(g.TextMatrix(1, 73), "Yes");   // field 36 = 128
+    EXPECT_EQ(g.TextMatrix(1, 73), "Yes");                                             // field 36 = 128
     EXPECT_EQ(g.TextMatrix(1, 74), "No");
-    EXPECT_EQ(g.TextMatrix(2, 1), "Yes");    // 255: all eight
+    EXPECT_EQ(g.TextMatrix(2, 1), "Yes"); // 255: all eight
     EXPECT_EQ(g.TextMatrix(2, 8), "Yes");
-    EXPECT_EQ(g.TextMatrix(2, 9), "No");     // 0
-    EXPECT_EQ(g.TextMatrix(3, 1), "No");     // Null
+    EXPECT_EQ(g.TextMatrix(2, 9), "No"); // 0
+    EXPECT_EQ(g.TextMatrix(3, 1), "No"); // Null
     EXPECT_EQ(HiddenColumns(), QList<int>{});
     EXPECT_FALSE(sheet->ButtonEnabled(FnSave));
 

@@ -41,7 +41,7 @@ TEST_F(AssignedStationsTest, StationsAssignedInTheirSheetAreListed)
         EXPECT_EQ(Grid().Rows(), Grid().FixedRows()) << k.listing;
         EXPECT_TRUE(ActiveSheet()->lblInfo->text().contains(k.hint)) << k.listing;
         ASSERT_NE(Open(k.assigning), nullptr) << k.assigning;
-        const int row = Grid().FindRow(QStringLiteral("5"), -1, 0);   // port 5: station 202
+        const int row = Grid().FindRow(QStringLiteral("5"), -1, 0); // port 5: station 202
         ASSERT_GE(row, 0);
         Grid().SetTextMatrix(row, 2, k.assigned);
         ASSERT_TRUE(Save(k.assigning).Done) << k.assigning;

@@ -57,7 +57,7 @@ TEST_F(Mmc110Test, ATableLostBeforeTheSaveIsToldOnce)
 
 TEST_F(Mmc110Test, OptionCodesDefaultsAndTheOffsetOfColumnFour)
 {
-    Insert("110", {4, 1, 0, 0, 255});     // column 4 shows code 0 + 5, column 5 is unset
+    Insert("110", {4, 1, 0, 0, 255}); // column 4 shows code 0 + 5, column 5 is unset
     Insert("110", {5, 0, 1, 2, 1});
     Insert("110", {6, 9, QVariant(), 1}); // code 9 has no item text
     ASSERT_NE(Open(110), nullptr);
@@ -86,7 +86,7 @@ TEST_F(Mmc110Test, OptionsThatCannotBeStoredFailTheSave)
 {
     Insert("110", {4, 1, 0, 0});
     ASSERT_NE(Open(110), nullptr);
-    SetCell(4, 4, QString());          // column 4 has no code 0 to store for an empty cell
+    SetCell(4, 4, QString()); // column 4 has no code 0 to store for an empty cell
     SetCell(5, 2, QStringLiteral("Loud"));
     SetCell(6, 2, QStringLiteral("Loud"));
     SetCell(5, 3, QStringLiteral("Tone Ring")); // an item text, but not one of this column's
@@ -117,9 +117,8 @@ TEST_F(Mmc110Test, ColumnWidthsByCountryModelAndVersion)
         int width; // -1: as laid out
     };
     const Case cases[] = {
-        {1, 21, 303, 16, 1100}, {0, 17, 303, 18, 0},  {0, 17, 303, 19, 0}, {0, 9, 205, 19, -1},
-        {0, 9, 199, 19, 0},     {1, 9, 205, 19, 0},   {0, 9, 206, 18, 0},   {0, 10, 206, 18, -1},
-        {0, 31, 208, 18, 1100}, {0, 31, 207, 18, 0},
+        {1, 21, 303, 16, 1100}, {0, 17, 303, 18, 0}, {0, 17, 303, 19, 0},  {0, 9, 205, 19, -1},    {0, 9, 199, 19, 0},
+        {1, 9, 205, 19, 0},     {0, 9, 206, 18, 0},  {0, 10, 206, 18, -1}, {0, 31, 208, 18, 1100}, {0, 31, 207, 18, 0},
     };
     for (const Case &c : cases) {
         CountryCode = c.country;

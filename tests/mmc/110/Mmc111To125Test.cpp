@@ -9,17 +9,27 @@ TEST_F(Mmc110Test, ValueSheetsShowDefaultsForMissingAndUnsetValues)
 {
     struct Case {
         qint16 mmc;
-        QVariantList record4;     // port 4's fields 1..; port 5 has a record of 255s, port 6 none
+        QVariantList record4; // port 4's fields 1..; port 5 has a record of 255s, port 6 none
         int from, to;
         QStringList port4, unset, missing;
     };
     const QList<Case> cases = {
         {111, {0}, 2, 2, {"1"}, {"5"}, {"5"}},
-        {114, {0, 0, 0, 0, 0, 0}, 2, 7, {"1", "1", "1", "1", "1", "1"}, {"5", "5", "5", "14", "14", "14"},
+        {114,
+         {0, 0, 0, 0, 0, 0},
+         2,
+         7,
+         {"1", "1", "1", "1", "1", "1"},
+         {"5", "5", "5", "14", "14", "14"},
          {"5", "5", "5", "14", "14", "14"}},
         {119, {1, 0, 1}, 2, 4, {"Allowed", "Denied", "Allowed"}, {"Denied", "Denied", "Denied"}, {"Denied", "Denied", "Denied"}},
-        {120, {2, 1, 1, 4, 1, 7}, 2, 7, {"Numbers and Names", "Lines", "On", "Triple", "On", "7"},
-         {"Numbers", "Stations", "Off", "Normal", "Off", "1"}, {"Numbers", "Stations", "Off", "Normal", "Off", "1"}},
+        {120,
+         {2, 1, 1, 4, 1, 7},
+         2,
+         7,
+         {"Numbers and Names", "Lines", "On", "Triple", "On", "7"},
+         {"Numbers", "Stations", "Off", "Normal", "Off", "1"},
+         {"Numbers", "Stations", "Off", "Normal", "Off", "1"}},
         {121, {2}, 2, 2, {"German"}, {"English"}, {"English"}},
         {122, {12}, 2, 2, {"12"}, {"3"}, {"3"}},
     };
@@ -87,8 +97,8 @@ TEST_F(Mmc110Test, ValueSheetsRefuseWhatTheirFieldsCannotHold)
         QString text;
     };
     const Case cases[] = {
-        {111, 2, "x"},     {111, 2, "0"},           {111, 2, "9"},   {122, 2, "300"}, {122, 2, "2.5"},
-        {120, 3, "Slow"},  {120, 7, "often"},       {119, 2, "Maybe"}, {121, 2, "Klingon"},
+        {111, 2, "x"},    {111, 2, "0"},     {111, 2, "9"},     {122, 2, "300"},     {122, 2, "2.5"},
+        {120, 3, "Slow"}, {120, 7, "often"}, {119, 2, "Maybe"}, {121, 2, "Klingon"},
     };
     for (const Case &c : cases) {
         Insert(QString::number(c.mmc), {4, 1});

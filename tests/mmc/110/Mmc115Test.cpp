@@ -52,13 +52,16 @@ TEST_F(Mmc110Test, Mmc115EntriesSaveWithLeadingZeros)
     };
     const QString none = GetLangText(10000);
     const Case cases[] = {
-        {1, {"A", "9", "5"}, "09:05A"},  {2, {"P", "9", "30"}, "09:30P"}, {3, {"A", "11", "7"}, "11:07A"},
+        {1, {"A", "9", "5"}, "09:05A"},    {2, {"P", "9", "30"}, "09:30P"},  {3, {"A", "11", "7"}, "11:07A"},
         {4, {"/", "Dec", "25"}, "Dec/25"}, {5, {"/", "Jan", "5"}, "Jan/05"},
     };
     for (const Case &c : cases)
         for (int i = 0; i < 3; ++i)
             SetCell(4, 3 * c.k + 1 + i, c.cells[i]);
-    { const SaveOutcome o = Save(115); ASSERT_TRUE(o.Done) << o.Problems.join('\n').toStdString(); }
+    {
+        const SaveOutcome o = Save(115);
+        ASSERT_TRUE(o.Done) << o.Problems.join('\n').toStdString();
+    }
     for (const Case &c : cases)
         EXPECT_EQ(Field(115, 4, c.k + 1), c.stored) << c.k;
     EXPECT_EQ(Record(115, 5), QVariantList()) << "a row left as loaded gets no record";
@@ -136,11 +139,10 @@ TEST_F(Mmc110Test, ColumnsTheModelCannotStoreAreNotOffered)
         qint16 model;
         int firstHidden; // -1: none
         int lastCol;
-        int openCol;     // a column of the row that still takes typing
+        int openCol; // a column of the row that still takes typing
     };
     const Case cases[] = {
-        {115, 9, 7, 18, 5}, {115, 17, 4, 18, 2}, {115, 5, -1, 18, 17},
-        {112, 18, 10, 13, 7}, {112, 9, -1, 13, 11},
+        {115, 9, 7, 18, 5}, {115, 17, 4, 18, 2}, {115, 5, -1, 18, 17}, {112, 18, 10, 13, 7}, {112, 9, -1, 13, 11},
     };
     for (const Case &c : cases) {
         SystemModel = c.model;

@@ -143,7 +143,8 @@ TEST_F(Mmc117Test, ConferenceGroupsWithMemberStations)
     EXPECT_EQ(rows[1].mid(3, 3), (QVariantList{"A group name tha", 6, "A member text long"}));
     // The new record's untouched texts stay Null, as in a record nobody wrote.
     EXPECT_EQ(rows[1].mid(6), (QVariantList{32767, QVariant(), 32767, QVariant(), 32767, QVariant()}));
-    EXPECT_EQ(rows[2], (QVariantList{4, 7, 6, "Kept", 32767, QVariant(), 32767, QVariant(), 32767, QVariant(), 32767, QVariant()}));
+    EXPECT_EQ(rows[2],
+              (QVariantList{4, 7, 6, "Kept", 32767, QVariant(), 32767, QVariant(), 32767, QVariant(), 32767, QVariant()}));
     // Tenant 2: the same groups, members by their tenant 2 numbers (port 6 has none).
     Reload(118, 1);
     EXPECT_EQ(row(2).mid(0, 3), (QStringList{"Sales", "302", "Bob"}));

@@ -12,9 +12,9 @@ protected:
 
 TEST_F(Mmc210GroupTest, FeaturesShowTheCountrysDefaultAndASaveKeepsWhatItDoesNotShow)
 {
-    Insert("210", {0, 1, 0, 7});     // item 1 disabled, field 3 set
-    Insert("210", {0, 2, 255, 9});   // item 2 not set
-    Insert("210", {0, 99, 1, 5});    // an item the sheet does not show
+    Insert("210", {0, 1, 0, 7});   // item 1 disabled, field 3 set
+    Insert("210", {0, 2, 255, 9}); // item 2 not set
+    Insert("210", {0, 99, 1, 5});  // an item the sheet does not show
     for (int country : {0, 2}) {
         CountryCode = quint8(country);
         for (frmChild *sheet : OpenSheets())
@@ -30,7 +30,7 @@ TEST_F(Mmc210GroupTest, FeaturesShowTheCountrysDefaultAndASaveKeepsWhatItDoesNot
     EXPECT_EQ(Rows("210"), (QStringList{"0,1,0,7", "0,2,255,9", "0,99,1,5"}));
     SetCell(RowOfItem(2), 2, "Disabled");
     ASSERT_TRUE(Save(210).Done);
-    EXPECT_TRUE(Rows("210").contains("0,2,0,9"));   // field 3 carried over
+    EXPECT_TRUE(Rows("210").contains("0,2,0,9")); // field 3 carried over
     EXPECT_TRUE(Rows("210").contains("0,99,1,5"));
 }
 
@@ -79,8 +79,8 @@ TEST_F(Mmc210GroupTest, RingDestinationsFallBackToTheSecondTenantAndLongNamesAre
               (QStringList{"302", "203", "", "", "", "202"}));
     const QString before = Rows("211")[0];
     ASSERT_TRUE(Save(211).Done);
-    EXPECT_EQ(Rows("211")[0], before);     // port 77 has no numbering: kept, not turned into 32767
-    SetCell(row, 4, "309");                // found in tenant 2 only
+    EXPECT_EQ(Rows("211")[0], before); // port 77 has no numbering: kept, not turned into 32767
+    SetCell(row, 4, "309");            // found in tenant 2 only
     SetCell(row, 7, "");
     ASSERT_TRUE(Save(211).Done);
     EXPECT_EQ(Rows("211")[0], "0,2,3,9,<null>,77,32767");
@@ -162,13 +162,13 @@ TEST_F(Mmc210GroupTest, PairsCodesAndAssignedPortsPerTenant)
     EXPECT_EQ(Cell(1, 1), "301");
     EXPECT_EQ(Cell(2, 2), "303");
     Reload(222, 0);
-    EXPECT_EQ(Grid().Rows(), 2);  // port 2 has no number in tenant 1
+    EXPECT_EQ(Grid().Rows(), 2); // port 2 has no number in tenant 1
     SetCell(1, 2, "203");
     ASSERT_TRUE(Save(222, 0).Done);
     EXPECT_EQ(Rows("222"), (QStringList{"2,3", "0,3"}));
     OnlineFlag = vbTrue;
     Reload(222, 1);
-    EXPECT_EQ(Grid().Rows(), 3);  // on line: the ports of table 222
+    EXPECT_EQ(Grid().Rows(), 3); // on line: the ports of table 222
     OnlineFlag = vbFalse;
 }
 

@@ -61,7 +61,7 @@ TEST_F(Mmc218And219Test, DeviceChoiceReachesTheNumberingAndThePortTable)
     Reopen(218);
     const QStringList before724 = Rows("724");
     ASSERT_TRUE(Save(218).Done);
-    EXPECT_EQ(Rows("724"), before724);   // nothing changed: nothing written
+    EXPECT_EQ(Rows("724"), before724); // nothing changed: nothing written
     EXPECT_TRUE(Rows("218").isEmpty());
 
     SetCell(RowOf(28), 2, "Door phone with chime");
@@ -73,7 +73,7 @@ TEST_F(Mmc218And219Test, DeviceChoiceReachesTheNumberingAndThePortTable)
     EXPECT_EQ(Rows("9991"), (QStringList{"28,14,0,1,0", "29,255,0,1,1"}));
     EXPECT_EQ(Rows("218"), (QStringList{"28,2", "29,3"})); // the rows changed; 30 was left as loaded
 
-    SetCell(RowOf(30), 2, "Intercom");   // no such device: refused, nothing written
+    SetCell(RowOf(30), 2, "Intercom"); // no such device: refused, nothing written
     EXPECT_FALSE(Save(218).Done);
     EXPECT_EQ(Rows("218"), (QStringList{"28,2", "29,3"}));
 
@@ -91,11 +91,11 @@ TEST_F(Mmc218And219Test, TimesAreReadAndWrittenAsFourDigits)
     Insert("219", {0, 1, "0830", "5", "830", "21", QVariant(), "2130", "0805", "2105"});
     Reopen(219);
     const int row = Grid().FixedRows();
-    EXPECT_EQ(RowCells(row), (QStringList{"Automatic by the time table", "08", "30", "5", "8", "30", "", "", "", "",
-                                           "21", "30", "08", "05", "21", "05"}));
+    EXPECT_EQ(RowCells(row), (QStringList{"Automatic by the time table", "08", "30", "5", "8", "30", "", "", "", "", "21", "30",
+                                          "08", "05", "21", "05"}));
     const QStringList before = Rows("219");
     ASSERT_TRUE(Save(219).Done);
-    EXPECT_EQ(Rows("219"), before);     // "830", "21" and "5" stay as stored
+    EXPECT_EQ(Rows("219"), before); // "830", "21" and "5" stay as stored
 
     struct Case {
         QString hours, minutes;
@@ -103,9 +103,9 @@ TEST_F(Mmc218And219Test, TimesAreReadAndWrittenAsFourDigits)
         QString stored; // field 2
     };
     const Case cases[] = {
-        {"8", "5", true, "0805"},   {"21", "5", true, "2105"}, {"8", "30", true, "0830"},
+        {"8", "5", true, "0805"},   {"21", "5", true, "2105"},  {"8", "30", true, "0830"},
         {"21", "30", true, "2130"}, {"", "30", true, "<null>"}, {"8", "", true, "<null>"},
-        {"24", "00", false, ""},    {"10", "60", false, ""},   {"100", "30", false, ""},
+        {"24", "00", false, ""},    {"10", "60", false, ""},    {"100", "30", false, ""},
     };
     for (const Case &c : cases) {
         Reload(219);

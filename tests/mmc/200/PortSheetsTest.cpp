@@ -9,9 +9,9 @@ class PortSheetsTest : public TenantSheetTest {};
 
 TEST_F(PortSheetsTest, PortsAreListedPerTenantAndASaveTouchesOnlyTheirRecords)
 {
-    Insert("204", {1, 1});     // a port listed in tenant 1 only
-    Insert("204", {2, 0});     // a port listed in tenant 2 only
-    Insert("204", {64, 1});    // a trunk: never listed
+    Insert("204", {1, 1});  // a port listed in tenant 1 only
+    Insert("204", {2, 0});  // a port listed in tenant 2 only
+    Insert("204", {64, 1}); // a trunk: never listed
     ASSERT_NE(OpenFor(204, 1), nullptr);
     QStringList stations;
     for (int r = 1; r < Grid().Rows(); ++r)
@@ -26,7 +26,7 @@ TEST_F(PortSheetsTest, PortsAreListedPerTenantAndASaveTouchesOnlyTheirRecords)
 
 TEST_F(PortSheetsTest, SecondPortsAreShownAndTypedAsStationsOfTheShownTenant)
 {
-    Insert("205", {0, 2});    // 302 in tenant 2, nothing in tenant 1
+    Insert("205", {0, 2}); // 302 in tenant 2, nothing in tenant 1
     Insert("209", {0, 3, 255});
     Insert("209", {3, 32767, 1});
     for (qint16 mmc : {205, 209}) {
@@ -34,7 +34,7 @@ TEST_F(PortSheetsTest, SecondPortsAreShownAndTypedAsStationsOfTheShownTenant)
         EXPECT_EQ(Cell(RowOf(0), 2), mmc == 205 ? "" : "203") << mmc;
         if (mmc == 209) {
             EXPECT_EQ(Cell(RowOf(0), 3), GetLangText(295));
-            EXPECT_EQ(Cell(RowOf(1), 2), "");   // no record: both cells empty
+            EXPECT_EQ(Cell(RowOf(1), 2), ""); // no record: both cells empty
             EXPECT_EQ(Cell(RowOf(1), 3), "");
         }
         const QStringList before = Rows(QString::number(mmc));
@@ -46,7 +46,7 @@ TEST_F(PortSheetsTest, SecondPortsAreShownAndTypedAsStationsOfTheShownTenant)
         SetCell(RowOf(0), 2, "309");
         ASSERT_TRUE(Save(mmc, 1).Done);
         EXPECT_TRUE(Rows(QString::number(mmc))[0].startsWith("0,9")) << mmc;
-        SetCell(RowOf(0), 2, "202");              // tenant 1's number only
+        SetCell(RowOf(0), 2, "202"); // tenant 1's number only
         EXPECT_FALSE(Save(mmc, 1).Done) << mmc;
         EXPECT_TRUE(Rows(QString::number(mmc))[0].startsWith("0,9")) << mmc;
         for (frmChild *sheet : OpenSheets())

@@ -24,11 +24,10 @@ TEST_F(TenantSheetsTest, PasscodeIsMaskedNeverReadAndSavedOnlyWhenTyped)
         QString stored; // "<null>" for Null
     };
     const Case cases[] = {
-        {0, "  ****  ", true, "1357"},  // the mark with blanks around it changes nothing
-        {1, "****", true, "<null>"},    // a Null passcode stays Null
-        {0, "2468", true, "2468"},
-        {0, "", false, "2468"},         // an emptied passcode is refused, not replaced
-        {0, "12345", false, "2468"},    // too long
+        {0, "  ****  ", true, "1357"},                         // the mark with blanks around it changes nothing
+        {1, "****", true, "<null>"},                           // a Null passcode stays Null
+        {0, "2468", true, "2468"},     {0, "", false, "2468"}, // an emptied passcode is refused, not replaced
+        {0, "12345", false, "2468"},                           // too long
         {0, "12a4", false, "2468"},
     };
     for (const Case &c : cases) {
@@ -107,20 +106,20 @@ TEST_F(TenantSheetsTest, SettingsShowDefaultsKeepUntouchedValuesAndClearEmptiedO
 {
     Insert("202", {1, " Lead", QVariant(), "   ", "Ops", "x", "y", "z"});
     ASSERT_NE(OpenFor(202), nullptr);
-    EXPECT_EQ(Cell(1, 1), "Day");        // no record: the defaults
+    EXPECT_EQ(Cell(1, 1), "Day"); // no record: the defaults
     EXPECT_EQ(Cell(4, 1), "Operator");
     ASSERT_TRUE(Save(202).Done);
-    EXPECT_EQ(Rows("202").size(), 1);    // nothing changed: no record
-    SetCell(6, 1, "Lobby");              // one setting changed: the record holds what the sheet shows
+    EXPECT_EQ(Rows("202").size(), 1); // nothing changed: no record
+    SetCell(6, 1, "Lobby");           // one setting changed: the record holds what the sheet shows
     ASSERT_TRUE(Save(202).Done);
     EXPECT_EQ(Rows("202")[1], "0,Day,Tenant,Night,Operator,Standard,Lobby,Welcome");
 
     const QString before = Rows("202")[0];
     Reload(202, 1);
-    EXPECT_EQ(Cell(1, 1), " Lead");      // shown as stored
-    EXPECT_EQ(Cell(3, 1), "");           // blanks: empty, not the default
+    EXPECT_EQ(Cell(1, 1), " Lead"); // shown as stored
+    EXPECT_EQ(Cell(3, 1), "");      // blanks: empty, not the default
     ASSERT_TRUE(Save(202, 1).Done);
-    EXPECT_EQ(Rows("202")[0], before);   // untouched: Null, blanks and the leading blank stay
+    EXPECT_EQ(Rows("202")[0], before); // untouched: Null, blanks and the leading blank stay
     SetCell(1, 1, " Lead2 ");
     SetCell(4, 1, "");
     SetCell(7, 1, "A much longer name"); // longer than its field: refused, never cut
@@ -133,7 +132,7 @@ TEST_F(TenantSheetsTest, SettingsShowDefaultsKeepUntouchedValuesAndClearEmptiedO
 
 TEST_F(TenantSheetsTest, OperatorStationIsShownAndTypedInTheTenantsNumbering)
 {
-    Insert("203", {2, 1});      // port 2: 302 in tenant 2, none in tenant 1
+    Insert("203", {2, 1}); // port 2: 302 in tenant 2, none in tenant 1
     Insert("203", {32767, 0});
     ASSERT_NE(OpenFor(203, 1), nullptr);
     EXPECT_EQ(Cell(1, 0), "302");
@@ -149,10 +148,8 @@ TEST_F(TenantSheetsTest, OperatorStationIsShownAndTypedInTheTenantsNumbering)
         QString stored;
     };
     const Case cases[] = {
-        {0, "203", true, "3,0"},
-        {1, "301", true, "0,1"},
-        {1, "202", false, "0,1"},   // a number of the other tenant only
-        {0, "9'9", false, "3,0"},   // no such station: refused, the criterion cannot be broken
+        {0, "203", true, "3,0"},  {1, "301", true, "0,1"}, {1, "202", false, "0,1"}, // a number of the other tenant only
+        {0, "9'9", false, "3,0"}, // no such station: refused, the criterion cannot be broken
         {0, "", true, "32767,0"},
     };
     for (const Case &c : cases) {

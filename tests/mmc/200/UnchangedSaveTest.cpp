@@ -11,17 +11,27 @@ TEST_F(UnchangedSaveTest, UnchangedSaveLeavesEveryTableByteIdentical)
 {
     const QVariant null;
     const QList<QPair<QString, QVariantList>> fixture = {
-        {"201", {0, "1357"}}, {"201", {1, null}},
-        {"202", {0, " a", null, "  ", "x", "y", "z", "w"}}, {"202", {1, "1", "2", "3", "4", "5", "6", "7"}},
-        {"2021", {0, null, null, null, null, null, null, null}}, {"2021", {1, "a ", "b", "c", "d", "e", "f", "g"}},
-        {"203", {77, 0}}, {"203", {null, 1}},
-        {"206", {0, 255}}, {"206", {1, 88}},
-        {"210", {0, 1, 255, 3}}, {"210", {0, 2, null, null}}, {"210", {1, 3, 42, 255}},
+        {"201", {0, "1357"}},
+        {"201", {1, null}},
+        {"202", {0, " a", null, "  ", "x", "y", "z", "w"}},
+        {"202", {1, "1", "2", "3", "4", "5", "6", "7"}},
+        {"2021", {0, null, null, null, null, null, null, null}},
+        {"2021", {1, "a ", "b", "c", "d", "e", "f", "g"}},
+        {"203", {77, 0}},
+        {"203", {null, 1}},
+        {"206", {0, 255}},
+        {"206", {1, 88}},
+        {"210", {0, 1, 255, 3}},
+        {"210", {0, 2, null, null}},
+        {"210", {1, 3, 42, 255}},
         {"2101", {0, 255, null, 42, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9}},
-        {"214", {77, null, 32767, 2, 3, 9, 0}}, {"214", {1, 2, 3, 9, 64, 0, 1}},
+        {"214", {77, null, 32767, 2, 3, 9, 0}},
+        {"214", {1, 2, 3, 9, 64, 0, 1}},
         {"219", {0, 255, "830", "5", "12", null, "0000", "2359", " 7", "9999"}},
-        {"224", {0, 255, 77, null}}, {"224", {1, null, 32767, 2000}},
-        {"221", {3, 1}}, {"207", {64, 255}},
+        {"224", {0, 255, 77, null}},
+        {"224", {1, null, 32767, 2000}},
+        {"221", {3, 1}},
+        {"207", {64, 255}},
     };
     SystemDb.BeginTrans();
     for (const auto &row : fixture)
@@ -50,7 +60,7 @@ TEST_F(UnchangedSaveTest, UnchangedSaveLeavesEveryTableByteIdentical)
     SystemDb.CommitTrans();
 
     const QStringList tables = {"201", "202", "2021", "203", "204", "205", "206", "207", "208", "209", "210", "2101",
-                                "211", "212", "214", "217", "218", "219", "221", "222", "223", "224", "724", "9991"};
+                                "211", "212", "214",  "217", "218", "219", "221", "222", "223", "224", "724", "9991"};
     QMap<QString, QStringList> before;
     for (const QString &t : tables)
         before[t] = Rows(t);
@@ -64,8 +74,8 @@ TEST_F(UnchangedSaveTest, UnchangedSaveLeavesEveryTableByteIdentical)
             const SaveOutcome outcome = Save(mmc, tenant);
             EXPECT_TRUE(outcome.Done) << mmc << " tenant " << tenant << ": " << outcome.Problems.join(" / ").toStdString();
             for (const QString &t : tables)
-                EXPECT_EQ(Rows(t), before[t]) << "saving " << mmc << " for tenant " << tenant << " changed table "
-                                              << t.toStdString();
+                EXPECT_EQ(Rows(t), before[t])
+                    << "saving " << mmc << " for tenant " << tenant << " changed table " << t.toStdString();
         }
     }
 }

@@ -45,9 +45,9 @@ TEST_F(BitMasksTest, AStationsMasksSpreadOverThePortsByModel)
     const struct {
         qint16 mmc;
         quint8 model;
-        int fields;             // of the record
-        QMap<int, int> bytes;   // stored bytes
-        const char *mask1;      // ports 0, 1, 3 (and 64 where the mask reaches it)
+        int fields;           // of the record
+        QMap<int, int> bytes; // stored bytes
+        const char *mask1;    // ports 0, 1, 3 (and 64 where the mask reaches it)
         const char *mask2;
     } cases[] = {
         {304, 12, 30, {{1, 5}, {9, 1}, {16, 255}}, "1001", "1110"},
@@ -78,18 +78,18 @@ TEST_F(BitMasksTest, AStationsMasksSpreadOverThePortsByModel)
 
 TEST_F(BitMasksTest, SavingAStationChangesOnlyTheBitsOfChangedCells)
 {
-    Insert("304", MaskRecord(0, 30, {{1, 5}, {2, 0}}));   // station 201: ports 0 and 2 (not a row) set
-    Insert("304", MaskRecord(2000, 30, {{1, 11}}));        // the listed ports, as a system sends them
+    Insert("304", MaskRecord(0, 30, {{1, 5}, {2, 0}})); // station 201: ports 0 and 2 (not a row) set
+    Insert("304", MaskRecord(2000, 30, {{1, 11}}));     // the listed ports, as a system sends them
     ASSERT_NE(OpenFor(304, 0, 0), nullptr);
     ActiveSheet()->cboGroup->setCurrentIndex(EntryOf("201"));
     SetCell(RowOf(1), 2, "Allowed");
     SetCell(RowOf(64), 3, "Allowed");
     ASSERT_TRUE(Save().Done);
-    EXPECT_EQ(Field("304", 0, 1), "7");       // port 1 set, port 2 kept
+    EXPECT_EQ(Field("304", 0, 1), "7"); // port 1 set, port 2 kept
     EXPECT_EQ(Field("304", 0, 2), "0");
-    EXPECT_EQ(Field("304", 0, 3), "<null>");  // untouched bytes stay as stored
-    EXPECT_EQ(Field("304", 0, 24), "1");      // byte 9 of the second mask: port 64 set from Null
-    EXPECT_EQ(Field("304", 2000, 1), "11");   // never written, never deleted
+    EXPECT_EQ(Field("304", 0, 3), "<null>"); // untouched bytes stay as stored
+    EXPECT_EQ(Field("304", 0, 24), "1");     // byte 9 of the second mask: port 64 set from Null
+    EXPECT_EQ(Field("304", 2000, 1), "11");  // never written, never deleted
 
     // A station without a record shows every bit set; its new record keeps them set but the changed.
     ActiveSheet()->cboGroup->setCurrentIndex(EntryOf("203"));
@@ -99,7 +99,7 @@ TEST_F(BitMasksTest, SavingAStationChangesOnlyTheBitsOfChangedCells)
     EXPECT_EQ(Field("304", 3, 1), "247");
     EXPECT_EQ(Field("304", 3, 15), "255");
     EXPECT_EQ(Field("304", 3, 30), "255");
-    EXPECT_EQ(Field("304", 0, 1), "7");       // the other station stays
+    EXPECT_EQ(Field("304", 0, 1), "7"); // the other station stays
 
     SetCell(RowOf(1), 2, "Maybe");
     EXPECT_FALSE(Save().Done);
@@ -109,26 +109,26 @@ TEST_F(BitMasksTest, SavingAStationChangesOnlyTheBitsOfChangedCells)
 TEST_F(BitMasksTest, TheAllStationsEntryWritesChangedCellsIntoEveryListedStation)
 {
     Insert("314", MaskRecord(0, 20, {{1, 5}, {2, 255}}));
-    Insert("314", MaskRecord(2, 20, {{1, 5}}));            // port 2: a station of tenant 2 only
+    Insert("314", MaskRecord(2, 20, {{1, 5}})); // port 2: a station of tenant 2 only
     ASSERT_NE(OpenFor(314, 0, -1), nullptr);
-    EXPECT_EQ(Bits(2, {0, 1, 3}), "111");                  // the all entry shows every bit set
+    EXPECT_EQ(Bits(2, {0, 1, 3}), "111"); // the all entry shows every bit set
     SetCell(RowOf(0), 2, "Blocked");
     ASSERT_TRUE(Save().Done);
-    EXPECT_EQ(Field("314", 0, 1), "4");                    // only the changed bit, not the grid's others
+    EXPECT_EQ(Field("314", 0, 1), "4"); // only the changed bit, not the grid's others
     EXPECT_EQ(Field("314", 0, 2), "255");
-    EXPECT_EQ(Field("314", 1, 1), "254");                  // 202 had no record: all set but port 0
+    EXPECT_EQ(Field("314", 1, 1), "254"); // 202 had no record: all set but port 0
     EXPECT_EQ(Field("314", 3, 1), "254");
-    EXPECT_EQ(Field("314", 2, 1), "5");                    // the other tenant's station is not touched
-    EXPECT_EQ(Field("314", 9, 1), "<none>");               // a blank number is no station
+    EXPECT_EQ(Field("314", 2, 1), "5");      // the other tenant's station is not touched
+    EXPECT_EQ(Field("314", 9, 1), "<none>"); // a blank number is no station
 }
 
 TEST_F(BitMasksTest, OnLineTheListedPortsComeFromRow2000AndStayListedAfterASave)
 {
-    Insert("304", MaskRecord(2000, 30, {{1, 1}, {9, 1}}));   // ports 0 and 64
+    Insert("304", MaskRecord(2000, 30, {{1, 1}, {9, 1}})); // ports 0 and 64
     ASSERT_NE(OpenFor(304), nullptr);
-    OnlineFlag = vbTrue;                                     // the table as fetched from the system
+    OnlineFlag = vbTrue; // the table as fetched from the system
     for (qint16 tenant : {1, 0}) {
-        ActiveSheet()->cboTenant->setCurrentIndex(tenant);    // the list is made again from row 2000
+        ActiveSheet()->cboTenant->setCurrentIndex(tenant); // the list is made again from row 2000
         ActiveSheet()->cboGroup->setCurrentIndex(EntryOf(tenant == 0 ? "201" : "301"));
         ASSERT_EQ(Grid().Rows(), 3) << tenant;
         EXPECT_EQ(Cell(RowOf(64), 1), tenant == 0 ? "701" : "801");
@@ -177,11 +177,11 @@ TEST_F(BitMasksTest, Sheet3041ByVersionAndItsStoredBytes)
         Insert("3041", MaskRecord(4, 100, {{1, 5}, {2, 255}, {c.secondField, 0}, {c.secondField + 1, 6}}));
         ASSERT_NE(OpenFor(3041), nullptr);
         EXPECT_EQ(ActiveSheet()->cboGroup->count(), c.dataRows == 400 ? 401 : 301);
-        ActiveSheet()->cboGroup->setCurrentIndex(4);          // entry "5": port number 4
+        ActiveSheet()->cboGroup->setCurrentIndex(4); // entry "5": port number 4
         ASSERT_EQ(Grid().Rows(), c.dataRows + 1);
         EXPECT_EQ(Cell(1, 0), QString::fromLatin1(c.firstLabel));
-        EXPECT_EQ(BitRows(1, 1, 24), "101000001111111111111111");  // 5, 255, Null
-        EXPECT_EQ(BitRows(2, 1, 16), "0000000001100000");          // 0, 6
+        EXPECT_EQ(BitRows(1, 1, 24), "101000001111111111111111"); // 5, 255, Null
+        EXPECT_EQ(BitRows(2, 1, 16), "0000000001100000");         // 0, 6
         SetCell(2, 1, "Allowed");
         ASSERT_TRUE(Save().Done);
         EXPECT_EQ(Field("3041", 4, 1), "7");
@@ -191,13 +191,13 @@ TEST_F(BitMasksTest, Sheet3041ByVersionAndItsStoredBytes)
         // A port number without a record shows every bit set and gets one when saved.
         ActiveSheet()->cboGroup->setCurrentIndex(0);
         EXPECT_EQ(BitRows(2, 1, 8), "11111111");
-        SetCell(c.dataRows, 2, "Blocked");                        // the last bit of the second mask
+        SetCell(c.dataRows, 2, "Blocked"); // the last bit of the second mask
         ASSERT_TRUE(Save().Done);
         EXPECT_EQ(Field("3041", 0, c.secondField + c.dataRows / 8 - 1), "127");
         EXPECT_EQ(Field("3041", 0, 1), "255");
         EXPECT_EQ(Field("3041", 0, c.secondField - 1), "255");
         if (c.version >= 133) {
-            EXPECT_EQ(Field("3041", 0, 100), "0");            // beyond both masks
+            EXPECT_EQ(Field("3041", 0, 100), "0"); // beyond both masks
         }
         CloseSheets();
     }

@@ -10,9 +10,9 @@ struct ValueCase {
     qint16 mmc;
     QVariantList record; // the stored record of the port
     int col;
-    const char *shown;   // what the cell shows
-    const char *typed;   // what the user types into it
-    const char *saved;   // the record after the save
+    const char *shown; // what the cell shows
+    const char *typed; // what the user types into it
+    const char *saved; // the record after the save
     qint16 tenant = 0;
 };
 
@@ -30,8 +30,7 @@ TEST_F(PortSheetsTest, StoredValuesShowAndChangedCellsStore)
         {320, {0, 0}, 2, "1", "", "0,255"},
         {320, {0, 255}, 2, "", "12", "0,11"},
         // Item texts; Null and 255 show the text of the sheet's default code.
-        {300, {0, 0, 255, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, "Not allowed", "Allowed",
-         "0,1,255,1,0,0,0,0,0,0,0,0,0,0,0"},
+        {300, {0, 0, 255, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, "Not allowed", "Allowed", "0,1,255,1,0,0,0,0,0,0,0,0,0,0,0"},
         {305, {0, null}, 2, "Ring", "Answer hands-free", "0,2"},
         {318, {0, 255}, 2, "English", "Second language", "0,1"},
         {312, {0, null, 2, 5}, 2, "Low", "High", "0,3,2,5"},
@@ -65,7 +64,7 @@ struct RefusedCase {
     QVariantList record;
     int col;
     const char *typed;
-    const char *told;  // a part of the message
+    const char *told; // a part of the message
     quint8 model = 12;
 };
 
@@ -104,7 +103,7 @@ TEST_F(PortSheetsTest, ValuesThatCannotBeStoredAreReportedAndNothingIsWritten)
 
 TEST_F(PortSheetsTest, AChangedPortWithoutARecordGetsTheShownDefaultsAndOtherRecordsStay)
 {
-    Insert("317", {64, 2});   // a trunk: not listed, kept
+    Insert("317", {64, 2}); // a trunk: not listed, kept
     Insert("312", {1, 0, 0, 7});
     ASSERT_NE(OpenFor(317), nullptr);
     EXPECT_EQ(Cell(RowOf(0), 2), "Off");

@@ -58,7 +58,8 @@ protected:
     // first `fields` fields only when given.
     static QStringList Rows(const QString &table, int fields = -1)
     {
-        return RecordTexts(SystemDb, QStringLiteral("SELECT * FROM ") + table, {QStringLiteral("<null>"), QLatin1Char(','), fields});
+        return RecordTexts(SystemDb, QStringLiteral("SELECT * FROM ") + table,
+                           {QStringLiteral("<null>"), QLatin1Char(','), fields});
     }
 
     grid::FlexGrid &Grid() { return *ActiveSheet()->grdForm; }

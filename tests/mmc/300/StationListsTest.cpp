@@ -17,7 +17,7 @@ protected:
 TEST_F(StationListsTest, PortsShowAsTheirFirstTenantNumberElseTheSecond)
 {
     Insert("303", {0, 2, 32767, QVariant(), 77}); // 77: no row of 724
-    Insert("303", {3, 9, 1, 32767, 32767});        // 9: blank in tenant 1, 309 in tenant 2
+    Insert("303", {3, 9, 1, 32767, 32767});       // 9: blank in tenant 1, 309 in tenant 2
     for (qint16 tenant : {0, 1}) {
         ASSERT_NE(OpenFor(303, tenant), nullptr);
         // The rows do not depend on the tenant: each stored port shows its tenant 1 number, else tenant 2.
@@ -46,9 +46,9 @@ TEST_F(StationListsTest, SaveWritesTheRowsInGridOrder)
     SetCell(1, 2, "205x");
     EXPECT_FALSE(Save().Done); // no such station
     EXPECT_THAT(scripted().MsgBoxTexts().join(" ").toStdString(), ::testing::HasSubstr("205x"));
-    SetCell(1, 2, "302");      // tenant 2's number of port 2
+    SetCell(1, 2, "302"); // tenant 2's number of port 2
     SetCell(2, 0, "203");
-    SetCell(3, 3, "202");      // members but no key station: reported, not dropped
+    SetCell(3, 3, "202"); // members but no key station: reported, not dropped
     scripted().Clear();
     EXPECT_FALSE(Save().Done);
     EXPECT_THAT(scripted().MsgBoxTexts().join(" ").toStdString(), ::testing::HasSubstr("row 3 has members but no key"));

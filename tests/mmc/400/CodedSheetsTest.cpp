@@ -7,12 +7,12 @@ class CodedSheetsTest : public TrunkSheetTest {};
 
 struct CodedCase {
     qint16 mmc;
-    int col;               // the grid column tried
-    QString missing;       // what a port without a record shows there
-    QString stored;        // the record of port 64 before (fields after port_no)
-    QString shown;         // what column `col` shows for it
-    QString typed;         // the text typed into column `col`
-    QString saved;         // the record of port 64 after the save
+    int col;         // the grid column tried
+    QString missing; // what a port without a record shows there
+    QString stored;  // the record of port 64 before (fields after port_no)
+    QString shown;   // what column `col` shows for it
+    QString typed;   // the text typed into column `col`
+    QString saved;   // the record of port 64 after the save
 };
 
 TEST_F(CodedSheetsTest, EachSheetShowsItsTableAndSavesOnlyTheTypedCell)
@@ -23,8 +23,7 @@ TEST_F(CodedSheetsTest, EachSheetShowsItsTableAndSavesOnlyTheTypedCell)
         {400, 4, "On", "1,255,7,<null>,0,1,0,1", "7", "Off", "1,255,0,<null>,0,1,0,1"},
         {401, 2, "Tone (DTMF)", "255", "Tone (DTMF)", "Pulse", "1"},
         {402, 2, "All calls allowed", "2", "Incoming calls only", "", "0"},
-        {403, 7, "Ring stations", "1,2,3,<null>,255,0", "Ring stations", "Auto attendant",
-         "1,2,3,<null>,255,2"},
+        {403, 7, "Ring stations", "1,2,3,<null>,255,0", "Ring stations", "Auto attendant", "1,2,3,<null>,255,2"},
         {410, 2, "Off", "1,0,0,0,0,0", "On", "Off", "0,0,0,0,0,0"},
         {412, 2, "Off", "3", "After 90 seconds", "After 30 seconds", "1"},
         {413, 4, "Off", "<null>,<null>,<null>,<null>", "Off", "On", "<null>,<null>,1,<null>"},
@@ -82,9 +81,14 @@ TEST_F(CodedSheetsTest, ATextThatIsNotAChoiceOfTheColumnIsRefusedAndNothingIsWri
 
 TEST_F(CodedSheetsTest, Mmc400HidesColumnsByModelAndVersion)
 {
-    struct Case { int model; int version; bool hide6; bool hide9; };
+    struct Case {
+        int model;
+        int version;
+        bool hide6;
+        bool hide9;
+    };
     const QList<Case> cases = {
-        {20, 206, true, true}, {17, 205, true, false}, {29, 300, true, true}, {4, 206, false, false},
+        {20, 206, true, true}, {17, 205, true, false}, {29, 300, true, true},   {4, 206, false, false},
         {3, 206, false, true}, {3, 205, false, false}, {30, 300, false, false}, {16, 303, false, false},
     };
     for (const Case &c : cases) {
@@ -126,8 +130,8 @@ TEST_F(CodedSheetsTest, Mmc410PacksTwoSettingsIntoTheFirstFieldOnModels17And18)
         EXPECT_EQ(Cell(RowOf(port), 2), day) << port;
         EXPECT_EQ(Cell(RowOf(port), 3), night) << port;
     }
-    SetCell(RowOf(64), 3, "On");   // both set: 3
-    SetCell(RowOf(65), 3, "");     // an empty cell is clear: 0
+    SetCell(RowOf(64), 3, "On"); // both set: 3
+    SetCell(RowOf(65), 3, "");   // an empty cell is clear: 0
     ASSERT_TRUE(Save(410).Done);
     // Only field 1 is written; 5 (an unchanged row) stays as stored.
     EXPECT_EQ(Rows("410"), (QStringList{"64,3,9,9,9,9,9", "65,0,9,9,9,9,9", "67,5,9,9,9,9,9"}));
@@ -135,7 +139,7 @@ TEST_F(CodedSheetsTest, Mmc410PacksTwoSettingsIntoTheFirstFieldOnModels17And18)
     ASSERT_NE(OpenFor(413), nullptr);
     SetCell(RowOf(64), 3, "Off");
     ASSERT_TRUE(Save(413).Done);
-    EXPECT_EQ(RecordOf(413, 64), "1,0,0,0");  // a new record: the defaults shown, and the edit
+    EXPECT_EQ(RecordOf(413, 64), "1,0,0,0"); // a new record: the defaults shown, and the edit
 }
 
 } // namespace

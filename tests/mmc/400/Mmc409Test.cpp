@@ -27,13 +27,13 @@ protected:
 
 TEST_F(Mmc409Test, OneRowPerNumberedTrunkWithNamesTextsAndGroupBits)
 {
-    Trunk(64, 7, {{2, 0}, {3, 255}, {4, 3}, {5, QVariant()}, {6, 1}, {7, QVariant()}, {8, 2}, {14, "  Main  "},
-                  {15, "5550100"}, {16, 2}, {17, 0}, {18, 2}, {19, 300}, {20, 32767}, {23, 2000}, {24, 3},
-                  {30, 0x81}, {31, 255}, {32, QVariant()}, {36, 0xC0}});
+    Trunk(64, 7, {{2, 0},           {3, 255},        {4, 3},     {5, QVariant()}, {6, 1},           {7, QVariant()}, {8, 2},
+                  {14, "  Main  "}, {15, "5550100"}, {16, 2},    {17, 0},         {18, 2},          {19, 300},       {20, 32767},
+                  {23, 2000},       {24, 3},         {30, 0x81}, {31, 255},       {32, QVariant()}, {36, 0xC0}});
     Trunk(66, 24, {{23, 0}, {36, 0x40}});
-    Trunk(3, 7, {});      // a station without a number: no row
-    Trunk(300, 7, {});    // no 724 row: no row
-    Trunk(67, 99, {{23, 32767}});   // a device without a name
+    Trunk(3, 7, {});              // a station without a number: no row
+    Trunk(300, 7, {});            // no 724 row: no row
+    Trunk(67, 99, {{23, 32767}}); // a device without a name
     ASSERT_NE(OpenFor(409), nullptr);
     EXPECT_EQ(Column(0), (QStringList{"701", "703", "802"}));
     ASSERT_EQ(Grid().Rows(), Grid().FixedRows() + 3);
@@ -91,7 +91,13 @@ TEST_F(Mmc409Test, AColumnWithoutAGroupShowsItsCaptionOnceOverBothHeaderRows)
 
 TEST_F(Mmc409Test, ColumnsAreHiddenByModelAndCountry)
 {
-    struct Case { int model; int country; QList<int> hidden; QList<int> shown; bool dayNight; };
+    struct Case {
+        int model;
+        int country;
+        QList<int> hidden;
+        QList<int> shown;
+        bool dayNight;
+    };
     const QList<Case> cases = {
         {12, 1, {41, 79}, {16, 40, 2}, false},
         {32, 0, {60, 79}, {59, 16}, false},
@@ -103,7 +109,7 @@ TEST_F(Mmc409Test, ColumnsAreHiddenByModelAndCountry)
         SystemModel = qint16(c.model);
         CountryCode = qint16(c.country);
         ASSERT_NE(OpenFor(409), nullptr);
-        EXPECT_EQ(Grid().Rows(), Grid().FixedRows());   // an empty table: only the fixed rows
+        EXPECT_EQ(Grid().Rows(), Grid().FixedRows()); // an empty table: only the fixed rows
         for (int col : c.hidden)
             EXPECT_EQ(Grid().ColWidth(col), 0) << col;
         for (int col : c.shown)

@@ -35,12 +35,15 @@ TEST_F(TrunkSheetsTest, TheNumberColumnIsCaptionedTrunk)
 TEST_F(TrunkSheetsTest, TextsOver11BytesAreRefusedAndAnEmptiedCellClearsTheText)
 {
     // A text longer than 11 bytes is refused at Save, never cut: the stored text stays (empty stored).
-    struct Case { QString typed; QString stored; };
+    struct Case {
+        QString typed;
+        QString stored;
+    };
     const QList<Case> cases = {
         {"ABCDEFGHIJK", "ABCDEFGHIJK"},
         {"ABCDEFGHIJKL", ""},
         {"  Main Line  ", "Main Line"},
-        {QString::fromUtf8("ABCDEFGHIJ\uD55C"), ""},  // the double-byte character would be bytes 11-12
+        {QString::fromUtf8("ABCDEFGHIJ\uD55C"), ""}, // the double-byte character would be bytes 11-12
         {QString::fromUtf8("\uD55C\uAE00\uD55C\uAE00\uD55C"), QString::fromUtf8("\uD55C\uAE00\uD55C\uAE00\uD55C")},
         {QString::fromUtf8("\uD55C\uAE00\uD55C\uAE00\uD55C\uAE00"), ""},
         {"", ""},
@@ -86,9 +89,9 @@ TEST_F(TrunkSheetsTest, Mmc406ShowsStationsOfEitherTenantAndKeepsWhatWasNotChang
     ASSERT_TRUE(Save(406, 1).Done);
     EXPECT_EQ(RecordOf(406, 64), "0,2,3,300,<null>,32767");
 
-    SetCell(RowOf(64), 2, "302");       // tenant 2's number of port 2
-    SetCell(RowOf(64), 3, "");          // emptied: no station
-    SetCell(RowOf(64), 6, "202");       // tenant 1's number, shown whatever the tenant
+    SetCell(RowOf(64), 2, "302"); // tenant 2's number of port 2
+    SetCell(RowOf(64), 3, "");    // emptied: no station
+    SetCell(RowOf(64), 6, "202"); // tenant 1's number, shown whatever the tenant
     ASSERT_TRUE(Save(406, 1).Done);
     EXPECT_EQ(RecordOf(406, 64), "2,32767,3,300,1,32767");
 
@@ -107,7 +110,7 @@ TEST_F(TrunkSheetsTest, Mmc407ListsItsTrunksAndASaveRemovesOnlyTheRowsTakenOff)
     for (int port : {67, 3, 64, 300, 66})
         Insert("407", {port});
     ASSERT_NE(OpenFor(407), nullptr);
-    EXPECT_EQ(Column(1), (QStringList{"", "701", "703", "802"}));  // sorted on column 1
+    EXPECT_EQ(Column(1), (QStringList{"", "701", "703", "802"})); // sorted on column 1
     EXPECT_EQ(Column(2), QStringList(4, "In the list"));
     ASSERT_TRUE(Save(407).Done);
     EXPECT_EQ(Rows("407"), (QStringList{"67", "3", "64", "300", "66"}));
@@ -136,14 +139,20 @@ TEST_F(TrunkSheetsTest, Mmc407SecondSaveRemovesTheRowTakenOffSince)
 
 TEST_F(TrunkSheetsTest, Mmc411SubSettingFollowsTheCountryAndTheLineKind)
 {
-    struct Case { int country; int line; int sub; QString kind; QString shown; };
+    struct Case {
+        int country;
+        int line;
+        int sub;
+        QString kind;
+        QString shown;
+    };
     const QList<Case> cases = {
         {1, 0, 1, "Normal trunk", "Long line"},
         {1, 2, 2, "Line port, loop start", "Short line"},
         {1, 1, 0, "Private line", "Standard line"},
         {5, 0, 1, "Normal trunk", "Long line"},
         {5, 3, 1, "Line port, ground start", "Answer by polarity"},
-        {5, 1, 0, "Private line", ""},       // shown empty: the save would not keep it
+        {5, 1, 0, "Private line", ""}, // shown empty: the save would not keep it
         {5, 4, 0, "Not used", ""},
         {5, 2, 255, "Line port, loop start", ""},
     };
@@ -158,19 +167,21 @@ TEST_F(TrunkSheetsTest, Mmc411SubSettingFollowsTheCountryAndTheLineKind)
         EXPECT_EQ(Cell(RowOf(65), 2), "Not used");
         EXPECT_EQ(Cell(RowOf(65), 3), "");
         ASSERT_TRUE(Save(411).Done);
-        EXPECT_EQ(RecordOf(411, 64), QStringLiteral("%1,%2").arg(c.line).arg(c.sub));   // unchanged: as stored
+        EXPECT_EQ(RecordOf(411, 64), QStringLiteral("%1,%2").arg(c.line).arg(c.sub)); // unchanged: as stored
         EXPECT_EQ(RecordOf(411, 65), "") << "a row left as loaded gets no record";
     }
     // Saving a changed row: kinds 2 and 3 keep the sub-setting (offset 20 outside countries 0 and 1),
     // kind 0 with offset 10 outside them only, every other kind stores 255; an empty cell stores 0.
-    struct Edit { int country; QString kind; QString sub; QString saved; };
+    struct Edit {
+        int country;
+        QString kind;
+        QString sub;
+        QString saved;
+    };
     const QList<Edit> edits = {
-        {1, "Line port, loop start", "Long line", "2,1"},
-        {1, "Normal trunk", "Long line", "0,255"},
-        {5, "Line port, ground start", "Answer by timer", "3,2"},
-        {5, "Normal trunk", "Short line", "0,2"},
-        {5, "Private line", "Answer by tone", "1,255"},
-        {5, "Line port, loop start", "", "2,0"},
+        {1, "Line port, loop start", "Long line", "2,1"},         {1, "Normal trunk", "Long line", "0,255"},
+        {5, "Line port, ground start", "Answer by timer", "3,2"}, {5, "Normal trunk", "Short line", "0,2"},
+        {5, "Private line", "Answer by tone", "1,255"},           {5, "Line port, loop start", "", "2,0"},
     };
     for (const Edit &e : edits) {
         SCOPED_TRACE(e.kind.toStdString());
@@ -202,17 +213,20 @@ TEST_F(TrunkSheetsTest, Mmc416ListsPortRowsCardPortsAndLinePortsEachOnce)
     Port(74, 5, "   ", QVariant());
     Port(90, 5, "290", QVariant());
     Insert("999", {0, 8, 26});
-    Insert("999", {20, 0, 255});   // cabinet 20 of models 17 to 21: ports 16 to 19 on system kind 4
+    Insert("999", {20, 0, 255}); // cabinet 20 of models 17 to 21: ports 16 to 19 on system kind 4
     Port(16, 5, "216", QVariant());
     for (int port : {73, 64, 90})
         Insert("411", {port, 2, 0});
     Insert("416", {64, 1, 12});
     Insert("416", {73, 255, 255});
-    struct Case { int model; QStringList ports; };
+    struct Case {
+        int model;
+        QStringList ports;
+    };
     const QList<Case> cases = {
         {12, {"64", "65", "67", "72", "73", "90"}},
         {18, {"16", "64", "65", "67", "73", "90"}},
-        {25, {"64", "65", "67", "73", "90"}},      // no card rows on this model
+        {25, {"64", "65", "67", "73", "90"}}, // no card rows on this model
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.model);

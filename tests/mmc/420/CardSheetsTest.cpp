@@ -10,8 +10,8 @@ protected:
     {
         PairSheetTest::SetUp();
         SystemDb.BeginTrans();
-        for (const QVariantList &card : QList<QVariantList>{
-                 {0, 0, 16}, {0, 1, 18}, {0, 2, 35}, {1, 0, 48}, {1, 1, 13}, {1, 2, 38}, {2, 0, 0}, {2, 1, 255}})
+        for (const QVariantList &card :
+             QList<QVariantList>{{0, 0, 16}, {0, 1, 18}, {0, 2, 35}, {1, 0, 48}, {1, 1, 13}, {1, 2, 38}, {2, 0, 0}, {2, 1, 255}})
             Insert("999", card);
         SystemDb.CommitTrans();
     }
@@ -26,17 +26,21 @@ protected:
 
 TEST_F(CardSheetsTest, EachModelListsItsCardTypes)
 {
-    struct Case { qint16 mmc; int model; QStringList listed; };
+    struct Case {
+        qint16 mmc;
+        int model;
+        QStringList listed;
+    };
     const QList<Case> cases = {
         {424, 12, {"1-BASE", "1-MISC", "2-MISC"}}, // 16, 35, 38; not 18 nor 0
-        {424, 3, {"1-2", "2-2"}},                // 18, 13
-        {424, 17, {"3-1"}},                      // card 0 only
-        {424, 25, {}},                           // a model without a card list
-        {429, 12, {"1-MISC", "2-MISC"}},         // 35, 38
-        {429, 30, {"1-2", "2-1"}},               // 18, 48
+        {424, 3, {"1-2", "2-2"}},                  // 18, 13
+        {424, 17, {"3-1"}},                        // card 0 only
+        {424, 25, {}},                             // a model without a card list
+        {429, 12, {"1-MISC", "2-MISC"}},           // 35, 38
+        {429, 30, {"1-2", "2-1"}},                 // 18, 48
         {429, 19, {}},
-        {431, 12, {"1-MISC"}},                   // 35
-        {431, 5, {"2-1"}},                       // 48
+        {431, 12, {"1-MISC"}}, // 35
+        {431, 5, {"2-1"}},     // 48
         {431, 21, {}},
     };
     for (const Case &c : cases) {
@@ -49,11 +53,11 @@ TEST_F(CardSheetsTest, EachModelListsItsCardTypes)
 
 TEST_F(CardSheetsTest, Mmc424LoadsTheMarkedCardsAndWritesOnlyChangedMarks)
 {
-    Insert("424", {1, 2});   // card 38 selected
-    Insert("424", {5, 5});   // a position without a listed card stays
+    Insert("424", {1, 2}); // card 38 selected
+    Insert("424", {5, 5}); // a position without a listed card stays
     ASSERT_NE(OpenFor(424), nullptr);
     EXPECT_EQ(Column(3), (QStringList{"Not selected", "Not selected", "Selected"}));
-    EXPECT_FALSE(Column(2)[0].isEmpty());   // the card's name
+    EXPECT_FALSE(Column(2)[0].isEmpty()); // the card's name
     ASSERT_TRUE(Save(424).Done);
     EXPECT_EQ(Rows("424"), (QStringList{"1,2", "5,5"}));
     SetCell(1, 3, "Selected");
@@ -69,10 +73,17 @@ TEST_F(CardSheetsTest, Mmc424LoadsTheMarkedCardsAndWritesOnlyChangedMarks)
 
 TEST_F(CardSheetsTest, SettingsOfCardsKeepWhatWasNotChanged)
 {
-    struct Case { qint16 mmc; QString stored; QString shown; QString typed; QString saved; QString missing; };
+    struct Case {
+        qint16 mmc;
+        QString stored;
+        QString shown;
+        QString typed;
+        QString saved;
+        QString missing;
+    };
     const QList<Case> cases = {
         {429, "255", "Standard", "Long line", "0,2,1", "Standard"},
-        {429, "9", "9", "", "0,2,0", "Standard"},           // a code without a text shows its number
+        {429, "9", "9", "", "0,2,0", "Standard"}, // a code without a text shows its number
         {431, "255", "T1", "E1", "0,2,1", "T1"},
         {431, "<null>", "T1", "", "0,2,0", "T1"},
     };
@@ -80,7 +91,7 @@ TEST_F(CardSheetsTest, SettingsOfCardsKeepWhatWasNotChanged)
         SCOPED_TRACE(c.mmc);
         SystemDb.Execute(QStringLiteral("DELETE FROM %1").arg(c.mmc));
         Insert(QString::number(c.mmc), Record(0, "2," + c.stored));
-        Insert(QString::number(c.mmc), {7, 7, 1});   // no listed card there: stays
+        Insert(QString::number(c.mmc), {7, 7, 1}); // no listed card there: stays
         ASSERT_NE(OpenFor(c.mmc), nullptr);
         const int row = Grid().FixedRows();
         EXPECT_EQ(Cell(row, 0) + "-" + Cell(row, 1), "1-MISC");

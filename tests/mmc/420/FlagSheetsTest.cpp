@@ -10,7 +10,7 @@ protected:
     void SetUp() override
     {
         PairSheetTest::SetUp();
-        SystemModel = 5;   // 4331 belongs to models 5 to 8 and 34 to 37
+        SystemModel = 5; // 4331 belongs to models 5 to 8 and 34 to 37
     }
     // Column 1 of the data rows first .. last (1-based numbers of the rows).
     QString Flags(int first, int last)
@@ -26,7 +26,7 @@ protected:
         record << first;
         while (record.size() < 26)
             record << 0;
-        record << QVariant();   // the spare field
+        record << QVariant(); // the spare field
         return record;
     }
 };
@@ -39,17 +39,17 @@ TEST_F(FlagSheetsTest, Mmc4331ShowsTheBitsOfTheChosenNumberAndWritesOnlyChangedB
     ASSERT_EQ(Grid().Rows(), 201);
     EXPECT_EQ(Cell(1, 0), "301");
     EXPECT_EQ(Cell(200, 0), "500");
-    EXPECT_EQ(Flags(1, 8), "10100000");     // 5: bits 0 and 2
-    EXPECT_EQ(Flags(9, 24), QString(16, '1'));   // 255 and Null: all set
+    EXPECT_EQ(Flags(1, 8), "10100000");        // 5: bits 0 and 2
+    EXPECT_EQ(Flags(9, 24), QString(16, '1')); // 255 and Null: all set
     EXPECT_EQ(Flags(25, 32), "00000000");
     const QStringList before = Rows("4331");
     ASSERT_TRUE(SaveGroup(4331, 0, 0).Done);
     EXPECT_EQ(Rows("4331"), before);
-    SetCell(2, 1, "Allowed");     // bit 1 of field 1
-    SetCell(200, 1, "Barred");    // bit 7 of field 25
+    SetCell(2, 1, "Allowed");  // bit 1 of field 1
+    SetCell(200, 1, "Barred"); // bit 7 of field 25
     ASSERT_TRUE(SaveGroup(4331, 0, 0).Done);
     EXPECT_EQ(RecordOf(4331, 300), "7,255,<null>," + QStringList(21, "0").join(',') + ",0,<null>");
-    EXPECT_EQ(RecordOf(4331, 301), before[1].section(',', 1));   // another number: untouched
+    EXPECT_EQ(RecordOf(4331, 301), before[1].section(',', 1)); // another number: untouched
     // A number without a record shows every flag set; saving adds its record.
     ReloadGroup(4331, 0, 5);
     EXPECT_EQ(Flags(1, 200), QString(200, '1'));
@@ -69,12 +69,12 @@ TEST_F(FlagSheetsTest, Mmc4331AllNumbersAppliesTheChangedFlagsToEveryNumber)
     ReloadGroup(4331, 0, 200);
     EXPECT_EQ(Flags(1, 200), QString(200, '1'));
     ASSERT_TRUE(SaveGroup(4331, 0, 200).Done);
-    EXPECT_EQ(Rows("4331").size(), 1);   // nothing changed, nothing written
-    SetCell(3, 1, "Barred");              // bit 2 of field 1
-    SetCell(9, 1, "Barred");              // bit 0 of field 2
+    EXPECT_EQ(Rows("4331").size(), 1); // nothing changed, nothing written
+    SetCell(3, 1, "Barred");           // bit 2 of field 1
+    SetCell(9, 1, "Barred");           // bit 0 of field 2
     ASSERT_TRUE(SaveGroup(4331, 0, 200).Done);
     EXPECT_EQ(Rows("4331").size(), 200);
-    EXPECT_EQ(RecordOf(4331, 300).section(',', 0, 2), "1,0,0");     // 5 less bit 2; field 2 0 less bit 0
+    EXPECT_EQ(RecordOf(4331, 300).section(',', 0, 2), "1,0,0"); // 5 less bit 2; field 2 0 less bit 0
     EXPECT_EQ(RecordOf(4331, 499).section(',', 0, 2), "251,254,255");
 }
 

@@ -43,10 +43,7 @@ protected:
         SystemDb.CommitTrans();
     }
 
-    SaveOutcome SaveGroup(qint16 mmc, qint16 tenant, qint16 group)
-    {
-        return SaveForEachMMC(mmc, tenant, group);
-    }
+    SaveOutcome SaveGroup(qint16 mmc, qint16 tenant, qint16 group) { return SaveForEachMMC(mmc, tenant, group); }
     void ReloadGroup(qint16 mmc, qint16 tenant, qint16 group) { SetForEachMMC(mmc, tenant, group); }
 
     static QVariantList Record(int key, const QString &fields)

@@ -29,8 +29,20 @@ TEST_F(PairSheetsTest, PairsAreListedByTheirEvenPortAndTheTenant)
 // Two codes in one byte: the halves show as item texts and "UNKNOWN" / "EXTEN" ("EXTERN") store 0 / 6.
 TEST_F(PairSheetsTest, TwoCodesInOneByte)
 {
-    struct Case { qint16 mmc; int port; int field; int fields; int low; int high; QVariant stored;
-                  QString lowShown; QString highShown; QString lowTyped; QString highTyped; int saved; };
+    struct Case {
+        qint16 mmc;
+        int port;
+        int field;
+        int fields;
+        int low;
+        int high;
+        QVariant stored;
+        QString lowShown;
+        QString highShown;
+        QString lowTyped;
+        QString highTyped;
+        int saved;
+    };
     const QList<Case> cases = {
         {425, 81, 22, 22, 24, 25, 0x36, "EXTEN", "V.23", "UNKNOWN", "UNKNOWN", 0},
         {425, 81, 22, 22, 24, 25, 0x36, "EXTEN", "V.23", "EXTEN", "EXTEN", 0x66},
@@ -56,7 +68,7 @@ TEST_F(PairSheetsTest, TwoCodesInOneByte)
         const QStringList before = Rows(QString::number(c.mmc));
         const SaveOutcome unchanged = Save(c.mmc);
         ASSERT_TRUE(unchanged.Done) << unchanged.Problems.join('\n').toStdString();
-        EXPECT_EQ(RecordOf(c.mmc, c.port), before.first().section(',', 1));   // unchanged: as stored
+        EXPECT_EQ(RecordOf(c.mmc, c.port), before.first().section(',', 1)); // unchanged: as stored
         SetCell(row, c.low, c.lowTyped);
         SetCell(row, c.high, c.highTyped);
         ASSERT_TRUE(Save(c.mmc).Done);
@@ -72,8 +84,20 @@ TEST_F(PairSheetsTest, TwoCodesInOneByte)
 // half: the bits of each record's own byte, of the byte the row showed where a record holds none.
 TEST_F(PairSheetsTest, AHalfShowsItsOwnListAndKeepsItsBitsWhenTheOtherChanges)
 {
-    struct Case { qint16 mmc; int port; int low; int field; QVariant even; QVariant odd; QString lowShown;
-                  QString highShown; int changed; QString typed; int evenSaved; int oddSaved; };
+    struct Case {
+        qint16 mmc;
+        int port;
+        int low;
+        int field;
+        QVariant even;
+        QVariant odd;
+        QString lowShown;
+        QString highShown;
+        int changed;
+        QString typed;
+        int evenSaved;
+        int oddSaved;
+    };
     const QList<Case> cases = {
         // Ports 80 and 81 with 0xF3 stored, "In" changed from V.23 to FSK.
         {425, 80, 24, 22, 0xF3, 0xF3, "V.23", "15", 24, "FSK", 0xF2, 0xF2},
@@ -87,7 +111,7 @@ TEST_F(PairSheetsTest, AHalfShowsItsOwnListAndKeepsItsBitsWhenTheOtherChanges)
         // text, the even port keeps its own bits.
         {425, 80, 24, 22, 0x3F, 255, "UNKNOWN", "UNKNOWN", 24, "FSK", 0x32, 0x02},
         {4251, 84, 22, 20, 0x3F, 0x3F, "15", "V.23", 22, "DTMF", 0x31, 0x31},
-        {430, 90, 25, 24, QVariant(), 0x3F, "15", "V.23", 26, "EXTEN", -1, 0x6F},   // one record per port
+        {430, 90, 25, 24, QVariant(), 0x3F, "15", "V.23", 26, "EXTEN", -1, 0x6F}, // one record per port
     };
     for (const Case &c : cases) {
         const bool pair = c.mmc != 430;
@@ -125,15 +149,15 @@ TEST_F(PairSheetsTest, TheOddPortsRecordDecidesTheRowAndBothPortsAreSaved)
     // 80/81: both records, different; 82/83: only the even port has one.
     Insert("425", Record(80, "1,2,9,19," + Fields(16, "5") + ",0,0"));
     Insert("425", Record(81, "0,3,10,20," + Fields(16, "6") + ",255,255"));
-    Insert("425", Record(82, "1,<null>,11,21," + Fields(16, "255") + ",2,54"));   // 54: 0x36
+    Insert("425", Record(82, "1,<null>,11,21," + Fields(16, "255") + ",2,54")); // 54: 0x36
     ASSERT_NE(OpenFor(425), nullptr);
     const int r80 = RowOf(80);
     const int r82 = RowOf(82);
-    EXPECT_EQ(Cell(r80, 3), "Loop start");     // port 81's code 0
+    EXPECT_EQ(Cell(r80, 3), "Loop start"); // port 81's code 0
     EXPECT_EQ(Cell(r80, 7), "6");
-    EXPECT_EQ(Cell(r80, 23), "");              // 255
-    EXPECT_EQ(Cell(r82, 3), "Ground start");   // port 82's own record: no defaults over it
-    EXPECT_EQ(Cell(r82, 4), "");               // Null never shows another port's value
+    EXPECT_EQ(Cell(r80, 23), "");            // 255
+    EXPECT_EQ(Cell(r82, 3), "Ground start"); // port 82's own record: no defaults over it
+    EXPECT_EQ(Cell(r82, 4), "");             // Null never shows another port's value
     EXPECT_EQ(Cell(r82, 23), "3");
     EXPECT_EQ(Cell(r82, 24), "EXTEN");
     // Unchanged: 80 and 81 keep their own values; 83 gets no record.
@@ -148,7 +172,7 @@ TEST_F(PairSheetsTest, TheOddPortsRecordDecidesTheRowAndBothPortsAreSaved)
     ASSERT_TRUE(Save(425).Done);
     EXPECT_EQ(RecordOf(425, 80), "1,1,9,19,12," + Fields(15, "5") + ",0,0");
     EXPECT_EQ(RecordOf(425, 81), "0,1,10,20,12," + Fields(15, "6") + ",0,255");
-    EXPECT_EQ(RecordOf(425, 83), "");   // its row was left as loaded
+    EXPECT_EQ(RecordOf(425, 83), ""); // its row was left as loaded
     // A changed row of a pair whose odd port has no record: the odd port gets the row as shown.
     SetCell(r82, 7, "13");
     ASSERT_TRUE(Save(425).Done);
@@ -167,16 +191,16 @@ TEST_F(PairSheetsTest, RowsWithoutRecordsShowTheDefaultsAndSaveThem)
     ASSERT_NE(OpenFor(425), nullptr);
     const int row = RowOf(80);
     EXPECT_EQ(Cell(row, 3), "Loop start");
-    EXPECT_EQ(Cell(row, 7), "");       // default "255"
+    EXPECT_EQ(Cell(row, 7), ""); // default "255"
     EXPECT_EQ(Cell(row, 23), "1");
     EXPECT_EQ(Cell(row, 24), "UNKNOWN");
     SaveOutcome outcome = Save(425);
     ASSERT_TRUE(outcome.Done) << outcome.Problems.join('\n').toStdString();
-    EXPECT_EQ(RecordOf(425, 80), "");   // nothing changed: nothing written
+    EXPECT_EQ(RecordOf(425, 80), ""); // nothing changed: nothing written
     SetCell(row, 7, "12");
     outcome = Save(425);
     ASSERT_TRUE(outcome.Done) << outcome.Problems.join('\n').toStdString();
-    const QString added = "0,0,0,0,12," + Fields(15, "255") + ",0,0";   // the defaults' codes
+    const QString added = "0,0,0,0,12," + Fields(15, "255") + ",0,0"; // the defaults' codes
     EXPECT_EQ(RecordOf(425, 80), added);
     EXPECT_EQ(RecordOf(425, 81), added);
     // 430: column 6 shows 255 as it is, the other numbers an empty cell.
@@ -185,12 +209,18 @@ TEST_F(PairSheetsTest, RowsWithoutRecordsShowTheDefaultsAndSaveThem)
     EXPECT_EQ(Cell(RowOf(90), 6), "255");
     EXPECT_EQ(Cell(RowOf(90), 7), "");
     EXPECT_EQ(Cell(RowOf(90), 23), "1");
-    EXPECT_EQ(Cell(RowOf(90), 24), "25");   // code 25 + 25 has no text: the stored number shows
+    EXPECT_EQ(Cell(RowOf(90), 24), "25"); // code 25 + 25 has no text: the stored number shows
 }
 
 TEST_F(PairSheetsTest, ColumnsHiddenByCountryModelAndVersion)
 {
-    struct Case { qint16 mmc; int country; int model; int version; QList<int> hidden; };
+    struct Case {
+        qint16 mmc;
+        int country;
+        int model;
+        int version;
+        QList<int> hidden;
+    };
     const QList<Case> cases = {
         {425, 1, 12, 303, {25}},
         {425, 13, 12, 206, {21, 22}},
@@ -207,7 +237,12 @@ TEST_F(PairSheetsTest, ColumnsHiddenByCountryModelAndVersion)
         {430, 13, 12, 205, {21, 22, 26}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 country %2 model %3 version %4").arg(c.mmc).arg(c.country).arg(c.model).arg(c.version).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 country %2 model %3 version %4")
+                         .arg(c.mmc)
+                         .arg(c.country)
+                         .arg(c.model)
+                         .arg(c.version)
+                         .toStdString());
         CountryCode = qint16(c.country);
         SystemModel = qint16(c.model);
         ActiveVersion = qint16(c.version);
@@ -229,14 +264,14 @@ TEST_F(PairSheetsTest, Mmc427SetsTheDeviceOfThePortsItShows)
 {
     Insert("9991", {80, 24});
     Insert("9991", {81, 24});
-    Port(86, 32, QVariant(), QVariant());   // 84, 85, 86: the last port stands alone
+    Port(86, 32, QVariant(), QVariant()); // 84, 85, 86: the last port stands alone
     Insert("427", {80, 2});
     ASSERT_NE(OpenFor(427), nullptr);
     EXPECT_EQ(Column(0), (QStringList{"80", "82", "84", "86"}));
     EXPECT_EQ(Column(2), (QStringList{"602", "None", "605", ""}));
     // Without a record: the text of code 1 on a pair of device 24, nothing on one of device 32.
     EXPECT_EQ(Column(3), (QStringList{"Analogue pair, metered (24)", "Analogue pair (24)", "", ""}));
-    ASSERT_TRUE(Save(427).Done);   // unchanged: nothing written
+    ASSERT_TRUE(Save(427).Done); // unchanged: nothing written
     EXPECT_EQ(Rows("427"), QStringList{"80,2"});
     SetCell(RowOf(80), 3, "Digital pair (32)");
     SetCell(RowOf(86), 3, "Analogue pair, metered (24)");
@@ -245,10 +280,10 @@ TEST_F(PairSheetsTest, Mmc427SetsTheDeviceOfThePortsItShows)
     QStringList devices;
     for (const QString &row : Rows("9991"))
         devices << row.section(',', 0, 1);
-    EXPECT_EQ(devices, (QStringList{"80,32", "81,32"}));   // 86 has no row there: none added
+    EXPECT_EQ(devices, (QStringList{"80,32", "81,32"})); // 86 has no row there: none added
     EXPECT_EQ(RecordOf(724, 80).section(',', 0, 0), "32");
     EXPECT_EQ(RecordOf(724, 86).section(',', 0, 0), "24");
-    EXPECT_EQ(RecordOf(724, 87), "");                         // never p + 1 of a port alone
+    EXPECT_EQ(RecordOf(724, 87), ""); // never p + 1 of a port alone
     // The sheets of device 24 follow: 80/81 is now a pair of device 32.
     ASSERT_NE(OpenFor(425), nullptr);
     EXPECT_EQ(Column(0), QStringList{"82"});
@@ -323,12 +358,7 @@ TEST_F(PairSheetsTest, Mmc430CopiesAnEditAcrossThePorts88To117AndJudgesItsNumber
         const char *typed;
         const char *shown; // in both rows afterwards; "" the edit was refused
     } cases[] = {
-        {4, "Pulse", "Pulse"},
-        {7, "12", "12"},
-        {6, "255", "255"},
-        {23, "255", "255"},
-        {7, "255", ""},
-        {23, "0", ""},
+        {4, "Pulse", "Pulse"}, {7, "12", "12"}, {6, "255", "255"}, {23, "255", "255"}, {7, "255", ""}, {23, "0", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("column %1: %2").arg(c.col).arg(c.typed).toStdString());

@@ -9,7 +9,7 @@ protected:
     void SetUp() override
     {
         PairSheetTest::SetUp();
-        Insert("999", {1, 3, 38});   // 436 lists its ports only with a card of type 38
+        Insert("999", {1, 3, 38}); // 436 lists its ports only with a card of type 38
         // The trunks of devices 24 and 32 (the pairs) would be rows of these sheets too.
         SystemDb.Execute("DELETE FROM 724 WHERE device = 24 or device = 32");
     }
@@ -17,13 +17,13 @@ protected:
 
 struct PortCase {
     qint16 mmc;
-    int col;               // the grid column tried
-    QString missing;       // what a port without a record shows there
-    QVariantList stored;   // the record of port 64 before
-    QString shown;         // what column `col` shows for it
-    QString typed;         // the text typed into column `col`
-    QString saved;         // the record of port 64 after the save
-    QString added;         // the record of port 65 (no record before) after the same text is typed there
+    int col;             // the grid column tried
+    QString missing;     // what a port without a record shows there
+    QVariantList stored; // the record of port 64 before
+    QString shown;       // what column `col` shows for it
+    QString typed;       // the text typed into column `col`
+    QString saved;       // the record of port 64 after the save
+    QString added;       // the record of port 65 (no record before) after the same text is typed there
 };
 
 TEST_F(PortSheetsTest, EachSheetShowsItsTableAndSavesWhatWasTyped)
@@ -34,7 +34,7 @@ TEST_F(PortSheetsTest, EachSheetShowsItsTableAndSavesWhatWasTyped)
         {421, 2, "1", {64, 4, 255, 0, 0, 0, 0}, "5", "", "0,255,0,0,0,0", "0,0,0,0,0,0"},
         {422, 9, "Off", {64, 1, 0, 0, 0, 0, 0, 0, 255}, "Off", "On", "1,0,0,0,0,0,0,1", "0,0,0,0,0,0,0,1"},
         {434, 2, "", {64, 255}, "", "12", "12", "12"},
-        {434, 2, "", {64, 0}, "0", "", "255", ""},  // 65 left as it shows: no record
+        {434, 2, "", {64, 0}, "0", "", "255", ""}, // 65 left as it shows: no record
         // 435: code 4 ("None") and 255 both show None and store 255.
         {435, 2, "None", {64, 4}, "None", "Group 2", "1", "1"},
         {435, 2, "None", {64, 2}, "Group 3", "None", "255", ""},
@@ -62,15 +62,15 @@ TEST_F(PortSheetsTest, EachSheetShowsItsTableAndSavesWhatWasTyped)
 
 TEST_F(PortSheetsTest, BadTextsAreRefusedAndNothingIsWritten)
 {
-    struct Case { qint16 mmc; int col; QString typed; };
+    struct Case {
+        qint16 mmc;
+        int col;
+        QString typed;
+    };
     const QList<Case> cases = {
-        {421, 2, "0"},        // would be -1
-        {421, 2, "12abc"},
-        {434, 2, "255"},
-        {434, 2, "abc"},
-        {435, 2, "Group 9"},
-        {436, 2, "Maybe"},
-        {422, 2, "None"},     // an item text of another MMC
+        {421, 2, "0"}, // would be -1
+        {421, 2, "12abc"},   {434, 2, "255"},   {434, 2, "abc"},
+        {435, 2, "Group 9"}, {436, 2, "Maybe"}, {422, 2, "None"}, // an item text of another MMC
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -102,7 +102,7 @@ TEST_F(PortSheetsTest, RowsDependOnTheTenantTheCardsAndTheSources)
     Insert("411", {64, 2, 0});
     Insert("411", {2, 3, 0});
     ASSERT_NE(OpenFor(437, 1), nullptr);
-    EXPECT_EQ(Column(0), (QStringList{"2", "64"}));   // sorted by station: 302, 801
+    EXPECT_EQ(Column(0), (QStringList{"2", "64"})); // sorted by station: 302, 801
     ASSERT_NE(OpenFor(437), nullptr);
     EXPECT_EQ(Column(0), (QStringList{"64", "65"}));
 }

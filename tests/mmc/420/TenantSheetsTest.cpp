@@ -9,7 +9,7 @@ TEST_F(TenantSheetsTest, Mmc420ShowsAndSavesTheRecordOfEachTenant)
 {
     // Tenant 1: port 0 (station 201); codes 255 and Null ("ANI"), numbers 255 and Null (empty).
     Insert("420", {0, 0, "12", 255, 255, "34", QVariant(), QVariant(), "56"});
-    Insert("420", {1, 1, "ab", 1, 3, "cd", 2, 4, "ef"});   // tenant 2: port 1 has no number there
+    Insert("420", {1, 1, "ab", 1, 3, "cd", 2, 4, "ef"}); // tenant 2: port 1 has no number there
     ASSERT_NE(OpenFor(420), nullptr);
     EXPECT_EQ(Grid().Rows(), 2);
     const QStringList shown{"201", "12", "ANI", "", "34", "ANI", "", "56"};
@@ -20,7 +20,11 @@ TEST_F(TenantSheetsTest, Mmc420ShowsAndSavesTheRecordOfEachTenant)
     ASSERT_TRUE(Save(420).Done);
     EXPECT_EQ(Rows("420"), before);
 
-    struct Edit { int col; QString typed; QString saved; };
+    struct Edit {
+        int col;
+        QString typed;
+        QString saved;
+    };
     const QList<Edit> edits = {
         {0, "202", "1,0,12,255,255,34,<null>,<null>,56"},
         {2, "Trunk number", "0,0,12,1,255,34,<null>,<null>,56"},
@@ -45,7 +49,13 @@ TEST_F(TenantSheetsTest, Mmc420ShowsAndSavesTheRecordOfEachTenant)
     }
     // Tenant 2 searches its own numbers; a tenant 1 number is refused there, as are unknown texts and
     // digit counts outside the range of their "DNIS" (1 to 7) or "ANI" (1 to 10) cell.
-    struct Refusal { qint16 tenant; int col; QString typed; QString told; QString kind = {}; };
+    struct Refusal {
+        qint16 tenant;
+        int col;
+        QString typed;
+        QString told;
+        QString kind = {};
+    };
     const QList<Refusal> refusals = {
         {1, 0, "201", "There is no station 201 in tenant 2 (MMC 420). Choose a station that exists."},
         {0, 0, "999", "There is no station 999 in tenant 1 (MMC 420). Choose a station that exists."},
@@ -96,10 +106,10 @@ TEST_F(TenantSheetsTest, Mmc420TenantWithoutRecordShowsAnEmptyRowAndAddsOnlyWhat
 
 TEST_F(TenantSheetsTest, Mmc428KeepsTheStationOfEachTrunkPerTenant)
 {
-    SystemDb.Execute("DELETE FROM 724 WHERE device = 24 or device = 32");   // trunks 64 and 65 only
-    Insert("428", {64, 0, 0});        // tenant 1: trunk 64 -> port 0 (201)
-    Insert("428", {64, 32767, 1});    // tenant 2: none
-    Insert("428", {99, 1, 0});        // a port without a row stays
+    SystemDb.Execute("DELETE FROM 724 WHERE device = 24 or device = 32"); // trunks 64 and 65 only
+    Insert("428", {64, 0, 0});                                            // tenant 1: trunk 64 -> port 0 (201)
+    Insert("428", {64, 32767, 1});                                        // tenant 2: none
+    Insert("428", {99, 1, 0});                                            // a port without a row stays
     ASSERT_NE(OpenFor(428), nullptr);
     EXPECT_EQ(Cell(RowOf(64), 2), "201");
     EXPECT_EQ(Cell(RowOf(65), 2), "");
@@ -111,7 +121,7 @@ TEST_F(TenantSheetsTest, Mmc428KeepsTheStationOfEachTrunkPerTenant)
     EXPECT_EQ(Column(0), QStringList{"64"});
     EXPECT_EQ(Cell(RowOf(64), 2), "");
     SetCell(RowOf(64), 2, "202");
-    EXPECT_FALSE(Save(428, 1).Done);   // 202 is a number of tenant 1 only
+    EXPECT_FALSE(Save(428, 1).Done); // 202 is a number of tenant 1 only
     SetCell(RowOf(64), 2, "302");
     ASSERT_TRUE(Save(428, 1).Done);
     EXPECT_EQ(Rows("428"), (QStringList{"64,0,0", "64,2,1", "99,1,0", "65,1,0"}));

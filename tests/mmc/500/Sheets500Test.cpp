@@ -43,8 +43,8 @@ TEST_F(Mmc500Test, Mmc500ListsSetEntriesFirstAndPacksOnSave)
         QString stored;
     };
     const Case cases[] = {
-        {2, "", "0,7,4,255,255,255,255,255,255,255"},   // emptied: packed, the tail cleared
-        {5, "12", "0,7,4,12,255,255,255,255,255,255"},  // a new entry below a gap goes next
+        {2, "", "0,7,4,255,255,255,255,255,255,255"},  // emptied: packed, the tail cleared
+        {5, "12", "0,7,4,12,255,255,255,255,255,255"}, // a new entry below a gap goes next
         {1, "254", "0,254,4,12,255,255,255,255,255,255"},
     };
     for (const Case &c : cases) {
@@ -90,13 +90,13 @@ TEST_F(Mmc500Test, Mmc500OnModels17And18ShowsFiveEntriesAndKeepsTheOthers)
 
 TEST_F(Mmc500Test, Mmc501ShowsEachTimersDefaultKeepsWhatItDoesNotShowAndSetsTheIdleLimit)
 {
-    Insert("501", {0, 1, QVariant(), 7});   // Null value: the default shows, the Null stays
+    Insert("501", {0, 1, QVariant(), 7}); // Null value: the default shows, the Null stays
     Insert("501", {0, 3, 45, 9});
     Insert("501", {0, 51, 12, 0});
-    Insert("501", {0, 48, 3, 0});           // a timer of models 17 and 18: kept on model 12
+    Insert("501", {0, 48, 3, 0}); // a timer of models 17 and 18: kept on model 12
     ASSERT_NE(OpenFor(501), nullptr);
     EXPECT_EQ(Cell(RowOf("1"), 2), "25");
-    EXPECT_EQ(Cell(RowOf("2"), 2), "15");   // no record: its own default
+    EXPECT_EQ(Cell(RowOf("2"), 2), "15"); // no record: its own default
     EXPECT_EQ(Cell(RowOf("3"), 2), "45");
     EXPECT_EQ(Cell(RowOf("51"), 2), "12");
     EXPECT_EQ(RowOf("48"), -1);
@@ -107,7 +107,7 @@ TEST_F(Mmc500Test, Mmc501ShowsEachTimersDefaultKeepsWhatItDoesNotShowAndSetsTheI
     ASSERT_TRUE(Save(501).Done);
     const QStringList rows = Rows("501");
     EXPECT_EQ(rows.mid(0, 4), (QStringList{"0,1,-,7", "0,3,46,9", "0,51,12,0", "0,48,3,0"}));
-    EXPECT_EQ(rows.size(), 4);   // a listed timer without a record, left as loaded, gets none
+    EXPECT_EQ(rows.size(), 4); // a listed timer without a record, left as loaded, gets none
     EXPECT_EQ(LockOutMinutes, 12);
 
     struct Case {
@@ -117,11 +117,9 @@ TEST_F(Mmc500Test, Mmc501ShowsEachTimersDefaultKeepsWhatItDoesNotShowAndSetsTheI
         int limit;
     };
     const Case cases[] = {
-        {12, "51", "10", 10},
-        {12, "51", "", 1},      // emptied: stored as 1
-        {12, "51", "255", 1},   // the empty mark: the limit stays
-        {17, "48", "7", 7},
-        {12, "51", "x", 7},     // refused: nothing saved, the limit stays
+        {12, "51", "10", 10}, {12, "51", "", 1},  // emptied: stored as 1
+        {12, "51", "255", 1},                     // the empty mark: the limit stays
+        {17, "48", "7", 7},   {12, "51", "x", 7}, // refused: nothing saved, the limit stays
     };
     for (const Case &c : cases) {
         SystemModel = quint8(c.model);
@@ -159,10 +157,10 @@ TEST_F(Mmc500Test, PortTimersListPortsWithDefaultsByModelCountryAndVersion)
     EXPECT_EQ(Column(1), (QStringList{"201", "202", "203", "204"}));
     EXPECT_EQ(RowCells(RowOf("0"), 2), (QStringList{"15", "20", "70", "30", "20"}));
     ASSERT_TRUE(Save(502).Done);
-    EXPECT_EQ(Rows("502"), QStringList{"0,255,20,-,255,255"});   // untouched values stay as stored
-    SetCell(RowOf("0"), 3, "");                           // emptied: the default it showed
+    EXPECT_EQ(Rows("502"), QStringList{"0,255,20,-,255,255"}); // untouched values stay as stored
+    SetCell(RowOf("0"), 3, "");                                // emptied: the default it showed
     SetCell(RowOf("0"), 2, "9");
-    SetCell(RowOf("3"), 2, "16");                         // a port without a record: the shown defaults
+    SetCell(RowOf("3"), 2, "16"); // a port without a record: the shown defaults
     ASSERT_TRUE(Save(502).Done);
     EXPECT_EQ(Rows("502"), (QStringList{"0,9,60,-,255,255", "3,16,60,70,30,20"}));
 
@@ -198,7 +196,7 @@ TEST_F(Mmc500Test, PortTimersListPortsWithDefaultsByModelCountryAndVersion)
     EXPECT_EQ(Cell(RowOf("64"), 13), "11");
     EXPECT_EQ(Cell(RowOf("64"), 14), "12");
     SetCell(RowOf("64"), 13, "111");
-    SetCell(RowOf("64"), 4, "");              // emptied: the device's default (option 1)
+    SetCell(RowOf("64"), 4, ""); // emptied: the device's default (option 1)
     ASSERT_TRUE(Save(503).Done);
     EXPECT_EQ(Rows("503")[0], "64,1,2,45,4,5,6,7,8,9,10,111,12,13");
 }
@@ -242,7 +240,7 @@ TEST_F(Mmc500Test, DialPulseShowsItemTextsOfCodesWhateverTheLanguage)
     ASSERT_NE(OpenFor(504), nullptr);
     EXPECT_EQ(RowCells(1), (QStringList{"33", "10 pps"}));
     ASSERT_TRUE(Save(504).Done) << Problems().toStdString();
-    EXPECT_TRUE(Rows("504").isEmpty());   // nothing changed: nothing written
+    EXPECT_TRUE(Rows("504").isEmpty()); // nothing changed: nothing written
 
     SystemDb.Execute("DELETE * FROM 504");
     Insert("504", {255, 255});
@@ -260,7 +258,7 @@ TEST_F(Mmc500Test, DialPulseShowsItemTextsOfCodesWhateverTheLanguage)
     const Case cases[] = {
         {"40", "20 pps", true, "40,1"},
         {"", "", true, "33,0"},
-        {"35", "30 pps", false, "33,0"},   // not a choice: refused, nothing written
+        {"35", "30 pps", false, "33,0"}, // not a choice: refused, nothing written
     };
     for (const Case &c : cases) {
         Reload(504);
@@ -273,11 +271,11 @@ TEST_F(Mmc500Test, DialPulseShowsItemTextsOfCodesWhateverTheLanguage)
 
 TEST_F(Mmc500Test, DateAndTimeTakeTheClockWhereEmpty)
 {
-    osclock::ScopedManualClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 5)));   // a Sunday
+    osclock::ScopedManualClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 5))); // a Sunday
     ASSERT_NE(OpenFor(505), nullptr);
     EXPECT_EQ(RowCells(1), (QStringList{"2026", "12", "13", "SUN", "09", "05"}));
     ASSERT_TRUE(Save(505).Done) << Problems().toStdString();
-    EXPECT_TRUE(Rows("505").isEmpty());   // nothing changed: nothing written
+    EXPECT_TRUE(Rows("505").isEmpty()); // nothing changed: nothing written
     SetCell(1, 5, "06");
     ASSERT_TRUE(Save(505).Done) << Problems().toStdString();
     EXPECT_EQ(Rows("505"), QStringList{"26,12,13,0,9,6"});
@@ -287,7 +285,7 @@ TEST_F(Mmc500Test, DateAndTimeTakeTheClockWhereEmpty)
     Reload(505);
     EXPECT_EQ(RowCells(1), (QStringList{"2024", "7", "1", "WED", "13", ""}));
     ASSERT_TRUE(Save(505).Done) << Problems().toStdString();
-    EXPECT_EQ(Rows("505"), QStringList{"24,7,1,3,13,255"});   // untouched: the empty minute stays
+    EXPECT_EQ(Rows("505"), QStringList{"24,7,1,3,13,255"}); // untouched: the empty minute stays
     SetCell(1, 1, "");
     SetCell(1, 3, "FRI");
     SetCell(1, 0, "2030");
@@ -304,7 +302,7 @@ TEST_F(Mmc500Test, DateAndTimeTakeTheClockWhereEmpty)
 TEST_F(Mmc500Test, TonesShowReferenceDefaultsAndASaveKeepsTonesTheSheetDoesNotList)
 {
     Insert("506", {3, 1, 10, QVariant(), 0, 0});
-    Insert("506", {99, 2, 1, 2, 3, 4});     // a tone of another model
+    Insert("506", {99, 2, 1, 2, 3, 4}); // a tone of another model
     ASSERT_NE(OpenFor(506), nullptr);
     EXPECT_EQ(RowCells(RowOf("2"), 2), (QStringList{"Interrupted", "20", "40", "0", "0"}));
     EXPECT_EQ(RowCells(RowOf("3"), 2), (QStringList{"Interrupted", "10", "", "0", "0"}));
@@ -312,9 +310,9 @@ TEST_F(Mmc500Test, TonesShowReferenceDefaultsAndASaveKeepsTonesTheSheetDoesNotLi
     ASSERT_TRUE(Save(506).Done);
     EXPECT_EQ(Rows("506"), (QStringList{"3,1,10,-,0,0", "99,2,1,2,3,4"}));
 
-    SetCell(RowOf("3"), 4, " ");            // blanks: empty, the tone's default
+    SetCell(RowOf("3"), 4, " "); // blanks: empty, the tone's default
     SetCell(RowOf("3"), 2, "Double burst");
-    SetCell(RowOf("2"), 3, "25");           // a tone without a record: the shown defaults
+    SetCell(RowOf("2"), 3, "25"); // a tone without a record: the shown defaults
     ASSERT_TRUE(Save(506).Done);
     EXPECT_EQ(Rows("506")[0], "3,2,10,10,0,0");
     EXPECT_TRUE(Rows("506").contains("2,1,25,40,0,0")) << Rows("506").join(' ').toStdString();
@@ -333,7 +331,7 @@ TEST_F(Mmc500Test, WeekTableHidesTheSixthPeriodOnSmallModelsAndRefusesHalfPairs)
     QStringList rows = Rows("507");
     EXPECT_EQ(rows, QStringList{"0,0,8,30,17,0," + QStringList(20, "255").join(',')}); // nothing else written
 
-    SetCell(4, 1, "7");                     // half a pair
+    SetCell(4, 1, "7"); // half a pair
     scripted().Clear();
     EXPECT_FALSE(Save(507).Done);
     EXPECT_TRUE(Problems().contains("Only one number of a pair is given")) << Problems().toStdString();

@@ -16,10 +16,10 @@ TEST_F(Mmc500Test, RingsShowReferenceDefaultsAndASaveKeepsRingsTheSheetDoesNotLi
     EXPECT_EQ(RowCells(RowOf("1"), 2), (QStringList{"10", "", "3", "4"}));
     EXPECT_EQ(RowCells(RowOf("2"), 2), (QStringList{"4", "2", "4", "20"}));
     ASSERT_TRUE(Save(510).Done);
-    EXPECT_EQ(Rows("510"), (QStringList{"1,10,-,3,4", "99,1,1,1,1"}));   // nothing changed: nothing written
-    SetCell(RowOf("1"), 4, "");   // an emptied duration is 0; the empty one stays Null
+    EXPECT_EQ(Rows("510"), (QStringList{"1,10,-,3,4", "99,1,1,1,1"})); // nothing changed: nothing written
+    SetCell(RowOf("1"), 4, "");                                        // an emptied duration is 0; the empty one stays Null
     SetCell(RowOf("1"), 2, "12");
-    SetCell(RowOf("2"), 2, "5");  // a ring without a record: the shown defaults
+    SetCell(RowOf("2"), 2, "5"); // a ring without a record: the shown defaults
     ASSERT_TRUE(Save(510).Done);
     EXPECT_EQ(Rows("510")[0], "1,12,-,0,4");
     EXPECT_TRUE(Rows("510").contains("2,5,2,4,20")) << Rows("510").join(' ').toStdString();
@@ -47,7 +47,7 @@ TEST_F(Mmc500Test, MusicOnHoldShowsDefaultsForEmptyFields)
 TEST_F(Mmc500Test, HolidaysPackCompleteEntriesAndKeepTheirPlanInTheSelector)
 {
     Insert("512", {0, 0, 3, 7});
-    Insert("512", {0, 1, 255, 5});          // stored half: loads as it is and stays untouched
+    Insert("512", {0, 1, 255, 5}); // stored half: loads as it is and stays untouched
     Insert("512", {0, 200, 2, QVariant()});
     Insert("512", {1, 0, 12, 25});
     frmChild *sheet = OpenFor(512);
@@ -79,7 +79,7 @@ TEST_F(Mmc500Test, HolidaysPackCompleteEntriesAndKeepTheirPlanInTheSelector)
     EXPECT_TRUE(tenant1.contains("0,1,9,2"));
     EXPECT_TRUE(tenant1.contains("0,2,255,255"));
     EXPECT_TRUE(tenant1.contains("0,200,4,-"));
-    EXPECT_TRUE(Rows("512").contains("1,0,12,25"));   // the other tenant is untouched
+    EXPECT_TRUE(Rows("512").contains("1,0,12,25")); // the other tenant is untouched
     Reload(512);
     EXPECT_EQ(RowCells(2), (QStringList{"9", "2"}));
     EXPECT_EQ(RowCells(3), (QStringList{"", ""}));
@@ -93,8 +93,10 @@ TEST_F(Mmc500Test, HolidaysPackCompleteEntriesAndKeepTheirPlanInTheSelector)
     const QStringList withEntries = Rows("512");
     scripted().Clear();
     EXPECT_FALSE(Save(512).Done);
-    EXPECT_TRUE(Problems().contains("MMC 512, Holiday Plan: \"5\" is stored only while the list holds an entry. Fill in an entry, "
-                                    "or choose \"1\".")) << Problems().toStdString();
+    EXPECT_TRUE(
+        Problems().contains("MMC 512, Holiday Plan: \"5\" is stored only while the list holds an entry. Fill in an entry, "
+                            "or choose \"1\"."))
+        << Problems().toStdString();
     EXPECT_EQ(Rows("512"), withEntries);
     sheet->cboGroup->setCurrentIndex(sheet->cboGroup->findText("1"));
     ASSERT_TRUE(Save(512).Done);
@@ -149,7 +151,7 @@ TEST_F(Mmc500Test, TenantTimesSavePairsWholeAndKeepTheFieldsTheSheetDoesNotShow)
     Insert("513", record);
     ASSERT_NE(OpenFor(513), nullptr);
     EXPECT_EQ(RowCells(1), (QStringList{"8", "0"}));
-    EXPECT_EQ(RowCells(2), (QStringList{"", ""}));   // a pair with an empty half shows empty
+    EXPECT_EQ(RowCells(2), (QStringList{"", ""})); // a pair with an empty half shows empty
     const QStringList before = Rows("513");
     ASSERT_TRUE(Save(513).Done);
     EXPECT_EQ(Rows("513"), before);
@@ -174,11 +176,12 @@ TEST_F(Mmc500Test, TenantTimesSavePairsWholeAndKeepTheFieldsTheSheetDoesNotShow)
         EXPECT_EQ(Save(513).Done, c.saved) << c.first.toStdString();
         const QString row = Rows("513")[0];
         EXPECT_EQ(row.section(',', 1, 6), c.fields1to6);
-        EXPECT_TRUE(row.endsWith(",7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43"));
+        EXPECT_TRUE(row.endsWith(
+            ",7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43"));
     }
     Reload(513, 1);
     ASSERT_TRUE(Save(513, 1).Done) << Problems().toStdString();
-    EXPECT_EQ(Rows("513").size(), 1);   // nothing changed: tenant 2 gets no record
+    EXPECT_EQ(Rows("513").size(), 1); // nothing changed: tenant 2 gets no record
     SetCell(1, 1, "7");
     SetCell(1, 2, "45");
     ASSERT_TRUE(Save(513, 1).Done) << Problems().toStdString();
@@ -188,16 +191,16 @@ TEST_F(Mmc500Test, TenantTimesSavePairsWholeAndKeepTheFieldsTheSheetDoesNotShow)
 TEST_F(Mmc500Test, ToneStationsAreShownAndTypedAsStationNumbersOfTheTenant)
 {
     const QString tone = GetLangText(10001);
-    Insert("514", {0, 0, 1});       // 202
+    Insert("514", {0, 0, 1}); // 202
     Insert("514", {0, 1, 2000});
-    Insert("514", {0, 2, 3});       // 204: no number in tenant 2
-    Insert("514", {0, 3, 300});     // a port the numbering lacks
+    Insert("514", {0, 2, 3});   // 204: no number in tenant 2
+    Insert("514", {0, 3, 300}); // a port the numbering lacks
     ASSERT_NE(OpenFor(514), nullptr);
     EXPECT_EQ(Column(1), (QStringList{"202", tone, "204", tone, tone, tone, tone}));
     const QStringList before = Rows("514");
     ASSERT_TRUE(Save(514).Done);
-    EXPECT_EQ(Rows("514").mid(0, 4), before);   // untouched: even the unknown port stays
-    EXPECT_EQ(Rows("514").size(), 4);           // the entries without a record get none
+    EXPECT_EQ(Rows("514").mid(0, 4), before); // untouched: even the unknown port stays
+    EXPECT_EQ(Rows("514").size(), 4);         // the entries without a record get none
 
     struct Case {
         qint16 tenant;
@@ -207,12 +210,10 @@ TEST_F(Mmc500Test, ToneStationsAreShownAndTypedAsStationNumbersOfTheTenant)
         QString stored;
     };
     const Case cases[] = {
-        {0, 5, "203", true, "0,4,2"},
-        {0, 5, "", true, "0,4,2000"},
+        {0, 5, "203", true, "0,4,2"},           {0, 5, "", true, "0,4,2000"},
         {0, 1, "303", false, "0,0,1"},          // a number of the other tenant only: kept, and told
         {0, 1, "2' OR '1'='1", false, "0,0,1"}, // a quote cannot change the look-up
-        {1, 3, "303", true, "1,2,2"},
-        {1, 3, "304", false, "1,2,2"},
+        {1, 3, "303", true, "1,2,2"},           {1, 3, "304", false, "1,2,2"},
     };
     for (const Case &c : cases) {
         ASSERT_NE(OpenFor(514, c.tenant), nullptr);
@@ -221,8 +222,8 @@ TEST_F(Mmc500Test, ToneStationsAreShownAndTypedAsStationNumbersOfTheTenant)
         EXPECT_EQ(Save(514, c.tenant).Done, c.saved) << c.typed.toStdString() << Problems().toStdString();
         // The tenant's stations are the cell's choices: another number is refused as typing refuses it.
         if (!c.saved) {
-            EXPECT_TRUE(Problems().contains(QStringLiteral("Row %1, column Station: \"%2\" is not one of the cell's choices.")
-                                                .arg(Cell(c.row, 0), c.typed)))
+            EXPECT_TRUE(Problems().contains(
+                QStringLiteral("Row %1, column Station: \"%2\" is not one of the cell's choices.").arg(Cell(c.row, 0), c.typed)))
                 << Problems().toStdString();
         }
         EXPECT_TRUE(Rows("514").contains(c.stored)) << c.typed.toStdString();
@@ -240,7 +241,7 @@ TEST_F(Mmc500Test, EntryListPacksCompleteEntriesAndStoresTheYearLess2000)
     ASSERT_NE(OpenFor(515), nullptr);
     EXPECT_EQ(Column(0).mid(0, 3), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(RowCells(1), (QStringList{"2026", "3", "29", "10", "25"}));
-    EXPECT_EQ(RowCells(2), (QStringList{"", "4", "1", "9", "30"}));   // 255: empty, never 2255
+    EXPECT_EQ(RowCells(2), (QStringList{"", "4", "1", "9", "30"})); // 255: empty, never 2255
     const QStringList before = Rows("515");
     ASSERT_TRUE(Save(515).Done);
     EXPECT_EQ(Rows("515"), before);
@@ -248,7 +249,7 @@ TEST_F(Mmc500Test, EntryListPacksCompleteEntriesAndStoresTheYearLess2000)
     SetCell(3, 1, "2030");
     SetCell(3, 2, "3");
     scripted().Clear();
-    EXPECT_FALSE(Save(515).Done);                      // entries 2 and 3 are incomplete
+    EXPECT_FALSE(Save(515).Done); // entries 2 and 3 are incomplete
     EXPECT_TRUE(Problems().contains("An entry needs all of its 5 numbers")) << Problems().toStdString();
     EXPECT_EQ(Rows("515"), before);
     SetCell(2, 2, "");
@@ -282,16 +283,15 @@ TEST_F(Mmc500Test, EditSaveCloseReopenShowsTheEditPerTenant)
     struct Case {
         qint16 mmc;
         qint16 tenant;
-        QString rowKey;   // "#n": grid row n; otherwise the row whose column 0 holds it
+        QString rowKey; // "#n": grid row n; otherwise the row whose column 0 holds it
         int col;
         QString typed;
     };
     const Case cases[] = {
-        {500, 1, "#2", 1, "42"},  {501, 1, "3", 2, "75"},   {502, 0, "1", 4, "90"},
-        {503, 1, "65", 7, "12"},  {504, 0, "#1", 0, "36"},  {505, 0, "#1", 5, "45"},
-        {506, 0, "4", 5, "123"},  {507, 1, "#5", 9, "18"},  {508, 1, "#1", 0, "1234"},
-        {510, 0, "3", 4, "7"},    {511, 0, "#2", 2, "20"},  {512, 1, "#1", 1, "12"},
-        {513, 1, "#2", 1, "6"},   {514, 1, "#2", 1, "302"}, {515, 0, "#1", 1, "2027"},
+        {500, 1, "#2", 1, "42"},   {501, 1, "3", 2, "75"},   {502, 0, "1", 4, "90"},    {503, 1, "65", 7, "12"},
+        {504, 0, "#1", 0, "36"},   {505, 0, "#1", 5, "45"},  {506, 0, "4", 5, "123"},   {507, 1, "#5", 9, "18"},
+        {508, 1, "#1", 0, "1234"}, {510, 0, "3", 4, "7"},    {511, 0, "#2", 2, "20"},   {512, 1, "#1", 1, "12"},
+        {513, 1, "#2", 1, "6"},    {514, 1, "#2", 1, "302"}, {515, 0, "#1", 1, "2027"},
     };
     for (const Case &c : cases) {
         ASSERT_NE(OpenFor(c.mmc, c.tenant), nullptr) << c.mmc;

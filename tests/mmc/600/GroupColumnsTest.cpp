@@ -1,7 +1,6 @@
 // MMC 601, 6011, 603, 6031 and 6000: groups as columns, found by their numbering rows.
 #include "GroupSheetFixture.h"
 
-
 namespace {
 
 class GroupColumnsTest : public GroupSheetTest {
@@ -19,10 +18,10 @@ protected:
 
 TEST_F(GroupColumnsTest, StationGroupsRoundTripPerTenantWithPackedMembers)
 {
-    GroupRow(182, 102, "500", "600");   // group 0 in both tenants
-    GroupRow(185, 102, "503");          // group 3 in tenant 1 only
-    GroupRow(150, 102, "450", "450");   // below the base: not a group
-    GroupRow(182 + 300, 102, "999");    // beyond a byte above the base: not a group
+    GroupRow(182, 102, "500", "600"); // group 0 in both tenants
+    GroupRow(185, 102, "503");        // group 3 in tenant 1 only
+    GroupRow(150, 102, "450", "450"); // below the base: not a group
+    GroupRow(182 + 300, 102, "999");  // beyond a byte above the base: not a group
     ASSERT_NE(OpenFor(601), nullptr);
     ASSERT_EQ(Grid().Cols(), Grid().FixedCols() + 2);
     const int c0 = ColumnOf(0), c3 = ColumnOf(3);
@@ -30,7 +29,7 @@ TEST_F(GroupColumnsTest, StationGroupsRoundTripPerTenantWithPackedMembers)
     ASSERT_GE(c3, 0);
     EXPECT_EQ(Cell(1, c3), "503");
     EXPECT_EQ(Cell(32, 0), GetLangText(8004) + "1");
-    EXPECT_EQ(Cell(4, c0), "Operator");   // group 0's own default
+    EXPECT_EQ(Cell(4, c0), "Operator"); // group 0's own default
     EXPECT_EQ(Cell(6, c3), "35");
     SetCell(2, c3, "Sales");
     SetCell(3, c3, "Ring all");
@@ -63,7 +62,7 @@ TEST_F(GroupColumnsTest, StationGroupsRoundTripPerTenantWithPackedMembers)
     SetCell(32, ColumnOf(0), "302");
     ASSERT_TRUE(Save(601, 1).Done);
     EXPECT_EQ(FieldsOf(Sql601(1, 0), 7, 8), "1,32767");
-    EXPECT_TRUE(Rows(Sql601(0, 0)).isEmpty());   // tenant 1's group 0, never changed, has no record
+    EXPECT_TRUE(Rows(Sql601(0, 0)).isEmpty()); // tenant 1's group 0, never changed, has no record
 }
 
 TEST_F(GroupColumnsTest, StationGroupRowsAndColumnsFollowModelAndVersion)
@@ -112,7 +111,7 @@ TEST_F(GroupColumnsTest, StationGroupsOfModels17And18KeepEachStationInItsRow)
     SystemModel = 17;
     GroupRow(32, 102, "500");
     GroupRow(35, 102, "503");
-    GroupRow(33, 102, QVariant());   // no number: no column, an empty one at the right
+    GroupRow(33, 102, QVariant()); // no number: no column, an empty one at the right
     ASSERT_NE(OpenFor(6011), nullptr);
     ASSERT_EQ(Grid().Cols(), Grid().FixedCols() + 3);
     EXPECT_EQ(Grid().RowHeight(0), 0);
@@ -129,7 +128,7 @@ TEST_F(GroupColumnsTest, StationGroupsOfModels17And18KeepEachStationInItsRow)
                            "0,3,4,0,0,35,32767,32767,32767,32767,32767,32767,32767,32767,32767,"}));
     Reload(6011);
     const int c = ColumnOf(3);
-    SetCell(9, c, "202");   // member 2 only: stays in its own field
+    SetCell(9, c, "202");                // member 2 only: stays in its own field
     SetCell(2, c, "AVeryLongGroupName"); // longer than its field: refused, never cut
     EXPECT_FALSE(Save(6011).Done);
     EXPECT_EQ(FieldsOf("SELECT * FROM 6011 WHERE grp_no = 3", 7, 15), "32767,32767,32767,32767,32767,32767,32767,32767,");
@@ -154,13 +153,13 @@ TEST_F(GroupColumnsTest, TrunkGroupsTakeTheModelsBaseAndReplaceOnlyTheGroupsShow
     GroupRow(202, 103, "520");
     GroupRow(204, 103, "522");
     InsertNamed("603", {{"tenant_no", 0}, {"group_no", 2}, {"member1", 0}, {"member2", 1}, {"hunting", 1}, {"setting102", 9}});
-    InsertNamed("603", {{"tenant_no", 0}, {"group_no", 5}, {"member1", 3}, {"hunting", 0}});   // no column: kept
+    InsertNamed("603", {{"tenant_no", 0}, {"group_no", 5}, {"member1", 3}, {"hunting", 0}}); // no column: kept
     ASSERT_NE(OpenFor(603), nullptr);
     const int c2 = ColumnOf(2);
     EXPECT_EQ((QStringList{Cell(3, c2), Cell(4, c2), Cell(5, c2)}), (QStringList{"201", "202", ""}));
     SetCell(3, c2, "");
     SetCell(6, c2, "204");
-    SetCell(0, ColumnOf(0), "");   // a column without a group number is not stored
+    SetCell(0, ColumnOf(0), ""); // a column without a group number is not stored
     ASSERT_TRUE(Save(603).Done);
     EXPECT_EQ(Rows("SELECT * FROM 603 ORDER BY group_no", 5), (QStringList{"0,2,1,3,32767", "0,5,3,-,-"}));
     EXPECT_EQ(FieldsOf("SELECT * FROM 603 WHERE group_no = 2", 101, 102), "1,9");
@@ -168,8 +167,8 @@ TEST_F(GroupColumnsTest, TrunkGroupsTakeTheModelsBaseAndReplaceOnlyTheGroupsShow
 
 TEST_F(GroupColumnsTest, GroupMembersWithoutANumberInTheTenantAreKept)
 {
-    GroupRow(49, 103, "530", "630");   // group 1 of MMC 6031
-    Insert("6031", {1, 1, 3, 0, 32767, 32767, 1});   // port 3 has no number in tenant 2
+    GroupRow(49, 103, "530", "630");               // group 1 of MMC 6031
+    Insert("6031", {1, 1, 3, 0, 32767, 32767, 1}); // port 3 has no number in tenant 2
     ASSERT_NE(OpenFor(6031, 1), nullptr);
     const int c = ColumnOf(1);
     EXPECT_EQ((QStringList{Cell(3, c), Cell(4, c)}), (QStringList{"", "301"}));

@@ -89,10 +89,7 @@ protected:
             Reload(mmc, tenant);
         return sheet;
     }
-    SaveOutcome Save(qint16 mmc, qint16 tenant = 0, qint16 group = 0)
-    {
-        return SaveForEachMMC(mmc, tenant, group);
-    }
+    SaveOutcome Save(qint16 mmc, qint16 tenant = 0, qint16 group = 0) { return SaveForEachMMC(mmc, tenant, group); }
     void Reload(qint16 mmc, qint16 tenant = 0, qint16 group = 0) { SetForEachMMC(mmc, tenant, group); }
     void CloseAll()
     {

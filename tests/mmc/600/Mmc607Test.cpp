@@ -13,7 +13,7 @@ protected:
         Port(186, 102, "504", QVariant());
         InsertNamed("601", {{"tenant_no", 0}, {"grp_no", 3}, {"type", 2}});
         InsertNamed("601", {{"tenant_no", 0}, {"grp_no", 4}, {"type", 2}});
-        InsertNamed("601", {{"tenant_no", 0}, {"grp_no", 5}, {"type", 1}});   // not listed
+        InsertNamed("601", {{"tenant_no", 0}, {"grp_no", 5}, {"type", 1}}); // not listed
         // Group 3: unset fields (255, Null), "*", a station group destination (group 4), the tone.
         Insert("607", {0, 3, 255, QVariant(), 7, 10, 4, 2, 8, 9, 10, 255, 1, 2000, 1, 15, 16, 0, 255, 255, QVariant(), 1, 5});
     }
@@ -29,8 +29,10 @@ TEST_F(Mmc607Test, SettingsShowAsTheInstallerReadsThem)
     QStringList shown;
     for (int c = 1; c <= 22; ++c)
         shown << Cell(r, c);
-    EXPECT_EQ(shown, (QStringList{"503", "61", "62", "7", "*", "Station group", "504", "8", "9", "10", "On", "On",
-                                  GetLangText(10001), "On", "15", "16", "Off", "", "", "Off", "On", "5"}));
+    EXPECT_EQ(
+        shown,
+        (QStringList{"503", "61", "62",  "7", "*", "Station group", "504", "8", "9", "10", "On", "On", GetLangText(10001), "On",
+                     "15",  "16", "Off", "",  "",  "Off",           "On",  "5"}));
     // A group without settings shows the defaults of each column.
     EXPECT_EQ(Cell(RowOfGroup(4), 8), "10");
     EXPECT_EQ(Cell(RowOfGroup(4), 13), "None");
@@ -49,10 +51,10 @@ TEST_F(Mmc607Test, SaveKeepsWhatWasNotEditedAndRefusesWhatCannotBeStored)
     const QStringList before = Rows(Sql(3));
     ASSERT_TRUE(Save(607).Done);
     EXPECT_EQ(Rows(Sql(3)), before);
-    EXPECT_TRUE(Rows(Sql(4)).isEmpty());   // nothing changed: group 4 gets no record
+    EXPECT_TRUE(Rows(Sql(4)).isEmpty()); // nothing changed: group 4 gets no record
     CountEveryCellChanged();
     ASSERT_TRUE(Save(607).Done);
-    EXPECT_EQ(Rows(Sql(3)), before);   // cells as loaded: unset fields stay unset
+    EXPECT_EQ(Rows(Sql(3)), before); // cells as loaded: unset fields stay unset
     EXPECT_EQ(Rows(Sql(4)), QStringList{"0,4,0,0,0,255,32767,0,10,10,10,0,0,32767,0,255,255,0,255,255,0,0,0"});
 
     Reload(607);

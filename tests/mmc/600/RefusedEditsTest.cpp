@@ -23,20 +23,56 @@ TEST_F(RefusedEditsTest, UnknownNumbersAndTextsLeaveEveryStoredRowAsItWas)
     struct Case {
         qint16 mmc;
         std::function<void()> fixture;
-        int keyRow;           // the row whose text names the column (-1: column 1)
+        int keyRow; // the row whose text names the column (-1: column 1)
         const char *key;
-        QList<QPair<int, const char *>> typed;   // (row, text) of the column; the last is refused
+        QList<QPair<int, const char *>> typed; // (row, text) of the column; the last is refused
     };
     const QList<Case> cases = {
-        {603, [] { Port(202, 103, "520", QVariant()); InsertNamed("603", {{"tenant_no", 0}, {"group_no", 0}, {"member1", 0}}); },
-         0, "0", {{4, "202"}, {5, "777"}}},
-        {6031, [] { Port(49, 103, "530", QVariant()); Insert("6031", {0, 1, 0, 32767, 32767, 32767, 1}); },
-         0, "1", {{4, "202"}, {5, "777"}}},
-        {604, [] { Insert("604", {0, 1, 0}); }, 1, "1", {{3, "202"}, {4, "777"}}},
-        {605, [] { Insert("605", {0, 5, 0}); }, -1, nullptr, {{3, "202"}, {4, "777"}}},
-        {601, [] { Port(183, 102, "501", QVariant()); InsertNamed("601", {{"tenant_no", 0}, {"grp_no", 1}, {"type", 0}}); },
-         0, "1", {{32, "202"}, {9, "Sometimes"}}},
-        {615, [] { Insert("615", {0, 0, 0, 1, 0}); }, -1, nullptr, {{3, "202"}, {4, "777"}}},
+        {603,
+         [] {
+             Port(202, 103, "520", QVariant());
+             InsertNamed("603", {{"tenant_no", 0}, {"group_no", 0}, {"member1", 0}});
+         },
+         0,
+         "0",
+         {{4, "202"}, {5, "777"}}},
+        {6031,
+         [] {
+             Port(49, 103, "530", QVariant());
+             Insert("6031", {0, 1, 0, 32767, 32767, 32767, 1});
+         },
+         0,
+         "1",
+         {{4, "202"}, {5, "777"}}},
+        {604,
+         [] {
+             Insert("604", {0, 1, 0});
+         },
+         1,
+         "1",
+         {{3, "202"}, {4, "777"}}},
+        {605,
+         [] {
+             Insert("605", {0, 5, 0});
+         },
+         -1,
+         nullptr,
+         {{3, "202"}, {4, "777"}}},
+        {601,
+         [] {
+             Port(183, 102, "501", QVariant());
+             InsertNamed("601", {{"tenant_no", 0}, {"grp_no", 1}, {"type", 0}});
+         },
+         0,
+         "1",
+         {{32, "202"}, {9, "Sometimes"}}},
+        {615,
+         [] {
+             Insert("615", {0, 0, 0, 1, 0});
+         },
+         -1,
+         nullptr,
+         {{3, "202"}, {4, "777"}}},
     };
     for (const Case &k : cases) {
         const QString table = QString::number(k.mmc);
@@ -74,12 +110,18 @@ TEST_F(RefusedEditsTest, AValueNoRecordWouldHoldIsRefusedNamingWhatItLacks)
         const char *message;
     };
     const QList<Case> cases = {
-        {615, {{1, 2, "Ring all"}},
-         "MMC 615, group 2, Mode: \"Ring all\" is stored only for a group with members. Enter a member in Member1, or choose \"Not used\"."},
-        {615, {{2, 1, ""}},
-         "MMC 615, group 1, Mode: \"Ring all\" is stored only for a group with members. Enter a member in Member1, or choose \"Not used\"."},
-        {6031, {{4, 2, "202"}},
-         "MMC 6031, column 2, Member2: no group is shown in this column, so \"202\" cannot be stored. A group has a column once it has a "
+        {615,
+         {{1, 2, "Ring all"}},
+         "MMC 615, group 2, Mode: \"Ring all\" is stored only for a group with members. Enter a member in Member1, or choose "
+         "\"Not used\"."},
+        {615,
+         {{2, 1, ""}},
+         "MMC 615, group 1, Mode: \"Ring all\" is stored only for a group with members. Enter a member in Member1, or choose "
+         "\"Not used\"."},
+        {6031,
+         {{4, 2, "202"}},
+         "MMC 6031, column 2, Member2: no group is shown in this column, so \"202\" cannot be stored. A group has a column once "
+         "it has a "
          "number in the tenant (MMC 724). Clear the cell."},
     };
     SystemDb.BeginTrans();

@@ -17,11 +17,10 @@ TEST_F(Sheets610Test, EntryListIsRewrittenPerTenant)
     Insert("610", {0, 1, "Desk", 0});
     Insert("610", {1, 0, "Other", 4});
     ASSERT_NE(OpenFor(610), nullptr);
-    EXPECT_EQ((QStringList{Cell(1, 0), Cell(1, 1), Cell(1, 2), Cell(2, 1), Cell(2, 2)}),
-              (QStringList{"1", "", "", "Desk", "0"}));
+    EXPECT_EQ((QStringList{Cell(1, 0), Cell(1, 1), Cell(1, 2), Cell(2, 1), Cell(2, 2)}), (QStringList{"1", "", "", "Desk", "0"}));
     SetCell(3, 1, "  Bob ");
     SetCell(3, 2, "12a");
-    EXPECT_FALSE(Save(610).Done);   // a letter in the number is refused, never read as 12
+    EXPECT_FALSE(Save(610).Done); // a letter in the number is refused, never read as 12
     EXPECT_EQ(Rows("SELECT * FROM 610 WHERE tenant_no = 0").size(), 2);
     SetCell(3, 2, "12");
     ASSERT_TRUE(Save(610).Done) << scripted().MsgBoxTexts().join(" ").toStdString();
@@ -37,11 +36,13 @@ TEST_F(Sheets610Test, StationAssignmentsTakeOnlyTheirItemTexts)
     for (qint16 mmc : {611, 612}) {
         const QString table = QString::number(mmc);
         Insert(table, {0, 255});
-        Insert(table, {9, 1});   // tenant 2's station: not listed for tenant 1
+        Insert(table, {9, 1}); // tenant 2's station: not listed for tenant 1
         ASSERT_NE(OpenFor(mmc), nullptr);
         EXPECT_EQ(Cell(RowOf(0), 2), "Not assigned") << mmc;
-        SetCell(RowOf(1), 2, Cell(RowOf(1), 2).replace("Not assigned", "Assigned: may " +
-                                                         QString(mmc == 611 ? "send text messages" : "join conference groups")));
+        SetCell(RowOf(1), 2,
+                Cell(RowOf(1), 2)
+                    .replace("Not assigned",
+                             "Assigned: may " + QString(mmc == 611 ? "send text messages" : "join conference groups")));
         SetCell(RowOf(2), 2, "");
         ASSERT_TRUE(Save(mmc).Done) << mmc;
         // Port 3, left as loaded, gets no record.
@@ -70,10 +71,10 @@ TEST_F(Sheets610Test, PortNumbersShowFromOneWithinTheBoundOfTheirView)
         Reload(614, 0, k.view);
         EXPECT_EQ(Cell(RowOf(k.port), 2), k.shown) << "view " << k.view << " port " << k.port;
     }
-    EXPECT_EQ(RowOf(0), -1);   // view 2 lists the trunks only
+    EXPECT_EQ(RowOf(0), -1); // view 2 lists the trunks only
     Reload(614, 0, 0);
     SetCell(RowOf(0), 2, "5");
-    SetCell(RowOf(3), 2, "");   // as it shows: port 3 stays without a record
+    SetCell(RowOf(3), 2, ""); // as it shows: port 3 stays without a record
     ASSERT_TRUE(Save(614).Done);
     EXPECT_EQ(Rows("SELECT * FROM 614 ORDER BY port_no"), (QStringList{"0,4", "1,299", "2,300", "64,300"}));
     for (const char *refused : {"0", "301"}) { // view 1 shows 1 to 300
@@ -96,8 +97,7 @@ TEST_F(Sheets610Test, GroupMembersArePackedIntoBlocksOf32)
         SetCell(m + 1, 2, m % 2 ? "203" : "204");
     ASSERT_TRUE(Save(615).Done);
     EXPECT_EQ(FieldsOf("SELECT * FROM 615 WHERE group_no = 0", 0, 6), "0,0,1,2,1,0,32767");
-    EXPECT_EQ(Rows("SELECT * FROM 615 WHERE group_no = 1 ORDER BY seq_no", 6),
-              (QStringList{"1,0,0,33,2,3", "1,1,0,33,2,32767"}));
+    EXPECT_EQ(Rows("SELECT * FROM 615 WHERE group_no = 1 ORDER BY seq_no", 6), (QStringList{"1,0,0,33,2,3", "1,1,0,33,2,32767"}));
     Reload(615);
     EXPECT_EQ((QStringList{Cell(1, 1), Cell(2, 1), Cell(3, 1), Cell(34, 2), Cell(35, 2)}),
               (QStringList{"Ring all", "202", "201", "203", ""}));
@@ -155,13 +155,13 @@ TEST_F(Sheets610Test, PartnerStationIsAPortShownInTheChosenTenant)
 {
     SystemModel = 31;
     Insert("616", {0, 1});
-    Insert("616", {1, 3});   // port 3 has no number in tenant 2
+    Insert("616", {1, 3}); // port 3 has no number in tenant 2
     ASSERT_NE(OpenFor(616, 1), nullptr);
     EXPECT_EQ((QStringList{Cell(RowOf(0), 2), Cell(RowOf(1), 2)}), (QStringList{"302", ""}));
     SetCell(RowOf(2), 2, "309");
     ASSERT_TRUE(Save(616, 1).Done);
-    EXPECT_EQ(Rows("SELECT * FROM 616 ORDER BY port_no"), (QStringList{"0,1", "1,3", "2,9"}));   // 9 left as loaded
-    SetCell(RowOf(0), 2, "204");   // tenant 1's number only
+    EXPECT_EQ(Rows("SELECT * FROM 616 ORDER BY port_no"), (QStringList{"0,1", "1,3", "2,9"})); // 9 left as loaded
+    SetCell(RowOf(0), 2, "204");                                                               // tenant 1's number only
     EXPECT_FALSE(Save(616, 1).Done);
     Reload(616, 0);
     EXPECT_EQ(Cell(RowOf(1), 2), "204");

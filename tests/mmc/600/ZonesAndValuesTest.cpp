@@ -6,7 +6,6 @@
 
 #include <sqlite3.h>
 
-
 namespace {
 
 class ZonesAndValuesTest : public GroupSheetTest {
@@ -16,8 +15,10 @@ protected:
     static void Create705()
     {
         if (!SystemDb.TableExists(QStringLiteral("705")))
-            SystemDb.CreateTable(QStringLiteral("705"), {{"spd_size", dao::Integer}, {"spd_no", dao::Integer},
-                                                         {"port_no", dao::Integer}, {"tel_no", dao::Text, 24},
+            SystemDb.CreateTable(QStringLiteral("705"), {{"spd_size", dao::Integer},
+                                                         {"spd_no", dao::Integer},
+                                                         {"port_no", dao::Integer},
+                                                         {"tel_no", dao::Text, 24},
                                                          {"spd_name", dao::Text, 11}});
         SystemDb.Execute(QStringLiteral("DELETE * FROM 705"));
     }
@@ -42,7 +43,7 @@ TEST_F(ZonesAndValuesTest, TenantStationListIsKeyedAsItsModelReadsIt)
     for (const Case &k : QList<Case>{{12, 7, "tenant_no"}, {17, 3, "group3"}}) {
         SystemModel = k.model;
         SystemDb.Execute(QStringLiteral("DELETE FROM 600"));
-        Insert("600", {3, 32767, 0, 1, 2, 3, 0, 1});   // tenant 1's row; on models 17 and 18 tenant 2's
+        Insert("600", {3, 32767, 0, 1, 2, 3, 0, 1}); // tenant 1's row; on models 17 and 18 tenant 2's
         ASSERT_NE(OpenFor(600, 1), nullptr);
         ASSERT_EQ(Grid().Rows(), k.rows);
         EXPECT_EQ(Cell(1, 1), "") << "port 3 has no number in tenant 2";
@@ -72,14 +73,14 @@ TEST_F(ZonesAndValuesTest, PageZonesPackTheirMembersAndKeepThoseWithoutANumber)
         CloseAll();
     }
     SystemModel = 12;
-    Insert("604", {1, 2, 3, 0, 32767, 1});   // tenant 2, zone 2: port 3 has no number there
+    Insert("604", {1, 2, 3, 0, 32767, 1}); // tenant 2, zone 2: port 3 has no number there
     ASSERT_NE(OpenFor(604, 1), nullptr);
     EXPECT_EQ((QStringList{Cell(2, 3), Cell(3, 3), Cell(4, 3)}), (QStringList{"", "301", ""}));
     SetCell(6, 3, "303");
     SetCell(3, 3, "");
     ASSERT_TRUE(Save(604, 1).Done);
     EXPECT_EQ(FieldsOf("SELECT * FROM 604 WHERE tenant_no = 1 and zone_no = 2", 0, 6), "1,2,3,1,2,32767,32767");
-    EXPECT_EQ(Rows("SELECT * FROM 604 WHERE tenant_no = 1").size(), 1);   // the other zones were left as loaded
+    EXPECT_EQ(Rows("SELECT * FROM 604 WHERE tenant_no = 1").size(), 1); // the other zones were left as loaded
     // The sheet shows the members as packed, as it shows them opened again.
     const auto column = [this](int col, int from, int to) {
         QStringList texts;
@@ -121,15 +122,15 @@ TEST_F(ZonesAndValuesTest, SpeedDialBlocksResizeTheListsOfTheStationsAndOfTheSys
 {
     Create705();
     Insert("606", {0, 1});
-    Insert("606", {9, 3});     // tenant 2's station: not on the sheet of tenant 1
-    Insert("606", {64, 2});    // a trunk: not listed
+    Insert("606", {9, 3});  // tenant 2's station: not on the sheet of tenant 1
+    Insert("606", {64, 2}); // a trunk: not listed
     Insert("105", {0, 10, 0});
     Insert("105", {0, 10, 1});
     Insert("105", {9, 30, 0});
     ASSERT_NE(OpenFor(606), nullptr);
     EXPECT_EQ(Cell(RowOf(0), 3), "1");
     EXPECT_EQ(Cell(RowOf(1), 3), "1");                       // no record: the default of a station
-    EXPECT_EQ(ActiveSheet()->cboGroup->currentText(), "20");  // no system row
+    EXPECT_EQ(ActiveSheet()->cboGroup->currentText(), "20"); // no system row
     SetCell(RowOf(0), 3, "3");
     ChooseSystemBlocks("5");
     ASSERT_TRUE(Save(606).Done);
@@ -160,7 +161,7 @@ TEST_F(ZonesAndValuesTest, SpeedDialBlocksLeftAsShownChangeNoOtherTable)
 {
     Create705();
     Insert("606", {0, 2});
-    Insert("105", {0, 7, 0}); // a count that is not ten times the blocks
+    Insert("105", {0, 7, 0});  // a count that is not ten times the blocks
     Insert("105", {1, 99, 0}); // a station without a 606 record
     Insert("705", {255, 750, 4, "x", "y"});
     ASSERT_NE(OpenFor(606), nullptr);
@@ -186,19 +187,15 @@ TEST_F(ZonesAndValuesTest, PortValuesOf609NeedTheirCard)
 {
     struct Case {
         quint8 model;
-        QVariant card;     // card_id of the one slot of table 999; invalid: none
+        QVariant card; // card_id of the one slot of table 999; invalid: none
         qint16 online;
-        bool stored;       // table 609 has a row
+        bool stored; // table 609 has a row
         bool listed;
         bool saveOn;
     };
     const QList<Case> cases = {
-        {12, 41, 0, true, false, false},
-        {20, 41, 0, true, false, false},
-        {3, 41, 0, false, true, true},
-        {3, 7, 0, false, false, true},
-        {3, 41, -1, false, false, true},
-        {3, QVariant(), 0, true, true, true},
+        {12, 41, 0, true, false, false}, {20, 41, 0, true, false, false}, {3, 41, 0, false, true, true},
+        {3, 7, 0, false, false, true},   {3, 41, -1, false, false, true}, {3, QVariant(), 0, true, true, true},
         {14, 7, 0, false, true, true},
     };
     for (const Case &k : cases) {
@@ -212,7 +209,7 @@ TEST_F(ZonesAndValuesTest, PortValuesOf609NeedTheirCard)
             Insert("609", {1, 255});
         frmChild *sheet = OpenFor(609);
         ASSERT_NE(sheet, nullptr);
-        OnlineFlag = k.online;   // the sheet as loaded again on line (its data as the system gave them)
+        OnlineFlag = k.online; // the sheet as loaded again on line (its data as the system gave them)
         Reload(609);
         const QString name = QStringLiteral("model %1 card %2 online %3").arg(k.model).arg(k.card.toString()).arg(k.online);
         EXPECT_EQ(Grid().Rows() > Grid().FixedRows(), k.listed) << name.toStdString();
@@ -236,7 +233,7 @@ TEST_F(ZonesAndValuesTest, PortValuesOf609NeedTheirCard)
     SetCell(RowOf(1), 2, "20");
     SetCell(RowOf(2), 2, "");
     ASSERT_TRUE(Save(608).Done);
-    EXPECT_EQ(Rows("SELECT * FROM 608 ORDER BY port_no"), (QStringList{"0,255", "1,20", "2,0"}));   // 3 left as loaded
+    EXPECT_EQ(Rows("SELECT * FROM 608 ORDER BY port_no"), (QStringList{"0,255", "1,20", "2,0"})); // 3 left as loaded
 }
 
 } // namespace

@@ -35,8 +35,8 @@ TEST_F(DownloadedFileTest, ListSizesAndClassesNotSetShowAsTheDefaults)
     EXPECT_EQ(Grid().Rows(), 201);
 
     // An authorisation code whose class is not set is of class 1, as one whose class is Null or 255.
-    Exec({"DELETE FROM \"707\"", "INSERT INTO \"707\" VALUES (0, 0, '1234', 32767)", "INSERT INTO \"707\" VALUES (1, 0, '5678', 255)",
-          "INSERT INTO \"707\" VALUES (2, 0, '9012', 4)"});
+    Exec({"DELETE FROM \"707\"", "INSERT INTO \"707\" VALUES (0, 0, '1234', 32767)",
+          "INSERT INTO \"707\" VALUES (1, 0, '5678', 255)", "INSERT INTO \"707\" VALUES (2, 0, '9012', 4)"});
     ASSERT_NE(OpenSheet(707), nullptr);
     EXPECT_EQ(Column(2, 1, 3), (QStringList{"1", "1", "5"}));
     // Left as shown, the class stays as stored when the code beside it changes.

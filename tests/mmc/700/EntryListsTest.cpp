@@ -11,10 +11,10 @@ class EntryListsTest : public Mmc700Test {};
 
 struct PackedCase {
     qint16 mmc;
-    int firstRow;          // the first data row
+    int firstRow; // the first data row
     QString table;
-    QString tenantScope;   // "" for a list of the whole system
-    QString placeholder;   // the only row left when every key cell is blank
+    QString tenantScope; // "" for a list of the whole system
+    QString placeholder; // the only row left when every key cell is blank
 };
 
 TEST_F(EntryListsTest, KeyedListsKeepTheirEntryNumbersAndOnePlaceholder)
@@ -57,7 +57,7 @@ struct PositionalCase {
     int textCol;
     QString typed;
     QString query;
-    QString fifth;     // the stored row of entry 4
+    QString fifth; // the stored row of entry 4
 };
 
 // Only the edited row is stored: the rows nobody typed get no record.
@@ -67,7 +67,7 @@ TEST_F(EntryListsTest, PositionalListsStoreTheEditedRow)
         {708, 1, "1234", "SELECT * FROM \"708\"", "4/0/1234"},
         {718, 2, "ab", "SELECT * FROM \"718\"", "4/32767/ab/0/Null"},
         {719, 1, "  Hello ", "SELECT * FROM \"719\"", "4/Null/Hello"},
-        {713, 2, "12*P#", "SELECT * FROM \"713\"", "4/0/255/12*P#/"},   // a dialled text
+        {713, 2, "12*P#", "SELECT * FROM \"713\"", "4/0/255/12*P#/"}, // a dialled text
     };
     for (const PositionalCase &c : cases) {
         ASSERT_NE(OpenSheet(c.mmc), nullptr) << c.mmc;
@@ -135,7 +135,7 @@ TEST_F(EntryListsTest, NumbersShowAndStoreByModel)
     struct Case {
         int model;
         QString typed;
-        QString stored;   // field 4 of 710
+        QString stored; // field 4 of 710
     };
     for (const Case &c : {Case{9, "1", "0"}, Case{17, "1", "1"}, Case{12, "", "255"}}) {
         SystemModel = quint8(c.model);
@@ -191,8 +191,7 @@ TEST_F(EntryListsTest, Mmc715ShowsDefaultsUntilSavedAndKeepsTheOtherTenant)
     Type(3, 1, QStringLiteral("  A message longer  "));
     ASSERT_TRUE(Save(715, 1).Done);
     // Only the messages the user changed are stored: the defaults he left are not written for him.
-    EXPECT_EQ(Rows("SELECT * FROM \"715\" WHERE tenant_no = 1 ORDER BY msg_no"),
-              (QStringList{"1/1/", "1/2/A message longer"}));
+    EXPECT_EQ(Rows("SELECT * FROM \"715\" WHERE tenant_no = 1 ORDER BY msg_no"), (QStringList{"1/1/", "1/2/A message longer"}));
     Reload(715, 1, 0);
     EXPECT_EQ(Cell(1, 1), "Back Soon");
     EXPECT_EQ(Cell(2, 1), "") << "an emptied message stays empty, not its default";
@@ -238,15 +237,17 @@ TEST_F(EntryListsTest, AnEntryTypedIntoARowWithoutARecordStoresWhatItsEmptyCells
     const struct {
         qint16 mmc;
         int model;
-        QString record;  // tenant 1's record
-        int col;         // the cell typed into in tenant 2's first row
+        QString record; // tenant 1's record
+        int col;        // the cell typed into in tenant 2's first row
         QString typed;
-        QString stored;  // tenant 2's records after the save
+        QString stored; // tenant 2's records after the save
     } cases[] = {
         {710, 12, "(0, 0, 'AB', NULL, NULL)", 1, "42", "0/1/42/255/255"},
         {711, 12, "(0, 0, 0, NULL, NULL, NULL)", 1, "8", "1/0/0/8/255/255"},
         {713, 12, "(0, 0, NULL, 'AB', NULL)", 2, "42", "0/1/255/42/"},
-        {714, 12, "(0, 0, NULL, '55', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)",
+        {714, 12,
+         "(0, 0, NULL, '55', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+         "NULL)",
          1, "42", "0/1/0/42/32767/32767/32767/32767/32767/32767/32767/0/0/0/0/0/0/0/Null/10/1"},
         {7141, 18, "(0, 0, NULL, '55', NULL, NULL, NULL, NULL)", 1, "42", "0/1/0/42/32767/32767/0/"},
     };
@@ -277,14 +278,16 @@ TEST_F(EntryListsTest, AKeyTypedWhereAnEmptiedEntryWasSavedStoresWhatTheRowShows
         qint16 mmc;
         int model;
         qint16 tenant;
-        QString record;  // entries 0 and 1 (%1), each with the key %2
-        QString stored;  // entry 0 after "42" was typed as its key and saved
+        QString record; // entries 0 and 1 (%1), each with the key %2
+        QString stored; // entry 0 after "42" was typed as its key and saved
     } cases[] = {
         {702, 12, 0, "(%1, '%2', NULL, NULL, NULL, NULL, NULL, NULL)", "0/42/0/0/0/0/0/0"},
         {703, 12, 0, "(%1, '%2', NULL, NULL, NULL, NULL, NULL, NULL)", "0/42/0/0/0/0/0/0"},
         {707, 12, 1, "(%1, 1, '%2', NULL)", "0/1/42/0"},
         {710, 12, 1, "(%1, 1, '%2', NULL, NULL)", "0/1/42/255/255"},
-        {714, 12, 1, "(%1, 1, NULL, '%2', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)",
+        {714, 12, 1,
+         "(%1, 1, NULL, '%2', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+         "NULL)",
          "0/1/0/42/32767/32767/32767/32767/32767/32767/32767/0/0/0/0/0/0/0/Null/10/1"},
         {7141, 18, 1, "(%1, 1, NULL, '%2', NULL, NULL, NULL, NULL)", "0/1/0/42/32767/32767/0/"},
     };

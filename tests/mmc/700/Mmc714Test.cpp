@@ -25,9 +25,9 @@ TEST_F(Mmc714Test, DestinationsAreStoredByTheDeviceOfTheirNumber)
         QString shown;  // after reloading
     };
     const Case cases[] = {
-        {"103", "3/1", "103"},  {"501", "3/2", "501"},   {"9001", "3/3", "9001"}, {"140", "40/10", "140"},
-        {"141", "41/9", "141"}, {"142", "42/5", "142"},  {"143", "32767/0", ""},  {"144", "44/1", "144"},
-        {"B", "32767/4", "B"},  {"b", "32767/4", "B"}, {"d", "32767/8", "D"},  {"", "32767/0", ""},
+        {"103", "3/1", "103"},  {"501", "3/2", "501"},  {"9001", "3/3", "9001"}, {"140", "40/10", "140"},
+        {"141", "41/9", "141"}, {"142", "42/5", "142"}, {"143", "32767/0", ""},  {"144", "44/1", "144"},
+        {"B", "32767/4", "B"},  {"b", "32767/4", "B"},  {"d", "32767/8", "D"},   {"", "32767/0", ""},
     };
     for (const Case &c : cases) {
         Exec({"DELETE FROM \"714\""});
@@ -51,14 +51,15 @@ TEST_F(Mmc714Test, DestinationsAreStoredByTheDeviceOfTheirNumber)
 TEST_F(Mmc714Test, StoredKindsShowTheirGroupOrPort)
 {
     Exec({"INSERT INTO \"714\" VALUES (0, 0, NULL, '11', 2000, 3, 3, 3, 3, 32767, NULL, 2, 3, 1, 0, 4, 4, 0, ' x ', NULL, NULL)",
-          "INSERT INTO \"714\" VALUES (2, 0, 3, '22', 40, 32767, 32767, 32767, 32767, 32767, 32767, 0, 0, 0, 0, 0, 0, 255, NULL, 5, 2)",
+          "INSERT INTO \"714\" VALUES (2, 0, 3, '22', 40, 32767, 32767, 32767, 32767, 32767, 32767, 0, 0, 0, 0, 0, 0, 255, NULL, "
+          "5, 2)",
           "INSERT INTO \"714\" VALUES (1, 0, 0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'hidden', 0, 0)"});
     ASSERT_NE(OpenSheet(714), nullptr);
     QStringList row1;
     for (int c = 1; c <= 19; ++c)
         row1 << Cell(1, c);
-    EXPECT_EQ(row1, (QStringList{"11", "Station Group", "501", "Trunk Group", "9001", "Station", "103", "", "", "B", "B", "B", "B",
-                                 "x", "Normal Ring", "TONE", "0", "10", "1"}));
+    EXPECT_EQ(row1, (QStringList{"11", "Station Group", "501", "Trunk Group", "9001", "Station", "103", "", "", "B", "B", "B",
+                                 "B", "x", "Normal Ring", "TONE", "0", "10", "1"}));
     EXPECT_EQ(Cell(2, 14), "") << "a record without digits stands for no entry";
     EXPECT_EQ(Cell(3, 1), "22");
     EXPECT_EQ(Cell(3, 16), "140");
@@ -87,9 +88,8 @@ TEST_F(Mmc714Test, RowsAndColumnsHideByModelAndVersion)
         QList<int> hiddenOf16To19;
     };
     const Case cases[] = {
-        {12, 303, 501, {16}},   {12, 130, 501, {16, 18, 19}}, {12, 205, 501, {16, 19}},
-        {30, 210, 501, {19}},   {30, 205, 501, {18, 19}},     {6, 205, 501, {19}},
-        {2, 300, 401, {16}},
+        {12, 303, 501, {16}},     {12, 130, 501, {16, 18, 19}}, {12, 205, 501, {16, 19}}, {30, 210, 501, {19}},
+        {30, 205, 501, {18, 19}}, {6, 205, 501, {19}},          {2, 300, 401, {16}},
     };
     for (const Case &c : cases) {
         SystemModel = quint8(c.model);

@@ -19,10 +19,10 @@ TEST_F(Mmc716Test, EachViewLoadsAndSavesItsOwnRows)
     struct Case {
         qint16 view;
         int rows, cols;
-        QString firstRowShown;   // columns FixedCols .. Cols - 1 of row 1, joined by "|"
+        QString firstRowShown; // columns FixedCols .. Cols - 1 of row 1, joined by "|"
         int row, col;
         QString typed;
-        QString stored;          // the saved row of that grid row
+        QString stored; // the saved row of that grid row
     };
     const Case cases[] = {
         {0, 2, 2, "Disable", 1, 1, "Enable", "0/0/32767/1/Null/255"},

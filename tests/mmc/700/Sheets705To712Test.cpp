@@ -145,8 +145,10 @@ TEST_F(Sheets705To712Test, Mmc711ShowsCountryPresetsAndRefusesWhatDoesNotFit)
     Type(2, 1, QStringLiteral("7"));
     Type(2, 3, QStringLiteral("2"));
     ASSERT_TRUE(Save(711).Done);
-    EXPECT_EQ(Rows("SELECT time_hour, time_min, time_mode FROM \"711\" WHERE week_no = 1 AND time_no = 0"), QStringList{"7/255/1"});
-    EXPECT_EQ(Table("711").size(), 1) << "the time of the day changed gets a record; its other times and the days left as loaded get none";
+    EXPECT_EQ(Rows("SELECT time_hour, time_min, time_mode FROM \"711\" WHERE week_no = 1 AND time_no = 0"),
+              QStringList{"7/255/1"});
+    EXPECT_EQ(Table("711").size(), 1)
+        << "the time of the day changed gets a record; its other times and the days left as loaded get none";
     for (const QString &bad : {QStringLiteral("300"), QStringLiteral("0")}) {
         const QStringList before = Table("711");
         Reload(711, 0, 0);

@@ -1,3 +1,6 @@
 #include "support/QtApp.h"
 
-int main(int argc, char **argv) { return QtTestMain(argc, argv); }
+int main(int argc, char **argv)
+{
+    return QtTestMain(argc, argv);
+}

@@ -23,11 +23,11 @@ protected:
         Port(2, 5, "203", "303");
         Port(4, 39, "205", "305");
         Port(64, 7, "701");
-        Port(65, 7, QVariant());   // a line without a number
-        Port(182, 102, "500");     // station groups 0 and 1
+        Port(65, 7, QVariant()); // a line without a number
+        Port(182, 102, "500");   // station groups 0 and 1
         Port(183, 102, "501");
         Port(184, 102, QVariant());
-        Port(202, 103, "800");     // block B: trunk group 0
+        Port(202, 103, "800"); // block B: trunk group 0
         SystemDb.CommitTrans();
     }
 
@@ -73,10 +73,10 @@ TEST_F(KeyPickListTest, EveryFeatureWithAListOffersItAndWhatItOffersSaves)
 {
     struct Case {
         const char *feature;
-        const char *typed;          // into the extra value
-        QStringList offered;        // the pick list; "(no list)" when the typed value stands
+        const char *typed;   // into the extra value
+        QStringList offered; // the pick list; "(no list)" when the typed value stands
         const char *choice;
-        const char *stored;         // the key row after the save
+        const char *stored; // the key row after the save
     };
     const QString none = QStringLiteral("(no list)");
     const Case cases[] = {
@@ -175,19 +175,15 @@ TEST_F(KeyPickListTest, FeaturesAndChoicesTypedInAnyLettersAreStoredAsTyped)
 {
     struct Case {
         const char *feature;
-        const char *choice;   // taken from the list the feature offers; "" the entry it shows marked
-        const char *extra;    // typed into the extra value; "" nothing
-        const char *stored;   // the key after the save
+        const char *choice; // taken from the list the feature offers; "" the entry it shows marked
+        const char *extra;  // typed into the extra value; "" nothing
+        const char *stored; // the key after the save
     };
     const Case cases[] = {
-        {"fwd", "", "busyna", "0/0/11/3"},
-        {"FWD", "", "BUSYNA", "0/0/11/3"},
-        {"Fwd", "", "noans", "0/0/11/2"},
-        {"fwd", "", "follow", "0/0/11/4"},
-        {"fwd", "", "cancel", "0/0/11/5"},
-        {"dir", "", "Sys", "0/0/16/2"},
-        {"mu", "", "", "0/0/7/32767"},     // a list of one entry: MUTE
-        {"?", "HOLD", "", "0/0/6/32767"},  // every feature
+        {"fwd", "", "busyna", "0/0/11/3"}, {"FWD", "", "BUSYNA", "0/0/11/3"}, {"Fwd", "", "noans", "0/0/11/2"},
+        {"fwd", "", "follow", "0/0/11/4"}, {"fwd", "", "cancel", "0/0/11/5"}, {"dir", "", "Sys", "0/0/16/2"},
+        {"mu", "", "", "0/0/7/32767"},    // a list of one entry: MUTE
+        {"?", "HOLD", "", "0/0/6/32767"}, // every feature
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.feature) + " " + c.extra);

@@ -15,7 +15,7 @@ protected:
         Port(0, 0, "201");
         Port(1, 26, "202");
         Port(2, 50, "203");
-        Port(3, 53, "204");  // a telephone type without a key count on this model
+        Port(3, 53, "204"); // a telephone type without a key count on this model
         Port(4, 0, "205");
         Port(5, 49, QVariant()); // a station without a number
         Port(6, 49, "207");
@@ -35,10 +35,10 @@ protected:
 TEST_F(Mmc722Test, StationKeysLoadEditSaveAndReload)
 {
     SystemDb.BeginTrans();
-    Key(0, 0, 17, 4);      // station 205
-    Key(0, 1, 11, 2);      // forward on no answer
-    Key(0, 2, 250, 5);     // a code without a feature name
-    Key(0, 3, 255, 5);     // no key
+    Key(0, 0, 17, 4);          // station 205
+    Key(0, 1, 11, 2);          // forward on no answer
+    Key(0, 2, 250, 5);         // a code without a feature name
+    Key(0, 3, 255, 5);         // no key
     Key(0, 30, 3, QVariant()); // beyond the telephone's keys
     Key(1, 0, 17, 0);
     SystemDb.CommitTrans();

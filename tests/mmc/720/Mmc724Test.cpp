@@ -14,8 +14,14 @@ protected:
         // The card in cabinet 1, slot 3 holds ports 0 to 7; port 8 lies on no card. The card slots of
         // the reference rows make way for that one.
         SheetInfoDb.Execute(QStringLiteral("DELETE FROM port_info WHERE syskind = 3 AND slot <> 255"));
-        AddRow(QStringLiteral("port_info"), {{"syskind", 3}, {"cabinet", 0}, {"slot", 2}, {"type", 0}, {"start", 0},
-                                             {"end", 7}, {"country", AllCountries}, {"system", "DLI"}});
+        AddRow(QStringLiteral("port_info"), {{"syskind", 3},
+                                             {"cabinet", 0},
+                                             {"slot", 2},
+                                             {"type", 0},
+                                             {"start", 0},
+                                             {"end", 7},
+                                             {"country", AllCountries},
+                                             {"system", "DLI"}});
         Port(0, 0, "201", "301");
         Port(1, 26, " 202", QVariant());
         Port(8, 0, "209");
@@ -28,14 +34,26 @@ protected:
 TEST_F(Mmc724Test, TheCopyCoversEveryGroupAndEveryStoredPort)
 {
     // A group whose ports lie above those of the group listed last.
-    AddRow(QStringLiteral("port_info"), {{"syskind", 3}, {"cabinet", 206}, {"slot", 255}, {"type", 103}, {"start", 380},
-                                         {"end", 390}, {"country", AllCountries}, {"system", "Extra"}});
-    AddRow(QStringLiteral("port_info"), {{"syskind", 3}, {"cabinet", 207}, {"slot", 255}, {"type", 103}, {"start", 372},
-                                         {"end", 375}, {"country", AllCountries}, {"system", "Last"}});
+    AddRow(QStringLiteral("port_info"), {{"syskind", 3},
+                                         {"cabinet", 206},
+                                         {"slot", 255},
+                                         {"type", 103},
+                                         {"start", 380},
+                                         {"end", 390},
+                                         {"country", AllCountries},
+                                         {"system", "Extra"}});
+    AddRow(QStringLiteral("port_info"), {{"syskind", 3},
+                                         {"cabinet", 207},
+                                         {"slot", 255},
+                                         {"type", 103},
+                                         {"start", 372},
+                                         {"end", 375},
+                                         {"country", AllCountries},
+                                         {"system", "Last"}});
     Port(400, 7, "900"); // a stored port beyond every group
     ASSERT_NE(OpenSheet(724), nullptr);
-    EXPECT_EQ(GroupEntries(), (QStringList{"Stations", "Trunks", "Service Ports", "Station Groups", "Trunk Groups",
-                                           "Features", "Extra", "Last"}));
+    EXPECT_EQ(GroupEntries(), (QStringList{"Stations", "Trunks", "Service Ports", "Station Groups", "Trunk Groups", "Features",
+                                           "Extra", "Last"}));
     ASSERT_EQ(Mmc724Ports.size(), 401);
     EXPECT_EQ(Mmc724Ports[390].device, 103);
     EXPECT_EQ(Mmc724Ports[400].tenant1_no, "900");
@@ -73,7 +91,8 @@ TEST_F(Mmc724Test, EachGroupTypeShowsItsColumns)
     for (int r = 1; r < Grid().Rows(); ++r)
         names << Grid().TextMatrix(r, 4);
     QStringList sorted = names;
-    std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     EXPECT_EQ(names, sorted);
     EXPECT_TRUE(names.contains("Reserved"));
     EXPECT_TRUE(names.contains("Call Pickup"));
@@ -99,8 +118,10 @@ TEST_F(Mmc724Test, SaveWritesWhatTheSheetChangedAndAddsNoRowNobodyChanged)
 
     const SaveOutcome outcome = Save(724, 0, 0);
     ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
-    EXPECT_EQ(Rows("SELECT * FROM 724 WHERE port_no = 0 OR port_no = 1 OR port_no = 8 OR port_no = 9 OR port_no = 182 ORDER BY port_no"),
-              (QStringList{"0/0/250/301", "1/49/ 202/399", "8/0/Null/Null", "9/255/210/Null", "182/102/500/600"}));
+    EXPECT_EQ(
+        Rows(
+            "SELECT * FROM 724 WHERE port_no = 0 OR port_no = 1 OR port_no = 8 OR port_no = 9 OR port_no = 182 ORDER BY port_no"),
+        (QStringList{"0/0/250/301", "1/49/ 202/399", "8/0/Null/Null", "9/255/210/Null", "182/102/500/600"}));
     // Ports without a row get one only when a number of theirs was changed (182 above); the others
     // stay without one.
     EXPECT_EQ(Rows("SELECT * FROM 724").size(), 5);

@@ -43,10 +43,10 @@ TEST_F(TenantSheetsTest, Mmc725ShowsDefaultsAndSavesTheChangedRows)
     QVariantList record{0};
     for (int f = 1; f <= 23; ++f)
         record << (f == 12 ? QVariant("Sales") : QVariant(1));
-    record[3] = 255;   // not set: the default
-    record[14] = 255;  // a number not set: the default
-    record[20] = 1;    // cadence 2 (item 11)
-    record[5] = 77;    // a code without an item text
+    record[3] = 255;  // not set: the default
+    record[14] = 255; // a number not set: the default
+    record[20] = 1;   // cadence 2 (item 11)
+    record[5] = 77;   // a code without an item text
     Add(QStringLiteral("725"), record);
     ASSERT_NE(OpenSheet(725), nullptr);
     ASSERT_EQ(Grid().Rows(), 24);
@@ -98,7 +98,7 @@ TEST_F(TenantSheetsTest, Mmc726And7261KeepTheirOwnTablesAndTextRows)
     struct Case {
         int model;
         qint16 mmc;
-        int codeRows;      // rows 1 .. codeRows hold codes
+        int codeRows; // rows 1 .. codeRows hold codes
         QList<int> hidden;
     };
     const Case cases[] = {{12, 726, 5, {}}, {17, 726, 4, {}}, {19, 726, 5, {5, 15}}, {12, 7261, 4, {}}};
@@ -135,8 +135,12 @@ TEST_F(TenantSheetsTest, Mmc726And7261KeepTheirOwnTablesAndTextRows)
 TEST_F(TenantSheetsTest, Mmc727ShowsWhatTheSystemReported)
 {
     SystemModel = 12;
-    AddRow(QStringLiteral("card_define"), {{"card_id", 40}, {"name", "Main Board"}, {"syskind", 2}, {"country", AllCountries},
-                                           {"System", AllModels}, {"Version", AllVersions}});
+    AddRow(QStringLiteral("card_define"), {{"card_id", 40},
+                                           {"name", "Main Board"},
+                                           {"syskind", 2},
+                                           {"country", AllCountries},
+                                           {"System", AllModels},
+                                           {"Version", AllVersions}});
     SystemDb.BeginTrans();
     Add(QStringLiteral("727"), {13, 40, 99, 12, 31, 2, 15, "A"});
     Add(QStringLiteral("727"), {0, 40, 5, 8, 9, 3, 3, QVariant()});
@@ -171,7 +175,7 @@ TEST_F(TenantSheetsTest, Mmc728WritesEachRowIntoItsEntryAndKeepsEveryStoredEntry
     EXPECT_EQ(Row(61), (QStringList{"61", "777", "Far"}));
 
     Grid().SetTextMatrix(4, 2, QStringLiteral("Only a name"));
-    Grid().SetTextMatrix(5, 1, QString(15, QLatin1Char('9')));  // refused, never cut
+    Grid().SetTextMatrix(5, 1, QString(15, QLatin1Char('9')));       // refused, never cut
     Grid().SetTextMatrix(5, 2, QStringLiteral("Seventeen bytes!!")); // refused, never cut
     const QStringList stored = Rows("SELECT * FROM 728 ORDER BY entry_no");
     const SaveOutcome refused = Save(728, 0, 0);

@@ -57,7 +57,7 @@ TEST_F(EntrySheetsTest, AnEntryTypedIntoARowWithoutARecordStoresWhatItsEmptyCell
     Add("760", {0, 5, 0, QVariant(), 1, 1, 1, 1, 1, 1, 1, 1});
     const struct {
         qint16 mmc;
-        QString query;  // the tenant 2 records after the save
+        QString query; // the tenant 2 records after the save
         QStringList stored;
     } cases[] = {
         {730, "SELECT * FROM 730 WHERE tenant_no = 1", {"0/1/42/255"}},
@@ -101,8 +101,8 @@ TEST_F(EntrySheetsTest, Mmc732ShowsTargetsByKindAndStoresThemBack)
     };
     // Kind 6: plans P01..; kind 2: groups from port 182; 4, 7, 8: letters; other kinds: ports.
     const Shown732 cases[] = {
-        {6, 0, "P01"}, {6, 8, "P09"}, {6, 9, "P10"}, {2, 3, "504"}, {2, 0, "501"}, {4, QVariant(), "B"}, {7, 32767, "C"},
-        {8, QVariant(), "D"}, {4, 64, "701"}, {1, 0, "201"}, {1, 300, ""}, {QVariant(), QVariant(), ""},
+        {6, 0, "P01"},   {6, 8, "P09"},        {6, 9, "P10"},  {2, 3, "504"}, {2, 0, "501"}, {4, QVariant(), "B"},
+        {7, 32767, "C"}, {8, QVariant(), "D"}, {4, 64, "701"}, {1, 0, "201"}, {1, 300, ""},  {QVariant(), QVariant(), ""},
     };
     int entry = 0;
     for (const Shown732 &c : cases)
@@ -122,10 +122,10 @@ TEST_F(EntrySheetsTest, Mmc732ShowsTargetsByKindAndStoresThemBack)
     // are refused and nothing is written.
     struct Typed {
         const char *kind, *target;
-        QString stored;  // "" refused
+        QString stored; // "" refused
     };
-    const Typed typed[] = {{"Plan", "P12", "11"}, {"Plan", "P1", "0"}, {"Group", "504", "3"}, {"Station", "202", "1"},
-                           {"Group", "201", ""}, {"Station", "999", ""}, {"B", "B", "32767"}};
+    const Typed typed[] = {{"Plan", "P12", "11"}, {"Plan", "P1", "0"},    {"Group", "504", "3"}, {"Station", "202", "1"},
+                           {"Group", "201", ""},  {"Station", "999", ""}, {"B", "B", "32767"}};
     for (const Typed &t : typed) {
         Reload(732);
         Grid().SetTextMatrix(2, 2, QString::fromLatin1(t.kind));
@@ -137,7 +137,8 @@ TEST_F(EntrySheetsTest, Mmc732ShowsTargetsByKindAndStoresThemBack)
             EXPECT_EQ(Table("732"), stored) << t.target;
         } else {
             ASSERT_TRUE(outcome.Done) << t.target << ": " << Problems(outcome).toStdString();
-            EXPECT_EQ(Rows("SELECT * FROM 732 WHERE entry_no = 1 and table_no = 0").value(0).section('/', 5), t.stored) << t.target;
+            EXPECT_EQ(Rows("SELECT * FROM 732 WHERE entry_no = 1 and table_no = 0").value(0).section('/', 5), t.stored)
+                << t.target;
         }
     }
 
@@ -159,11 +160,16 @@ TEST_F(EntrySheetsTest, Mmc733PlansByModelAndDestinationForms)
     QVariantList plan{0, 0};
     for (int k = 2; k <= 26; ++k)
         plan << 0;
-    plan[11] = 6;  plan[12] = 9;    // kind 6: P10
-    plan[14] = 2;  plan[15] = 3;    // kind 2: group port 185
-    plan[17] = 1;  plan[18] = 64;   // a port
-    plan[20] = 1;  plan[21] = 32767;
-    plan[3] = 255; plan[23] = 1;    // not set; choice 21
+    plan[11] = 6;
+    plan[12] = 9; // kind 6: P10
+    plan[14] = 2;
+    plan[15] = 3; // kind 2: group port 185
+    plan[17] = 1;
+    plan[18] = 64; // a port
+    plan[20] = 1;
+    plan[21] = 32767;
+    plan[3] = 255;
+    plan[23] = 1; // not set; choice 21
     plan[24] = QVariant();
     Add("733", plan);
     ASSERT_NE(OpenSheet(733), nullptr);

@@ -18,7 +18,10 @@
 #include <ostream>
 
 // Texts as texts in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 class Mmc730Test : public SheetTest {
 protected:
@@ -35,9 +38,9 @@ protected:
         SystemDb.Execute(QStringLiteral("DELETE FROM 999"));
         SystemDb.Execute(QStringLiteral("DELETE FROM 9991"));
         SystemDb.Execute(QStringLiteral("DELETE FROM 724"));
-        for (const QVariantList &port : {QVariantList{0, 0, "201", "301"}, QVariantList{1, 0, "202", QVariant()},
-                                         QVariantList{2, 5, "203", "303"}, QVariantList{64, 7, "701", "801"},
-                                         QVariantList{182, 101, "501", "601"}, QVariantList{185, 101, "504", QVariant()}})
+        for (const QVariantList &port :
+             {QVariantList{0, 0, "201", "301"}, QVariantList{1, 0, "202", QVariant()}, QVariantList{2, 5, "203", "303"},
+              QVariantList{64, 7, "701", "801"}, QVariantList{182, 101, "501", "601"}, QVariantList{185, 101, "504", QVariant()}})
             Add("724", port);
     }
 

@@ -22,11 +22,11 @@ TEST_F(PortAndCardSheetsTest, PortSheetsListTheTenantsPortsAndKeepWhatIsNotShown
     struct Case {
         qint16 mmc;
         const char *table;
-        QVariantList stored;     // the row of the port
-        QString shown;           // the port's row on the sheet
-        QString typed;           // typed into column 2
-        QString saved;           // the port's row after the save
-        QString refused = {};    // a value the cell refuses at Save (never coerced), "" for none
+        QVariantList stored;  // the row of the port
+        QString shown;        // the port's row on the sheet
+        QString typed;        // typed into column 2
+        QString saved;        // the port's row after the save
+        QString refused = {}; // a value the cell refuses at Save (never coerced), "" for none
     };
     const Case cases[] = {
         {735, "735", {0, 0, 4}, "0|201|5", "12", "0/0/11"},
@@ -67,8 +67,8 @@ TEST_F(PortAndCardSheetsTest, Mmc7511SavedInOneTenantKeepsThePortsOfTheOther)
     SystemDb.Execute(QStringLiteral("DELETE FROM 7511"));
     Add("724", {65, 7, QVariant(), "802"});
     Add("7511", {64, 255, 1, 42});
-    Add("7511", {65, 1, 255, 7});   // numbered in tenant 2 only
-    Add("7511", {300, 0, 0, 0});    // a port no numbering holds
+    Add("7511", {65, 1, 255, 7}); // numbered in tenant 2 only
+    Add("7511", {300, 0, 0, 0});  // a port no numbering holds
     ASSERT_NE(OpenSheet(7511), nullptr);
     const int at = Shown().indexOf("64|701|Enabled|High");
     ASSERT_GE(at, 0) << Shown().join(' ').toStdString();
@@ -82,7 +82,7 @@ TEST_F(PortAndCardSheetsTest, Mmc7511SavedInOneTenantKeepsThePortsOfTheOther)
 TEST_F(PortAndCardSheetsTest, Mmc743StoresReferencesAsPortsAndRefusesUnknownNumbers)
 {
     Add("743", {0, 2, 32767, 1});
-    Add("743", {9, 1, 1, 1});  // a port the sheet does not list
+    Add("743", {9, 1, 1, 1}); // a port the sheet does not list
     ASSERT_NE(OpenSheet(743), nullptr);
     const int at = Shown().indexOf(QRegularExpression("^0\\|.*"));
     ASSERT_GE(at, 0) << Shown().join(' ').toStdString();
@@ -137,7 +137,7 @@ TEST_F(PortAndCardSheetsTest, CardValuesAndLevelsSaveByPosition)
     Card(0, 3, 42);
     Device(35, 15);
     Add("736", {0, 3, 4});
-    Add("736", {2, 2, 2});  // a card no longer listed
+    Add("736", {2, 2, 2}); // a card no longer listed
     Add("737", {0, 3, 0, 255});
     ASSERT_NE(OpenSheet(736), nullptr);
     EXPECT_EQ(Shown(), QStringList{"1|Uni-Slot1|5"});
@@ -213,18 +213,14 @@ TEST_F(PortAndCardSheetsTest, OneValueSheets)
         QList<QVariantList> stored;
         QString shown;
         QString typed;
-        QStringList saved;  // the table after the save
+        QStringList saved; // the table after the save
     };
     const Case cases[] = {
-        {740, 0, {{1}}, "On", "Off", {}},
-        {740, 0, {{0}}, "Off", "On", {"1"}}, // a stored 0 shows as what it is
-        {745, 0, {{2}}, "203", "202", {"1"}},
-        {745, 0, {}, "", "", {}},   // left as it shows: no record
-        {746, 1, {}, "Off", "Automatic", {"1/2"}},
-        {746, 0, {{0, 1}}, "On", "Off", {"0/0"}},
+        {740, 0, {{1}}, "On", "Off", {}},          {740, 0, {{0}}, "Off", "On", {"1"}}, // a stored 0 shows as what it is
+        {745, 0, {{2}}, "203", "202", {"1"}},      {745, 0, {}, "", "", {}},            // left as it shows: no record
+        {746, 1, {}, "Off", "Automatic", {"1/2"}}, {746, 0, {{0, 1}}, "On", "Off", {"0/0"}},
         {746, 0, {{0, 32767}}, "", "On", {"0/1"}}, // 16-bit: 32767 is "not set", shown empty
-        {747, 0, {{0, 255}}, "80", "", {"0/99"}},
-        {756, 0, {{255}}, "Off", "On", {"1"}},
+        {747, 0, {{0, 255}}, "80", "", {"0/99"}},  {756, 0, {{255}}, "Off", "On", {"1"}},
     };
     for (const Case &c : cases) {
         const QString table = QString::number(c.mmc);

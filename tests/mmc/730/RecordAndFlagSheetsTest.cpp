@@ -15,7 +15,7 @@ TEST_F(RecordAndFlagSheetsTest, Mmc750KeepsItsFurtherFieldsAndFillsTheirDefaults
     struct Case {
         qint16 version;
         bool stored;
-        QString fields;  // fields 0 .. 4 and 19 after the save
+        QString fields; // fields 0 .. 4 and 19 after the save
     };
     const Case cases[] = {
         {300, false, "Main/Null/255/255/255/1"},
@@ -48,10 +48,9 @@ TEST_F(RecordAndFlagSheetsTest, Mmc7531FlagsReadAsLanguageTextsAndSaveAsMasks)
     Add("7531", {2, 2, QVariant(), 0, 0, 0});
     ASSERT_NE(OpenSheet(7531), nullptr);
     const QString yes = "Yes", no = "No", none = "None";
-    EXPECT_EQ(Shown(),
-              (QStringList{QStringList{"3", "3", none, none, none, none, none, none, none, none, none}.join('|'),
-                           QStringList{"2", "5", yes, yes, no, yes, no, no, no, no, no}.join('|'),
-                           QStringList{"1", "", none, none, none, none, none, none, none, none, none}.join('|')}))
+    EXPECT_EQ(Shown(), (QStringList{QStringList{"3", "3", none, none, none, none, none, none, none, none, none}.join('|'),
+                                    QStringList{"2", "5", yes, yes, no, yes, no, no, no, no, no}.join('|'),
+                                    QStringList{"1", "", none, none, none, none, none, none, none, none, none}.join('|')}))
         << "ordered by slot; a Null mask sets no flag";
     EXPECT_EQ(Grid().RowHeight(3), 0) << "rows 3 and 4 are hidden on models 9 to 16";
 
@@ -128,11 +127,11 @@ TEST_F(RecordAndFlagSheetsTest, Mmc761RatesWithTwoDecimals)
         quint8 country;
         std::optional<qint32> stored;
     };
-    for (const Typed &t : {Typed{"12.5", 1, 1250}, Typed{"12.05", 1, 1205}, Typed{"12", 1, 1200}, Typed{".5", 1, 50},
-                           Typed{"3.", 1, 300}, Typed{"1205", 13, 1205}, Typed{"abc", 1, std::nullopt},
-                           Typed{"400", 1, std::nullopt}, Typed{"12.5", 13, std::nullopt}, Typed{"1e2", 1, std::nullopt},
-                           Typed{"1e2", 13, std::nullopt}, Typed{"+5", 1, std::nullopt}, Typed{"1.2.3", 1, std::nullopt}, Typed{"12.345", 1, std::nullopt},
-                           Typed{".", 1, std::nullopt}})
+    for (const Typed &t :
+         {Typed{"12.5", 1, 1250}, Typed{"12.05", 1, 1205}, Typed{"12", 1, 1200}, Typed{".5", 1, 50}, Typed{"3.", 1, 300},
+          Typed{"1205", 13, 1205}, Typed{"abc", 1, std::nullopt}, Typed{"400", 1, std::nullopt}, Typed{"12.5", 13, std::nullopt},
+          Typed{"1e2", 1, std::nullopt}, Typed{"1e2", 13, std::nullopt}, Typed{"+5", 1, std::nullopt},
+          Typed{"1.2.3", 1, std::nullopt}, Typed{"12.345", 1, std::nullopt}, Typed{".", 1, std::nullopt}})
         EXPECT_EQ(mmc730::RateValue(QString::fromLatin1(t.text), t.country), t.stored) << t.text;
 
     Add("761", {0, 255, 0, 1205, "Tax"});
@@ -145,7 +144,7 @@ TEST_F(RecordAndFlagSheetsTest, Mmc761RatesWithTwoDecimals)
     const SaveOutcome saved761 = Save(761);
     ASSERT_TRUE(saved761.Done) << saved761.Problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Rows("SELECT * FROM 761 WHERE tenant_no = 0 and entry_no < 3 ORDER BY entry_no"),
-              (QStringList{"0/255/0/1250/Tax", "0/255/1/32767/Null"}));   // entry 3, left as loaded, gets none
+              (QStringList{"0/255/0/1250/Tax", "0/255/1/32767/Null"})); // entry 3, left as loaded, gets none
     EXPECT_EQ(Rows("SELECT * FROM 761 WHERE tenant_no = 1"), QStringList{"1/0/0/9/Other"});
 }
 

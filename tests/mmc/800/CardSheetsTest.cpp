@@ -12,8 +12,8 @@ TEST_F(CardSheetsTest, Mmc803ShowsTheCardsPortsAndWritesOnlyItsSlotsPorts)
     Add("999", {0, 4, 255}); // no card
     Add("803", {0, 2, 0, 4});
     Add("803", {0, 2, 1, 255});
-    Add("803", {0, 2, 9, 7});  // a port beyond the card
-    Add("803", {0, 3, 0, 5});  // another slot
+    Add("803", {0, 2, 9, 7}); // a port beyond the card
+    Add("803", {0, 3, 0, 5}); // another slot
     Open(803);
     Show(803, 0, 2);
     ASSERT_EQ(Grid().Rows(), 9);
@@ -88,7 +88,8 @@ TEST_F(CardSheetsTest, Mmc808And821ListTheCardsOfTheirKindsAndNeverDeleteOnLoadi
     EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "Uni-Slot1", "Ground Start", "Long Line"}));
     Grid().SetTextMatrix(1, 2, QStringLiteral("Loop Start"));
     ASSERT_TRUE(SaveAs(808, 0, 0).Done);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 808")), (QStringList{"0/3/0/1", "0/9/0/0"})) << "a card that is gone keeps its record";
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 808")), (QStringList{"0/3/0/1", "0/9/0/0"}))
+        << "a card that is gone keeps its record";
 
     Add("821", {0, 1, 2}); // a card that is gone
     Open(821);
@@ -119,8 +120,9 @@ TEST_P(Mmc810ViewTest, TheViewFollowsModelAndSelector)
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, Mmc810ViewTest,
-                         ::testing::Values(HaltView{6, 0, "System Halt"}, HaltView{6, 1, "Cabinet"}, HaltView{6, 3, "System Halt"},
-                                           HaltView{9, 1, "Cabinet"}, HaltView{9, 2, "System Halt"}));
+                         ::testing::Values(HaltView{6, 0, "System Halt"}, HaltView{6, 1, "Cabinet"},
+                                           HaltView{6, 3, "System Halt"}, HaltView{9, 1, "Cabinet"},
+                                           HaltView{9, 2, "System Halt"}));
 
 TEST_F(CardSheetsTest, Mmc810HaltsCardsOfKnownSlotsAndLocksTheSelectorWhileHalted)
 {

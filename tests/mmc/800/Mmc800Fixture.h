@@ -12,7 +12,10 @@
 
 #include <iostream>
 
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 class Mmc800Fixture : public CardFixture {
 protected:

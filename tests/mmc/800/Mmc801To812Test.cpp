@@ -33,10 +33,10 @@ TEST_F(Mmc801To812Test, NumbersWithoutASheetLoadAndSaveNothing)
 
 struct PasscodeCase {
     const char *name;
-    QVariant stored;        // invalid: no record
-    QString typed;          // "=": left as loaded
-    QString setting;        // a default passcode setting of older versions ("": not set), never written
-    QStringList after;      // table 801 after the save
+    QVariant stored;   // invalid: no record
+    QString typed;     // "=": left as loaded
+    QString setting;   // a default passcode setting of older versions ("": not set), never written
+    QStringList after; // table 801 after the save
     bool saved;
 };
 
@@ -59,21 +59,23 @@ TEST_P(Mmc801Test, ThePasscodeIsWrittenOnlyWhenTypedAndNeverShown)
     EXPECT_EQ(outcome.Done, c.saved);
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 801")), c.after);
     for (const QString &problem : outcome.Problems) // the passcode is never told
-        for (const QString &secret : {QStringLiteral("1234"), QStringLiteral("6927"), QStringLiteral("12x"), QStringLiteral("8888")})
+        for (const QString &secret :
+             {QStringLiteral("1234"), QStringLiteral("6927"), QStringLiteral("12x"), QStringLiteral("8888")})
             EXPECT_FALSE(problem.contains(secret)) << problem.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Mmc801Test,
-    ::testing::Values(PasscodeCase{"UnchangedKeepsIt", QStringLiteral("1234"), QStringLiteral("="), QString(), {"1234"}, true},
-                      PasscodeCase{"TypedMarkKeepsIt", QStringLiteral("1234"), QStringLiteral("****"), QString(), {"1234"}, true},
-                      PasscodeCase{"TypedIsTrimmed", QStringLiteral("1234"), QStringLiteral(" 5678 "), QString(), {"5678"}, true},
-                      PasscodeCase{"EmptiedIsRefused", QStringLiteral("1234"), QString(), QString(), {"1234"}, false},
-                      PasscodeCase{"WrongLengthIsRefused", QStringLiteral("1234"), QStringLiteral("12x"), QString(), {"1234"}, false},
-                      PasscodeCase{"NoneStaysNone", QVariant(), QStringLiteral("="), QString(), {}, true},
-                      PasscodeCase{"NoneIgnoresTheSetting", QVariant(), QStringLiteral("="), QStringLiteral("8888"), {}, true},
-                      PasscodeCase{"BlankStaysAsStored", QStringLiteral("  "), QStringLiteral("="), QStringLiteral("12x"), {"  "}, true},
-                      PasscodeCase{"TypedIntoAnEmptyTable", QVariant(), QStringLiteral("4321"), QString(), {"4321"}, true}),
+    ::testing::Values(
+        PasscodeCase{"UnchangedKeepsIt", QStringLiteral("1234"), QStringLiteral("="), QString(), {"1234"}, true},
+        PasscodeCase{"TypedMarkKeepsIt", QStringLiteral("1234"), QStringLiteral("****"), QString(), {"1234"}, true},
+        PasscodeCase{"TypedIsTrimmed", QStringLiteral("1234"), QStringLiteral(" 5678 "), QString(), {"5678"}, true},
+        PasscodeCase{"EmptiedIsRefused", QStringLiteral("1234"), QString(), QString(), {"1234"}, false},
+        PasscodeCase{"WrongLengthIsRefused", QStringLiteral("1234"), QStringLiteral("12x"), QString(), {"1234"}, false},
+        PasscodeCase{"NoneStaysNone", QVariant(), QStringLiteral("="), QString(), {}, true},
+        PasscodeCase{"NoneIgnoresTheSetting", QVariant(), QStringLiteral("="), QStringLiteral("8888"), {}, true},
+        PasscodeCase{"BlankStaysAsStored", QStringLiteral("  "), QStringLiteral("="), QStringLiteral("12x"), {"  "}, true},
+        PasscodeCase{"TypedIntoAnEmptyTable", QVariant(), QStringLiteral("4321"), QString(), {"4321"}, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Mmc801To812Test, OneValueSheetsShowTheirDefaultAndRefuseUnknownTexts)

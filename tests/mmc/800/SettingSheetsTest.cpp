@@ -24,8 +24,8 @@ protected:
 struct Hidden805 {
     int model;
     int country;
-    QList<int> shown;   // rows that must show
-    QList<int> hidden;  // rows that must be hidden
+    QList<int> shown;  // rows that must show
+    QList<int> hidden; // rows that must be hidden
 };
 
 class Mmc805Test : public Mmc800Fixture, public ::testing::WithParamInterface<Hidden805> {};
@@ -43,9 +43,9 @@ TEST_P(Mmc805Test, RowsShowByModelAndCountry)
 }
 
 INSTANTIATE_TEST_SUITE_P(ModelsAndCountries, Mmc805Test,
-                         ::testing::Values(Hidden805{2, 1, {1, 72, 76}, {2, 73, 75}},      // country 1: 73 to N-1
-                                           Hidden805{2, 0, {1, 73, 76}, {2}},              // "Reserved" hidden
-                                           Hidden805{9, 0, {1, 73, 75}, {2, 76}},          // the last row
+                         ::testing::Values(Hidden805{2, 1, {1, 72, 76}, {2, 73, 75}}, // country 1: 73 to N-1
+                                           Hidden805{2, 0, {1, 73, 76}, {2}},         // "Reserved" hidden
+                                           Hidden805{9, 0, {1, 73, 75}, {2, 76}},     // the last row
                                            Hidden805{17, 0, {10, 11, 18, 19, 65, 72}, {1, 12, 73, 76}},
                                            Hidden805{18, 0, {10, 12, 26, 28}, {11, 19, 74}},
                                            Hidden805{20, 0, {10, 11, 18, 19, 65}, {1, 12, 76}}));
@@ -211,7 +211,8 @@ TEST_F(SettingSheetsTest, Mmc822ListsNumberedPortsAndSetsTheirDevice)
     ASSERT_TRUE(SaveAs(822, 0, 0).Done);
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 822 ORDER BY port_no")), (QStringList{"119/3", "121/12"}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 724 WHERE port_no = 119")).first().section('/', 0, 1), QStringLiteral("119/25"));
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 9991 WHERE port_no = 119")).first().section('/', 0, 1), QStringLiteral("119/25"));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 9991 WHERE port_no = 119")).first().section('/', 0, 1),
+              QStringLiteral("119/25"));
     EXPECT_EQ(Grid().TextMatrix(1, 1), QStringLiteral("25"));
     Grid().SetTextMatrix(2, 3, QStringLiteral("13"));
     EXPECT_FALSE(SaveAs(822, 0, 0).Done);
@@ -338,8 +339,8 @@ TEST_F(SettingSheetsTest, Mmc829ShowsAndStoresThroughItsBases)
     Add("829", rec);
     Open(829);
     Show(829, 0, 3);
-    EXPECT_EQ(Column(Grid(), 1).mid(0, 9), (QStringList{Item(829, 12), Item(829, 1), Item(829, 0), "", "5060", "255",
-                                                         Item(829, 10), "60", "7"}));
+    EXPECT_EQ(Column(Grid(), 1).mid(0, 9),
+              (QStringList{Item(829, 12), Item(829, 1), Item(829, 0), "", "5060", "255", Item(829, 10), "60", "7"}));
     EXPECT_EQ(Grid().TextMatrix(14, 1), Item(829, 21)) << "field 17 through base 20";
     EXPECT_EQ(Grid().TextMatrix(15, 1), Item(829, 61)) << "field 18 through base 60";
     EXPECT_EQ(Grid().TextMatrix(18, 1), QStringLiteral("60"));

@@ -65,8 +65,7 @@ TEST_F(AddressSheets, Mmc8301ShowsDottedAddressesAndKeepsTheFieldsItDoesNotShow)
     Grid().SetTextMatrix(4, 1, Item(8301, 1));
     Grid().SetTextMatrix(5, 1, QString());
     ASSERT_TRUE(Save(8301).Done) << Problems();
-    EXPECT_EQ(One("SELECT * FROM 8301"),
-              QStringLiteral("10/0/0/5/10/0/0/1/1/2/3/4/7/8/9/10/1/1/Null/Null/Null/Null"))
+    EXPECT_EQ(One("SELECT * FROM 8301"), QStringLiteral("10/0/0/5/10/0/0/1/1/2/3/4/7/8/9/10/1/1/Null/Null/Null/Null"))
         << "fields 12 to 15 and, off line, the flag are kept; an emptied address is Null";
     ASSERT_NE(Open(8301), nullptr);
     EXPECT_EQ(Column(Grid(), 1), (QStringList{"10.0.0.5", "10.0.0.1", "1.2.3.4", Item(8301, 1), ""}));
@@ -81,7 +80,8 @@ TEST_F(AddressSheets, Mmc8301WithoutARecordOffersTheFirstChoiceAndSavesItOnceCha
     CountEveryCellChanged();
     ASSERT_TRUE(Save(8301).Done) << Problems();
     EXPECT_EQ(One("SELECT * FROM 8301"),
-              QStringLiteral("Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/0/0/Null/Null/Null/Null"));
+              QStringLiteral(
+                  "Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/Null/0/0/Null/Null/Null/Null"));
 }
 
 } // namespace

@@ -24,9 +24,9 @@ TEST_F(CardSheets, TheModelChoosesTheCardsThatGetALine)
     };
     Add("999", {1, 1, 56});
     const QList<Case> cases = {
-        {13, 831, {"MISC", "Uni-Slot3", "BASE"}},  // cards 31 and 32
-        {3, 831, {"3", "4", "1"}},   // cards 31 and 46
-        {3, 8311, {"2"}},            // cards 53, 54, 56, 57
+        {13, 831, {"MISC", "Uni-Slot3", "BASE"}}, // cards 31 and 32
+        {3, 831, {"3", "4", "1"}},                // cards 31 and 46
+        {3, 8311, {"2"}},                         // cards 53, 54, 56, 57
         {13, 836, {"MISC", "Uni-Slot3", "BASE"}},
         {33, 836, {"3", "4", "1"}},
     };
@@ -57,7 +57,8 @@ TEST_F(CardSheets, Mmc831ShowsEachFieldAndStoresTheVersionItShows)
     ASSERT_EQ(Grid().Rows(), 4);
     EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "MISC", "192", "168", "0", "10", "255", "255", "255", "0", "192", "168", "0", "",
                                            "0", "7", "", Item(831, 1), "V2.1"}));
-    EXPECT_EQ(Row(Grid(), 2), (QStringList{"1", "Uni-Slot3", "", "", "", "", "", "", "", "", "", "", "", "", "0", "0", "", Item(831, 0), ""}))
+    EXPECT_EQ(Row(Grid(), 2),
+              (QStringList{"1", "Uni-Slot3", "", "", "", "", "", "", "", "", "", "", "", "", "0", "0", "", Item(831, 0), ""}))
         << "a card without a record";
 
     Grid().SetTextMatrix(1, 18, QStringLiteral("V3.12"));
@@ -65,10 +66,12 @@ TEST_F(CardSheets, Mmc831ShowsEachFieldAndStoresTheVersionItShows)
     Grid().SetTextMatrix(2, 2, QStringLiteral("10"));
     ASSERT_TRUE(Save(831).Done) << Problems();
     const QStringList savedRow = Row(Grid(), 2);
-    QStringList expected = {"0", "2", "192", "169", "0", "10", "255", "255", "255", "0", "192", "168", "0", "Null", "255", "7", "9", "60"};
+    QStringList expected = {"0", "2",   "192", "169", "0",    "10",  "255", "255", "255",
+                            "0", "192", "168", "0",   "Null", "255", "7",   "9",   "60"};
     for (int f = 18; f <= 30; ++f)
         expected << QString::number(f);
-    expected << "255" << "1";
+    expected << "255"
+             << "1";
     EXPECT_EQ(Fields("SELECT * FROM 831 WHERE cabinet_no = 0 AND slot_no = 2"), expected)
         << "the version goes back into field 17; fields 16 and 18 to 30 are kept";
     EXPECT_EQ(One("SELECT * FROM 831 WHERE cabinet_no = 0 AND slot_no = 5").split('/').mid(2, 17).join('/'),
@@ -99,14 +102,16 @@ TEST_F(CardSheets, Mmc8311RoundTripsItsVersionAndHidesTheCodecFromVersion200)
         ASSERT_NE(Open(8311), nullptr);
         EXPECT_EQ(Grid().ColWidth(7) == 0, c.codecWidth == 0) << c.version;
     }
-    EXPECT_EQ(Row(Grid(), 1).mid(2), (QStringList{"10.1.1.5", "255.255.255.0", "", "", "V10.12", Item(8311, 2), Item(8311, 13), "8.8.4.4"}));
+    EXPECT_EQ(Row(Grid(), 1).mid(2),
+              (QStringList{"10.1.1.5", "255.255.255.0", "", "", "V10.12", Item(8311, 2), Item(8311, 13), "8.8.4.4"}));
     EXPECT_EQ(Row(Grid(), 2).mid(6, 1), QStringList{""}) << "card 53 reports no version";
 
     Grid().SetTextMatrix(1, 6, QStringLiteral("V1.15"));
     Grid().SetTextMatrix(1, 8, Item(8311, 11));
     Grid().SetTextMatrix(1, 4, QStringLiteral("10.1.1.1"));
     ASSERT_TRUE(Save(8311).Done) << Problems();
-    EXPECT_EQ(One("SELECT * FROM 8311 WHERE slot_no = 7"), QStringLiteral("0/7/10/1/1/5/255/255/255/0/10/1/1/1/255/31/2/1/8/8/4/4"));
+    EXPECT_EQ(One("SELECT * FROM 8311 WHERE slot_no = 7"),
+              QStringLiteral("0/7/10/1/1/5/255/255/255/0/10/1/1/1/255/31/2/1/8/8/4/4"));
     EXPECT_EQ(Fields("SELECT * FROM 8311 WHERE slot_no = 8").value(15), QStringLiteral("172")) << "the hidden version is kept";
     ASSERT_NE(Open(8311), nullptr);
     EXPECT_EQ(Grid().TextMatrix(1, 6), QStringLiteral("V1.15"));
@@ -115,14 +120,16 @@ TEST_F(CardSheets, Mmc8311RoundTripsItsVersionAndHidesTheCodecFromVersion200)
 TEST_F(CardSheets, Mmc836ShowsACardPerColumnWithItsRowsByVersion)
 {
     // Three cards of model 13: slot 2 with a record of every kind, slot 5 and cabinet 1 without.
-    QVariantList r = Record(22, {0, 2, 1, 1, 10, 0, 0, 1, "  gk  ", "   ", QVariant(), 300, 10, 0, QVariant(), 2, 0, 255, 7, 8, 1, 255});
+    QVariantList r =
+        Record(22, {0, 2, 1, 1, 10, 0, 0, 1, "  gk  ", "   ", QVariant(), 300, 10, 0, QVariant(), 2, 0, 255, 7, 8, 1, 255});
     Add("836", r);
     struct Case {
         qint16 version;
         bool row8Hidden;
         QString row12; // of the card with a record
     };
-    const QList<Case> cases = {{107, false, ""}, {108, false, Item(836, 1)}, {120, false, Item(836, 1)}, {121, true, Item(836, 1)}};
+    const QList<Case> cases = {
+        {107, false, ""}, {108, false, Item(836, 1)}, {120, false, Item(836, 1)}, {121, true, Item(836, 1)}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
         ActiveVersion = c.version;
@@ -133,8 +140,8 @@ TEST_F(CardSheets, Mmc836ShowsACardPerColumnWithItsRowsByVersion)
         for (int row : {9, 10, 11})
             EXPECT_EQ(Grid().RowHeight(row), 0) << row;
         EXPECT_EQ(Grid().TextMatrix(12, 1), c.row12);
-        EXPECT_EQ(Column(Grid(), 2, 0), (QStringList{"1", "Uni-Slot3", Item(836, 0), Item(836, 2), "", "", "", "", "", "", Item(836, 4),
-                                                     Item(836, 6), Item(836, 0), Item(836, 0)}))
+        EXPECT_EQ(Column(Grid(), 2, 0), (QStringList{"1", "Uni-Slot3", Item(836, 0), Item(836, 2), "", "", "", "", "", "",
+                                                     Item(836, 4), Item(836, 6), Item(836, 0), Item(836, 0)}))
             << "a card without a record";
     }
     EXPECT_EQ(Column(Grid(), 1, 0), (QStringList{"1", "MISC", Item(836, 1), Item(836, 3), "10.0.0.1", "gk", "", "", "300", "",

@@ -30,17 +30,16 @@ TEST_F(Mmc830Frame, TheModelAndTheCardTableDecideWhetherTheAddressSheetsHaveRows
 {
     struct Case {
         int model;
-        bool card41;       // table 999 holds a card 41
-        bool record;       // the MMC's table holds a record
-        bool rows;         // the sheet shows data rows
+        bool card41; // table 999 holds a card 41
+        bool record; // the MMC's table holds a record
+        bool rows;   // the sheet shows data rows
         bool saveEnabled;
     };
     const QList<Case> cases = {
         {13, false, false, true, true},  // every card of the model counts
         {10, true, true, false, false},  // models 9 to 12: no such settings, nothing can be saved
         {3, false, false, false, false}, // models 1 to 8 look for a card 41
-        {3, true, false, true, true},
-        {20, false, false, false, false}, // other models read the MMC's own table
+        {3, true, false, true, true},    {20, false, false, false, false}, // other models read the MMC's own table
         {20, false, true, true, true},
     };
     for (const qint16 mmc : {qint16(830), qint16(8301)}) {

@@ -50,11 +50,13 @@ protected:
         const QString t8351 = Types({{10, 'b'}, {3, 's'}, {14, 'b'}, {4, 's'}, {10, 'b'}});
         const QString t8361 = Types({{8, 'b'}, {1, 't'}, {4, 'b'}, {2, 't'}, {1, 's'}, {28, 'b'}});
         QList<QPair<QString, QVariantList>> rows = {
-            {"834", Unusual(t834)},      {"724", {99, 58, "201", "301"}}, {"8341", Unusual(t8341)},
-            {"835", Unusual(QString(20, 'b'))}, {"8361", Unusual(t8361)},
+            {"834", Unusual(t834)},   {"724", {99, 58, "201", "301"}},
+            {"8341", Unusual(t8341)}, {"835", Unusual(QString(20, 'b'))},
+            {"8361", Unusual(t8361)},
         };
         // Table 8351 in the layout of the version.
-        rows << QPair<QString, QVariantList>{"8351", Unusual(ActiveVersion < 203 ? Types({{10, 'b'}, {3, 's'}, {17, 'b'}}) : t8351)};
+        rows << QPair<QString, QVariantList>{"8351",
+                                             Unusual(ActiveVersion < 203 ? Types({{10, 'b'}, {3, 's'}, {17, 'b'}}) : t8351)};
         for (int item : {0, 1, 2, 3}) {
             QVariantList r = Unusual(QString(66, 'b'), item);
             r[0] = item;
@@ -96,16 +98,14 @@ std::string Name(const ::testing::TestParamInfo<Case> &info)
     return QStringLiteral("Mmc%1Model%2Version%3Group%4").arg(c.mmc).arg(c.model).arg(c.version).arg(c.group).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, AgreementTest,
-                         ::testing::Values(Case{834, 13, 213, 0, "834"}, Case{834, 10, 120, 0, "834"},
-                                           Case{8341, 31, 199, 0, "8341"}, Case{835, 13, 107, 0, "835"},
-                                           Case{835, 13, 206, 0, "835"}, Case{8351, 13, 202, 0, "8351"},
-                                           Case{8351, 13, 203, 1, "8351"}, Case{8351, 13, 213, 0, "8351"},
-                                           Case{8351, 13, 213, 1, "8351"}, Case{8351, 13, 213, 2, "8351"},
-                                           Case{8361, 13, 213, 0, "8361"}, Case{837, 13, 213, 0, "837"},
-                                           Case{8370, 31, 213, 0, "837"}, Case{8372, 31, 213, 2, "837"},
-                                           Case{8373, 31, 213, 3, "837"}, Case{838, 31, 213, 0, "838"},
-                                           Case{839, 13, 213, 0, "839"}),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, AgreementTest,
+    ::testing::Values(Case{834, 13, 213, 0, "834"}, Case{834, 10, 120, 0, "834"}, Case{8341, 31, 199, 0, "8341"},
+                      Case{835, 13, 107, 0, "835"}, Case{835, 13, 206, 0, "835"}, Case{8351, 13, 202, 0, "8351"},
+                      Case{8351, 13, 203, 1, "8351"}, Case{8351, 13, 213, 0, "8351"}, Case{8351, 13, 213, 1, "8351"},
+                      Case{8351, 13, 213, 2, "8351"}, Case{8361, 13, 213, 0, "8361"}, Case{837, 13, 213, 0, "837"},
+                      Case{8370, 31, 213, 0, "837"}, Case{8372, 31, 213, 2, "837"}, Case{8373, 31, 213, 3, "837"},
+                      Case{838, 31, 213, 0, "838"}, Case{839, 13, 213, 0, "839"}),
+    Name);
 
 } // namespace

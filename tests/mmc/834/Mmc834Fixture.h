@@ -12,7 +12,10 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 class Mmc834Fixture : public CardFixture {
 protected:
@@ -56,7 +59,10 @@ protected:
     QString Cell(int row, int col = 1) { return Grid().TextMatrix(row, col); }
     void Set(int row, const QString &text, int col = 1) { Grid().SetTextMatrix(row, col, text); }
     // "#n": item text n of the MMC; anything else as written.
-    QString Expected(qint16 mmc, const QString &text) { return text.startsWith('#') ? Item(mmc, qint16(text.mid(1).toInt())) : text; }
+    QString Expected(qint16 mmc, const QString &text)
+    {
+        return text.startsWith('#') ? Item(mmc, qint16(text.mid(1).toInt())) : text;
+    }
     void Choose(int group) { ActiveSheet()->cboGroup->setCurrentIndex(group); }
 
     std::string problems_;

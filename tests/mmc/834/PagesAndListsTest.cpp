@@ -21,8 +21,8 @@ TEST_F(PagesAndListsTest, Mmc8351PagesFollowTheVersion)
         QString caption1; // caption of row 1
     };
     const QList<Case> cases = {
-        {202, 0, 31, "Voice Codec"}, {203, 0, 21, "Voice Codec"}, {206, 0, 22, "Voice Codec"},
-        {203, 1, 7, "Voice Codec"},  {206, 1, 9, "Voice Codec"},  {203, 2, 6, "Multiframe Counter"},
+        {202, 0, 31, "Voice Codec"},       {203, 0, 21, "Voice Codec"},       {206, 0, 22, "Voice Codec"},
+        {203, 1, 7, "Voice Codec"},        {206, 1, 9, "Voice Codec"},        {203, 2, 6, "Multiframe Counter"},
         {206, 2, 8, "Multiframe Counter"}, {213, 2, 8, "Multiframe Counter"},
     };
     for (const Case &c : cases) {
@@ -57,7 +57,8 @@ TEST_F(PagesAndListsTest, Mmc8351WithoutARecordShowsWhatANewRecordHolds)
     ASSERT_TRUE(Save(8351, 2).Done) << Problems();
     ASSERT_EQ(Count("8351"), 1) << "a changed save adds the record";
     const QStringList f = Fields("8351");
-    EXPECT_EQ((QStringList{f[21], f[23], f[26], f[29], f[33], f[35], f[0]}), (QStringList{"16", "0", "0", "0", "1", "1", "Null"}));
+    EXPECT_EQ((QStringList{f[21], f[23], f[26], f[29], f[33], f[35], f[0]}),
+              (QStringList{"16", "0", "0", "0", "1", "1", "Null"}));
 }
 
 TEST_F(PagesAndListsTest, Mmc8351Page0TestsTheFieldsItShows)
@@ -85,7 +86,8 @@ TEST_F(PagesAndListsTest, Mmc8351Page0TestsTheFieldsItShows)
     ASSERT_TRUE(Save(8351).Done) << Problems();
     EXPECT_EQ(Fields("8351")[7], QStringLiteral("65"));
 
-    for (const auto &[text, stored] : QList<std::pair<QString, QString>>{{"G.729a 70ms", "24"}, {"", "18"}, {"G.711 20ms", "17"}}) {
+    for (const auto &[text, stored] :
+         QList<std::pair<QString, QString>>{{"G.729a 70ms", "24"}, {"", "18"}, {"G.711 20ms", "17"}}) {
         Open(8351);
         Choose(1);
         Set(2, text);
@@ -166,9 +168,34 @@ TEST_F(PagesAndListsTest, Mmc837ShowsItems0And2)
     Store({{"837", Item0()}, {"837", Item2()}});
     Open(837);
     const QStringList shown = Column(Grid(), 1);
-    const QStringList expected = {"PX", "On", Item(837, 11), Item(837, 21), Item(837, 27), "AB C", "5060", "4864", "60", "0",
-                                  "7", "196", "", "65535", "258", "0", "1024", "1025", "1", Item(837, 31), "Off",
-                                  Item(837, 41), "10.0.0.254", "", Item(837, 46), Item(837, 50), "255.255.255.255", Item(837, 55)};
+    const QStringList expected = {"PX",
+                                  "On",
+                                  Item(837, 11),
+                                  Item(837, 21),
+                                  Item(837, 27),
+                                  "AB C",
+                                  "5060",
+                                  "4864",
+                                  "60",
+                                  "0",
+                                  "7",
+                                  "196",
+                                  "",
+                                  "65535",
+                                  "258",
+                                  "0",
+                                  "1024",
+                                  "1025",
+                                  "1",
+                                  Item(837, 31),
+                                  "Off",
+                                  Item(837, 41),
+                                  "10.0.0.254",
+                                  "",
+                                  Item(837, 46),
+                                  Item(837, 50),
+                                  "255.255.255.255",
+                                  Item(837, 55)};
     EXPECT_EQ(shown, expected);
     for (int row : {1, 2, 3, 4, 16, 18, 22, 24, 25, 26, 27})
         EXPECT_EQ(Grid().RowHeight(row), 0) << row;
@@ -228,12 +255,10 @@ TEST_F(PagesAndListsTest, Mmc837SubSheetsNameTheRowsOfTheItemShown)
     for (qint16 mmc : {qint16(8370), qint16(8371), qint16(8373)}) {
         Open(mmc);
         Choose(0);
-        EXPECT_EQ((QStringList{Cell(1, 0), Cell(5, 0), Cell(20, 0)}),
-                  (QStringList{"User Agent Name", "DTMF Mode", "Transport"}))
+        EXPECT_EQ((QStringList{Cell(1, 0), Cell(5, 0), Cell(20, 0)}), (QStringList{"User Agent Name", "DTMF Mode", "Transport"}))
             << mmc << " on item 0";
         Choose(1);
-        EXPECT_EQ((QStringList{Cell(1, 0), Cell(2, 0), Cell(20, 0)}), (QStringList{"SIP URI", "", ""}))
-            << mmc << " on item 1";
+        EXPECT_EQ((QStringList{Cell(1, 0), Cell(2, 0), Cell(20, 0)}), (QStringList{"SIP URI", "", ""})) << mmc << " on item 1";
         Choose(2);
         EXPECT_EQ((QStringList{Cell(1, 0), Cell(3, 0), Cell(7, 0), Cell(8, 0)}),
                   (QStringList{"Server Registration", "SIP Server IP Address", "Outbound Proxy IP Address", ""}))
@@ -292,10 +317,10 @@ TEST_F(PagesAndListsTest, Mmc837SubSheetsOpenOnTheirOwnItem)
     const QStringList before = Rows(others);
     struct Case {
         qint16 mmc;
-        int row;          // a row of the item's own
-        QString caption;  // its caption
-        QString value;    // and what it shows
-        int rowsShown;    // data rows not hidden (the item's reserved rows hidden too)
+        int row;         // a row of the item's own
+        QString caption; // its caption
+        QString value;   // and what it shows
+        int rowsShown;   // data rows not hidden (the item's reserved rows hidden too)
     };
     const Case cases[] = {
         {8370, 1, "User Agent Name", "", 14},

@@ -18,8 +18,9 @@ struct Shown {
 QVariantList Record834()
 {
     QVariantList r = QVariantList(49, 7);
-    const QVariantList head = {1, 0, " AB ", 1, 2, 255, 3, QVariant(), 1, "GK1", 10, QVariant(), 255, 7, 32767, 255, 1720,
-                               QVariant(), QVariant(), 1, 255, 2, 1, QVariant(), 45, 1};
+    const QVariantList head = {1,          0,  " AB ",     1,   2, 255,        3,   QVariant(), 1,
+                               "GK1",      10, QVariant(), 255, 7, 32767,      255, 1720,       QVariant(),
+                               QVariant(), 1,  255,        2,   1, QVariant(), 45,  1};
     for (int i = 0; i < head.size(); ++i)
         r[i] = head[i];
     return r;
@@ -29,10 +30,10 @@ TEST_F(SettingsSheetsTest, Mmc834ShowsEachFieldInItsRow)
 {
     Store({{"834", Record834()}, {"724", {45, 58, "201", "301"}}});
     Open(834);
-    const QList<Shown> rows = {{1, "#1"},  {2, "#2"},  {3, "AB"},   {4, "#5"},   {5, "#8"},   {6, "Off"},
-                               {7, "#14"}, {8, "Direct"}, {9, "#3"}, {10, "GK1"}, {11, "10.0.255.7"}, {12, ""},
-                               {13, "255"}, {14, "1720"}, {15, ""}, {16, "#21"}, {17, "#26"}, {18, "90"},
-                               {19, "#32"}, {20, "#36"}, {21, "#20"}, {22, "201"}, {23, "#3"}};
+    const QList<Shown> rows = {{1, "#1"},   {2, "#2"},     {3, "AB"},   {4, "#5"},   {5, "#8"},          {6, "Off"},
+                               {7, "#14"},  {8, "Direct"}, {9, "#3"},   {10, "GK1"}, {11, "10.0.255.7"}, {12, ""},
+                               {13, "255"}, {14, "1720"},  {15, ""},    {16, "#21"}, {17, "#26"},        {18, "90"},
+                               {19, "#32"}, {20, "#36"},   {21, "#20"}, {22, "201"}, {23, "#3"}};
     for (const Shown &s : rows)
         EXPECT_EQ(Cell(s.row), Expected(834, s.text)) << "row " << s.row;
     ActiveSheet()->cboTenant->setCurrentIndex(1);
@@ -115,9 +116,9 @@ TEST_F(SettingsSheetsTest, Mmc8341ShowsTheFieldsItsSaverWrites)
     Store({{"8341", r}});
     ActiveVersion = 199;
     Open(8341);
-    const QList<Shown> rows = {{1, "sip.example"}, {2, "#1"}, {3, "#6"}, {4, "#12"}, {8, ""},   {9, "#36"},  {10, "60"},
-                               {11, "#41"},       {13, "#31"}, {14, "Off"}, {15, "5060"}, {16, "10"}, {17, "5"}, {18, "1"},
-                               {19, "#47"},       {20, "#31"}};
+    const QList<Shown> rows = {{1, "sip.example"}, {2, "#1"},   {3, "#6"},   {4, "#12"},  {8, ""},      {9, "#36"},
+                               {10, "60"},         {11, "#41"}, {13, "#31"}, {14, "Off"}, {15, "5060"}, {16, "10"},
+                               {17, "5"},          {18, "1"},   {19, "#47"}, {20, "#31"}};
     for (const Shown &s : rows)
         EXPECT_EQ(Cell(s.row), Expected(8341, s.text)) << "row " << s.row;
     for (int row : {5, 6, 11, 13, 16, 17, 20})
@@ -162,10 +163,10 @@ TEST_F(SettingsSheetsTest, Mmc8341EmptyRowsStoreTheirOwnDefaultInTheirOwnField)
 TEST_F(SettingsSheetsTest, Mmc835CodesFollowTheVersionAndTheResetTouchesOnlyItsOwnRow)
 {
     QVariantList r = Values(20, 3);
-    r[1] = 1;           // row 2
-    r[4] = QVariant();  // row 5 unset
-    r[18] = 5;          // row 19
-    r[19] = 4;          // row 20
+    r[1] = 1;          // row 2
+    r[4] = QVariant(); // row 5 unset
+    r[18] = 5;         // row 19
+    r[19] = 4;         // row 20
     Store({{"835", r}});
     struct Case {
         qint16 version;
@@ -227,14 +228,15 @@ TEST_F(SettingsSheetsTest, Mmc835SavesBitsCodesAndDefaults)
 TEST_F(SettingsSheetsTest, Mmc8361ShowsAndSavesItsRecord)
 {
     QVariantList r = Values(44, 9);
-    const QVariantList head = {1, 1, 255, 1, 192, 168, 0, 10, " sip.one ", 10, 0, 0, QVariant(), "   ", "name", 32767, 1, 2,
-                               0, 1, 255, 1};
+    const QVariantList head = {1, 1,          255,   1,      192,   168, 0, 10, " sip.one ", 10,  0,
+                               0, QVariant(), "   ", "name", 32767, 1,   2, 0,  1,           255, 1};
     for (int i = 0; i < head.size(); ++i)
         r[i] = head[i];
     Store({{"8361", r}, {"8361", Values(44, 0)}});
     Open(8361);
-    const QList<Shown> rows = {{1, "#1"}, {2, "#6"}, {3, "Off"}, {4, "#1"}, {5, "192.168.0.10"}, {6, "sip.one"}, {7, ""},
-                               {8, ""},   {9, "name"}, {10, "999"}, {11, "#16"}, {12, "#22"}, {14, "#31"}, {15, "30"}, {16, "#31"}};
+    const QList<Shown> rows = {{1, "#1"},      {2, "#6"},   {3, "Off"},  {4, "#1"},   {5, "192.168.0.10"},
+                               {6, "sip.one"}, {7, ""},     {8, ""},     {9, "name"}, {10, "999"},
+                               {11, "#16"},    {12, "#22"}, {14, "#31"}, {15, "30"},  {16, "#31"}};
     for (const Shown &s : rows)
         EXPECT_EQ(Cell(s.row), Expected(8361, s.text)) << "row " << s.row;
     for (int row : {2, 3, 13})

@@ -13,7 +13,10 @@
 #include <ostream>
 
 // Readable failure messages.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 class Mmc840Fixture : public CardFixture {
 protected:

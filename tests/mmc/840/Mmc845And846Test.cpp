@@ -27,8 +27,8 @@ protected:
 TEST_F(Mmc845And846Test, ZubCardAndBaseStationsShowTheirRecordsOrDefaults)
 {
     Open(845);
-    EXPECT_EQ(Values845(), (QStringList{"", "", Item(8450, 1), "", "", "", "", "", Item(8450, 40), Item(8450, 40),
-                                        Item(8450, 40), Item(8450, 40), "000000000000000"}));
+    EXPECT_EQ(Values845(), (QStringList{"", "", Item(8450, 1), "", "", "", "", "", Item(8450, 40), Item(8450, 40), Item(8450, 40),
+                                        Item(8450, 40), "000000000000000"}));
     for (int r : {3, 4, 8, 13})
         EXPECT_EQ(Grid().RowHeight(r), 0) << r;
 
@@ -246,25 +246,25 @@ TEST_F(Mmc845And846Test, ThePrintShowsEachUnitAsItsSheetShowsIt)
 TEST_F(Mmc845And846Test, Mmc846ShowsEachFormAndRefusesWhatItsFieldsCannotHold)
 {
     QVariantList r = Values(25);
-    const QVariantList head = {30, 1, 255, 0, 255, QVariant(), 0, 10, 0, 0, 1, 0, 1, 2, 26, QVariant(), 171,
-                               " host ", QVariant(), "reg", 1, 0, 0, 0, 2};
+    const QVariantList head = {30, 1,  255,        0,   255,      QVariant(), 0,     10, 0, 0, 1, 0, 1,
+                               2,  26, QVariant(), 171, " host ", QVariant(), "reg", 1,  0, 0, 0, 2};
     for (int i = 0; i < head.size(); ++i)
         r[i] = head[i];
     Add("846", r);
     Open(846);
     ASSERT_EQ(Grid().Rows(), 3);
     EXPECT_EQ(Row(Grid(), 1), (QStringList{"30", "230", Item(846, 1), Item(846, 10), "1", "", Item(846, 0), "0", "10.0.0.1",
-                                          "0001021AFFAB", "host", "", "reg", "16777216", None()}));
-    EXPECT_EQ(Row(Grid(), 2), (QStringList{"31", "231", Item(846, 0), Item(846, 10), "", "", Item(846, 0), "", "", "", "", "", "",
-                                          "", None()}));
+                                           "0001021AFFAB", "host", "", "reg", "16777216", None()}));
+    EXPECT_EQ(Row(Grid(), 2),
+              (QStringList{"31", "231", Item(846, 0), Item(846, 10), "", "", Item(846, 0), "", "", "", "", "", "", "", None()}));
     const QString before = Record(QStringLiteral("SELECT * FROM 846 WHERE port_no = 30"));
     ASSERT_TRUE(Save(846).Done) << Problems();
     EXPECT_EQ(Record(QStringLiteral("SELECT * FROM 846 WHERE port_no = 30")), before);
     EXPECT_EQ(Record(QStringLiteral("SELECT * FROM 846 WHERE port_no = 31")), QString())
         << "a port without a record that was left as loaded gets none";
 
-    const QList<std::pair<int, QString>> refused = {{4, "0"}, {5, "256"}, {7, "255"}, {13, "4294967296"}, {14, Item(846, 1)},
-                                                    {2, "Nonsense"}, {10, "ThisTextIsTooLong"}};
+    const QList<std::pair<int, QString>> refused = {
+        {4, "0"}, {5, "256"}, {7, "255"}, {13, "4294967296"}, {14, Item(846, 1)}, {2, "Nonsense"}, {10, "ThisTextIsTooLong"}};
     for (const auto &[col, text] : refused) {
         const QString old = Grid().TextMatrix(1, col);
         Grid().SetTextMatrix(1, col, text);
@@ -278,7 +278,8 @@ TEST_F(Mmc845And846Test, Mmc846ShowsEachFormAndRefusesWhatItsFieldsCannotHold)
     Grid().SetTextMatrix(1, 3, Item(846, 11));
     ASSERT_TRUE(Save(846).Done) << Problems();
     const QStringList f = Record(QStringLiteral("SELECT * FROM 846 WHERE port_no = 30")).split('/');
-    EXPECT_EQ((QStringList{f[2], f[3], f[20], f[21], f[22], f[23], f[24]}), (QStringList{"1", "255", "255", "255", "255", "255", "1"}));
+    EXPECT_EQ((QStringList{f[2], f[3], f[20], f[21], f[22], f[23], f[24]}),
+              (QStringList{"1", "255", "255", "255", "255", "255", "1"}));
     Open(846);
     EXPECT_EQ((QStringList{Grid().TextMatrix(1, 3), Grid().TextMatrix(1, 4), Grid().TextMatrix(1, 13), Grid().TextMatrix(1, 14)}),
               (QStringList{Item(846, 11), "", "4294967295", Item(846, 21)}));

@@ -3,7 +3,6 @@
 // the hardware address list that is only shown.
 #include "Mmc840Fixture.h"
 
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,7 +45,7 @@ TEST_F(Mmc847To849Test, Mmc848KeepsOneRecordPerRowInRowOrder)
 {
     Add("848", {2, 1, 10, 0, 0, 254});
     Add("848", {0, 2, 192, 168, QVariant(), 1});
-    Add("848", {0, 9, 1, 1, 1, 1}); // a second record of index 0
+    Add("848", {0, 9, 1, 1, 1, 1});  // a second record of index 0
     Add("848", {77, 1, 1, 1, 1, 1}); // beyond the list
     Open(848);
     ASSERT_EQ(Grid().Rows(), 33);

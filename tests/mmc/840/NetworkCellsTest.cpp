@@ -16,9 +16,9 @@ const QVariant Null;
 struct Case {
     const char *form;
     QVariantList stored;
-    QString shown;          // what the stored bytes show as ("-" when not tested that way)
-    QString typed;          // a text the user may leave in the cell
-    QVariantList expected;  // what it stores; empty: refused
+    QString shown;         // what the stored bytes show as ("-" when not tested that way)
+    QString typed;         // a text the user may leave in the cell
+    QVariantList expected; // what it stores; empty: refused
 };
 
 QVariantList Bytes(std::initializer_list<int> v)
@@ -38,30 +38,55 @@ QVariantList Parse(const char *form, const QString &text)
             for (auto b : *opt)
                 out << int(b);
     };
-    if (f == "address") add(ParseAddress(text));
-    else if (f == "hardware") add(ParseHardware(text));
-    else if (f == "bits7") { if (auto v = ParseBits(text, 8, true)) out << *v; }
-    else if (f == "bits0") { if (auto v = ParseBits(text, 15, false)) out << *v; }
-    else if (f == "hexversion") { if (auto v = ParseHexVersion(text)) out << *v; }
-    else if (f == "decversion") { if (auto v = ParseDecimalVersion(text)) out << *v; }
-    else if (f == "word") add(SplitWord(text));
-    else if (f == "long") add(SplitLong(text));
-    else if (f == "characters") { if (auto v = CharacterCodes(text, 6)) for (char c : *v) out << int(quint8(c)); }
+    if (f == "address")
+        add(ParseAddress(text));
+    else if (f == "hardware")
+        add(ParseHardware(text));
+    else if (f == "bits7") {
+        if (auto v = ParseBits(text, 8, true))
+            out << *v;
+    } else if (f == "bits0") {
+        if (auto v = ParseBits(text, 15, false))
+            out << *v;
+    } else if (f == "hexversion") {
+        if (auto v = ParseHexVersion(text))
+            out << *v;
+    } else if (f == "decversion") {
+        if (auto v = ParseDecimalVersion(text))
+            out << *v;
+    } else if (f == "word")
+        add(SplitWord(text));
+    else if (f == "long")
+        add(SplitLong(text));
+    else if (f == "characters") {
+        if (auto v = CharacterCodes(text, 6))
+            for (char c : *v)
+                out << int(quint8(c));
+    }
     return out;
 }
 
 QString Show(const char *form, const QVariantList &stored)
 {
     const QString f = QString::fromLatin1(form);
-    if (f == "address") return AddressText(stored);
-    if (f == "hardware") return HardwareText(stored);
-    if (f == "bits7") return BitText(stored.value(0), 8, true);
-    if (f == "bits0") return BitText(stored.value(0), 15, false);
-    if (f == "hexversion") return HexVersionText(stored.value(0).toInt());
-    if (f == "decversion") return DecimalVersionText(stored.value(0).toInt());
-    if (f == "word") return QString::number(WordValue(stored.value(0), stored.value(1)));
-    if (f == "long") return QString::number(LongValue(stored));
-    if (f == "characters") return CharacterText(stored);
+    if (f == "address")
+        return AddressText(stored);
+    if (f == "hardware")
+        return HardwareText(stored);
+    if (f == "bits7")
+        return BitText(stored.value(0), 8, true);
+    if (f == "bits0")
+        return BitText(stored.value(0), 15, false);
+    if (f == "hexversion")
+        return HexVersionText(stored.value(0).toInt());
+    if (f == "decversion")
+        return DecimalVersionText(stored.value(0).toInt());
+    if (f == "word")
+        return QString::number(WordValue(stored.value(0), stored.value(1)));
+    if (f == "long")
+        return QString::number(LongValue(stored));
+    if (f == "characters")
+        return CharacterText(stored);
     return QString();
 }
 
@@ -73,9 +98,11 @@ const QList<Case> &Cases()
         {"address", Bytes({10, 0, 0, 255}), "10.0.0.255", "10.0.0.256", {}},
         {"address", Bytes({1, 2, 3, 4}), "1.2.3.4", "192168000010", {}},
         {"address", Bytes({1, 2, 3, 4}), "-", "1.2.3.-4", {}},
-        {"hardware", QVariantList{0, 21, 255, Null, 10, 171}, "0015FFFF0AAB", "001a2B3c4D5e", Bytes({0, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E})},
+        {"hardware", QVariantList{0, 21, 255, Null, 10, 171}, "0015FFFF0AAB", "001a2B3c4D5e",
+         Bytes({0, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E})},
         {"hardware", Bytes({0, 0x12, 0, 0, 0, 0}), "001200000000", "0012", Bytes({0, 0x12, 0, 0, 0, 0})},
-        {"hardware", Bytes({255, 255, 255, 255, 255, 255}), "FFFFFFFFFFFF", "FFFFFFFFFFFF", Bytes({255, 255, 255, 255, 255, 255})},
+        {"hardware", Bytes({255, 255, 255, 255, 255, 255}), "FFFFFFFFFFFF", "FFFFFFFFFFFF",
+         Bytes({255, 255, 255, 255, 255, 255})},
         {"hardware", Bytes({1}), "-", "00G000000000", {}},
         {"hardware", Bytes({1}), "-", "0011223344556", {}},
         {"bits7", Bytes({5}), "00000101", "10100000", Bytes({160})},

@@ -24,8 +24,8 @@ TEST_F(Mmc850GroupTest, Mmc850ShowsBitsLeftmostFirstAndListsEveryTrunkCard)
     SystemModel = 12;
     QVariantList rec = Bytes(56);
     rec[0] = 7;
-    rec[8] = 4;    // card 4 of the model's kind
-    rec[9] = 200;  // no such card
+    rec[8] = 4;   // card 4 of the model's kind
+    rec[9] = 200; // no such card
     rec[11] = 5;
     rec[12] = 1;
     rec[16] = 2;
@@ -111,8 +111,7 @@ TEST_F(Mmc850GroupTest, Mmc853KeepsTheRowsItDoesNotShow)
     EXPECT_FALSE(bad.Done) << "an unknown state is refused, never stored as a negative code";
     Grid().SetTextMatrix(1, 2, QStringLiteral("Enabled"));
     ASSERT_TRUE(Save(853, 2).Done);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 853")),
-              (QStringList{"0/2/1", "1/2/1", "2/2/0", "3/2/2", "4/2/Null", "7/5/1"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 853")), (QStringList{"0/2/1", "1/2/1", "2/2/0", "3/2/2", "4/2/Null", "7/5/1"}));
     Reload(853, 5);
     EXPECT_EQ(Grid().TextMatrix(0, 1), GetLangText(8277));
     EXPECT_EQ(Row(Grid(), 1), (QStringList{"7", "8", "Enabled"}));
@@ -150,7 +149,8 @@ TEST_F(Mmc850GroupTest, Mmc856And859ShowWhatTheSystemReports)
     ASSERT_EQ(Grid().Rows(), 4);
     EXPECT_EQ(Grid().TextMatrix(1, 1), QStringLiteral("Orvik")) << "a port above the model's range";
     EXPECT_EQ(Grid().TextMatrix(2, 1), QString());
-    EXPECT_EQ(Row(Grid(), 3), (QStringList{"3", "305", "1", "2", "3", "4", GetLangText(9183), GetLangText(9231), GetLangText(9231), "0"}));
+    EXPECT_EQ(Row(Grid(), 3),
+              (QStringList{"3", "305", "1", "2", "3", "4", GetLangText(9183), GetLangText(9231), GetLangText(9231), "0"}));
 
     QVariantList rec = Bytes(26, 255);
     rec[2] = 4;
@@ -180,7 +180,8 @@ TEST_F(Mmc850GroupTest, Mmc860HidesRowsByModelAndItsSwitchesFollowTheSheet)
         QList<int> hidden;
         QList<int> shown;
     };
-    const Case cases[] = {{10, 300, {2, 6, 7, 8}, {3, 9}}, {11, 300, {2, 7, 8}, {6}}, {3, 300, {}, {2, 6, 7, 8}}, {33, 206, {}, {2, 6}}};
+    const Case cases[] = {
+        {10, 300, {2, 6, 7, 8}, {3, 9}}, {11, 300, {2, 7, 8}, {6}}, {3, 300, {}, {2, 6, 7, 8}}, {33, 206, {}, {2, 6}}};
     for (const Case &c : cases) {
         SystemModel = quint8(c.model);
         ActiveVersion = qint16(c.version);

@@ -61,7 +61,7 @@ TEST_F(CardPortGridTest, CardSheetRulesByModelAndCard)
 {
     AddDevice(1, QStringLiteral("SLT"), 1);
     AddDevice(2, QStringLiteral("AA"), 0);
-    AddDevice(3, QStringLiteral("Modem"), 1, QString(37, QLatin1Char('0')));  // applies to no model
+    AddDevice(3, QStringLiteral("Modem"), 1, QString(37, QLatin1Char('0'))); // applies to no model
     AddDevice(4, QStringLiteral("DPH"), 1);
     const QString devices = QStringLiteral("None|SLT|DPH");
 
@@ -70,14 +70,21 @@ TEST_F(CardPortGridTest, CardSheetRulesByModelAndCard)
         QString list;
     };
     const Case cases[] = {
-        {12, 13, 1, 0, QString()},      {12, 13, 3, 2, devices},
-        {3, 5, 8, 2, QStringLiteral("AA|MOH")}, {3, 5, 7, 0, QString()},
-        {3, 0, 2, 2, devices},          {3, 24, 1, 2, QStringLiteral("MOLDU|MOH")},
-        {3, 52, 1, 0, QStringLiteral("MOLDU|MOH")}, {31, 99, 1, 0, QString()},
-        {9, 42, 4, 2, QStringLiteral("AA|MOH")}, {9, 3, 5, 0, QString()},
-        {17, 1, 2, 2, devices},         {18, 0, 2, 0, QString()},
-        {21, 38, 4, 2, QStringLiteral("AA|MOH")}, {21, 0, 1, 2, QStringLiteral("KADU|Vusk-400|Plover-36K")},
-        {25, 0, 1, 1, QString()},       // no rules for the model: Editable is left as it was
+        {12, 13, 1, 0, QString()},
+        {12, 13, 3, 2, devices},
+        {3, 5, 8, 2, QStringLiteral("AA|MOH")},
+        {3, 5, 7, 0, QString()},
+        {3, 0, 2, 2, devices},
+        {3, 24, 1, 2, QStringLiteral("MOLDU|MOH")},
+        {3, 52, 1, 0, QStringLiteral("MOLDU|MOH")},
+        {31, 99, 1, 0, QString()},
+        {9, 42, 4, 2, QStringLiteral("AA|MOH")},
+        {9, 3, 5, 0, QString()},
+        {17, 1, 2, 2, devices},
+        {18, 0, 2, 0, QString()},
+        {21, 38, 4, 2, QStringLiteral("AA|MOH")},
+        {21, 0, 1, 2, QStringLiteral("KADU|Vusk-400|Plover-36K")},
+        {25, 0, 1, 1, QString()}, // no rules for the model: Editable is left as it was
     };
     for (const Case &c : cases) {
         SystemModel = quint8(c.model);

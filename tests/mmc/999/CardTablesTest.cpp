@@ -16,10 +16,14 @@ protected:
         SystemModel = quint8(model);
         cards::LoadSlotPortTables(SlotPortFamilyOf(model));
     }
-    static QString Port(int port) { return Rows(QStringLiteral("SELECT * FROM 9991 WHERE port_no = %1").arg(port)).join(QLatin1Char(';')); }
+    static QString Port(int port)
+    {
+        return Rows(QStringLiteral("SELECT * FROM 9991 WHERE port_no = %1").arg(port)).join(QLatin1Char(';'));
+    }
     static QString Slot(int cabinet, int slot)
     {
-        return Rows(QStringLiteral("SELECT * FROM 999 WHERE cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(slot)).join(QLatin1Char(';'));
+        return Rows(QStringLiteral("SELECT * FROM 999 WHERE cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(slot))
+            .join(QLatin1Char(';'));
     }
 };
 
@@ -29,17 +33,29 @@ TEST_F(CardTablesTest, EmptyTablesGetEveryRowOfTheModel)
         int model;
         int slotRows;
         int ports;
-        QList<int> cards;                 // SlotCards(0, 0..n)
-        QList<QPair<int, int>> devices;   // (port, PortDevices)
-        QStringList portRows;             // sample rows of table 9991
+        QList<int> cards;               // SlotCards(0, 0..n)
+        QList<QPair<int, int>> devices; // (port, PortDevices)
+        QStringList portRows;           // sample rows of table 9991
     };
     const Case cases[] = {
-        {9, 12, 134, {0, 255, 255}, {{0, 0}, {15, 0}, {16, 15}, {17, 12}, {18, 255}, {117, 255}},
+        {9,
+         12,
+         134,
+         {0, 255, 255},
+         {{0, 0}, {15, 0}, {16, 15}, {17, 12}, {18, 255}, {117, 255}},
          {"17/12/0/0/17", "18/255/0/1/0", "88/255/0/9/0", "118/255/0/9/30", "119/34/0/9/31", "133/19/0/10/13"}},
         {12, 12, 134, {0, 255}, {{3, 0}}, {"40/255/0/4/0"}},
-        {6, 36, 672, {255, 255}, {{0, 255}, {599, 255}}, {"0/255/0/0/0", "96/255/0/3/0", "199/255/0/10/7", "399/255/1/10/7",
-                                                          "600/15/0/10/8", "671/19/0/12/69"}},
-        {21, 6, 38, {0, 32, 33, 47, 255, 255}, {{0, 39}, {12, 5}, {18, 15}, {20, 12}, {37, 255}},
+        {6,
+         36,
+         672,
+         {255, 255},
+         {{0, 255}, {599, 255}},
+         {"0/255/0/0/0", "96/255/0/3/0", "199/255/0/10/7", "399/255/1/10/7", "600/15/0/10/8", "671/19/0/12/69"}},
+        {21,
+         6,
+         38,
+         {0, 32, 33, 47, 255, 255},
+         {{0, 39}, {12, 5}, {18, 15}, {20, 12}, {37, 255}},
          {"16/255/0/3/0", "33/255/0/5/3", "34/255/1/15/31", "37/255/1/15/31"}},
         {17, 4, 16, {0, 1, 2, 3}, {{0, 7}, {4, 26}, {8, 5}, {12, 15}, {14, 12}, {15, 255}}, {"5/26/255/1/Null"}},
         {19, 0, 0, {}, {}, {}},
@@ -59,7 +75,8 @@ TEST_F(CardTablesTest, EmptyTablesGetEveryRowOfTheModel)
         EXPECT_TRUE(cards::CardTablesComplete());
 
         // A second run adds nothing and reads the same.
-        const QStringList slotRows = Rows(QStringLiteral("SELECT * FROM 999")), ports = Rows(QStringLiteral("SELECT * FROM 9991"));
+        const QStringList slotRows = Rows(QStringLiteral("SELECT * FROM 999")),
+                          ports = Rows(QStringLiteral("SELECT * FROM 9991"));
         const auto cardsBefore = SlotCards;
         const auto devicesBefore = PortDevices;
         Load(c.model);
@@ -72,10 +89,10 @@ TEST_F(CardTablesTest, EmptyTablesGetEveryRowOfTheModel)
 
 TEST_F(CardTablesTest, PartialTablesAreCompletedAndStoredValuesKept)
 {
-    Add("999", {0, 0, QVariant()});   // Null card of slot 0: the default card 0
-    Add("999", {0, 5, QVariant()});   // Null card of slot 5: no card
+    Add("999", {0, 0, QVariant()}); // Null card of slot 0: the default card 0
+    Add("999", {0, 5, QVariant()}); // Null card of slot 5: no card
     Add("999", {0, 3, 7});
-    Add("999", {1, 0, 9});            // outside the model: neither read nor removed
+    Add("999", {1, 0, 9}); // outside the model: neither read nor removed
     Add("9991", {20, QVariant(), 0, 1, 2});
     Add("9991", {41, 5, 0, 4, 1});
     Add("9991", {500, 7, 2, 2, 2});

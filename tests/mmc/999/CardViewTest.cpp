@@ -95,7 +95,8 @@ TEST_F(CardViewTest, SmallModelsFindTheirPortsByNumberAndAMissingTableIsReported
         cards::frmCard w;
         ASSERT_TRUE(w.Loaded());
         w.cmdSlot_Click(1);
-        EXPECT_EQ(Labels(w).mid(0, 5), (QStringList{"Keyset 12 Button", "Keyset 12 Button", "Keyset 12 Button", "Keyset 12 Button", ""}));
+        EXPECT_EQ(Labels(w).mid(0, 5),
+                  (QStringList{"Keyset 12 Button", "Keyset 12 Button", "Keyset 12 Button", "Keyset 12 Button", ""}));
     }
     SystemDb.Execute(QStringLiteral("DROP TABLE 9991"));
     cards::frmCard w;

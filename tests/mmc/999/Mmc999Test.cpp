@@ -31,7 +31,8 @@ protected:
         g.SimulateClick(row, col);
         g.Select(row, col);
         g.EditCell();
-        ASSERT_TRUE(g.ComboEntries().contains(entry)) << entry.toStdString() << " in " << g.ComboEntries().join('|').toStdString();
+        ASSERT_TRUE(g.ComboEntries().contains(entry))
+            << entry.toStdString() << " in " << g.ComboEntries().join('|').toStdString();
         g.SetEditText(entry);
         g.CommitEdit();
     }
@@ -39,7 +40,9 @@ protected:
     void EditDevice(int portRow, const QString &name) { Pick(Ports(), portRow, 2, name); }
     static QString Device724(int port)
     {
-        return Rows(QStringLiteral("SELECT * FROM 724 WHERE port_no = %1").arg(port)).join(QLatin1Char(';')).section(QLatin1Char('/'), 1, 1);
+        return Rows(QStringLiteral("SELECT * FROM 724 WHERE port_no = %1").arg(port))
+            .join(QLatin1Char(';'))
+            .section(QLatin1Char('/'), 1, 1);
     }
 };
 
@@ -53,7 +56,10 @@ TEST_F(Mmc999Test, CaptionsAndCardsFollowTheModelAndCabinet)
     };
     const Case cases[] = {
         // Models 9 to 16 have ten card slots, each with its name.
-        {9, 0, {"BASE", "O.NEK", "MISC", "Uni-Slot1", "Uni-Slot2", "Uni-Slot3", "Uni-Slot4", "Uni-Slot5", "Uni-Slot6", "Uni-Slot7"}, "BASE"},
+        {9,
+         0,
+         {"BASE", "O.NEK", "MISC", "Uni-Slot1", "Uni-Slot2", "Uni-Slot3", "Uni-Slot4", "Uni-Slot5", "Uni-Slot6", "Uni-Slot7"},
+         "BASE"},
         {6, 0, {"1", "2", "3", "4", "5", "6", "7", "8", "JZW-OP1", "JZW-OP2", "JZW-OP3", "QVX-OP3"}, ""},
         {6, 1, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "XQW-OP1", "XQW-OP2", "XQW-OP3"}, ""},
         {21, 0, {"BASE 0", "BASE 1", "BASE 2", "MISC", "Exp. Slot", "Opt. Slot"}, "BASE0"},

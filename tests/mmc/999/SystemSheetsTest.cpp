@@ -76,8 +76,14 @@ TEST_F(SystemSheetsTest, Mmc997ShowsTheLogAndSavesOnlyTheActions)
     const int r = Grid().FixedRows();
     EXPECT_EQ(Row(Grid(), r).mid(0, 7),
               (QStringList{"1", "Clear", "2005-03-14", "09:05:30", "Manual Reset", "77", "030A0F0F000000000000000000000000"}));
-    EXPECT_EQ(Row(Grid(), r + 1).mid(0, 7),
-              (QStringList{"2", "Keep", "????" "-??" "-??", "??" ":??" ":??", "", GetLangText(10000), "00000001000100010001000100010001"}));
+    EXPECT_EQ(Row(Grid(), r + 1).mid(0, 7), (QStringList{"2", "Keep",
+                                                         "????"
+                                                         "-??"
+                                                         "-??",
+                                                         "??"
+                                                         ":??"
+                                                         ":??",
+                                                         "", GetLangText(10000), "00000001000100010001000100010001"}));
 
     // An unchanged save keeps the stored actions (a Null stays Null); a change writes only `clear`.
     const QStringList before = Rows(QStringLiteral("SELECT * FROM 997"));

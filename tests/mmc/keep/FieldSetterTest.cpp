@@ -11,11 +11,11 @@ namespace {
 
 struct SetCase {
     const char *name;
-    const char *stored;  // the record's fields b (byte), n (16-bit), t (text of 4), as SQL
+    const char *stored; // the record's fields b (byte), n (16-bit), t (text of 4), as SQL
     int field;
     QVariant value;
     bool writes;
-    const char *after;   // the record once updated
+    const char *after; // the record once updated
     bool fails = false;
 };
 

@@ -7,8 +7,8 @@ namespace {
 
 struct MoveCase {
     const char *name;
-    const char *how;  // "next", "previous" or "typed"
-    int answer;       // ui::vbYes or ui::vbNo
+    const char *how; // "next", "previous" or "typed"
+    int answer;      // ui::vbYes or ui::vbNo
 };
 
 const MoveCase MoveCases[] = {

@@ -11,13 +11,13 @@ namespace {
 struct NoneChoice {
     const char *name;
     qint16 mmc;
-    const char *sql;      // what the file holds besides the template
+    const char *sql; // what the file holds besides the template
     int row, col;
-    const char *other;    // the entry saved first
-    const char *none;     // what the sheet shows for no setting
-    const char *query;    // the record of the setting
-    int field;            // and its field
-    QString stored;       // after the second Save
+    const char *other; // the entry saved first
+    const char *none;  // what the sheet shows for no setting
+    const char *query; // the record of the setting
+    int field;         // and its field
+    QString stored;    // after the second Save
 };
 
 const NoneChoice NoneChoices[] = {
@@ -29,8 +29,7 @@ const NoneChoice NoneChoices[] = {
     {"Mmc434TrunkValue", 434, R"(INSERT INTO "724" VALUES (40, 7, '701', NULL))", 1, 2, "5", "",
      R"(SELECT * FROM 434 WHERE port_no = 40)", 1, "255"},
     // Texts and addresses whose none is an empty cell, stored as Null.
-    {"Mmc8321Name", 8321, "", 1, 1, "Abc", "", R"(SELECT * FROM 8321 WHERE in_out = 0 AND table_no = 0)", 2,
-     "<null>"},
+    {"Mmc8321Name", 8321, "", 1, 1, "Abc", "", R"(SELECT * FROM 8321 WHERE in_out = 0 AND table_no = 0)", 2, "<null>"},
     {"Mmc841Address", 841, "", 21, 2, "10.1.2.3", "", R"(SELECT * FROM 841)", 10, "<null>"},
 };
 

@@ -10,19 +10,20 @@ namespace {
 
 struct FailureCase {
     const char *name;
-    const char *sql;   // what makes the save fail
-    const char *port;  // the port whose row the user changed first
-    qint16 heading;    // the first line of the message
-    qint16 reason;     // the line that says what failed
+    const char *sql;  // what makes the save fail
+    const char *port; // the port whose row the user changed first
+    qint16 heading;   // the first line of the message
+    qint16 reason;    // the line that says what failed
 };
 
 const FailureCase FailureCases[] = {
     // Port 6 has no record: the save adds the one its changed row shows, which the file refuses.
     {"NewRecordTheFileRefuses",
      R"(INSERT INTO "724" VALUES (6, 0, '203', NULL);
-        CREATE TRIGGER refuse BEFORE INSERT ON "223" BEGIN SELECT RAISE(ABORT, 'refused'); END)", "6", 2460, 2486},
-    {"ChangedSheetTheFileRefuses",
-     R"(CREATE TRIGGER refuse BEFORE UPDATE ON "223" BEGIN SELECT RAISE(ABORT, 'refused'); END)", "4", 2460, 2486},
+        CREATE TRIGGER refuse BEFORE INSERT ON "223" BEGIN SELECT RAISE(ABORT, 'refused'); END)",
+     "6", 2460, 2486},
+    {"ChangedSheetTheFileRefuses", R"(CREATE TRIGGER refuse BEFORE UPDATE ON "223" BEGIN SELECT RAISE(ABORT, 'refused'); END)",
+     "4", 2460, 2486},
 };
 
 class SaveFailureTest : public KeepFixture, public ::testing::WithParamInterface<FailureCase> {};
@@ -31,7 +32,8 @@ TEST_P(SaveFailureTest, TheMessageSaysWhatFailedAndWhetherChangesWait)
 {
     const FailureCase &c = GetParam();
     MakeFile(12, QStringLiteral(R"(INSERT INTO "724" VALUES (4, 0, '201', NULL), (5, 5, '202', NULL);
-                                   INSERT INTO "223" VALUES (4, 255), (5, 1);)") + QString::fromUtf8(c.sql));
+                                   INSERT INTO "223" VALUES (4, 255), (5, 1);)") +
+                     QString::fromUtf8(c.sql));
     frmChild *sheet = OpenSheet(223);
     ASSERT_NE(sheet, nullptr);
     grid::FlexGrid &g = *sheet->grdForm;

@@ -15,12 +15,15 @@ using Road = std::function<void(frmChild &sheet, grid::FlexGrid &g, int row, ui:
 
 struct PairRoad {
     const char *name;
-    const char *station;         // the row the road starts on (its column 2)
+    const char *station; // the row the road starts on (its column 2)
     Road road;
     QMap<QString, QString> pairs; // station -> partner shown and stored afterwards ("" none)
 };
 
-void Select(grid::FlexGrid &g, int row) { g.Select(row, 2); }
+void Select(grid::FlexGrid &g, int row)
+{
+    g.Select(row, 2);
+}
 
 class StationPairsTest : public KeepFixture, public ::testing::WithParamInterface<PairRoad> {
 protected:
@@ -78,8 +81,8 @@ const PairRoad PairRoads[] = {
          g.SimulateKey(115);
      },
      Cleared},
-    {"TypedOther", "201", [](frmChild &, grid::FlexGrid &g, int row, ui::ScriptedService &) { ASSERT_TRUE(g.SimulateEdit(row, 2, "203")); },
-     To203},
+    {"TypedOther", "201",
+     [](frmChild &, grid::FlexGrid &g, int row, ui::ScriptedService &) { ASSERT_TRUE(g.SimulateEdit(row, 2, "203")); }, To203},
     {"PastedOther", "201",
      [](frmChild &sheet, grid::FlexGrid &g, int row, ui::ScriptedService &) {
          QGuiApplication::clipboard()->setText(QStringLiteral("203"));

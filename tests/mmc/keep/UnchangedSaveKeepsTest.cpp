@@ -40,7 +40,8 @@ const KeepCase KeepCases[] = {
      R"(INSERT INTO "999" (cabinet_no, slot_no, card_id) VALUES (0, 0, 4), (0, 1, 255);
         INSERT INTO "810" VALUES (0, 255, 255), (3, 0, 0), (3, 0, 1), (0, 0, 0))",
      0, 1},
-    {"Mmc820KeepsEntriesAfterAGap", 820, 12, R"(INSERT INTO "820" VALUES ('  first ', 0), (NULL, 1), ('Fourth', 3), ('Far', 40))"},
+    {"Mmc820KeepsEntriesAfterAGap", 820, 12,
+     R"(INSERT INTO "820" VALUES ('  first ', 0), (NULL, 1), ('Fourth', 3), ('Far', 40))"},
     // Two records of one MMC: the first is the one shown.
     {"Mmc802KeepsRepeatedRecords", 802, 12,
      R"(DELETE FROM "802"; INSERT INTO "802" VALUES ('801', 1, 255), ('801', 0, 0), ('805', NULL, 7))", 0, 7},
@@ -77,8 +78,10 @@ const KeepCase KeepCases[] = {
     {"Mmc801WritesNoPasscodeNobodyTyped", 801, 12, ""},
     {"Mmc201WritesNoPasscodeNobodyTyped", 201, 12, ""},
     // Opening a card sheet reads the card table as it is (a file whose table lacks slots).
-    {"OpeningMmc808AddsNoCardRows", 808, 12, R"(INSERT INTO "999" (cabinet_no, slot_no, card_id) VALUES (0, 0, 33))", 0, 0, false},
-    {"OpeningMmc821AddsNoCardRows", 821, 12, R"(INSERT INTO "999" (cabinet_no, slot_no, card_id) VALUES (0, 2, 20))", 0, 0, false},
+    {"OpeningMmc808AddsNoCardRows", 808, 12, R"(INSERT INTO "999" (cabinet_no, slot_no, card_id) VALUES (0, 0, 33))", 0, 0,
+     false},
+    {"OpeningMmc821AddsNoCardRows", 821, 12, R"(INSERT INTO "999" (cabinet_no, slot_no, card_id) VALUES (0, 2, 20))", 0, 0,
+     false},
     {"OpeningMmc803AddsNoCardRows", 803, 12, R"(INSERT INTO "999" (cabinet_no, slot_no, card_id) VALUES (0, 0, 4))", 0, 0, false},
     {"OpeningMmc810AddsNoCardRows", 810, 12, R"(INSERT INTO "999" (cabinet_no, slot_no, card_id) VALUES (0, 0, 4))", 0, 1, false},
 };

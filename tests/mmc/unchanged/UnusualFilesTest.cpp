@@ -125,7 +125,9 @@ struct NobodyTyped {
 };
 const QList<NobodyTyped> WritesNobodyTyped = {
     {701, When::Opening, {QStringLiteral("701")}, "an empty class-of-service table gets its default rows"},
-    {999, When::Opening, {QStringLiteral("999"), QStringLiteral("9991")},
+    {999,
+     When::Opening,
+     {QStringLiteral("999"), QStringLiteral("9991")},
      "the card tables get the slot and port rows of the model that they lack"},
 };
 
@@ -146,7 +148,10 @@ struct NetCase {
     int country = 1;
 };
 
-bool FullMatrix() { return qgetenv("ORVIK_SAVE_NET") == "full"; }
+bool FullMatrix()
+{
+    return qgetenv("ORVIK_SAVE_NET") == "full";
+}
 
 // For each MMC of the tree (tree_text) the models 9 to 16 it shows on, grouped by the sheet_draw row
 // that lays it out: the first model of each group.
@@ -164,7 +169,8 @@ QMap<qint16, QList<quint8>> SheetModels(bool everyModel)
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(db, "SELECT mmc_no, System FROM tree_text", -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW)
-        treeSystem.insert(qint16(sqlite3_column_int(st, 0)), QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))));
+        treeSystem.insert(qint16(sqlite3_column_int(st, 0)),
+                          QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))));
     sqlite3_finalize(st);
     QMap<qint16, QList<QPair<qint64, QString>>> draws;
     sqlite3_prepare_v2(db, "SELECT mmc_no, rowid, System FROM sheet_draw ORDER BY rowid", -1, &st, nullptr);
@@ -221,8 +227,9 @@ QList<NetCase> NetCases()
             // the program's download of a factory-fresh system in the whole matrix only.
             for (FileKind kind : {FileKind::FileNew, FileKind::FromSystem, FileKind::Downloaded})
                 for (quint8 model = 9; model <= 16; ++model)
-                    if ((full || (kind != FileKind::Downloaded && model == 12) || (kind == FileKind::FromSystem && model == 13))
-                        && it.value().size() > 0)
+                    if ((full || (kind != FileKind::Downloaded && model == 12) ||
+                         (kind == FileKind::FromSystem && model == 13)) &&
+                        it.value().size() > 0)
                         cases.append({mmc, tenant, group, model, 0, kind});
         }
     }
@@ -301,7 +308,10 @@ Snapshot Take(const QString &file, const QString &copy)
 }
 
 // The row without its rowid.
-QString Content(const QString &row) { return row.section(QLatin1Char(' '), 2); }
+QString Content(const QString &row)
+{
+    return row.section(QLatin1Char(' '), 2);
+}
 
 // Rows of `before` that `after` no longer holds (as contents, each as often as it occurs), and the
 // number of rows `after` holds beyond them.
@@ -463,8 +473,8 @@ TEST_P(UnusualFilesTest, SavesKeepWhatNobodyTyped)
 {
     const NetCase &c = GetParam();
     const QByteArray pending = AwaitingMend.value(c.mmc);
-    if (AwaitingMend.contains(c.mmc) && !pending.startsWith("second save")
-        && (c.kind == FileKind::Unusual || !pending.startsWith("unusual file")))
+    if (AwaitingMend.contains(c.mmc) && !pending.startsWith("second save") &&
+        (c.kind == FileKind::Unusual || !pending.startsWith("unusual file")))
         GTEST_SKIP() << "MMC " << c.mmc << " awaits its mend: " << AwaitingMend.value(c.mmc);
     const Snapshot before = Take(file_, file_ + QStringLiteral(".before"));
 
@@ -560,8 +570,8 @@ TEST_P(SecondSaveTest, BothEditsAreKeptAndNothingElseChanges)
     EXPECT_TRUE(others.isEmpty()) << others.join(QLatin1Char('\n')).toStdString();
     int added = 0;
     const QStringList lost = LostRows(before.Rows(own), after.Rows(own), &added);
-    EXPECT_LE(lost.size(), 2) << "records of table " << c.mmc << " changed beyond the two edited: "
-                              << lost.join(QLatin1Char('|')).left(600).toStdString();
+    EXPECT_LE(lost.size(), 2) << "records of table " << c.mmc
+                              << " changed beyond the two edited: " << lost.join(QLatin1Char('|')).left(600).toStdString();
     EXPECT_LE(added, 2);
 }
 

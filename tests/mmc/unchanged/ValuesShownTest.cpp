@@ -87,7 +87,11 @@ QStringList RefusedShownValues(frmChild &sheet, const QString &view)
             QString why;
             const CellVerdict verdict = JudgeCellValue(sheet, r, c, shown, why);
             if (verdict != CellVerdict::Stands && verdict != CellVerdict::NotEditable)
-                refused << QStringLiteral("%1 row %2 col %3: %4").arg(view).arg(r).arg(c).arg(CellRefusalText(g, r, c, shown, verdict, why));
+                refused << QStringLiteral("%1 row %2 col %3: %4")
+                               .arg(view)
+                               .arg(r)
+                               .arg(c)
+                               .arg(CellRefusalText(g, r, c, shown, verdict, why));
         }
     }
     return refused;

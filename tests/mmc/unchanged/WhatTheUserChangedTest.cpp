@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(EditedFiles, ChangedSaveTest, ::testing::Values(NetCase
                          NetCaseName);
 INSTANTIATE_TEST_SUITE_P(EditedFiles, StationKeysTest,
                          ::testing::Values(NetCase{0, 0, 0, 12, 0, FileKind::Unusual}, NetCase{0, 0, 0, 9, 0, FileKind::Unusual},
-                                           NetCase{0, 0, 0, 13, 0, FileKind::Unusual}, NetCase{0, 0, 0, 12, 0, FileKind::FromSystem}),
+                                           NetCase{0, 0, 0, 13, 0, FileKind::Unusual},
+                                           NetCase{0, 0, 0, 12, 0, FileKind::FromSystem}),
                          NetCaseName);
 
 } // namespace
@@ -221,9 +222,9 @@ QStringList OtherValuesOf(frmChild &sheet, int row, int col)
         for (int r = g.FixedRows(); r < g.Rows() && r < g.FixedRows() + 40; ++r)
             if (r != row && !runtime::Trim(g.TextMatrix(r, col)).isEmpty())
                 values << runtime::Trim(g.TextMatrix(r, col));
-        values << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("0") << QStringLiteral("3")
-               << QStringLiteral("10") << QStringLiteral("201") << QStringLiteral("202") << QStringLiteral("A")
-               << QStringLiteral("AB1") << QStringLiteral("1234") << QStringLiteral("10.1.2.3");
+        values << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("0") << QStringLiteral("3") << QStringLiteral("10")
+               << QStringLiteral("201") << QStringLiteral("202") << QStringLiteral("A") << QStringLiteral("AB1")
+               << QStringLiteral("1234") << QStringLiteral("10.1.2.3");
     }
     for (const QString &entry : entries)
         if (runtime::Trim(entry).isEmpty())
@@ -312,8 +313,8 @@ bool ChangeBack(frmChild &sheet, ui::ScriptedService &ui, const CellEdit &edit)
 // is also put to `accepted` (the Save of the sheet, which refuses what its own checks refuse and then
 // writes nothing): when it refuses, the next value is tried, and a cell that took none gets its text
 // back. `refused` receives why each value was refused at that point.
-std::optional<CellEdit> ChangeOneCell(frmChild &sheet, ui::ScriptedService &ui, const std::function<bool(const CellEdit &)> &accepted,
-                                      QStringList *refused = nullptr)
+std::optional<CellEdit> ChangeOneCell(frmChild &sheet, ui::ScriptedService &ui,
+                                      const std::function<bool(const CellEdit &)> &accepted, QStringList *refused = nullptr)
 {
     grid::FlexGrid &g = ShownGrid(sheet);
     int cells = 0;
@@ -342,7 +343,10 @@ std::optional<CellEdit> ChangeOneCell(frmChild &sheet, ui::ScriptedService &ui, 
                 if (accepted(edit))
                     return edit;
                 if (refused)
-                    *refused << QStringLiteral("cell %1,%2 \"%3\": %4").arg(r).arg(c).arg(edit.now, ui.MsgBoxTexts().join(QLatin1Char('|')));
+                    *refused << QStringLiteral("cell %1,%2 \"%3\": %4")
+                                    .arg(r)
+                                    .arg(c)
+                                    .arg(edit.now, ui.MsgBoxTexts().join(QLatin1Char('|')));
             }
             if (g.TextMatrix(r, c) != was && !ChangeBack(sheet, ui, CellEdit{r, c, was, g.TextMatrix(r, c)}))
                 return std::nullopt; // a cell that cannot be put back: nothing more is tried
@@ -372,7 +376,8 @@ int OtherSetting(frmChild &sheet)
 // Why no cell of the sheet took a value.
 std::string NoChangeText(const grid::FlexGrid &g)
 {
-    return g.Rows() <= g.FixedRows() ? "the sheet shows no data row" : "no cell of the first rows takes another value that its Save takes";
+    return g.Rows() <= g.FixedRows() ? "the sheet shows no data row"
+                                     : "no cell of the first rows takes another value that its Save takes";
 }
 
 // A Save in which the user changed one cell writes that cell's record only: the rows (or columns) left
@@ -389,8 +394,8 @@ QStringList SheetNames(const NetCase &c)
 
 // The table a sheet's cells are stored in: the table of its MMC's number, but for these.
 const QMap<QString, QString> TableOfSheet = {
-    {"709/1", "7091"}, {"709/2", "7092"}, {"8370", "837"}, {"8371", "837"}, {"8372", "837"},
-    {"8373", "837"},   {"8374", "837"},   {"8375", "837"},
+    {"709/1", "7091"}, {"709/2", "7092"}, {"8370", "837"}, {"8371", "837"},
+    {"8372", "837"},   {"8373", "837"},   {"8374", "837"}, {"8375", "837"},
 };
 
 // Records besides the changed cell's own that a sheet's Save rightly writes: in `table`, at most
@@ -447,14 +452,12 @@ const QList<quint8> Models9To12 = {9, 10, 11, 12};
 // The sheets that show no data row on a file: nothing to change there.
 const QList<Untestable> NoRow = {
     {"Unusual",
-     {"207", "304", "314", "400", "401", "402", "403", "404", "405", "406", "408",
-      "410", "411", "412", "413", "414", "415", "416", "417", "418", "419", "421", "422", "425", "428", "430",
-      "433", "434", "435", "436", "437", "503", "614/1", "741", "803",
-      "4251", "7511"},
+     {"207", "304", "314", "400", "401", "402", "403",   "404", "405", "406",  "408", "410", "411",
+      "412", "413", "414", "415", "416", "417", "418",   "419", "421", "422",  "425", "428", "430",
+      "433", "434", "435", "436", "437", "503", "614/1", "741", "803", "4251", "7511"},
      "the sheet shows no data row on this file"},
     {"FromSystem",
-     {"125", "407", "607", "705", "731", "740",
-      "752", "753", "852", "7531"},
+     {"125", "407", "607", "705", "731", "740", "752", "753", "852", "7531"},
      "the sheet shows no data row on this file"},
     {"", {"219", "609", "830", "8301"}, "the sheet shows no data row on this file", Models9To12},
 };
@@ -462,11 +465,15 @@ const QList<Untestable> NoRow = {
 // Why no cell of a sheet can be changed, beside a sheet without a data row; shared with the road of a
 // change taken back.
 const QList<Untestable> NoChangeWhy = {
-    {"FromSystem", {"507", "512", "513"}, "an entry is a pair of numbers: one number alone is refused, and the file has no entry"},
+    {"FromSystem",
+     {"507", "512", "513"},
+     "an entry is a pair of numbers: one number alone is refused, and the file has no entry"},
     {"Unusual", {"515"}, "each entry of the file lacks one of its numbers: the Save refuses the sheet until they are completed"},
     {"FromSystem", {"833"}, "an address takes its four parts at once, and the file has none"},
     {"Unusual", {"601", "603"}, "the sheet shows no data column on this file"},
-    {"Unusual", {"6031"}, "no group of the file has a number in the tenant: every column is empty, and a value put there has no group"},
+    {"Unusual",
+     {"6031"},
+     "no group of the file has a number in the tenant: every column is empty, and a value put there has no group"},
     {"", {"810/1", "8351", "9991"}, "no cell of this view takes an edit on this file"},
     {"FromSystem", {"816"}, "with the second choice of its selector (no record) no cell takes an edit"},
     {"Unusual", {"217", "306/0"}, "the cell takes a station not in use yet, and every station of the file is in use"},
@@ -477,24 +484,32 @@ const QList<Untestable> NoChangeWhy = {
 // opens, by MMC: a station enabled for messages or conference groups, a port the message list marks,
 // a card of the kind the sheet lists (in slot 7 of cabinet 1, a free slot of both files), a numbered
 // port among the kinds' ports or of the IP phone's device, a port with a state, a complete entry.
-const QString NumberedStation = QStringLiteral(
-    R"((SELECT max(port_no) FROM "724" WHERE device = 0 AND trim(coalesce(tenant1_no, '')) <> ''))");
+const QString NumberedStation =
+    QStringLiteral(R"((SELECT max(port_no) FROM "724" WHERE device = 0 AND trim(coalesce(tenant1_no, '')) <> ''))");
 const QString FirstStation = QStringLiteral(R"((SELECT min(port_no) FROM "724" WHERE device = 0))");
-QString CardInSlot7(int card) { return QStringLiteral(R"(INSERT INTO "999" VALUES (0, 6, %1, 0))").arg(card); }
+QString CardInSlot7(int card)
+{
+    return QStringLiteral(R"(INSERT INTO "999" VALUES (0, 6, %1, 0))").arg(card);
+}
 const QMap<qint16, QStringList> RowsGiven = {
-    {117, {QStringLiteral(R"(DELETE FROM "611" WHERE port_no = %1)").arg(NumberedStation),
-           QStringLiteral(R"(INSERT INTO "611" VALUES (%1, 1))").arg(NumberedStation)}},
-    {118, {QStringLiteral(R"(DELETE FROM "612" WHERE port_no = %1)").arg(NumberedStation),
-           QStringLiteral(R"(INSERT INTO "612" VALUES (%1, 1))").arg(NumberedStation)}},
+    {117,
+     {QStringLiteral(R"(DELETE FROM "611" WHERE port_no = %1)").arg(NumberedStation),
+      QStringLiteral(R"(INSERT INTO "611" VALUES (%1, 1))").arg(NumberedStation)}},
+    {118,
+     {QStringLiteral(R"(DELETE FROM "612" WHERE port_no = %1)").arg(NumberedStation),
+      QStringLiteral(R"(INSERT INTO "612" VALUES (%1, 1))").arg(NumberedStation)}},
     // A port the sheet lists (type 1), and the first station, numbered 201, as a port of type 5, whose
     // number the cell takes.
-    {222, {QStringLiteral(R"(UPDATE "724" SET tenant1_no = '201' WHERE port_no = %1 AND trim(coalesce(tenant1_no, '')) = '')").arg(FirstStation),
-           QStringLiteral(R"(DELETE FROM "221" WHERE port_no IN (%1, %2))").arg(NumberedStation, FirstStation),
-           QStringLiteral(R"(INSERT INTO "221" VALUES (%1, 1), (%2, 5))").arg(NumberedStation, FirstStation)}},
+    {222,
+     {QStringLiteral(R"(UPDATE "724" SET tenant1_no = '201' WHERE port_no = %1 AND trim(coalesce(tenant1_no, '')) = '')")
+          .arg(FirstStation),
+      QStringLiteral(R"(DELETE FROM "221" WHERE port_no IN (%1, %2))").arg(NumberedStation, FirstStation),
+      QStringLiteral(R"(INSERT INTO "221" VALUES (%1, 1), (%2, 5))").arg(NumberedStation, FirstStation)}},
     {218, {CardInSlot7(3)}},
     {737, {CardInSlot7(3)}},
-    {736, {CardInSlot7(3), QStringLiteral(R"(DELETE FROM "9991" WHERE port_no = 59)"),
-           QStringLiteral(R"(INSERT INTO "9991" VALUES (59, 15, 0, 6, 3))")}},
+    {736,
+     {CardInSlot7(3), QStringLiteral(R"(DELETE FROM "9991" WHERE port_no = 59)"),
+      QStringLiteral(R"(INSERT INTO "9991" VALUES (59, 15, 0, 6, 3))")}},
     {431, {CardInSlot7(35)}},
     {751, {CardInSlot7(24)}},
     {808, {CardInSlot7(33)}},
@@ -525,8 +540,10 @@ std::optional<QString> ListedReason(const QList<Untestable> &list, const NetCase
 {
     static const char *const kinds[] = {"Unusual", "FileNew", "FromSystem", "Downloaded", "Upgraded"};
     for (const Untestable &u : list)
-        if ((u.file.isEmpty() || u.file == QLatin1String(kinds[int(c.kind)])) && (u.models.isEmpty() || u.models.contains(c.model))
-            && (u.sheets.contains(QString::number(c.mmc)) || u.sheets.contains(QStringLiteral("%1/%2").arg(c.mmc).arg(c.tenant + c.group))))
+        if ((u.file.isEmpty() || u.file == QLatin1String(kinds[int(c.kind)])) &&
+            (u.models.isEmpty() || u.models.contains(c.model)) &&
+            (u.sheets.contains(QString::number(c.mmc)) ||
+             u.sheets.contains(QStringLiteral("%1/%2").arg(c.mmc).arg(c.tenant + c.group))))
             return QString::fromLatin1(u.reason);
     return std::nullopt;
 }
@@ -592,18 +609,28 @@ TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
         const QString example = first.left(160);
         if (!more.contains(table)) {
             if (added > 1 || lost.size() > 1)
-                problems << QStringLiteral("table %1: %2 records added, %3 changed or deleted, e.g. %4").arg(table).arg(added).arg(lost.size()).arg(example);
+                problems << QStringLiteral("table %1: %2 records added, %3 changed or deleted, e.g. %4")
+                                .arg(table)
+                                .arg(added)
+                                .arg(lost.size())
+                                .arg(example);
             continue;
         }
         const WritesMore &w = more.value(table);
         if (w.records > 0 && std::max(int(lost.size()), added) > w.records)
             problems << QStringLiteral("table %1: %2 records added, %3 changed or deleted, where %4 may be (%5), e.g. %6")
-                            .arg(table).arg(added).arg(lost.size()).arg(w.records).arg(QLatin1String(w.reason), example);
+                            .arg(table)
+                            .arg(added)
+                            .arg(lost.size())
+                            .arg(w.records)
+                            .arg(QLatin1String(w.reason), example);
         for (int f : w.same)
             for (const QString &row : lost + gained)
                 if (row.section(QLatin1Char(' '), f, f) != first.section(QLatin1Char(' '), f, f)) {
                     problems << QStringLiteral("table %1: field %2 differs among the records written (%3): %4 and %5")
-                                    .arg(table).arg(f).arg(QLatin1String(w.reason), example, row.left(160));
+                                    .arg(table)
+                                    .arg(f)
+                                    .arg(QLatin1String(w.reason), example, row.left(160));
                     break;
                 }
     }
@@ -642,7 +669,10 @@ QList<NetCase> EachSheetOnce(quint8 model, bool everyModel)
 }
 
 // The nets of a changed cell: CI on model 13, ORVIK_SAVE_NET=full on every model.
-QList<NetCase> OneCellCases() { return EachSheetOnce(13, FullMatrix()); }
+QList<NetCase> OneCellCases()
+{
+    return EachSheetOnce(13, FullMatrix());
+}
 
 INSTANTIATE_TEST_SUITE_P(OneCell, OneCellChangedTest, ::testing::ValuesIn(OneCellCases()), NetCaseName);
 
@@ -686,7 +716,8 @@ TEST_P(HalvesNetTest, AChangedHalfLeavesTheOtherHalfAsStored)
             numbered << QStringLiteral("(%1, %2, '%3', NULL)").arg(port).arg(device).arg(4000 + port);
     }
     Execute(QStringLiteral("DELETE FROM \"724\" WHERE port_no BETWEEN 32 AND 39 OR port_no BETWEEN 69 AND 71;"
-                           "INSERT INTO \"724\" VALUES ") + numbered.join(QStringLiteral(", ")));
+                           "INSERT INTO \"724\" VALUES ") +
+            numbered.join(QStringLiteral(", ")));
     frmChild *sheet = OpenCase(c);
     ASSERT_NE(sheet, nullptr);
     grid::FlexGrid &g = *sheet->grdForm;
@@ -718,8 +749,8 @@ TEST_P(HalvesNetTest, AChangedHalfLeavesTheOtherHalfAsStored)
             const QString old = HalvesFieldOf(was[i], f), now = HalvesFieldOf(is[i], f);
             if (f != halves.field && old != now)
                 problems << QStringLiteral("field %1: %2 -> %3 in %4").arg(f).arg(old, now, was[i].left(60));
-            else if (f == halves.field && old != QLatin1String("Null") && old != QLatin1String("255")
-                     && (old.toInt() >> 4) != (now.toInt() >> 4))
+            else if (f == halves.field && old != QLatin1String("Null") && old != QLatin1String("255") &&
+                     (old.toInt() >> 4) != (now.toInt() >> 4))
                 problems << QStringLiteral("the upper half: byte %1 -> %2 in %3").arg(old, now, was[i].left(60));
         }
     }

@@ -16,8 +16,9 @@ const QList<Untestable> NoCellRoadWhy = {
     {"", {"308", "309"}, "a cell left empty takes \"None\" and cannot be emptied again"},
     {"FromSystem", {"408", "716/3"}, "a cell left empty takes \"None\" and cannot be emptied again"},
     {"Unusual", {"101", "201"}, "a stored passcode shows masked: no value typed brings it back"},
-    {"Unusual", {"501", "512", "513", "609", "701/0", "707/0", "708", "709", "710", "714", "716/0", "716/2", "716/3", "730/0",
-                 "823/0", "837", "845/0", "7091", "7092", "8370/0", "8371", "8373", "8374"},
+    {"Unusual",
+     {"501",   "512",   "513",   "609", "701/0", "707/0", "708",  "709",    "710",  "714",  "716/0", "716/2",
+      "716/3", "730/0", "823/0", "837", "845/0", "7091",  "7092", "8370/0", "8371", "8373", "8374"},
      "the cells that take another value show stored values their own rule refuses (too long, out of range, no "
      "choice): none can be given again"},
     {"Unusual", {"303/0"}, "the key station as loaded has its port on no card: no station typed is taken there"},
@@ -73,7 +74,8 @@ QStringList TakeRoad(frmChild &sheet, ui::ScriptedService &ui, const Road &road,
     ui.Clear();
     sheet.ExcutetbrChildFunction(save);
     if (!ui.MsgBoxTexts().isEmpty())
-        return problems << *what + QStringLiteral(": the Save after the change back reported: ") + ui.MsgBoxTexts().join(QLatin1Char('|'));
+        return problems << *what + QStringLiteral(": the Save after the change back reported: ") +
+                               ui.MsgBoxTexts().join(QLatin1Char('|'));
     const QList<QPair<QString, Snapshot>> back = now(QStringLiteral("back"));
     for (qsizetype i = 0; i < opened.size(); ++i) {
         const QString &where = opened[i].first;
@@ -103,8 +105,8 @@ Road CellRoad(frmChild &sheet, ui::ScriptedService &ui)
 {
     auto edit = std::make_shared<std::optional<CellEdit>>();
     const auto backAndForth = [&sheet, &ui](const CellEdit &e) {
-        return ChangeBack(sheet, ui, e) && EditThrough(sheet, ui, e.row, e.col, runtime::Trim(e.now))
-            && ShownGrid(sheet).TextMatrix(e.row, e.col) == e.now && SavedWell(sheet, ui);
+        return ChangeBack(sheet, ui, e) && EditThrough(sheet, ui, e.row, e.col, runtime::Trim(e.now)) &&
+               ShownGrid(sheet).TextMatrix(e.row, e.col) == e.now && SavedWell(sheet, ui);
     };
     return Road{[&sheet, &ui, edit, backAndForth]() -> std::optional<QString> {
                     *edit = ChangeOneCell(sheet, ui, backAndForth);
@@ -178,11 +180,12 @@ Road PairRoad(frmChild &sheet, ui::ScriptedService &ui, PartnerCells cells, Clea
                     const auto [row, partner] = std::pair{free[0], free[1]};
                     const QString own = runtime::Trim(g.TextMatrix(row, cells.own));
                     const QString station = runtime::Trim(g.TextMatrix(partner, cells.own));
-                    if (!EditThrough(sheet, ui, row, cells.partner, station) || partnerOf(g, partner) != own || !SavedWell(sheet, ui))
+                    if (!EditThrough(sheet, ui, row, cells.partner, station) || partnerOf(g, partner) != own ||
+                        !SavedWell(sheet, ui))
                         return std::nullopt;
                     *rows = {row, partner};
-                    return QStringLiteral("station %1 given the partner %2, then %3").arg(own, station,
-                        how == Clearing::Cut ? QStringLiteral("cut") : QStringLiteral("emptied"));
+                    return QStringLiteral("station %1 given the partner %2, then %3")
+                        .arg(own, station, how == Clearing::Cut ? QStringLiteral("cut") : QStringLiteral("emptied"));
                 },
                 [&sheet, &ui, rows, cells, how] { return ClearCell(sheet, ui, rows->first, cells.partner, how); },
                 [rows, cells](frmChild &on) { return on.grdForm->TextMatrix(rows->second, cells.partner); }};
@@ -256,7 +259,8 @@ TEST_P(ChangeBackTest, AChangeTakenBackAfterASaveIsSaved)
     const QStringList problems = TakeRoads(
         sheet, scripted(), c,
         [&](const QString &moment) {
-            return QList<QPair<QString, Snapshot>>{{QStringLiteral("in the file"), Take(file_, file_ + QLatin1Char('.') + moment)}};
+            return QList<QPair<QString, Snapshot>>{
+                {QStringLiteral("in the file"), Take(file_, file_ + QLatin1Char('.') + moment)}};
         },
         [&] {
             for (frmChild *open : OpenSheets())

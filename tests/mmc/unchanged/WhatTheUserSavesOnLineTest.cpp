@@ -31,7 +31,8 @@ protected:
         sqlite3_close(db);
         QString error;
         ASSERT_TRUE(sim::FillFactoryConfiguration(file_, QStringLiteral(ORVIK_BUILD_DB100 "/SheetInfo.mdb"),
-                                                   {CountryCode, c.model, ActiveVersion}, &error)) << error.toStdString();
+                                                  {CountryCode, c.model, ActiveVersion}, &error))
+            << error.toStdString();
         const QString db100 = folder.Db100();
         const QString work = db100 + QStringLiteral("/workdb.mdb");
         QFile::remove(work);
@@ -122,8 +123,8 @@ TEST_P(OnlineNetTest, AStationSaveChangesItsEditedKeyOnly)
     const Snapshot systemAfter = SystemNow();
     const Snapshot workAfter = Take(work_, work_ + QStringLiteral(".saved"));
     const QString keys = QStringLiteral("722");
-    for (const auto &[where, before, after] : {std::tuple{"on the system", &system, &systemAfter},
-                                              std::tuple{"in the scratch database", &work, &workAfter}}) {
+    for (const auto &[where, before, after] :
+         {std::tuple{"on the system", &system, &systemAfter}, std::tuple{"in the scratch database", &work, &workAfter}}) {
         const QStringList others = Differences(*before, *after, {}, {keys});
         EXPECT_TRUE(others.isEmpty()) << where << ":\n" << others.join(QLatin1Char('\n')).toStdString();
         int added = 0;
@@ -158,9 +159,9 @@ TEST_P(OnlineNetTest, AChangeTakenBackIsSentToo)
         const QStringList problems = TakeRoad(
             *sheet, scripted(), mmc == 999 ? CellRoad(*sheet, scripted()) : SelectorRoad(*sheet, scripted(), other),
             [&](const QString &moment) {
-                return QList<QPair<QString, Snapshot>>{{QStringLiteral("on the system"), SystemNow()},
-                                                       {QStringLiteral("in the scratch database"),
-                                                        Take(work_, work_ + QLatin1Char('.') + moment)}};
+                return QList<QPair<QString, Snapshot>>{
+                    {QStringLiteral("on the system"), SystemNow()},
+                    {QStringLiteral("in the scratch database"), Take(work_, work_ + QLatin1Char('.') + moment)}};
             },
             [&] {
                 for (frmChild *open : OpenSheets())
@@ -176,7 +177,8 @@ TEST_P(OnlineNetTest, AChangeTakenBackIsSentToo)
 }
 
 INSTANTIATE_TEST_SUITE_P(OnLine, OnlineNetTest,
-                         ::testing::Values(NetCase{0, 0, 0, 9, 0, FileKind::FromSystem}, NetCase{0, 0, 0, 13, 0, FileKind::FromSystem}),
+                         ::testing::Values(NetCase{0, 0, 0, 9, 0, FileKind::FromSystem},
+                                           NetCase{0, 0, 0, 13, 0, FileKind::FromSystem}),
                          NetCaseName);
 
 } // namespace

@@ -26,7 +26,10 @@ const QMap<qint16, const char *> RecordDecidesCaption = {
     {845, "the ZUB card's record and the base stations' records hold different settings"},
 };
 
-QString CaptionsFile() { return QString::fromLocal8Bit(qgetenv("ORVIK_FIELD_CAPTIONS")); }
+QString CaptionsFile()
+{
+    return QString::fromLocal8Bit(qgetenv("ORVIK_FIELD_CAPTIONS"));
+}
 
 using Grid = QList<QStringList>;
 
@@ -77,8 +80,8 @@ bool OneRow(const Found &f)
 // Two values of a field changed cells in one place: the same column, the same row or the same cell.
 bool SamePlace(const Found &a, const Found &b)
 {
-    return a.cells == b.cells || (OneColumn(a) && OneColumn(b) && a.cells.first().second == b.cells.first().second)
-        || (OneRow(a) && OneRow(b) && a.cells.first().first == b.cells.first().first);
+    return a.cells == b.cells || (OneColumn(a) && OneColumn(b) && a.cells.first().second == b.cells.first().second) ||
+           (OneRow(a) && OneRow(b) && a.cells.first().first == b.cells.first().first);
 }
 
 class WhereEachFieldShowsTest : public UnusualFilesTest {

@@ -112,7 +112,8 @@ protected:
             quoted << QStringLiteral("quote(\"%1\")").arg(def.name);
         }
         QString restore = QStringLiteral("BEGIN;DELETE FROM \"%1\";").arg(table);
-        for (const QStringList &row : Query(QStringLiteral("SELECT rowid, %1 FROM \"%2\"").arg(quoted.join(QLatin1Char(',')), table)))
+        for (const QStringList &row :
+             Query(QStringLiteral("SELECT rowid, %1 FROM \"%2\"").arg(quoted.join(QLatin1Char(',')), table)))
             restore += QStringLiteral("INSERT INTO \"%1\" (rowid, %2) VALUES (%3);")
                            .arg(table, names.join(QLatin1Char(',')), row.join(QLatin1Char(',')));
         return restore + QStringLiteral("COMMIT;");
@@ -226,7 +227,8 @@ protected:
                 }
                 if (set.isEmpty())
                     return QString();
-                return QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid IN (%3)").arg(table, set.join(QLatin1Char(',')), IdList(ids));
+                return QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid IN (%3)")
+                    .arg(table, set.join(QLatin1Char(',')), IdList(ids));
             },
             restore, records);
     }
@@ -323,9 +325,7 @@ TEST_P(WhereEveryRecordShowsTest, EveryRecordThatHoldsAValueShows)
 
     // 1. A text field: each record's field holds a text of its own, which the cell that shows it
     //    holds too.
-    const auto drop = [&](const QSet<qint64> &shown) {
-        remaining.removeIf([&](qint64 id) { return shown.contains(id); });
-    };
+    const auto drop = [&](const QSet<qint64> &shown) { remaining.removeIf([&](qint64 id) { return shown.contains(id); }); };
     for (int k = 0; k < defs.size() && !remaining.isEmpty(); ++k)
         if (defs[k].type == dao::Text || defs[k].type == dao::Memo)
             drop(RecordsNamedBy(table, defs[k].name, remaining));

@@ -46,7 +46,7 @@ TEST_F(ManualClockTest, AdvanceFiresDueTimersInOrder)
     clock->Advance(999);
     EXPECT_EQ(log, QStringList({"A@300", "B@500", "A@600", "A@900"}));
     log.clear();
-    clock->Advance(1);  // B and C fall due together: started order
+    clock->Advance(1); // B and C fall due together: started order
     EXPECT_EQ(log, QStringList({"B@1000", "C@1000"}));
     EXPECT_EQ(Elapsed(), 1000);
     EXPECT_EQ(Now(), QDateTime(QDate(2024, 1, 1), QTime(9, 0, 1)));
@@ -56,12 +56,12 @@ TEST_F(ManualClockTest, EnableDisableAndIntervalFollowTheTimerControl)
 {
     Timer once(1000);
     QObject::connect(&once, &Timer::Tick, [&] {
-        once.SetEnabled(false);  // the usual handler: disable itself
+        once.SetEnabled(false); // the usual handler: disable itself
         log << QStringLiteral("once@%1").arg(Elapsed());
     });
     once.SetEnabled(true);
     clock->Advance(600);
-    once.SetEnabled(true);  // already enabled: no restart
+    once.SetEnabled(true); // already enabled: no restart
     clock->Advance(400);
     EXPECT_EQ(log, QStringList({"once@1000"}));
     clock->Advance(5000);
@@ -72,7 +72,7 @@ TEST_F(ManualClockTest, EnableDisableAndIntervalFollowTheTimerControl)
     Log(reply, "reply");
     reply.SetEnabled(true);
     clock->Advance(10000);
-    reply.SetEnabled(false);  // data arrived: restart
+    reply.SetEnabled(false); // data arrived: restart
     reply.SetEnabled(true);
     clock->Advance(14999);
     EXPECT_TRUE(log.isEmpty());
@@ -80,10 +80,10 @@ TEST_F(ManualClockTest, EnableDisableAndIntervalFollowTheTimerControl)
     EXPECT_EQ(log, QStringList({"reply@31000"}));
 
     log.clear();
-    reply.SetInterval(2000);  // a new interval counts afresh
+    reply.SetInterval(2000); // a new interval counts afresh
     clock->Advance(2000);
     EXPECT_EQ(log, QStringList({"reply@33000"}));
-    reply.SetInterval(0);  // no ticks while 0
+    reply.SetInterval(0); // no ticks while 0
     clock->Advance(100000);
     EXPECT_EQ(log.size(), 1);
     EXPECT_EQ(clock->ActiveTimers(), 0);
@@ -97,7 +97,7 @@ TEST_F(ManualClockTest, SleepMovesTimeWithoutDeliveringTicks)
     Sleep(2000);
     EXPECT_EQ(Elapsed(), 2000);
     EXPECT_TRUE(log.isEmpty());
-    DoEvents();  // the overdue timer fires once at the next yield and counts on from there
+    DoEvents(); // the overdue timer fires once at the next yield and counts on from there
     EXPECT_EQ(log, QStringList({"T@2000"}));
     clock->Advance(499);
     EXPECT_EQ(log.size(), 1);
@@ -139,7 +139,7 @@ TEST_F(ManualClockTest, WaitUntilEndsWhenATimerSetsTheFlagOrCancels)
     EXPECT_EQ(WaitUntil([] { return false; }, -1, &cancel), WaitResult::Cancelled);
     EXPECT_EQ(Elapsed(), 60000);
 
-    flag = true;  // a condition that already holds returns at once
+    flag = true; // a condition that already holds returns at once
     EXPECT_EQ(WaitUntil([&] { return flag; }, 0), WaitResult::Done);
 }
 

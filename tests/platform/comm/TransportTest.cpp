@@ -27,17 +27,18 @@ bool WaitReal(const std::function<bool()> &done, int ms = 3000)
 
 TEST(SerialSettingsTest, ParsesTheSettingsTextAndRefusesOthers)
 {
-    struct Case { const char *text; bool ok; qint32 baud; char parity; int data; int stop; };
+    struct Case {
+        const char *text;
+        bool ok;
+        qint32 baud;
+        char parity;
+        int data;
+        int stop;
+    };
     const Case cases[] = {
-        {"19200,n,8,1", true, 19200, 'n', 8, 1},
-        {" 9600,E,7,2 ", true, 9600, 'e', 7, 2},
-        {"38400,n,8,1", true, 38400, 'n', 8, 1},
-        {"19200,n,8", false, 0, 0, 0, 0},
-        {"abc,n,8,1", false, 0, 0, 0, 0},
-        {"-5,n,8,1", false, 0, 0, 0, 0},
-        {"19200,x,8,1", false, 0, 0, 0, 0},
-        {"19200,n,9,1", false, 0, 0, 0, 0},
-        {"19200,n,8,3", false, 0, 0, 0, 0},
+        {"19200,n,8,1", true, 19200, 'n', 8, 1}, {" 9600,E,7,2 ", true, 9600, 'e', 7, 2}, {"38400,n,8,1", true, 38400, 'n', 8, 1},
+        {"19200,n,8", false, 0, 0, 0, 0},        {"abc,n,8,1", false, 0, 0, 0, 0},        {"-5,n,8,1", false, 0, 0, 0, 0},
+        {"19200,x,8,1", false, 0, 0, 0, 0},      {"19200,n,9,1", false, 0, 0, 0, 0},      {"19200,n,8,3", false, 0, 0, 0, 0},
     };
     for (const Case &c : cases) {
         comm::SerialSettings s;

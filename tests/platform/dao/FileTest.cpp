@@ -31,10 +31,8 @@ TEST_F(DaoTest, FilesThatCannotBeOpenedGiveAClearErrorAndStayAsTheyWere)
         int error;
     };
     const Case cases[] = {
-        {missing, runtime::ErrFileNotFound},
-        {text, runtime::ErrUnrecognisedDatabase},
-        {empty, runtime::ErrUnrecognisedDatabase},
-        {damaged, runtime::ErrUnrecognisedDatabase},
+        {missing, runtime::ErrFileNotFound},       {text, runtime::ErrUnrecognisedDatabase},
+        {empty, runtime::ErrUnrecognisedDatabase}, {damaged, runtime::ErrUnrecognisedDatabase},
         {dir.path(), runtime::ErrCannotOpenFile},
     };
     for (const Case &c : cases) {
@@ -101,7 +99,9 @@ TEST_F(DaoTest, ReadOnlyOpenRefusesWrites)
     EXPECT_EQ(ErrorOf([&] { rs.AddNew(); }), runtime::ErrReadOnlyDatabase);
     EXPECT_EQ(ErrorOf([&] { rs.Edit(); }), runtime::ErrReadOnlyDatabase);
     EXPECT_EQ(ErrorOf([&] { db.DropTable(QStringLiteral("724")); }), runtime::ErrReadOnlyDatabase);
-    EXPECT_EQ(ErrorOf([&] { db.CreateTable(QStringLiteral("x"), {FieldDef{QStringLiteral("a"), Long}}); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  db.CreateTable(QStringLiteral("x"), {FieldDef{QStringLiteral("a"), Long}});
+              }),
               runtime::ErrReadOnlyDatabase);
     db.Close();
     EXPECT_EQ(Bytes(fixture), before);

@@ -25,8 +25,7 @@ std::vector<std::string> RowsOf(Recordset rs)
         QStringList row;
         for (int i = 0; i < rs.FieldCount(); ++i) {
             const QVariant v = rs.Value(i);
-            row << (v.isValid() ? v.toString() + QLatin1Char(' ') + QString::fromLatin1(v.typeName())
-                                : QStringLiteral("Null"));
+            row << (v.isValid() ? v.toString() + QLatin1Char(' ') + QString::fromLatin1(v.typeName()) : QStringLiteral("Null"));
         }
         rows.push_back(row.join(QStringLiteral(" | ")).toStdString());
     }
@@ -112,8 +111,7 @@ TEST_F(KeptRowsTest, TheNextRecordsetOfAQueryReadsWhatTheFileHolds)
          },
          none},
         {"an edit of the field the query orders by", "SELECT * FROM item ORDER BY name",
-         [](Database &, Recordset &rs, const QString &, int round) { EditName(rs, 6, round == 1 ? "a" : "zz"); },
-         none},
+         [](Database &, Recordset &rs, const QString &, int round) { EditName(rs, 6, round == 1 ? "a" : "zz"); }, none},
         {"another program writes after the end", "SELECT * FROM item",
          [](Database &, Recordset &rs, const QString &, int) { RowsOf(rs); },
          [](Database &, const QString &path, int round) {
@@ -165,8 +163,7 @@ TEST_F(KeptRowsTest, TheNextRecordsetOfAQueryReadsWhatTheFileHolds)
     };
     for (const KeptCase &c : cases) {
         SCOPED_TRACE(c.what);
-        const QString path = MakeDb(QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('_')) + ".zvk",
-                                    KeptSql);
+        const QString path = MakeDb(QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('_')) + ".zvk", KeptSql);
         Database db = Database::Open(path);
         const QString query = QString::fromLatin1(c.query);
         for (int round = 1; round <= 2; ++round) { // the second round works on rows the first one left

@@ -344,7 +344,8 @@ TEST_F(DaoTest, ARefusedValueIsNamedByItsTableFieldPlaceAndValue)
         } catch (const DaoError &e) {
             ASSERT_TRUE(e.Refused()) << c.field;
             EXPECT_EQ(e.Refused()->field, place);
-            EXPECT_EQ(e.Description(), QStringLiteral("Table typed, field %1: %2.").arg(place + 1).arg(QString::fromUtf8(c.words)));
+            EXPECT_EQ(e.Description(),
+                      QStringLiteral("Table typed, field %1: %2.").arg(place + 1).arg(QString::fromUtf8(c.words)));
         }
         rs.CancelUpdate();
     }

@@ -16,7 +16,7 @@ struct CellCase {
     const char *column;
     const char *stored; // SQL literal written by plain SQLite
     QVariant expected;
-    bool assignable;    // the value can be written back through the recordset as it reads
+    bool assignable; // the value can be written back through the recordset as it reads
 };
 
 const QString LongText = QString(300, QLatin1Char('x')) + QStringLiteral("end");
@@ -47,8 +47,8 @@ protected:
         for (int i = 0; i < int(std::size(CellCases)); ++i) {
             const CellCase &c = CellCases[i];
             const QByteArray stored = c.stored ? QByteArray(c.stored) : "'" + LongText.toUtf8() + "'";
-            sql += QByteArray("INSERT INTO cells (id, other, ") + c.column + ") VALUES (" + QByteArray::number(i)
-                   + ", 0, " + stored + ");";
+            sql += QByteArray("INSERT INTO cells (id, other, ") + c.column + ") VALUES (" + QByteArray::number(i) + ", 0, " +
+                   stored + ");";
         }
         return MakeDb(QStringLiteral("cells.zvk"), sql.constData());
     }

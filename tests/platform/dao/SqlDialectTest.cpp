@@ -85,9 +85,15 @@ const ActionCase actionCases[] = {
     {"DELETE FROM 724 WHERE name like 'a*'", 2, "SELECT * FROM 724", {2, 3, 5}},
     {"DELETE * FROM 724 WHERE port_no = 99", 0, "SELECT * FROM 724", {1, 2, 3, 4, 5}},
     {"DELETE * FROM 724", 5, "SELECT * FROM 724", {}},
-    {"UPDATE 724 Set name = 'Zeta', device = 9 WHERE port_no = 2", 1, "SELECT * FROM 724 WHERE name = 'zeta' and device = 9", {2}},
+    {"UPDATE 724 Set name = 'Zeta', device = 9 WHERE port_no = 2",
+     1,
+     "SELECT * FROM 724 WHERE name = 'zeta' and device = 9",
+     {2}},
     {"UPDATE 724 SET use = True WHERE port_no = 2", 1, "SELECT * FROM 724 WHERE use = true", {1, 2, 3, 5}},
-    {"UPDATE 724 SET tenant2_no = Null WHERE tenant2_no <> Null", 2, "SELECT * FROM 724 WHERE tenant2_no Is Null", {1, 2, 3, 4, 5}},
+    {"UPDATE 724 SET tenant2_no = Null WHERE tenant2_no <> Null",
+     2,
+     "SELECT * FROM 724 WHERE tenant2_no Is Null",
+     {1, 2, 3, 4, 5}},
 };
 
 class ActionTable : public DaoTest, public ::testing::WithParamInterface<ActionCase> {};
@@ -152,14 +158,17 @@ TEST_F(DaoTest, ATableThatCannotBeReadAsExpectedIsNamedWithItsFile)
     const Case cases[] = {
         {"a missing table", [&] { db.OpenRecordset(QStringLiteral("SELECT * FROM 999")); }, "999"},
         {"a missing table in an action", [&] { db.Execute(QStringLiteral("DELETE * FROM 999")); }, "999"},
-        {"a name the table lacks in WHERE", [&] { db.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE nosuch = 1")); }, "724"},
-        {"a name the table lacks in ORDER BY", [&] { db.OpenRecordset(QStringLiteral("SELECT * FROM 724 ORDER BY nosuch")); }, "724"},
+        {"a name the table lacks in WHERE", [&] { db.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE nosuch = 1")); },
+         "724"},
+        {"a name the table lacks in ORDER BY", [&] { db.OpenRecordset(QStringLiteral("SELECT * FROM 724 ORDER BY nosuch")); },
+         "724"},
         {"a name the table lacks in an UPDATE", [&] { db.Execute(QStringLiteral("UPDATE 724 SET nosuch = 1")); }, "724"},
         {"a field by a name the table lacks", [&] { ports.Value(QStringLiteral("nosuch")); }, "724"},
         {"a field beyond the table's", [&] { ports.Value(40); }, "724"},
         {"a find by a name the table lacks", [&] { ports.FindFirst(QStringLiteral("nosuch = 1")); }, "724"},
         {"a statement the dialect refuses", [&] { db.OpenRecordset(QStringLiteral("SELECT port_no FROM 724")); }, nullptr},
-        {"a value the field refuses", [&] { db.Execute(QStringLiteral("UPDATE 724 SET device = 256 WHERE port_no = 1")); }, nullptr},
+        {"a value the field refuses", [&] { db.Execute(QStringLiteral("UPDATE 724 SET device = 256 WHERE port_no = 1")); },
+         nullptr},
     };
     for (const Case &c : cases) {
         std::optional<TableConcerned> concerned;
@@ -228,8 +237,8 @@ TEST_F(DaoTest, AWholeTableComesInTheOrderOfItsNumberKeyWhateverTheKeysHold)
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray sql = QByteArray("CREATE TABLE k (n LONG PRIMARY KEY, v TEXT(8)); INSERT INTO k VALUES ")
-                               + c.inserts + ";";
+        const QByteArray sql =
+            QByteArray("CREATE TABLE k (n LONG PRIMARY KEY, v TEXT(8)); INSERT INTO k VALUES ") + c.inserts + ";";
         Database db = Database::Open(MakeDb(QStringLiteral("order%1.zvk").arg(++n), sql.constData()));
         for (int round = 0; round < 2; ++round) { // the second open reuses the kept query
             Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM k"));

@@ -53,8 +53,7 @@ TEST_F(StatementCacheTest, ADefinitionChangedThroughAnyConnectionIsSeenByTheNext
         QVariant nameOfPort4After; // field "name" (or "label") of port 4
         QVariant deviceOfNewRow;   // what a row added afterwards holds in "device" (its default)
     };
-    const QStringList before{"port_no", "tenant1_no", "tenant2_no", "device", "name", "use", "index", "end", "start",
-                             "My Field"};
+    const QStringList before{"port_no", "tenant1_no", "tenant2_no", "device", "name", "use", "index", "end", "start", "My Field"};
     auto with = [&](QStringList names, int at, const QString &name) {
         names.insert(at, name);
         return names;
@@ -70,16 +69,16 @@ TEST_F(StatementCacheTest, ADefinitionChangedThroughAnyConnectionIsSeenByTheNext
         {"a field added elsewhere", true,
          [](Database &db) { db.AddField(QStringLiteral("724"), FieldDef(QStringLiteral("extra"), Long)); },
          with(before, 10, QStringLiteral("extra")), QStringLiteral("alpha2"), 7},
-        {"a field dropped", false, [](Database &db) { db.DropField(QStringLiteral("724"), QStringLiteral("name")); },
-         withoutName, QVariant(), 7},
+        {"a field dropped", false, [](Database &db) { db.DropField(QStringLiteral("724"), QStringLiteral("name")); }, withoutName,
+         QVariant(), 7},
         {"a field renamed elsewhere", true,
-         [](Database &db) { db.RenameField(QStringLiteral("724"), QStringLiteral("name"), QStringLiteral("label")); },
-         renamed, QStringLiteral("alpha2"), 7},
+         [](Database &db) { db.RenameField(QStringLiteral("724"), QStringLiteral("name"), QStringLiteral("label")); }, renamed,
+         QStringLiteral("alpha2"), 7},
         {"the table dropped and made again with other fields elsewhere", true,
          [](Database &db) {
              db.DropTable(QStringLiteral("724"));
-             db.CreateTable(QStringLiteral("724"), {FieldDef(QStringLiteral("port_no"), Long),
-                                                    FieldDef(QStringLiteral("name"), Text, 18)});
+             db.CreateTable(QStringLiteral("724"),
+                            {FieldDef(QStringLiteral("port_no"), Long), FieldDef(QStringLiteral("name"), Text, 18)});
              Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
              rs.AddNew();
              rs.SetValue(0, 4);
@@ -127,8 +126,8 @@ TEST_F(StatementCacheTest, ADefinitionChangedThroughAnyConnectionIsSeenByTheNext
         // Writing through the new definition reaches the file as it is now.
         again.AddNew();
         again.SetValue(0, 77);
-        again.SetValue(int(c.fieldsAfter.size()) - 1, c.fieldsAfter.last() == u"My Field" ? QVariant(QStringLiteral("q"))
-                                                                                        : QVariant(5));
+        again.SetValue(int(c.fieldsAfter.size()) - 1,
+                       c.fieldsAfter.last() == u"My Field" ? QVariant(QStringLiteral("q")) : QVariant(5));
         again.Update();
         Database check = Database::Open(path, ReadOnly);
         Recordset fresh = check.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no = 77"));
@@ -174,7 +173,9 @@ TEST_F(StatementCacheTest, TableDefinitionsAreThoseOfTheFileAsItIsNow)
         {"a table another program made", fixture, "LATER", {"a", "b"}},
         {"a field another program added", fixture, "typed", {}}, // checked by its last field
         {"the same name in a file of other fields", narrow, "724", {"port_no", "name"}},
-        {"a copy of the file", copy, "724",
+        {"a copy of the file",
+         copy,
+         "724",
          {"port_no", "tenant1_no", "tenant2_no", "device", "name", "use", "index", "end", "start", "My Field"}},
     };
     for (const Case &c : cases) {
@@ -303,7 +304,7 @@ TEST_F(StatementCacheTest, CriteriaSharingAParseFindWhatTheirOwnLiteralsAsk)
         {"device = -(0) or port_no = 9", 5},
         {"tenant1_no = 201", 1}, // a number against a text field compares as text
         {"tenant1_no = 202", 2},
-        {"port_no = '4'", 4},    // a numeric text against a number field compares as number
+        {"port_no = '4'", 4}, // a numeric text against a number field compares as number
         {"port_no = '2'", 2},
         {"name = 'gamma'", 3},
         {"name = 'ALPHA'", 1},
@@ -350,9 +351,7 @@ TEST_F(StatementCacheTest, AKeptStatementStillInUseIsNotHandedOutAgain)
     d.path = fixture;
     d.file = detail::FileStateFor(QFileInfo(fixture).canonicalFilePath());
     const QString sql = QStringLiteral("SELECT port_no FROM \"724\" ORDER BY port_no");
-    auto next = [&](sqlite3_stmt *s) {
-        return d.Step(s, "Reading") == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
-    };
+    auto next = [&](sqlite3_stmt *s) { return d.Step(s, "Reading") == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1; };
 
     sqlite3_stmt *kept = nullptr;
     {

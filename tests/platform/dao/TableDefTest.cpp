@@ -68,8 +68,7 @@ TEST_F(DaoTest, CreateTableWritesTheEngineTypeNames)
     db.CreateTable(QStringLiteral("site_info"), fields);
     const QString sql = CreateSqlOf(path, QStringLiteral("site_info"));
     for (const char *part : {"\"name\" TEXT(21) NOT NULL", "\"address\" TEXT(255)", "\"kind\" BYTE DEFAULT 3",
-                             "\"upgrade\" YESNO DEFAULT -1", "\"count\" SHORT", "\"stamp\" DATETIME",
-                             "PRIMARY KEY (\"name\")"})
+                             "\"upgrade\" YESNO DEFAULT -1", "\"count\" SHORT", "\"stamp\" DATETIME", "PRIMARY KEY (\"name\")"})
         EXPECT_TRUE(sql.contains(QLatin1String(part))) << part << " in " << sql.toStdString();
 
     const QList<FieldDef> back = db.TableFields(QStringLiteral("site_info"));
@@ -115,12 +114,15 @@ TEST_F(DaoTest, FieldsAreAddedDroppedRenamedAndGetDefaults)
     db.AddField(QStringLiteral("724"), FieldDef{QStringLiteral("device"), Byte, 0, 4});
     db.AddField(QStringLiteral("724"), FieldDef{QStringLiteral("upgrade"), YesNo});
     const QStringList names = Names(db.TableFields(QStringLiteral("724")));
-    EXPECT_EQ(names.mid(names.size() - 3), (QStringList{QStringLiteral("name"), QStringLiteral("device"), QStringLiteral("upgrade")}));
+    EXPECT_EQ(names.mid(names.size() - 3),
+              (QStringList{QStringLiteral("name"), QStringLiteral("device"), QStringLiteral("upgrade")}));
     Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
     EXPECT_EQ(rs.Value(QStringLiteral("device")).toInt(), 4) << "existing rows read the new field's default";
     EXPECT_FALSE(rs.Value(QStringLiteral("name")).isValid());
 
-    EXPECT_EQ(ErrorOf([&] { db.AddField(QStringLiteral("724"), FieldDef{QStringLiteral("UPGRADE"), Long}); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  db.AddField(QStringLiteral("724"), FieldDef{QStringLiteral("UPGRADE"), Long});
+              }),
               runtime::ErrObjectExists);
     EXPECT_EQ(ErrorOf([&] { db.DropField(QStringLiteral("724"), QStringLiteral("nosuch")); }), runtime::ErrItemNotFound);
 
@@ -182,7 +184,8 @@ TEST_F(DaoTest, MakeTableCopiesIntoAnotherFile)
     const QString userPath = Path(QStringLiteral("o'neil/user.zvk"));
     Database::Create(userPath).Close();
     Database templ = Database::Open(fixture);
-    const int copied = templ.Execute(QStringLiteral("SELECT * INTO 724 IN %1 FROM 724 WHERE port_no <> 3").arg(SqlString(userPath)));
+    const int copied =
+        templ.Execute(QStringLiteral("SELECT * INTO 724 IN %1 FROM 724 WHERE port_no <> 3").arg(SqlString(userPath)));
     EXPECT_EQ(copied, 4);
 
     Database user = Database::Open(userPath);

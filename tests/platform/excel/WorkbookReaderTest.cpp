@@ -43,9 +43,19 @@ struct ReaderCase {
     const char *text;
 };
 const ReaderCase ReaderCells[] = {
-    {1, 1, "201"},           {1, 2, "0201"}, {1, 3, "1.5"},   {2, 1, " Front desk "}, {2, 2, ""},
-    {2, 3, "yes"},          {3, 1, "123456789012345"},       {3, 2, "1E-05"},        {3, 3, "O'Neil"},
-    {4, 1, "-7"},            {4, 2, "1E+20"},                 {4, 3, "x\x01y"},       {9, 9, ""},
+    {1, 1, "201"},
+    {1, 2, "0201"},
+    {1, 3, "1.5"},
+    {2, 1, " Front desk "},
+    {2, 2, ""},
+    {2, 3, "yes"},
+    {3, 1, "123456789012345"},
+    {3, 2, "1E-05"},
+    {3, 3, "O'Neil"},
+    {4, 1, "-7"},
+    {4, 2, "1E+20"},
+    {4, 3, "x\x01y"},
+    {9, 9, ""},
 };
 
 class WorkbookReaderTest : public ::testing::TestWithParam<const char *> {
@@ -54,8 +64,8 @@ protected:
     QString Path() const { return dir.filePath(QStringLiteral("book.") + QLatin1String(GetParam())); }
     void Write(const QList<TestSheet> &sheets)
     {
-        const bool written = QLatin1String(GetParam()) == QLatin1String("xls") ? WriteTestXls(Path(), sheets)
-                                                                                 : WriteTestXlsx(Path(), sheets);
+        const bool written =
+            QLatin1String(GetParam()) == QLatin1String("xls") ? WriteTestXls(Path(), sheets) : WriteTestXlsx(Path(), sheets);
         ASSERT_TRUE(written) << "could not build the test workbook " << Path().toStdString();
     }
 };
@@ -85,7 +95,7 @@ TEST_P(WorkbookReaderTest, CellsReadAsTheSpreadsheetShowsThem)
         EXPECT_EQ(CellText(book, QStringLiteral("Stations"), c.row, c.col), QString::fromUtf8(c.text))
             << "cell " << c.row << "," << c.col;
     EXPECT_EQ(CellText(book, QStringLiteral("second"), 5, 3), QStringLiteral("C5")); // sheet names ignore case
-    EXPECT_EQ(HashOf(Path()), before); // reading never changes the file
+    EXPECT_EQ(HashOf(Path()), before);                                               // reading never changes the file
 }
 
 TEST_P(WorkbookReaderTest, RangesAndRefusedReferences)
@@ -96,11 +106,8 @@ TEST_P(WorkbookReaderTest, RangesAndRefusedReferences)
         const char *a, *b;
         CellRef topLeft, bottomRight;
     } const ranges[] = {
-        {"c10", "a1", {1, 1}, {10, 3}},
-        {"A1", "C10", {1, 1}, {10, 3}},
-        {"C1", "A10", {1, 1}, {10, 3}},
-        {"$B$2", "b2", {2, 2}, {2, 2}},
-        {"AA5", "C5", {5, 3}, {5, 27}},
+        {"c10", "a1", {1, 1}, {10, 3}}, {"A1", "C10", {1, 1}, {10, 3}}, {"C1", "A10", {1, 1}, {10, 3}},
+        {"$B$2", "b2", {2, 2}, {2, 2}}, {"AA5", "C5", {5, 3}, {5, 27}},
     };
     for (const auto &r : ranges) {
         const excel::CellRange range = book.Range(QStringLiteral("Stations"), QLatin1String(r.a), QLatin1String(r.b));
@@ -131,7 +138,8 @@ TEST(WorkbookReaderXlsx, TextsTheProgramWritesReadBackAsGiven)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("written.xlsx"));
     const QStringList texts{QStringLiteral("x\u0001y"), QStringLiteral("a_x0041_b"), QStringLiteral("_x005F_"),
-                            QStringLiteral(" Pad "),    QStringLiteral("tab\there"), QStringLiteral("201"), QStringLiteral("0201")};
+                            QStringLiteral(" Pad "),    QStringLiteral("tab\there"), QStringLiteral("201"),
+                            QStringLiteral("0201")};
     excel::WorkbookWriter writer;
     for (int c = 0; c < texts.size(); ++c)
         writer.SetValue(1, c + 1, texts[c]);
@@ -206,9 +214,10 @@ TEST(WorkbookReaderFiles, AnXlsWhoseSheetListIsDamagedIsRefusedSayingWhy)
         ADD_FAILURE() << "a workbook without a list of worksheets was read";
     } catch (const ExcelError &e) {
         EXPECT_EQ(e.Number(), excel::ErrNotAWorkbook);
-        EXPECT_EQ(e.Description(),
-                  QStringLiteral("\"%1\" cannot be read as a workbook (its list of worksheets cannot be read: the file is damaged).")
-                      .arg(path));
+        EXPECT_EQ(
+            e.Description(),
+            QStringLiteral("\"%1\" cannot be read as a workbook (its list of worksheets cannot be read: the file is damaged).")
+                .arg(path));
     }
 }
 
@@ -299,7 +308,8 @@ TEST(WorkbookReaderBounds, APartInflatingBeyondTheLimitIsRefusedWithoutInflating
     const long before = PeakKilobytes();
     const WorkbookReader book = WorkbookReader::Open(path);
     EXPECT_EQ(book.SheetNames(), QStringList{QStringLiteral("Sheet1")});
-    ExpectRefused(book, {{1, 1}, {1, 1}}, QStringLiteral("\"xl/worksheets/sheet1.xml\" of the workbook inflates to more than 100 MB"),
+    ExpectRefused(book, {{1, 1}, {1, 1}},
+                  QStringLiteral("\"xl/worksheets/sheet1.xml\" of the workbook inflates to more than 100 MB"),
                   "the 400 MB sheet");
     EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew";
     EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << "the reader's peak kilobytes";
@@ -319,8 +329,10 @@ TEST(WorkbookReaderBounds, BrokenPartsAreRefusedByName)
     const WorkbookReader book = WorkbookReader::Open(path);
     EXPECT_EQ(book.ReadRange(QStringLiteral("Sheet1"), {{1, 1}, {1, 2}}),
               QList<QStringList>{QStringList({QStringLiteral("201"), QStringLiteral("Front desk")})});
-    ExpectRefused(book, {{1, 1}, {2, 2}}, QStringLiteral("Cell B2 of worksheet \"Sheet1\" names shared string 7"), "a string beyond the part");
-    ExpectRefused(book, {{1, 1}, {4, 2}}, QStringLiteral("\"xl/worksheets/sheet1.xml\" of the workbook is damaged"), "the broken tail");
+    ExpectRefused(book, {{1, 1}, {2, 2}}, QStringLiteral("Cell B2 of worksheet \"Sheet1\" names shared string 7"),
+                  "a string beyond the part");
+    ExpectRefused(book, {{1, 1}, {4, 2}}, QStringLiteral("\"xl/worksheets/sheet1.xml\" of the workbook is damaged"),
+                  "the broken tail");
 
     const QString broken = dir.filePath(QStringLiteral("strings.xlsx"));
     ASSERT_TRUE(WriteRawXlsx(broken, OneSheetParts("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>",
@@ -362,9 +374,10 @@ TEST(WorkbookReaderBounds, APartNestedDeeperThanAWorkbookNestsIsRefused)
         {"cells.xlsx", OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c>" + deep, {}), "xl/worksheets/sheet1.xml", false},
         {"skipped.xlsx", OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row><row r=\"2\"><c r=\"C2\">" + deep, {}),
          "xl/worksheets/sheet1.xml", false},
-        {"cell.xlsx", OneSheetParts("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is>" + deep, {}), "xl/worksheets/sheet1.xml", false},
-        {"strings.xlsx", OneSheetParts("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>", "<si>" + deep), "xl/sharedStrings.xml",
+        {"cell.xlsx", OneSheetParts("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is>" + deep, {}), "xl/worksheets/sheet1.xml",
          false},
+        {"strings.xlsx", OneSheetParts("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>", "<si>" + deep),
+         "xl/sharedStrings.xml", false},
         {"list.xlsx", ManySheetParts(1), "xl/workbook.xml", true},
     };
     for (RawPart &part : cases[4].parts)
@@ -374,13 +387,15 @@ TEST(WorkbookReaderBounds, APartNestedDeeperThanAWorkbookNestsIsRefused)
         const QString path = dir.filePath(QLatin1String(c.file));
         ASSERT_TRUE(WriteRawXlsx(path, c.parts, 9));
         const long before = PeakKilobytes();
-        const QString named = QStringLiteral("The part \"%1\" of the workbook nests its elements deeper than 256 levels").arg(QLatin1String(c.part));
+        const QString named = QStringLiteral("The part \"%1\" of the workbook nests its elements deeper than 256 levels")
+                                  .arg(QLatin1String(c.part));
         if (c.atOpen)
             ExpectUnreadable([&] { WorkbookReader::Open(path); }, named, c.file);
         else
             ExpectRefused(WorkbookReader::Open(path), {{1, 1}, {3, 3}}, named, c.file);
         EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << c.file << ": kilobytes of peak memory grew";
-        EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << c.file << ": the reader's peak kilobytes";
+        EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024)
+            << c.file << ": the reader's peak kilobytes";
     }
 }
 
@@ -413,7 +428,8 @@ TEST(WorkbookReaderBounds, TheListOfWorksheetsIsBoundedInCountAndSize)
     } const refused[] = {
         {"many.xlsx", ManySheetParts(20000), QStringLiteral("lists 20000 worksheets; a workbook of at most 1000 can be read")},
         {"long.xlsx", ManySheetParts(1, QString(256, QLatin1Char('n'))),
-         QStringLiteral("Worksheet 1 of the workbook \"%1\" has a name of 256 characters").arg(dir.filePath(QStringLiteral("long.xlsx")))},
+         QStringLiteral("Worksheet 1 of the workbook \"%1\" has a name of 256 characters")
+             .arg(dir.filePath(QStringLiteral("long.xlsx")))},
         {"wide.xlsx", ManySheetParts(1, QString(), qint64(64) << 20),
          QStringLiteral("\"xl/workbook.xml\" of the workbook inflates to more than 16 MB")},
     };
@@ -423,7 +439,8 @@ TEST(WorkbookReaderBounds, TheListOfWorksheetsIsBoundedInCountAndSize)
         const long before = PeakKilobytes();
         ExpectOpenRefused(path, r.named, r.file);
         EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << r.file << ": kilobytes of peak memory grew";
-        EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << r.file << ": the reader's peak kilobytes";
+        EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024)
+            << r.file << ": the reader's peak kilobytes";
     }
 }
 
@@ -445,17 +462,19 @@ TEST(WorkbookReaderBounds, AnXlsOfFarCellsIsRefusedBeforeItIsLaidOut)
     ASSERT_TRUE(WriteTestXls(nearPath, near));
 
     long before = PeakKilobytes();
-    ExpectOpenRefused(farPath,
-                      QStringLiteral("the worksheets of this one take 308,617,216 cells in all (worksheet \"Far 7\" alone reaches "
-                                     "cell IV65536: 65,536 rows by 256 columns); at most 4,000,000 can be read"),
-                      "the far workbook");
+    ExpectOpenRefused(
+        farPath,
+        QStringLiteral("the worksheets of this one take 308,617,216 cells in all (worksheet \"Far 7\" alone reaches "
+                       "cell IV65536: 65,536 rows by 256 columns); at most 4,000,000 can be read"),
+        "the far workbook");
     EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew";
     EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << "the reader's peak kilobytes";
 
     before = PeakKilobytes();
     const WorkbookReader book = WorkbookReader::Open(nearPath);
     EXPECT_EQ(book.SheetNames().size(), 20);
-    EXPECT_EQ(book.ReadRange(QStringLiteral("Near 20"), {{1, 1}, {2, 2}}), QList<QStringList>{QStringList{QStringLiteral("220")}});
+    EXPECT_EQ(book.ReadRange(QStringLiteral("Near 20"), {{1, 1}, {2, 2}}),
+              QList<QStringList>{QStringList{QStringLiteral("220")}});
     const QList<excel::Cell> last{{5000, 20, QStringLiteral("last")}};
     EXPECT_EQ(book.ReadCells(QStringLiteral("Near 3"), {{4999, 1}, {32766, 255}}), last);
     // freexl sets out 20 x 5,000 x 20 places of 16 bytes.
@@ -479,15 +498,23 @@ TEST(WorkbookReaderBounds, AnXlsIsBoundedByWhatItHoldsNotByWhatItSays)
         QString named;
     } const refused[] = {
         {"short.xls",
-         {{"S1", XlsDimension(65536, 256, 12) + a1}, {"S2", XlsDimension(65536, 256, 12) + a1}, {"S3", XlsDimension(65536, 256, 12) + a1}},
-         QStringLiteral("take 50,331,648 cells in all (worksheet \"S3\" alone reaches cell IV65536: 65,536 rows by 256 columns)")},
-        {"zero.xls", {{"S1", XlsDimension(2, 2, 0) + a1}},
+         {{"S1", XlsDimension(65536, 256, 12) + a1},
+          {"S2", XlsDimension(65536, 256, 12) + a1},
+          {"S3", XlsDimension(65536, 256, 12) + a1}},
+         QStringLiteral(
+             "take 50,331,648 cells in all (worksheet \"S3\" alone reaches cell IV65536: 65,536 rows by 256 columns)")},
+        {"zero.xls",
+         {{"S1", XlsDimension(2, 2, 0) + a1}},
          QStringLiteral("the record that gives the size of worksheet \"S1\" is 0 bytes long, too short to say it")},
-        {"absent.xls", {{"S1", {}}, {"S2", {}}, {"S3", a1 + far}},
-         QStringLiteral("take 50,331,648 cells in all (worksheet \"S3\" alone reaches cell IV65536: 65,536 rows by 256 columns)")},
-        {"gap.xls", {{"S1", a1}, {"S2", XlsDimension(2, 2) + a1}},
+        {"absent.xls",
+         {{"S1", {}}, {"S2", {}}, {"S3", a1 + far}},
+         QStringLiteral(
+             "take 50,331,648 cells in all (worksheet \"S3\" alone reaches cell IV65536: 65,536 rows by 256 columns)")},
+        {"gap.xls",
+         {{"S1", a1}, {"S2", XlsDimension(2, 2) + a1}},
          QStringLiteral("worksheet \"S1\" lacks the record that gives its size (the file is damaged")},
-        {"small.xls", {{"S1", XlsDimension(1, 1) + a1 + XlsNumber(5, 3, 7)}},
+        {"small.xls",
+         {{"S1", XlsDimension(1, 1) + a1 + XlsNumber(5, 3, 7)}},
          QStringLiteral("worksheet \"S1\" holds cell C5, outside the 1 row by 1 column it says it has")},
     };
     for (const auto &r : refused) {
@@ -496,7 +523,8 @@ TEST(WorkbookReaderBounds, AnXlsIsBoundedByWhatItHoldsNotByWhatItSays)
         const long before = PeakKilobytes();
         ExpectOpenRefused(path, r.named, r.file);
         EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << r.file << ": kilobytes of peak memory grew";
-        EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << r.file << ": the reader's peak kilobytes";
+        EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024)
+            << r.file << ": the reader's peak kilobytes";
     }
 
     const QString shortSound = dir.filePath(QStringLiteral("short-sound.xls"));
@@ -527,10 +555,11 @@ TEST(WorkbookReaderFiles, AWorkbookProtectedByAPasswordIsRefusedSayingSo)
             ADD_FAILURE() << path.toStdString() << " was read";
         } catch (const ExcelError &e) {
             EXPECT_EQ(e.Number(), excel::ErrNotAWorkbook) << path.toStdString();
-            EXPECT_EQ(e.Description(), QStringLiteral("\"%1\" cannot be read as a workbook (it is protected by a password: open it "
-                                                      "in a spreadsheet program, save it without the password, and choose it "
-                                                      "again).")
-                                           .arg(path));
+            EXPECT_EQ(e.Description(),
+                      QStringLiteral("\"%1\" cannot be read as a workbook (it is protected by a password: open it "
+                                     "in a spreadsheet program, save it without the password, and choose it "
+                                     "again).")
+                          .arg(path));
         }
     }
 }
@@ -547,8 +576,7 @@ TEST_P(WorkbookReaderTest, ARangeFarPastTheUsedCellsCostsOnlyTheUsedCells)
     EXPECT_TRUE(book.ReadRange(QStringLiteral("Empty"), widest).isEmpty());
     EXPECT_EQ(book.ReadCells(QStringLiteral("Few"), widest),
               QList<excel::Cell>({{2, 2, QStringLiteral("B2")}, {3, 1, QStringLiteral("203")}}));
-    EXPECT_EQ(book.ReadRange(QStringLiteral("Few"), widest),
-              QList<QStringList>({{"", ""}, {"", "B2"}, {"203", ""}}));
+    EXPECT_EQ(book.ReadRange(QStringLiteral("Few"), widest), QList<QStringList>({{"", ""}, {"", "B2"}, {"203", ""}}));
     EXPECT_EQ(book.ReadRange(QStringLiteral("Few"), {{2, 2}, {32766, 255}}), QList<QStringList>({{"B2"}}));
     EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << "kilobytes of peak memory grew";
     EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << "the reader's peak kilobytes";
@@ -586,8 +614,14 @@ void ExpectRefusedAtOnce(const std::function<void()> &read, const QString &path,
     EXPECT_LT(excel::LastReaderRun().milliseconds, 2000) << what << ": the reader's milliseconds";
 }
 
-QByteArray LittleEndian16(quint32 value) { return QByteArray(1, char(value & 0xFF)) + char((value >> 8) & 0xFF); }
-QByteArray LittleEndian32(quint32 value) { return LittleEndian16(value & 0xFFFF) + LittleEndian16(value >> 16); }
+QByteArray LittleEndian16(quint32 value)
+{
+    return QByteArray(1, char(value & 0xFF)) + char((value >> 8) & 0xFF);
+}
+QByteArray LittleEndian32(quint32 value)
+{
+    return LittleEndian16(value & 0xFFFF) + LittleEndian16(value >> 16);
+}
 
 QByteArray BofRecord(quint16 version, quint16 kind)
 {
@@ -666,14 +700,17 @@ TEST(WorkbookReaderBounds, AnXlsTheLibraryWouldReadOtherwiseIsRefusedAtOnce)
     const QByteArray far = RawXlsStream({{"S1", XlsDimension(65536, 256) + XlsNumber(1, 1, 201)},
                                          {"S2", XlsDimension(65536, 256) + XlsNumber(1, 1, 201)},
                                          {"S3", XlsDimension(65536, 256) + XlsNumber(1, 1, 201)}});
-    ASSERT_TRUE(WriteCompoundFile(twice, {{QStringLiteral("WORKBOOK"), RawXlsStream({{"S1", XlsDimension(1, 1) + XlsNumber(1, 1, 201)}})},
-                                          {QStringLiteral("Workbook"), far}}));
+    ASSERT_TRUE(
+        WriteCompoundFile(twice, {{QStringLiteral("WORKBOOK"), RawXlsStream({{"S1", XlsDimension(1, 1) + XlsNumber(1, 1, 201)}})},
+                                  {QStringLiteral("Workbook"), far}}));
 
     struct {
         QString path;
         QString why;
     } const cases[] = {
-        {hidden, QStringLiteral("a record that lists a worksheet stands among the records of worksheet \"S1\", outside the workbook's list")},
+        {hidden,
+         QStringLiteral(
+             "a record that lists a worksheet stands among the records of worksheet \"S1\", outside the workbook's list")},
         {difat, QStringLiteral("its allocation table names sector")},
         {twice, QStringLiteral("its directory lists the workbook stream \"Workbook\" 2 times")},
     };
@@ -701,16 +738,24 @@ TEST(WorkbookReaderBounds, ACellTextLongerThanACellHoldsIsRefusedAsItIsRead)
     const QString sharedPath = dir.filePath(QStringLiteral("shared.xlsx"));
     ASSERT_TRUE(WriteRawXlsx(inlinePath, inlined, 9));
     ASSERT_TRUE(WriteRawXlsx(sharedPath, shared, 9));
-    const QString why = QStringLiteral("The part \"%1\" of the workbook holds a text of more than 32,767 characters; a cell holds "
-                                       "at most 32,767");
-    ExpectRefusedAtOnce([&] { WorkbookReader::Open(inlinePath).ReadCells(QStringLiteral("Sheet1"), {{1, 1}, {9, 9}}); }, inlinePath,
-                        why.arg(QLatin1String("xl/worksheets/sheet1.xml")), "the inline cell");
-    ExpectRefusedAtOnce([&] { WorkbookReader::Open(sharedPath).ReadCells(QStringLiteral("Sheet1"), {{1, 1}, {9, 9}}); }, sharedPath,
-                        why.arg(QLatin1String("xl/sharedStrings.xml")), "the shared string");
+    const QString why =
+        QStringLiteral("The part \"%1\" of the workbook holds a text of more than 32,767 characters; a cell holds "
+                       "at most 32,767");
+    ExpectRefusedAtOnce(
+        [&] {
+            WorkbookReader::Open(inlinePath).ReadCells(QStringLiteral("Sheet1"), {{1, 1}, {9, 9}});
+        },
+        inlinePath, why.arg(QLatin1String("xl/worksheets/sheet1.xml")), "the inline cell");
+    ExpectRefusedAtOnce(
+        [&] {
+            WorkbookReader::Open(sharedPath).ReadCells(QStringLiteral("Sheet1"), {{1, 1}, {9, 9}});
+        },
+        sharedPath, why.arg(QLatin1String("xl/sharedStrings.xml")), "the shared string");
 
     const QString longest = dir.filePath(QStringLiteral("longest.xlsx"));
     const QString text(excel::MaxCellText, QLatin1Char('x'));
-    ASSERT_TRUE(WriteRawXlsx(longest, OneSheetParts("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>", "<si><t>" + text.toLatin1() + "</t></si>")));
+    ASSERT_TRUE(WriteRawXlsx(longest, OneSheetParts("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>",
+                                                    "<si><t>" + text.toLatin1() + "</t></si>")));
     const QList<excel::Cell> cells{{1, 1, text}};
     EXPECT_EQ(WorkbookReader::Open(longest).ReadCells(QStringLiteral("Sheet1"), {{1, 1}, {9, 9}}), cells);
 }
@@ -742,8 +787,11 @@ TEST(WorkbookReaderBounds, AWorkbookNeedingMoreThanTheLimitIsRefusedSayingSo)
     for (const auto &c : cases) {
         const ReaderLimitsScope scope(c.limits);
         const long before = PeakKilobytes();
-        ExpectUnreadable([&] { WorkbookReader::Open(c.path).ReadCells(QLatin1String(c.sheet), {{1, 1}, {2, 2}}); },
-                         QStringLiteral("The workbook \"%1\" %2").arg(c.path, QLatin1String(c.why)), c.why);
+        ExpectUnreadable(
+            [&] {
+                WorkbookReader::Open(c.path).ReadCells(QLatin1String(c.sheet), {{1, 1}, {2, 2}});
+            },
+            QStringLiteral("The workbook \"%1\" %2").arg(c.path, QLatin1String(c.why)), c.why);
         EXPECT_LT(PeakKilobytes() - before, 16 * 1024) << c.why << ": kilobytes of peak memory grew";
         EXPECT_LT(excel::LastReaderRun().milliseconds, c.limits.milliseconds + 1000) << c.why;
     }
@@ -758,14 +806,17 @@ TEST(WorkbookReaderBounds, AnXlsWhoseTextsOrVersionDoNotFitIsRefusedSayingWhy)
     const auto texts = [](quint32 count) {
         return XlsRecord(0x00FC, LittleEndian32(1) + LittleEndian32(count) + LittleEndian16(1) + QByteArray(1, '\0') + "a");
     };
-    const QByteArray secondText = XlsRecord(0x00FD, LittleEndian16(0) + LittleEndian16(1) + LittleEndian16(15) + LittleEndian32(1));
+    const QByteArray secondText =
+        XlsRecord(0x00FD, LittleEndian16(0) + LittleEndian16(1) + LittleEndian16(15) + LittleEndian32(1));
     struct {
         const char *file;
         QByteArray globals;
         QString why;
     } const cases[] = {
-        {"short.xls", texts(1), QStringLiteral("cell B1 of worksheet \"S1\" names text 2 of the workbook's table of texts, which holds only 1")},
-        {"huge.xls", texts(0x80000000u), QStringLiteral("its table of texts says it holds 2,147,483,648 texts, more than its 12 bytes can hold")},
+        {"short.xls", texts(1),
+         QStringLiteral("cell B1 of worksheet \"S1\" names text 2 of the workbook's table of texts, which holds only 1")},
+        {"huge.xls", texts(0x80000000u),
+         QStringLiteral("its table of texts says it holds 2,147,483,648 texts, more than its 12 bytes can hold")},
     };
     for (const auto &c : cases) {
         const QString path = dir.filePath(QLatin1String(c.file));
@@ -779,6 +830,9 @@ TEST(WorkbookReaderBounds, AnXlsWhoseTextsOrVersionDoNotFitIsRefusedSayingWhy)
     ASSERT_EQ(bytes.mid(512, 6), QByteArray("\x09\x08\x10\x00\x00\x06", 6)); // the workbook's own version
     bytes[517] = '\x05';
     PutFileBytes(older, bytes);
-    ExpectOpenRefused(older, QStringLiteral("the records of worksheet 1 of its list are of another .xls version (BIFF8) than the workbook's own (BIFF5)"),
-                      "older.xls");
+    ExpectOpenRefused(
+        older,
+        QStringLiteral(
+            "the records of worksheet 1 of its list are of another .xls version (BIFF8) than the workbook's own (BIFF5)"),
+        "older.xls");
 }

@@ -24,9 +24,7 @@ protected:
                 key = 0; // the handler refuses this key
         };
         g.ValidateEdit = [this](int r, int c, bool &) { Log(QStringLiteral("ValidateEdit %1,%2").arg(r).arg(c)); };
-        g.AfterEdit = [this](int r, int c) {
-            Log(QStringLiteral("AfterEdit %1,%2 '%3'").arg(r).arg(c).arg(g.TextMatrix(r, c)));
-        };
+        g.AfterEdit = [this](int r, int c) { Log(QStringLiteral("AfterEdit %1,%2 '%3'").arg(r).arg(c).arg(g.TextMatrix(r, c))); };
         g.LeaveCell = [this] { Log(QStringLiteral("LeaveCell %1,%2").arg(g.Row()).arg(g.Col())); };
         g.EnterCell = [this] { Log(QStringLiteral("EnterCell %1,%2").arg(g.Row()).arg(g.Col())); };
         g.Click = [this] { Log(QStringLiteral("Click")); };
@@ -51,9 +49,9 @@ protected:
 TEST_F(EditFixture, UserEditRunsTheWholeSequenceAndDropsRefusedKeys)
 {
     ASSERT_TRUE(g.SimulateEdit(2, 2, QStringLiteral("ax\bb")));
-    EXPECT_EQ(Take(), QStringList({"LeaveCell 1,1", "EnterCell 2,2", "BeforeEdit 2,2", "KeyPressEdit 97",
-                                   "KeyPressEdit 120", "KeyPressEdit 8", "KeyPressEdit 98", "KeyPressEdit 13",
-                                   "ValidateEdit 2,2", "AfterEdit 2,2 'b'"}));
+    EXPECT_EQ(Take(),
+              QStringList({"LeaveCell 1,1", "EnterCell 2,2", "BeforeEdit 2,2", "KeyPressEdit 97", "KeyPressEdit 120",
+                           "KeyPressEdit 8", "KeyPressEdit 98", "KeyPressEdit 13", "ValidateEdit 2,2", "AfterEdit 2,2 'b'"}));
     EXPECT_EQ(g.TextMatrix(2, 2), "b") << "the first key replaced the text, x was dropped, Backspace removed a";
     EXPECT_FALSE(g.IsEditing());
 
@@ -138,8 +136,8 @@ TEST_F(EditFixture, KeyDownOnlyWithoutEditorAndTheTypedKeyGoesIntoAnOpenedEditor
     EXPECT_EQ(g.EditText(), "7");
     g.SimulateKey(56, 0, QStringLiteral("8"));
     g.SimulateKey(13, 0, QStringLiteral("\r"));
-    EXPECT_EQ(Take(), QStringList({"KeyDown 55 0", "BeforeEdit 2,2", "KeyPressEdit 55", "KeyPressEdit 56",
-                                   "KeyPressEdit 13", "ValidateEdit 2,2", "AfterEdit 2,2 '78'"}));
+    EXPECT_EQ(Take(), QStringList({"KeyDown 55 0", "BeforeEdit 2,2", "KeyPressEdit 55", "KeyPressEdit 56", "KeyPressEdit 13",
+                                   "ValidateEdit 2,2", "AfterEdit 2,2 '78'"}));
     EXPECT_EQ(g.TextMatrix(2, 2), "78");
     // Editable is 0 now: the next key neither opens an editor nor moves.
     g.SimulateKey(57, 0, QStringLiteral("9"));
@@ -156,8 +154,8 @@ TEST_F(EditFixture, ArrowKeysMoveWithinTheScrollableCellsAndZeroKeyCodeStopsThem
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(g.Col(), 1);
     g.SimulateKey(40, 0);
-    EXPECT_EQ(Take(), QStringList({"KeyDown 38 0", "KeyUp 38", "KeyDown 37 0", "KeyUp 37", "KeyDown 40 0",
-                                   "LeaveCell 1,1", "EnterCell 2,1", "KeyUp 40"}));
+    EXPECT_EQ(Take(), QStringList({"KeyDown 38 0", "KeyUp 38", "KeyDown 37 0", "KeyUp 37", "KeyDown 40 0", "LeaveCell 1,1",
+                                   "EnterCell 2,1", "KeyUp 40"}));
     g.SimulateKey(39, 1); // Shift+Right extends the selection
     EXPECT_EQ(g.Col(), 1);
     EXPECT_EQ(g.ColSel(), 2);

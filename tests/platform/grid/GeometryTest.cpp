@@ -47,7 +47,7 @@ TEST(FlexGridGeometry, GrowingAddsEmptyCellsAndShrinkingDropsTexts)
     g.SetRows(6);
     g.SetCols(4);
     EXPECT_EQ(g.TextMatrix(2, 1), "2,1");
-    EXPECT_EQ(g.TextMatrix(3, 1), "");   // dropped, then added back empty
+    EXPECT_EQ(g.TextMatrix(3, 1), ""); // dropped, then added back empty
     EXPECT_EQ(g.TextMatrix(1, 3), "");
     EXPECT_EQ(g.TextMatrix(5, 3), "");
 
@@ -236,7 +236,7 @@ TEST(FlexGridGeometry, TopRowAndShowCellFollowTheClientArea)
     for (int r = 0; r < g.Rows(); ++r)
         g.SetRowHeight(r, 300);
     EXPECT_EQ(g.TopRow(), 1);
-    EXPECT_EQ(g.BottomRow(), 9);  // the fixed row takes one place
+    EXPECT_EQ(g.BottomRow(), 9); // the fixed row takes one place
     EXPECT_TRUE(g.RowIsVisible(0));
     EXPECT_FALSE(g.RowIsVisible(10));
 

@@ -56,9 +56,8 @@ TEST(FlexGridMerge, FreeModeMergesDataCellsToo)
     // "1" merges down in column 0 but not with the captions; the run "A A" of row 2 wins over
     // the "A" below it (ranges are rectangles, taken from the top left).
     const QList<QRect> expected = {
-        QRect(0, 0, 1, 2), QRect(1, 0, 2, 1), QRect(3, 0, 2, 2),
-        QRect(0, 2, 1, 2), QRect(1, 2, 2, 1), QRect(3, 2, 2, 1),
-        QRect(3, 3, 2, 1),
+        QRect(0, 0, 1, 2), QRect(1, 0, 2, 1), QRect(3, 0, 2, 2), QRect(0, 2, 1, 2),
+        QRect(1, 2, 2, 1), QRect(3, 2, 2, 1), QRect(3, 3, 2, 1),
     };
     EXPECT_EQ(g.MergedRanges(), expected);
     EXPECT_EQ(g.MergedRange(3, 1), QRect(1, 3, 1, 1));

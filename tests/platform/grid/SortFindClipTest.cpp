@@ -37,7 +37,7 @@ TEST(FlexGridSort, GenericOrderComparesNumbersAsNumbersAndMovesWholeRows)
 {
     FlexGrid g;
     Load(g, {"10", "9", "b", "", "100", "A", "2.5"});
-    g.SetRowHeight(1, 600); // row properties travel with the row
+    g.SetRowHeight(1, 600);  // row properties travel with the row
     g.SetCellData(1, 1, 10); // and so does the data kept with a cell
     g.SetColSort(0, grid::SortGenericAscending);
     g.Select(1, 0, g.Rows() - 1, 0); // as the load dispatcher does
@@ -90,17 +90,13 @@ TEST(FlexGridFind, FullOrPartialWithOrWithoutCase)
         int expected;
     };
     const Case cases[] = {
-        {"beta", -1, true, true, 2},
-        {"BETA", -1, true, true, 4},
-        {"Beta", -1, true, true, -1},
-        {"Beta", -1, false, true, 2},
-        {"Beta", 3, false, true, 4},   // search starts at the given row
-        {"alpha", -1, false, false, 1},
-        {"alphab", -1, false, false, 3},
+        {"beta", -1, true, true, 2},    {"BETA", -1, true, true, 4},
+        {"Beta", -1, true, true, -1},   {"Beta", -1, false, true, 2},
+        {"Beta", 3, false, true, 4}, // search starts at the given row
+        {"alpha", -1, false, false, 1}, {"alphab", -1, false, false, 3},
         {"lpha", -1, false, false, -1}, // partial means "begins with"
         {"Key", -1, true, true, -1},    // fixed rows are skipped by default
-        {"Key", 0, true, true, 0},
-        {"Alpha", 99, true, true, -1},
+        {"Key", 0, true, true, 0},      {"Alpha", 99, true, true, -1},
     };
     for (const Case &c : cases)
         EXPECT_EQ(g.FindRow(c.text, c.start, 0, c.caseSensitive, c.fullMatch), c.expected)

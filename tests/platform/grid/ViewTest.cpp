@@ -251,8 +251,8 @@ TEST(FlexGridView, WheelAndKeysReachTheGrid)
     Settle();
     QTableView *view = g.View();
 
-    QWheelEvent wheel(QPointF(50, 50), view->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(50, 50), view->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view->viewport(), &wheel);
     EXPECT_EQ(deltas, QList<int>({-120}));
     EXPECT_EQ(g.TopRow(), 2) << "with a handler the grid does not scroll by itself";
@@ -283,9 +283,9 @@ TEST(FlexGridView, TypedKeysFillTheMaskedAndThePlainEditor)
     };
     const Case cases[] = {
         {"###.###.###.###", "127000000001", "127.000.000.001"},
-        {"###.###.###.###", "127.0.0.1", "127.0  .0  .1  "},      // a dot moves on to the next group
+        {"###.###.###.###", "127.0.0.1", "127.0  .0  .1  "}, // a dot moves on to the next group
         {"###.###.###.###", "10.200.3.44", "10 .200.3  .44 "},
-        {"###.###.###.###", "19x2\b.7", "19 .7  .   .   "},      // letters refused; \b is Backspace
+        {"###.###.###.###", "19x2\b.7", "19 .7  .   .   "}, // letters refused; \b is Backspace
         {"", "Head office 2", "Head office 2"},
         // "|": the grid gets a row more here; "<": Home.
         {"", "Zed |Quill", "Zed Quill"},

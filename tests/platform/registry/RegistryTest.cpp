@@ -15,7 +15,7 @@ using RegistryTest = ProgramFolderTest;
 
 TEST_F(RegistryTest, FirstRunWritesAndReadsBackTexts)
 {
-    EXPECT_FALSE(GetRegistryValue(HKEY_LOCAL_MACHINE, FormDef, "APPRUN").has_value());  // fresh machine
+    EXPECT_FALSE(GetRegistryValue(HKEY_LOCAL_MACHINE, FormDef, "APPRUN").has_value()); // fresh machine
 
     SetRegistryValue(HKEY_LOCAL_MACHINE, FormDef, "APPRUN", "1");
     SetRegistryValue(HKEY_LOCAL_MACHINE, FormDef, "IMPORT_FILE_PATH", "");
@@ -50,7 +50,7 @@ TEST_F(RegistryTest, NamesMatchWithoutRegardToCase)
 
     QSettings ini(folder.SettingsFile(), QSettings::IniFormat);
     ini.beginGroup("HKEY_LOCAL_MACHINE/SOFTWARE/Halvorn Electronics/Qam_100/COMMSETUP");
-    EXPECT_EQ(ini.childKeys(), QStringList({"IP_ADDR"}));  // one value, first name kept
+    EXPECT_EQ(ini.childKeys(), QStringList({"IP_ADDR"})); // one value, first name kept
 }
 
 TEST_F(RegistryTest, CountryIdKeyWithDoubledBackslash)
@@ -63,9 +63,15 @@ TEST_F(RegistryTest, CountryIdKeyWithDoubledBackslash)
 TEST_F(RegistryTest, TextsRoundTripWholeAndStopAtNul)
 {
     const QString texts[] = {
-        QStringLiteral("\uD55C\uAD6D\uC5B4 \uBAA8\uB380"),  // double-byte characters
-        "U.S. Robotics 56K Faxmodem", " lead and trail ", "a, b", "\"quoted\"", "@Variant(x)", "x=y;z#w",
-        "back\\slash", "line1\r\nline2",
+        QStringLiteral("\uD55C\uAD6D\uC5B4 \uBAA8\uB380"), // double-byte characters
+        "U.S. Robotics 56K Faxmodem",
+        " lead and trail ",
+        "a, b",
+        "\"quoted\"",
+        "@Variant(x)",
+        "x=y;z#w",
+        "back\\slash",
+        "line1\r\nline2",
     };
     for (const QString &t : texts) {
         SetRegistryValue(HKEY_LOCAL_MACHINE, CommSetup, "SELECTMODEM", t);
@@ -85,6 +91,6 @@ TEST_F(RegistryTest, OtherValueTypesAndBrokenStoresReadAsNothing)
     EXPECT_FALSE(GetRegistryValue(HKEY_LOCAL_MACHINE, CommSetup, "COMPORT").has_value());
 
     registry::SetRegistryFile("/proc/no-such-dir/settings.ini");  // cannot be created
-    SetRegistryValue(HKEY_LOCAL_MACHINE, FormDef, "APPRUN", "1");  // lost silently
+    SetRegistryValue(HKEY_LOCAL_MACHINE, FormDef, "APPRUN", "1"); // lost silently
     EXPECT_FALSE(GetRegistryValue(HKEY_LOCAL_MACHINE, FormDef, "APPRUN").has_value());
 }

@@ -17,9 +17,9 @@ protected:
     QString previous = AnsiCodePage();
 };
 
-const QString Ga = QStringLiteral("\uAC00");    // Hangul syllable, B0 A1 in CP949
-const QString Euro = QStringLiteral("\u20AC");  // 0x80 in CP1252
-const QString Thai = QStringLiteral("\u0E01");  // in neither code page
+const QString Ga = QStringLiteral("\uAC00");   // Hangul syllable, B0 A1 in CP949
+const QString Euro = QStringLiteral("\u20AC"); // 0x80 in CP1252
+const QString Thai = QStringLiteral("\u0E01"); // in neither code page
 
 } // namespace
 
@@ -28,7 +28,7 @@ TEST_F(CodePageTest, WesternCodePageIsOneBytePerCharacter)
     ASSERT_TRUE(SetAnsiCodePage(QStringLiteral("CP1252")));
     EXPECT_EQ(ToAnsi(QStringLiteral("A\u00E9") + Euro), QByteArray("A\xE9\x80"));
     EXPECT_EQ(FromAnsi(QByteArray("A\xE9\x80")), QStringLiteral("A\u00E9") + Euro);
-    EXPECT_EQ(ToAnsi(Ga + QStringLiteral("x") + Thai), QByteArray("?x?"));  // unrepresentable
+    EXPECT_EQ(ToAnsi(Ga + QStringLiteral("x") + Thai), QByteArray("?x?")); // unrepresentable
     EXPECT_EQ(LenB(QStringLiteral("Caf\u00E9")), 4);
     EXPECT_EQ(LenB(Ga), 1);
     EXPECT_EQ(LeftB(QStringLiteral("Caf\u00E9 au lait"), 4), QStringLiteral("Caf\u00E9"));
@@ -39,8 +39,11 @@ TEST_F(CodePageTest, KoreanCodePageNeverSplitsADoubleByteCharacter)
     ASSERT_TRUE(SetAnsiCodePage(QStringLiteral("CP949")));
     EXPECT_EQ(AnsiCodePage(), "CP949");
     const QString text = QStringLiteral("A") + Ga + Ga + QStringLiteral("B");
-    EXPECT_EQ(ToAnsi(text), QByteArray("A\xB0\xA1\xB0\xA1" "B"));
-    EXPECT_EQ(FromAnsi(QByteArray("A\xB0\xA1\xB0\xA1" "B")), text);
+    EXPECT_EQ(ToAnsi(text), QByteArray("A\xB0\xA1\xB0\xA1"
+                                       "B"));
+    EXPECT_EQ(FromAnsi(QByteArray("A\xB0\xA1\xB0\xA1"
+                                  "B")),
+              text);
     EXPECT_EQ(LenB(text), 6);
     EXPECT_EQ(LenB(QString()), 0);
 
@@ -48,8 +51,15 @@ TEST_F(CodePageTest, KoreanCodePageNeverSplitsADoubleByteCharacter)
         int bytes;
         QString expected;
     } cases[] = {
-        {0, QString()}, {1, QStringLiteral("A")}, {2, QStringLiteral("A")}, {3, QStringLiteral("A") + Ga},
-        {4, QStringLiteral("A") + Ga}, {5, QStringLiteral("A") + Ga + Ga}, {6, text}, {99, text}, {-1, QString()},
+        {0, QString()},
+        {1, QStringLiteral("A")},
+        {2, QStringLiteral("A")},
+        {3, QStringLiteral("A") + Ga},
+        {4, QStringLiteral("A") + Ga},
+        {5, QStringLiteral("A") + Ga + Ga},
+        {6, text},
+        {99, text},
+        {-1, QString()},
     };
     for (const auto &c : cases)
         EXPECT_EQ(LeftB(text, c.bytes), c.expected) << c.bytes;
@@ -58,7 +68,7 @@ TEST_F(CodePageTest, KoreanCodePageNeverSplitsADoubleByteCharacter)
     EXPECT_EQ(ToAnsi(Thai + QStringLiteral("1")), QByteArray("?1"));
     EXPECT_EQ(LenB(Thai), 1);
     EXPECT_EQ(LeftB(Thai + Ga, 2), Thai);
-    EXPECT_EQ(FromAnsi(QByteArray("A\xB0")), QStringLiteral("A?"));  // lead byte without its trail byte
+    EXPECT_EQ(FromAnsi(QByteArray("A\xB0")), QStringLiteral("A?")); // lead byte without its trail byte
 }
 
 TEST_F(CodePageTest, UnknownCodePageIsRefusedAndTheCurrentOneKept)
@@ -81,7 +91,7 @@ TEST(AppPath, FilesBelowTheProgramFolderFromBackslashPaths)
     EXPECT_EQ(AppFile(QStringLiteral("\\\\Help\\\\Help_eng.hlp")), base + "/Help/Help_eng.hlp");
     EXPECT_EQ(AppFile(QString()), base);
 
-    EXPECT_EQ(SetAppPath(QString()), base);  // back to the executable's folder
+    EXPECT_EQ(SetAppPath(QString()), base); // back to the executable's folder
     EXPECT_NE(AppPath(), base);
     EXPECT_FALSE(AppPath().isEmpty());
     SetAppPath(before);

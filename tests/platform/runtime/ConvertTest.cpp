@@ -30,14 +30,14 @@ TEST(Val, ReadsTheLeadingNumber)
         const char *text;
         double expected;
     } cases[] = {
-        {"9600 x", 9600},      {"9600 baud", 9600},  {"A1", 0},           {"12.5kg", 12.5},
-        {"-3", -3},            {"+7", 7},            {"  42", 42},        {"", 0},
-        {"1 2", 12},           {"1\t2\n3", 123},     {"- 3", -3},         {".5", 0.5},
-        {"1.2.3", 1.2},        {"1E3", 1000},        {"1e-2x", 0.01},     {"2D2", 200},
-        {"1E", 1},             {"1E+", 1},           {"&H1F", 31},        {"&h1f", 31},
-        {"&HFFFF", -1},        {"&H8000", -32768},   {"&H10000", 65536},  {"&HFFFFFFFF", -1},
-        {"&O17", 15},          {"&H", 0},            {"&", 0},            {"-", 0},
-        {"COM1", 0},           {"00012", 12},        {"3\r4", 3},         {"12,5", 12},
+        {"9600 x", 9600}, {"9600 baud", 9600}, {"A1", 0},          {"12.5kg", 12.5},
+        {"-3", -3},       {"+7", 7},           {"  42", 42},       {"", 0},
+        {"1 2", 12},      {"1\t2\n3", 123},    {"- 3", -3},        {".5", 0.5},
+        {"1.2.3", 1.2},   {"1E3", 1000},       {"1e-2x", 0.01},    {"2D2", 200},
+        {"1E", 1},        {"1E+", 1},          {"&H1F", 31},       {"&h1f", 31},
+        {"&HFFFF", -1},   {"&H8000", -32768},  {"&H10000", 65536}, {"&HFFFFFFFF", -1},
+        {"&O17", 15},     {"&H", 0},           {"&", 0},           {"-", 0},
+        {"COM1", 0},      {"00012", 12},       {"3\r4", 3},        {"12,5", 12},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.expected) << '"' << c.text << '"';
@@ -51,10 +51,25 @@ TEST(CInt, RoundsHalvesToEvenAndChecksRange)
         QVariant value;
         int expected;
     } cases[] = {
-        {2.5, 2},     {3.5, 4},     {-2.5, -2},  {-3.5, -4},    {2.4999, 2},   {2.5001, 3},   {0.5, 0},
-        {1.5, 2},     {32767, 32767}, {-32768, -32768}, {32767.4, 32767}, {-32768.5, -32768},
-        {QStringLiteral(" 12 "), 12}, {QStringLiteral("12.5"), 12}, {QStringLiteral("&HFFFF"), -1},
-        {QStringLiteral("1E2"), 100}, {true, -1},  {false, 0},  {qlonglong(-5), -5},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {-3.5, -4},
+        {2.4999, 2},
+        {2.5001, 3},
+        {0.5, 0},
+        {1.5, 2},
+        {32767, 32767},
+        {-32768, -32768},
+        {32767.4, 32767},
+        {-32768.5, -32768},
+        {QStringLiteral(" 12 "), 12},
+        {QStringLiteral("12.5"), 12},
+        {QStringLiteral("&HFFFF"), -1},
+        {QStringLiteral("1E2"), 100},
+        {true, -1},
+        {false, 0},
+        {qlonglong(-5), -5},
     };
     for (const auto &c : cases)
         EXPECT_EQ(CInt(c.value), c.expected) << c.value.toString().toStdString();
@@ -63,10 +78,15 @@ TEST(CInt, RoundsHalvesToEvenAndChecksRange)
         QVariant value;
         int error;
     } errors[] = {
-        {32767.5, ErrOverflow},   {32768, ErrOverflow},         {-32769, ErrOverflow},
-        {-32768.51, ErrOverflow}, {QVariant(), ErrInvalidUseOfNull},
-        {QStringLiteral("12abc"), ErrTypeMismatch}, {QStringLiteral(""), ErrTypeMismatch},
-        {QStringLiteral("1 2"), ErrTypeMismatch},   {QStringLiteral("-"), ErrTypeMismatch},
+        {32767.5, ErrOverflow},
+        {32768, ErrOverflow},
+        {-32769, ErrOverflow},
+        {-32768.51, ErrOverflow},
+        {QVariant(), ErrInvalidUseOfNull},
+        {QStringLiteral("12abc"), ErrTypeMismatch},
+        {QStringLiteral(""), ErrTypeMismatch},
+        {QStringLiteral("1 2"), ErrTypeMismatch},
+        {QStringLiteral("-"), ErrTypeMismatch},
         {QVariant(QDate(2024, 1, 1)), ErrTypeMismatch},
     };
     for (const auto &c : errors)
@@ -76,7 +96,7 @@ TEST(CInt, RoundsHalvesToEvenAndChecksRange)
 TEST(Conversions, RangesOfLongAndByte)
 {
     EXPECT_EQ(CLng(2147483647.0), 2147483647);
-    EXPECT_EQ(CLng(-2147483648.5), -2147483647 - 1);  // half to even stays in range
+    EXPECT_EQ(CLng(-2147483648.5), -2147483647 - 1); // half to even stays in range
     EXPECT_EQ(CLng(QStringLiteral("-2147483633")), -2147483633);
     EXPECT_EQ(ErrorOf([] { CLng(2147483647.5); }), ErrOverflow);
     EXPECT_EQ(ErrorOf([] { CLng(QVariant()); }), ErrInvalidUseOfNull);
@@ -118,8 +138,8 @@ TEST(Conversions, BooleanAndText)
 TEST(Conversions, NullAndNumeric)
 {
     EXPECT_TRUE(IsNull(QVariant()));
-    EXPECT_FALSE(IsNull(QString()));  // an empty text is a value
-    EXPECT_FALSE(IsNull(QVariant::fromValue(nullptr)));  // the one Null is the invalid QVariant
+    EXPECT_FALSE(IsNull(QString()));                    // an empty text is a value
+    EXPECT_FALSE(IsNull(QVariant::fromValue(nullptr))); // the one Null is the invalid QVariant
     EXPECT_FALSE(IsNull(0));
 
     for (const char *t : {"12", " 12 ", "-1.5", "1E3", "&H1F", ".5", "+3"})
@@ -146,10 +166,10 @@ TEST(Formatting, HexAndDigitPatterns)
         const char *pattern;
         const char *expected;
     } cases[] = {
-        {7, "000", "007"},       {1234, "000", "1234"},  {-7, "000", "-007"},  {0, "000", "000"},
-        {7.5, "000", "008"},     {6.5, "00", "07"},      {-2.5, "0", "-3"},    {2.5, "0.00", "2.50"},
-        {1.005, "0.0", "1.0"},   {0, "#0", "0"},         {5, "#", "5"},        {0, "#", ""},
-        {0.5, "#.00", ".50"},    {1.5, "0.##", "1.5"},   {2, "0.##", "2."},    {-0.001, "0.00", "0.00"},
+        {7, "000", "007"},     {1234, "000", "1234"}, {-7, "000", "-007"}, {0, "000", "000"},
+        {7.5, "000", "008"},   {6.5, "00", "07"},     {-2.5, "0", "-3"},   {2.5, "0.00", "2.50"},
+        {1.005, "0.0", "1.0"}, {0, "#0", "0"},        {5, "#", "5"},       {0, "#", ""},
+        {0.5, "#.00", ".50"},  {1.5, "0.##", "1.5"},  {2, "0.##", "2."},   {-0.001, "0.00", "0.00"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Format(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected))
@@ -160,7 +180,7 @@ TEST(Formatting, HexAndDigitPatterns)
 TEST(TextFunctions, ClassicSemantics)
 {
     EXPECT_EQ(Trim(QStringLiteral("  a b  ")), "a b");
-    EXPECT_EQ(Trim(QStringLiteral("\ta\t")), "\ta\t");  // blanks only
+    EXPECT_EQ(Trim(QStringLiteral("\ta\t")), "\ta\t"); // blanks only
     EXPECT_EQ(LTrim(QStringLiteral("  a ")), "a ");
     EXPECT_EQ(RTrim(QStringLiteral("  a ")), "  a");
 

@@ -43,8 +43,8 @@ TEST(FileReplacementTest, TheFileTheUserChoseIsReplacedWithItsModeAndTheLinkStay
 
     struct Case {
         const char *name;
-        int mode;               // of the file behind the chosen name; 0: none
-        QStringList links;      // chosen -> ... -> the file in the backup folder
+        int mode;          // of the file behind the chosen name; 0: none
+        QStringList links; // chosen -> ... -> the file in the backup folder
         runtime::NewFileAccess access;
         int expectedMode;
     };
@@ -146,7 +146,8 @@ QByteArray AccessList()
     QByteArray list;
     const auto add = [&list](quint32 value, int bytes) { list.append(reinterpret_cast<const char *>(&value), bytes); };
     add(2, 4); // the version of the form
-    const quint32 entries[][3] = {{0x01, 6, quint32(-1)}, {0x02, 6, 4321}, {0x04, 6, quint32(-1)}, {0x10, 6, quint32(-1)}, {0x20, 0, quint32(-1)}};
+    const quint32 entries[][3] = {
+        {0x01, 6, quint32(-1)}, {0x02, 6, 4321}, {0x04, 6, quint32(-1)}, {0x10, 6, quint32(-1)}, {0x20, 0, quint32(-1)}};
     for (const auto &entry : entries) {
         add(entry[0], 2);
         add(entry[1], 2);
@@ -222,18 +223,19 @@ TEST(FileReplacementTest, WhatCannotBeKeptAndWhyAFileMayNotBeReplacedAreNamed)
         const char *name;
         uint owner, group;
         int mode;
-        int folderMode;        // of the folder the file is in, owned by 4321:4322
+        int folderMode; // of the folder the file is in, owned by 4321:4322
         bool exists;
         runtime::Refusal refusal;
         QString lostOwner, lostGroup; // "" when kept
-        QString newGroup;              // the group the new file would have instead
-        bool trusted;          // the file has an attribute only the administrator may give
+        QString newGroup;             // the group the new file would have instead
+        bool trusted;                 // the file has an attribute only the administrator may give
     };
     const Case cases[] = {
         {"her own file", 54321, 54322, 0644, 0777, true, runtime::Refusal::None, "", "", "", false},
         {"a file of her team", 4321, 4322, 0660, 0770, true, runtime::Refusal::None, "4321", "", "", false},
         {"a file of another team", 54321, 4323, 0666, 0777, true, runtime::Refusal::None, "", "4323", "54322", false},
-        {"in a folder that hands its group on", 54321, 4323, 0666, 02777, true, runtime::Refusal::None, "", "4323", "4322", false},
+        {"in a folder that hands its group on", 54321, 4323, 0666, 02777, true, runtime::Refusal::None, "", "4323", "4322",
+         false},
         {"with a trusted attribute", 54321, 54322, 0644, 0777, true, runtime::Refusal::None, "", "", "", true},
         {"read-only", 54321, 54322, 0444, 0777, true, runtime::Refusal::ReadOnlyMark, "", "", "", false},
         {"another user's", 4321, 4323, 0644, 0777, true, runtime::Refusal::AnotherUsersFile, "4321", "4323", "54322", false},

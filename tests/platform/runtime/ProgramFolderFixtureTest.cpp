@@ -57,7 +57,6 @@ TEST(TestProgramFolder, FoldersAreIndependent)
         EXPECT_TRUE(QDir(b.Db100()).isEmpty());
         EXPECT_FALSE(GetRegistryValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halvorn Electronics\\Qam_100\\FORMDEF", "APPRUN"));
     }
-    EXPECT_EQ(GetRegistryValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halvorn Electronics\\Qam_100\\FORMDEF", "APPRUN"),
-              QString("1"));
+    EXPECT_EQ(GetRegistryValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halvorn Electronics\\Qam_100\\FORMDEF", "APPRUN"), QString("1"));
     EXPECT_EQ(&ui::Current(), &a.scripted());
 }

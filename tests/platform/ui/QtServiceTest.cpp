@@ -75,7 +75,7 @@ TEST_F(QtServiceTest, MessageBoxShowsIconButtonsDefaultAndTitle)
 
     WhenShown<QMessageBox>([&](QMessageBox *box) {
         icon = box->icon();
-        box->reject();  // Escape on a lone OK button
+        box->reject(); // Escape on a lone OK button
     });
     EXPECT_EQ(service.MsgBox("Failed.", vbCritical), vbOK);
     EXPECT_EQ(icon, QMessageBox::Critical);
@@ -135,7 +135,7 @@ TEST_F(QtServiceTest, FileDialogsConvertTheFilterAndDoNotAskAboutOverwriting)
         selectedFilter = d->selectedNameFilter();
         confirms = !d->testOption(QFileDialog::DontConfirmOverwrite);
         d->selectFile(existing);
-        QMetaObject::invokeMethod(d, "accept");  // what the Save button does
+        QMetaObject::invokeMethod(d, "accept"); // what the Save button does
     });
     EXPECT_EQ(service.GetSaveFileName(opt), existing);
     EXPECT_EQ(filters, QStringList({"Text (*.*)", "Files(*.ZVK)"}));
@@ -187,7 +187,7 @@ TEST_F(QtServiceTest, ColourDialogUsesTheColourConvention)
         d->setCurrentColor(QColor(0x10, 0x20, 0x30));
         d->accept();
     });
-    quint32 colour = 0x00030201;  // red 1, green 2, blue 3
+    quint32 colour = 0x00030201; // red 1, green 2, blue 3
     EXPECT_TRUE(service.ChooseColor(colour));
     EXPECT_EQ(start, QColor(1, 2, 3));
     EXPECT_EQ(colour, 0x00302010u);

@@ -20,14 +20,14 @@ TEST_F(ScriptedUiTest, RecordsQuestionsAndAnswersFromQueues)
     EXPECT_EQ(MsgBox("Save the changes?\r\n", vbYesNo + vbQuestion), vbNo);
     EXPECT_EQ(Current().MsgBox("Continue?", vbYesNoCancel + vbExclamation, "Upload"), vbCancel);
     EXPECT_EQ(InputBox("Passcode", "Connect"), "6039");
-    EXPECT_EQ(MsgBox("Done"), vbOK);  // queue empty: Enter presses the default button
+    EXPECT_EQ(MsgBox("Done"), vbOK); // queue empty: Enter presses the default button
 
     const QList<Question> &q = scripted().Questions();
     ASSERT_EQ(q.size(), 4);
     EXPECT_EQ(q[0].kind, QuestionKind::MsgBox);
-    EXPECT_EQ(q[0].text, "Save the changes?\r\n");  // line breaks as written
+    EXPECT_EQ(q[0].text, "Save the changes?\r\n"); // line breaks as written
     EXPECT_EQ(q[0].style, vbYesNo + vbQuestion);
-    EXPECT_EQ(q[0].title, "Orvik");                  // the default title
+    EXPECT_EQ(q[0].title, "Orvik"); // the default title
     EXPECT_EQ(q[1].title, "Upload");
     EXPECT_EQ(q[2].kind, QuestionKind::InputBox);
     EXPECT_EQ(q[2].text, "Passcode");
@@ -43,12 +43,12 @@ TEST_F(ScriptedUiTest, DefaultAnswersFollowTheDefaultButtonOrTheConfiguredOne)
     EXPECT_EQ(MsgBox("Retry?", vbRetryCancel), vbRetry);
     scripted().SetDefaultMsgBoxAnswer(vbNo);
     EXPECT_EQ(MsgBox("Delete?", vbYesNo), vbNo);
-    EXPECT_EQ(MsgBox("Saved.", vbInformation), vbOK);  // no No button: its default button
+    EXPECT_EQ(MsgBox("Saved.", vbInformation), vbOK); // no No button: its default button
     EXPECT_EQ(InputBox("Name", "", "default"), "default");
 
     FileDialogOptions open;
     open.title = "Open";
-    EXPECT_EQ(Current().GetOpenFileName(open), "");  // nothing chosen
+    EXPECT_EQ(Current().GetOpenFileName(open), ""); // nothing chosen
     quint32 colour = 0x8000000F;
     EXPECT_TRUE(Current().ChooseColor(colour));
     EXPECT_EQ(colour, 0x8000000Fu);
@@ -57,9 +57,9 @@ TEST_F(ScriptedUiTest, DefaultAnswersFollowTheDefaultButtonOrTheConfiguredOne)
 TEST_F(ScriptedUiTest, FileAndColourAnswers)
 {
     scripted().AnswerOpenFile("/data/site.zvk");
-    scripted().AnswerSaveFile("");  // Cancel
+    scripted().AnswerSaveFile(""); // Cancel
     scripted().AnswerColour(0x00FF8000u);
-    scripted().AnswerColour(std::nullopt);  // Cancel
+    scripted().AnswerColour(std::nullopt); // Cancel
 
     FileDialogOptions opt;
     opt.title = "Open File";
@@ -72,7 +72,7 @@ TEST_F(ScriptedUiTest, FileAndColourAnswers)
     EXPECT_TRUE(Current().ChooseColor(colour));
     EXPECT_EQ(colour, 0x00FF8000u);
     EXPECT_FALSE(Current().ChooseColor(colour));
-    EXPECT_EQ(colour, 0x00FF8000u);  // cancel leaves it
+    EXPECT_EQ(colour, 0x00FF8000u); // cancel leaves it
 
     const QList<Question> &q = scripted().Questions();
     ASSERT_EQ(q.size(), 4);
@@ -87,7 +87,7 @@ TEST_F(ScriptedUiTest, FileAndColourAnswers)
 TEST_F(ScriptedUiTest, StrictModeAndScriptMistakesFailLoudly)
 {
     scripted().AnswerMsgBox(vbYes);
-    EXPECT_THROW(MsgBox("Saved.", vbOKOnly), ScriptError);  // Yes is not a button of an OK box
+    EXPECT_THROW(MsgBox("Saved.", vbOKOnly), ScriptError); // Yes is not a button of an OK box
 
     scripted().SetStrict(true);
     try {
@@ -121,12 +121,11 @@ TEST(UiService, ButtonsAndClassicFilters)
 {
     EXPECT_EQ(DefaultResultOf(vbYesNoCancel + vbDefaultButton2), vbNo);
     EXPECT_EQ(DefaultResultOf(vbYesNoCancel + vbDefaultButton3), vbCancel);
-    EXPECT_EQ(DefaultResultOf(vbOKOnly + vbDefaultButton2), vbOK);  // no second button
+    EXPECT_EQ(DefaultResultOf(vbOKOnly + vbDefaultButton2), vbOK); // no second button
     EXPECT_EQ(ButtonsOf(vbAbortRetryIgnore + vbCritical).count, 3);
 
     EXPECT_EQ(QtNameFilters("Text (*.*)|*.*|Files(*.ZVK)|*.ZVK|"), QStringList({"Text (*.*)", "Files(*.ZVK)"}));
-    EXPECT_EQ(QtNameFilters(" Program|*.PGM|Sheets|*.xls;*.xlsx"),
-              QStringList({"Program (*.PGM)", "Sheets (*.xls *.xlsx)"}));
+    EXPECT_EQ(QtNameFilters(" Program|*.PGM|Sheets|*.xls;*.xlsx"), QStringList({"Program (*.PGM)", "Sheets (*.xls *.xlsx)"}));
     EXPECT_EQ(QtNameFilters(""), QStringList());
     EXPECT_EQ(PlainLines("a\r\nb\n\rc\rd"), "a\nb\nc\nd");
 }

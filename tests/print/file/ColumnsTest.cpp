@@ -9,7 +9,10 @@
 #include <ostream>
 
 // Texts in a failure message as text.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -58,9 +61,7 @@ TEST(ColumnsTest, AColumnTakesItsLongestTextAndTheBlanksThatKeepItApart)
         {"a tag keeps a column apart from other cells of its width",
          {LeftCell("a", 3, 1) + "|" + LeftCell("long text", 3) + "|", LeftCell("b", 3, 1) + "|"},
          {"a  |long text |", "b  |"}},
-        {"alignments are columns of their own",
-         {LeftCell("abcdef", 3) + "|" + RightCell("x", 3) + "|"},
-         {"abcdef |  x|"}},
+        {"alignments are columns of their own", {LeftCell("abcdef", 3) + "|" + RightCell("x", 3) + "|"}, {"abcdef |  x|"}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ResolveColumns(c.lines), c.expected) << c.what;
@@ -70,9 +71,7 @@ TEST(ColumnsTest, InnerColumnsResolveBeforeTheCellsThatHoldThem)
 {
     // An entry of caption and value padded to 20, inside a pair padded to 30; the caption column is
     // measured first, then the entries as they then stand.
-    const auto entry = [](const char *caption, const char *value) {
-        return LeftCell(LeftCell(caption, 8) + ": " + value, 20);
-    };
+    const auto entry = [](const char *caption, const char *value) { return LeftCell(LeftCell(caption, 8) + ": " + value, 20); };
     const QString text = entry("Ring", "On") + entry("Forward all", "Off") + "\r\n" + entry("Hold", "1") + "x\r\n";
     EXPECT_EQ(ResolveColumns(text), QStringLiteral("Ring        : On    Forward all : Off   \r\n"
                                                    "Hold        : 1     x\r\n"));

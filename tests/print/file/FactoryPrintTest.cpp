@@ -34,7 +34,8 @@ protected:
         const QRegularExpression re(QString::fromLatin1(pattern));
         if (std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return re.match(line).hasMatch(); }))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << mmc << " " << pattern << "\n" << lines.mid(0, 6).join(QLatin1Char('\n')).toStdString();
+        return ::testing::AssertionFailure() << mmc << " " << pattern << "\n"
+                                             << lines.mid(0, 6).join(QLatin1Char('\n')).toStdString();
     }
 };
 
@@ -91,7 +92,7 @@ TEST_F(FactoryPrintTest, NotSetValuesPrintAsTheSheetsShowThem)
         {320, "^\\( 201\\) None +\\( 202\\)"},
         {302, "^\\( 201\\) None +\\( 202\\)"},
         {301, "^\\( 201\\) \\(1\\) 1 +\\(2\\) 1 "},
-        {501, "^ Attendant recall of an unanswered call \\(s\\) +: 25 "}, // the timer's factory value
+        {501, "^ Attendant recall of an unanswered call \\(s\\) +: 25 "},              // the timer's factory value
         {502, "^\\( 201\\) Ring No Answer \\(s\\) +: 15 +Hold Recall \\(s\\) +: 60$"}, // 255: the column's default
         {503, "^\\( 701\\) Flash \\(10 ms\\) +: 60 +Pause \\(100 ms\\) +: 15 +$"},
         // The station groups the sheet lists without a record of their own: as the sheet shows them.
@@ -237,7 +238,8 @@ TEST_F(FactoryPrintTest, AlarmsPrintAsManyAsTheSheetShowsOnTheModel)
         EXPECT_TRUE(SectionHas(112, "^\\( 201\\) Alarm 1 : .*\\(07:30\\)"));
         EXPECT_TRUE(SectionHas(112, "^ +Alarm 2 : .*\\(08:30\\)"));
         EXPECT_EQ(lines.indexOf(QRegularExpression(QStringLiteral("^ +Alarm 3 : .*\\(09:30\\).*"))) >= 0, model == 12)
-            << model << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+            << model << "\n"
+            << lines.join(QLatin1Char('\n')).toStdString();
     }
 }
 
@@ -252,14 +254,17 @@ TEST_F(FactoryPrintTest, StationGroupsPrintAsTheSheetShowsThem)
         const char *text;
     } defaults[] = {{3, "Ring all"}, {4, "May log out"}, {5, "7"}, {6, "40"}};
     for (const auto &d : defaults)
-        SheetInfoDb.Execute(QStringLiteral("UPDATE default_english SET default_text = '%1' WHERE mmc_no = 601 AND mmc_field_index = %2")
-                                .arg(QLatin1String(d.text))
-                                .arg(d.row));
+        SheetInfoDb.Execute(
+            QStringLiteral("UPDATE default_english SET default_text = '%1' WHERE mmc_no = 601 AND mmc_field_index = %2")
+                .arg(QLatin1String(d.text))
+                .arg(d.row));
     // Group 19 (port 182 + 19 on model 12) gets a number, so that the sheet lists it.
     Set(QStringLiteral("724"), QStringLiteral("port_no = 201"), {{QStringLiteral("tenant1_no"), QStringLiteral("519")}});
     SystemDb.Execute(QStringLiteral("DELETE FROM [601] WHERE grp_no = 2 OR grp_no = 19"));
-    const QVariantMap notSet{{QStringLiteral("type"), 255}, {QStringLiteral("logout"), QVariant()},
-                             {QStringLiteral("next_time"), 255}, {QStringLiteral("overflow_time"), QVariant()}};
+    const QVariantMap notSet{{QStringLiteral("type"), 255},
+                             {QStringLiteral("logout"), QVariant()},
+                             {QStringLiteral("next_time"), 255},
+                             {QStringLiteral("overflow_time"), QVariant()}};
     for (const char *group : {"grp_no = 0", "grp_no = 1"})
         Set(QStringLiteral("601"), QString::fromLatin1(group), notSet);
 
@@ -270,18 +275,20 @@ TEST_F(FactoryPrintTest, StationGroupsPrintAsTheSheetShowsThem)
     } cases[] = {
         {"500", "Ring all", "Operator"},
         {"501", "Ring all", "May log out"},
-        {"502", "Ring all", "May log out"}, // without a record
+        {"502", "Ring all", "May log out"},   // without a record
         {"519", "Voice mail", "May log out"}, // without a record
     };
     for (const auto &c : cases) {
         const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("^\\(%1 \\) .*").arg(QLatin1String(c.station))));
         ASSERT_GE(at, 0) << c.station << "\n" << lines.join(QLatin1Char('\n')).toStdString();
         ASSERT_LT(at + 2, lines.size());
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^ +Group Type +: %1 +Next Member Time \\(s\\) +: 7$").arg(QLatin1String(c.type)))
-                        .match(lines[at + 1])
-                        .hasMatch())
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^ +Group Type +: %1 +Next Member Time \\(s\\) +: 7$").arg(QLatin1String(c.type)))
+                .match(lines[at + 1])
+                .hasMatch())
             << c.station << ": " << lines[at + 1].toStdString();
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^ +Member Log Out +: %1 +Overflow Time \\(s\\) +: 40$").arg(QLatin1String(c.logOut)))
+        EXPECT_TRUE(QRegularExpression(
+                        QStringLiteral("^ +Member Log Out +: %1 +Overflow Time \\(s\\) +: 40$").arg(QLatin1String(c.logOut)))
                         .match(lines[at + 2])
                         .hasMatch())
             << c.station << ": " << lines[at + 2].toStdString();

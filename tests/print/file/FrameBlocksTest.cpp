@@ -24,7 +24,8 @@ TEST_F(PrintFileTest, FrameBlocksForTheLaterWriters)
         // Entries of a range, in number order, the missing ones passed over.
         QStringList seen;
         w.ForEachFound(QStringLiteral("entry_no = "), 0, 9, [&](int n) {
-            seen.append(QStringLiteral("%1:%2|%3|%4").arg(n).arg(DottedAddress(mmc, 1), HexBytes(mmc, 1, 4), TwoDigitsOf(w.Field(4), 1)));
+            seen.append(
+                QStringLiteral("%1:%2|%3|%4").arg(n).arg(DottedAddress(mmc, 1), HexBytes(mmc, 1, 4), TwoDigitsOf(w.Field(4), 1)));
         });
         EXPECT_EQ(seen, QStringList({QStringLiteral("0:|C0A8FF07|08"), QStringLiteral("3:10.0.255.1|0A00FF01|02"),
                                      QStringLiteral("7:171.5.16.15|AB05100F|16")}));

@@ -98,10 +98,7 @@ TEST_F(PrintDialogTest, HundredsShowTheirThreeAndFourDigitNumbers)
         QStringList names;
     } cases[] = {
         {"100", {"N100", "N1000", "N1021"}}, // catalogue order by name; 105 lacks the list bit
-        {"300", {"N300", "N301"}},
-        {"800", {"N800", "N8450"}},
-        {"900", {"N9991"}},
-        {"200", {}},
+        {"300", {"N300", "N301"}},           {"800", {"N800", "N8450"}}, {"900", {"N9991"}}, {"200", {}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Shown(dialog, QString::fromLatin1(c.hundred)), c.names) << c.hundred;

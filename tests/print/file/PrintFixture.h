@@ -81,9 +81,9 @@ protected:
                                 {dao::FieldDef("lang_id", dao::Integer), dao::FieldDef("english", dao::Text)});
         LangTableDb.BeginTrans();
         dao::Recordset texts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
-        for (int n : {221, 294, 295, 370, 371, 372, 373, 2110, 2111, 2210, 2211, 2212, 2213, 2247, 8000, 8003, 8004, 8177, 8558, 8125, 8126,
-                      8127, 8164, 8257, 8258, 8317, 8338, 8342, 8490, 8610, 8616, 8617, 8676, 9188, 9189, 9190, 9204, 9205, 9222, 9320,
-                      9321, 9322, 10000, 10001, 12400, 12401, 12402, 12780})
+        for (int n : {221,  294,  295,  370,  371,  372,  373,  2110, 2111, 2210, 2211,  2212,  2213,  2247,  8000,  8003,
+                      8004, 8177, 8558, 8125, 8126, 8127, 8164, 8257, 8258, 8317, 8338,  8342,  8490,  8610,  8616,  8617,
+                      8676, 9188, 9189, 9190, 9204, 9205, 9222, 9320, 9321, 9322, 10000, 10001, 12400, 12401, 12402, 12780})
             Add(texts, {n, n == 221     ? QStringLiteral("System-Label-15")
                            : n == 8164  ? QStringLiteral("Cty")
                            : n == 12780 ? QStringLiteral("T12780 %1 in %2, %3 free")
@@ -101,9 +101,17 @@ protected:
         runtime::SetAnsiCodePage(QStringLiteral("CP1252"));
 
         SystemDb = dao::Database::Create(folder.File("\\DB_USER\\print.zvk"));
-        Table(QStringLiteral("file_info"), {{"ver_prefix", 'T'}, {"ver_major", 'T'}, {"ver_minor", 'T'}, {"ver_suffix", 'T'},
-                                            {"country_id", 'B'}, {"country_name", 'T'}, {"country_mask", 'T'},
-                                            {"System", 'T'}, {"System_id", 'B'}, {"passcode", 'T'}, {"use", 'Y'}});
+        Table(QStringLiteral("file_info"), {{"ver_prefix", 'T'},
+                                            {"ver_major", 'T'},
+                                            {"ver_minor", 'T'},
+                                            {"ver_suffix", 'T'},
+                                            {"country_id", 'B'},
+                                            {"country_name", 'T'},
+                                            {"country_mask", 'T'},
+                                            {"System", 'T'},
+                                            {"System_id", 'B'},
+                                            {"passcode", 'T'},
+                                            {"use", 'Y'}});
         Rows(QStringLiteral("file_info"), {{"X", "9", "99", "old", 1, "Nowhere", PrintAll47, "OTHER", 1, "0000", 0},
                                            {"V", "3", "04", "KR", 0, "Korea", PrintAll47, "SYS-12", 12, "1234", -1}});
         Table(QStringLiteral("724"), {{"port_no", 'I'}, {"device", 'B'}, {"tenant1_no", 'T'}, {"tenant2_no", 'T'}});
@@ -148,7 +156,10 @@ protected:
     {
         QList<dao::FieldDef> fields;
         for (const PrintColumn &c : columns) {
-            const dao::FieldType type = c.kind == 'I' ? dao::Integer : c.kind == 'B' ? dao::Byte : c.kind == 'Y' ? dao::YesNo : dao::Text;
+            const dao::FieldType type = c.kind == 'I'   ? dao::Integer
+                                        : c.kind == 'B' ? dao::Byte
+                                        : c.kind == 'Y' ? dao::YesNo
+                                                        : dao::Text;
             fields.append(dao::FieldDef(QString::fromLatin1(c.name), type));
         }
         SystemDb.CreateTable(name, fields);
@@ -160,7 +171,9 @@ protected:
         QList<dao::FieldDef> fields;
         for (int i = 0; kinds[i]; ++i) {
             const char k = kinds[i];
-            fields.append(dao::FieldDef(QStringLiteral("f%1").arg(i), k == 'I' ? dao::Integer : k == 'B' ? dao::Byte : dao::Text));
+            fields.append(dao::FieldDef(QStringLiteral("f%1").arg(i), k == 'I'   ? dao::Integer
+                                                                      : k == 'B' ? dao::Byte
+                                                                                 : dao::Text));
         }
         SystemDb.CreateTable(name, fields);
     }
@@ -220,10 +233,7 @@ protected:
     static QByteArray Golden(const QString &name) { return PrintGolden(name); }
 
     // The header block as the fixture's file_info row and clock give it.
-    static QByteArray Header()
-    {
-        return Golden(QStringLiteral("header.txt"));
-    }
+    static QByteArray Header() { return Golden(QStringLiteral("header.txt")); }
 };
 
 // Compares bytes; on a mismatch names the first differing line and column and shows both lines with
@@ -245,8 +255,8 @@ inline ::testing::AssertionResult SameBytes(const QByteArray &expected, const QB
         int col = 0;
         while (col < a.size() && col < b.size() && a[col] == b[col])
             ++col;
-        return ::testing::AssertionFailure() << "line " << i + 1 << ", column " << col + 1 << "\n  expected: "
-                                             << visible(a) << "\n  actual:   " << visible(b);
+        return ::testing::AssertionFailure()
+               << "line " << i + 1 << ", column " << col + 1 << "\n  expected: " << visible(a) << "\n  actual:   " << visible(b);
     }
     return ::testing::AssertionFailure() << "the files differ";
 }

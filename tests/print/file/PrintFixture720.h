@@ -54,8 +54,9 @@ inline void NamedTable720(const QString &name, const QStringList &names, const c
     QList<dao::FieldDef> fields;
     for (int i = 0; kinds[i]; ++i) {
         const char k = kinds[i];
-        fields.append(dao::FieldDef(i < names.size() ? names[i] : QStringLiteral("f%1").arg(i),
-                                    k == 'I' ? dao::Integer : k == 'B' ? dao::Byte : dao::Text));
+        fields.append(dao::FieldDef(i < names.size() ? names[i] : QStringLiteral("f%1").arg(i), k == 'I'   ? dao::Integer
+                                                                                                : k == 'B' ? dao::Byte
+                                                                                                           : dao::Text));
     }
     SystemDb.CreateTable(name, fields);
 }

@@ -64,8 +64,10 @@ TEST_F(PrintFileTest, HeaderWithoutItsFileInfoRowIsReported)
     SystemDb.Execute(QStringLiteral("UPDATE file_info SET use = False"));
     const QByteArray bytes = Print({});
     const QByteArray dash(77, '-');
-    EXPECT_EQ(bytes, dash + "\r\n1, System-Label-15 []\r\n2, Cty             []\r\n3, T9204           [.   ]\r\n"
-                            "4, T9205           [2026-03-07    08-05-09]\r\n" + dash + "\r\n\r\n");
+    EXPECT_EQ(bytes, dash +
+                         "\r\n1, System-Label-15 []\r\n2, Cty             []\r\n3, T9204           [.   ]\r\n"
+                         "4, T9205           [2026-03-07    08-05-09]\r\n" +
+                         dash + "\r\n\r\n");
     EXPECT_EQ(printfile::FailedMmcs(), QStringList{QStringLiteral("file_info")});
 }
 
@@ -84,16 +86,16 @@ TEST(PrintRouting, EachNumberGoesToTheWriterOfItsRange)
         int mmc;
         const char *writer;
     } cases[] = {
-        {100, "100"},  {109, "100"},  {1021, "100"}, {1022, "100"}, {1031, "100"}, {110, "110"},   {1101, "110"},
-        {1151, "110"}, {119, "110"},  {120, "120"},  {199, "120"},  {200, "200"},  {2021, "200"},  {210, "210"},
-        {299, "210"},  {2101, "210"}, {300, "300"},  {310, "310"},  {408, "400"},  {410, "410"},   {433, "420"},
-        {4251, "420"}, {4261, "420"}, {500, "500"},  {6000, "600"}, {6031, "600"}, {610, "610"},   {7092, "700"},
-        {7141, "710"}, {7261, "720"}, {730, "730"},  {740, "740"},  {750, "750"},  {8071, "800"},  {8202, "820"},
-        {830, "830"},  {839, "830"},  {838, "830"},  {8321, "8311"}, {8341, "8311"}, {8351, "8311"},
-        {8301, "830"}, {8311, "8311"}, {8361, "8311"}, {8480, "840"}, {8511, "850"}, {3041, "900"}, {4331, "900"},
-        {8450, "900"}, {8451, "900"}, {8370, "900"}, {902, "900"},  {999, "900"},  {9991, "900"},  {1000, "900"},
-        {840, "840"},  {849, "840"},  {850, "850"},  {899, "850"},  {1081, "900"}, {3121, "900"},  {3141, "900"},
-        {990, "900"},  {997, "900"},  {900, "900"},
+        {100, "100"},   {109, "100"},   {1021, "100"}, {1022, "100"},  {1031, "100"},  {110, "110"},   {1101, "110"},
+        {1151, "110"},  {119, "110"},   {120, "120"},  {199, "120"},   {200, "200"},   {2021, "200"},  {210, "210"},
+        {299, "210"},   {2101, "210"},  {300, "300"},  {310, "310"},   {408, "400"},   {410, "410"},   {433, "420"},
+        {4251, "420"},  {4261, "420"},  {500, "500"},  {6000, "600"},  {6031, "600"},  {610, "610"},   {7092, "700"},
+        {7141, "710"},  {7261, "720"},  {730, "730"},  {740, "740"},   {750, "750"},   {8071, "800"},  {8202, "820"},
+        {830, "830"},   {839, "830"},   {838, "830"},  {8321, "8311"}, {8341, "8311"}, {8351, "8311"}, {8301, "830"},
+        {8311, "8311"}, {8361, "8311"}, {8480, "840"}, {8511, "850"},  {3041, "900"},  {4331, "900"},  {8450, "900"},
+        {8451, "900"},  {8370, "900"},  {902, "900"},  {999, "900"},   {9991, "900"},  {1000, "900"},  {840, "840"},
+        {849, "840"},   {850, "850"},   {899, "850"},  {1081, "900"},  {3121, "900"},  {3141, "900"},  {990, "900"},
+        {997, "900"},   {900, "900"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(printfile::WriterNameOf(qint16(c.mmc)), QStringLiteral("PrintFileDataOfMmc_") + QLatin1String(c.writer))
@@ -128,17 +130,20 @@ TEST_F(PrintFileTest, BranchesByModel)
     Rows("715", {{0, 14, "Fifteen"}, {0, 24, "Twenty-five"}, {0, 15, "not this"}, {0, 25, "not this"}, {0, 8, "Nine"}});
     PortTable("1151", "IBTTTTTTTTT");
     Texts(1151);
-    Table(QStringLiteral("214"), {{"p0", 'I'}, {"p1", 'I'}, {"p2", 'I'}, {"p3", 'I'}, {"p4", 'I'}, {"p5", 'I'}, {"tenant_no", 'B'}, {"ring3", 'B'}});
+    Table(QStringLiteral("214"),
+          {{"p0", 'I'}, {"p1", 'I'}, {"p2", 'I'}, {"p3", 'I'}, {"p4", 'I'}, {"p5", 'I'}, {"tenant_no", 'B'}, {"ring3", 'B'}});
     Rows("214", {{2, 1, 1, 1, 1, 1, 0, 1}, {3, 32767, 1, 1, 1, 1, 1, 0}});
     Texts(214);
-    Table(QStringLiteral("202"), {{"tenant_no", 'B'}, {"f1", 'T'}, {"f2", 'T'}, {"f3", 'T'}, {"f4", 'T'}, {"f5", 'T'}, {"f6", 'T'}, {"f7", 'T'}});
+    Table(QStringLiteral("202"),
+          {{"tenant_no", 'B'}, {"f1", 'T'}, {"f2", 'T'}, {"f3", 'T'}, {"f4", 'T'}, {"f5", 'T'}, {"f6", 'T'}, {"f7", 'T'}});
     Rows("202", {{1, "a", "b", "c", "d", "e", "f", "g"}, {0, "h", "i", "j", "k", "l", "m", "n"}});
     Texts(202);
     Table(QStringLiteral("210"), {{"tenant_no", 'B'}, {"item_no", 'B'}, {"state", 'B'}});
     Rows("210", {{0, 1, 1}});
     Texts(210);
 
-    const QString times = QStringLiteral("       Time/Date: ") + QStringLiteral("(1)       (2)       (3)       (4)       (5)       ");
+    const QString times =
+        QStringLiteral("       Time/Date: ") + QStringLiteral("(1)       (2)       (3)       (4)       (5)       ");
     const struct {
         int model;
         int mmc;
@@ -156,8 +161,13 @@ TEST_F(PrintFileTest, BranchesByModel)
         // models 17 and 18 find the rows of 214 by ring3 and print two positions, each line with the
         // station numbers of its tenant
         {17, 214, {}, {"(T80001) (T9222) 203   (T8342)T10000   ", "(T80002) (T9222)T10000   (T8342) 301   "}},
-        {18, 202, {}, {QStringLiteral("(T80001) ") + QStringLiteral("C2           : h").leftJustified(35) + QStringLiteral("C3           : i").leftJustified(35),
-                       QStringLiteral("(T80002) ") + QStringLiteral("C2           : a").leftJustified(35) + QStringLiteral("C3           : b").leftJustified(35)}},
+        {18,
+         202,
+         {},
+         {QStringLiteral("(T80001) ") + QStringLiteral("C2           : h").leftJustified(35) +
+              QStringLiteral("C3           : i").leftJustified(35),
+          QStringLiteral("(T80002) ") + QStringLiteral("C2           : a").leftJustified(35) +
+              QStringLiteral("C3           : b").leftJustified(35)}},
     };
     for (const auto &c : cases) {
         SystemModel = quint8(c.model);

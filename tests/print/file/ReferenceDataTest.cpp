@@ -52,14 +52,12 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
         if (!number)
             continue;
         const QString writer = printfile::WriterNameOf(qint16(mmc));
-        if (!QStringList{"PrintFileDataOfMmc_100", "PrintFileDataOfMmc_110", "PrintFileDataOfMmc_120",
-                         "PrintFileDataOfMmc_200", "PrintFileDataOfMmc_210", "PrintFileDataOfMmc_300",
-                         "PrintFileDataOfMmc_310", "PrintFileDataOfMmc_400", "PrintFileDataOfMmc_410",
-                         "PrintFileDataOfMmc_420", "PrintFileDataOfMmc_500", "PrintFileDataOfMmc_600",
-                         "PrintFileDataOfMmc_610", "PrintFileDataOfMmc_700", "PrintFileDataOfMmc_710",
-                         "PrintFileDataOfMmc_720", "PrintFileDataOfMmc_730", "PrintFileDataOfMmc_740",
-                         "PrintFileDataOfMmc_750", "PrintFileDataOfMmc_800", "PrintFileDataOfMmc_820",
-                         "PrintFileDataOfMmc_830", "PrintFileDataOfMmc_8311", "PrintFileDataOfMmc_840",
+        if (!QStringList{"PrintFileDataOfMmc_100", "PrintFileDataOfMmc_110", "PrintFileDataOfMmc_120",  "PrintFileDataOfMmc_200",
+                         "PrintFileDataOfMmc_210", "PrintFileDataOfMmc_300", "PrintFileDataOfMmc_310",  "PrintFileDataOfMmc_400",
+                         "PrintFileDataOfMmc_410", "PrintFileDataOfMmc_420", "PrintFileDataOfMmc_500",  "PrintFileDataOfMmc_600",
+                         "PrintFileDataOfMmc_610", "PrintFileDataOfMmc_700", "PrintFileDataOfMmc_710",  "PrintFileDataOfMmc_720",
+                         "PrintFileDataOfMmc_730", "PrintFileDataOfMmc_740", "PrintFileDataOfMmc_750",  "PrintFileDataOfMmc_800",
+                         "PrintFileDataOfMmc_820", "PrintFileDataOfMmc_830", "PrintFileDataOfMmc_8311", "PrintFileDataOfMmc_840",
                          "PrintFileDataOfMmc_850", "PrintFileDataOfMmc_900"}
                  .contains(writer))
             continue;
@@ -92,9 +90,8 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
     ASSERT_GE(mmcs.size(), 40);
 
     QSet<QString> misses;
-    printfile::SetLookupMissHandler([&](qint16 mmc, char kind, int id) {
-        misses.insert(QStringLiteral("%1 %2%3").arg(mmc).arg(QLatin1Char(kind)).arg(id));
-    });
+    printfile::SetLookupMissHandler(
+        [&](qint16 mmc, char kind, int id) { misses.insert(QStringLiteral("%1 %2%3").arg(mmc).arg(QLatin1Char(kind)).arg(id)); });
     std::sort(mmcs.begin(), mmcs.end());
     for (int mmc : mmcs)
         // The lists of 8480 have an empty line between them.
@@ -134,11 +131,22 @@ TEST_F(ReferencePrintTest, LabelsAreTheCaptionsTheSheetsShowBesideTheValues)
         QList<QVariantList> rows; // field values by position, the rest left Null
         QStringList pieces;       // texts the body holds, in this order
     } cases[] = {
-        {762, {{0, 0, 5}, {6, 0, 100}}, {QStringLiteral("Entry 0(  5)  Entry 1(100)  Entry 2(100)  Entry 3(100)  Entry 4(100)  Entry 5(100)  Entry 6(100)  ")}},
-        {807, {{0, 0, 1}}, {QStringLiteral("(Type 0)\r\n"), QStringLiteral(" Digit Length    : 1    Ring Count      : 2    Retry Count     : 2    ")}},
-        {8071, {{0, 0, 1}}, {QStringLiteral("(Type 0)\r\n"), QStringLiteral(" Digit Length    : 1    Ring Count      : 2    Retry Count     : 2    ")}},
-        {805, {{1}}, {QStringLiteral("(   1) Automatic Hold          : "), QStringLiteral("\r\n(   3) Busy Camp-On            : ")}},
-        {726, {{0, 1, 1, 1, 1, 1, QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")}},
+        {762,
+         {{0, 0, 5}, {6, 0, 100}},
+         {QStringLiteral("Entry 0(  5)  Entry 1(100)  Entry 2(100)  Entry 3(100)  Entry 4(100)  Entry 5(100)  Entry 6(100)  ")}},
+        {807,
+         {{0, 0, 1}},
+         {QStringLiteral("(Type 0)\r\n"),
+          QStringLiteral(" Digit Length    : 1    Ring Count      : 2    Retry Count     : 2    ")}},
+        {8071,
+         {{0, 0, 1}},
+         {QStringLiteral("(Type 0)\r\n"),
+          QStringLiteral(" Digit Length    : 1    Ring Count      : 2    Retry Count     : 2    ")}},
+        {805,
+         {{1}},
+         {QStringLiteral("(   1) Automatic Hold          : "), QStringLiteral("\r\n(   3) Busy Camp-On            : ")}},
+        {726,
+         {{0, 1, 1, 1, 1, 1, QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")}},
          {QStringLiteral("Digit Code 1      : 7"), QStringLiteral("\r\nDigit Code 2      : 8"),
           QStringLiteral("\r\n(Digit Code)     3            : 9   4            : ")}},
     };

@@ -55,24 +55,40 @@ protected:
                                      {33, 102, "601", "602"},
                                      {50, 103, "802", "902"}});
 
-        Table(QStringLiteral("600"), {{"m1", 'I'}, {"m2", 'I'}, {"m3", 'I'}, {"m4", 'I'}, {"m5", 'I'}, {"m6", 'I'}, {"tenant_no", 'B'}});
+        Table(QStringLiteral("600"),
+              {{"m1", 'I'}, {"m2", 'I'}, {"m3", 'I'}, {"m4", 'I'}, {"m5", 'I'}, {"m6", 'I'}, {"tenant_no", 'B'}});
         Rows("600", {{1, 32767, Null, 3, 9, 12, 1}, {2, 4, 10, 5, Null, 1, 0}});
         Texts(600);
 
         QList<QPair<QString, char>> columns601 = {{"tenant_no", 'B'}, {"grp_no", 'B'}, {"type", 'B'}, {"f3", 'B'},
-                                                  {"f4", 'B'}, {"f5", 'B'}, {"f6", 'I'}};
+                                                  {"f4", 'B'},        {"f5", 'B'},     {"f6", 'I'}};
         columns601 += Columns600(QStringLiteral("m"), 48, 'I');
         columns601 += {{"name", 'T'}, {"f56", 'B'}, {"f57", 'B'}, {"f58", 'B'}};
         WideTable600(QStringLiteral("601"), columns601);
-        QVariantList sales = Row600(59, {{0, 0}, {1, 3}, {2, 2}, {3, 1}, {4, Null}, {5, 255}, {6, 32767},
-                                         {7, 1}, {8, 32767}, {9, 9}, {10, 10}, {11, 2}, {12, 3}, {13, 13},
-                                         {55, " Sales "}, {56, 7}, {57, Null}, {58, 3}});
+        QVariantList sales = Row600(59, {{0, 0},
+                                         {1, 3},
+                                         {2, 2},
+                                         {3, 1},
+                                         {4, Null},
+                                         {5, 255},
+                                         {6, 32767},
+                                         {7, 1},
+                                         {8, 32767},
+                                         {9, 9},
+                                         {10, 10},
+                                         {11, 2},
+                                         {12, 3},
+                                         {13, 13},
+                                         {55, " Sales "},
+                                         {56, 7},
+                                         {57, Null},
+                                         {58, 3}});
         for (int f = 39; f <= 54; ++f) // members 33 to 48: beyond the 32 of model 12
             sales[f] = 1;
-        Rows("601", {sales,
-                     Row600(59, {{0, 0}, {1, 2}, {2, 1}}),   // a station only in tenant 2
-                     Row600(59, {{0, 0}, {1, 1}, {2, Null}, {3, 255}, {4, 4}, {5, 5}, {6, 4}, {55, "  "},
-                                 {56, 255}, {57, 1}, {58, 255}})});
+        Rows("601",
+             {sales, Row600(59, {{0, 0}, {1, 2}, {2, 1}}), // a station only in tenant 2
+              Row600(59,
+                     {{0, 0}, {1, 1}, {2, Null}, {3, 255}, {4, 4}, {5, 5}, {6, 4}, {55, "  "}, {56, 255}, {57, 1}, {58, 255}})});
         Texts(601);
         // The defaults of the 601 sheet's rows 3 to 6: what a group shows where nothing is stored.
         SheetInfoDb.CreateTable(QStringLiteral("default_english"),
@@ -86,7 +102,7 @@ protected:
                    {601, row, 1, QStringLiteral("D%1").arg(row), Null, PrintAll47, PrintAll37, PrintAllVersions, Null});
 
         QList<QPair<QString, char>> columns6011 = {{"tenant_no", 'B'}, {"grp_no", 'B'}, {"f2", 'B'}, {"f3", 'B'},
-                                                   {"f4", 'B'}, {"f5", 'B'}, {"f6", 'I'}};
+                                                   {"f4", 'B'},        {"f5", 'B'},     {"f6", 'I'}};
         columns6011 += Columns600(QStringLiteral("m"), 8, 'I');
         columns6011 += {{"name", 'T'}};
         WideTable600(QStringLiteral("6011"), columns6011);
@@ -109,10 +125,26 @@ protected:
         Texts(6031);
 
         Table(QStringLiteral("606"), {{"port_no", 'I'}, {"value", 'B'}});
-        Rows("606", {{3, 1}, {1, 255}, {999, 5}, {2, Null}, {4, 2}, {5, 3}, {9, 4}, {6, 6}, {7, 7}, {8, 8},
-                     {10, 9}, {11, 10}, {12, 11}, {13, 12}, {14, 13}, {15, 14}, {16, 0}});
+        Rows("606", {{3, 1},
+                     {1, 255},
+                     {999, 5},
+                     {2, Null},
+                     {4, 2},
+                     {5, 3},
+                     {9, 4},
+                     {6, 6},
+                     {7, 7},
+                     {8, 8},
+                     {10, 9},
+                     {11, 10},
+                     {12, 11},
+                     {13, 12},
+                     {14, 13},
+                     {15, 14},
+                     {16, 0}});
         Texts(606);
-        Insert(SheetInfoDb, QStringLiteral("mmc_text"), {606, 301, QStringLiteral("C301"), Null, PrintAll47, PrintAll37, PrintAllVersions});
+        Insert(SheetInfoDb, QStringLiteral("mmc_text"),
+               {606, 301, QStringLiteral("C301"), Null, PrintAll47, PrintAll37, PrintAllVersions});
         Table(QStringLiteral("608"), {{"port_no", 'I'}, {"value", 'B'}});
         Rows("608", {{1, 255}, {0, 3}, {999, 4}, {2, 25}});
         Texts(608);
@@ -163,7 +195,8 @@ TEST_F(Writer600Test, MembersAndGroupsByModel)
 {
     // The group rows of models 17 (601 at 32, 603 at 48) and 5 (601 at 928, 603 at 978: none). Group 0
     // of model 17, which its 601 sheet does not show, has a number too.
-    Rows(QStringLiteral("724"), {{49, 103, "749", Null}, {929, 102, "929", Null}, {931, 102, "931", Null}, {32, 102, "600", Null}});
+    Rows(QStringLiteral("724"),
+         {{49, 103, "749", Null}, {929, 102, "929", Null}, {931, 102, "931", Null}, {32, 102, "600", Null}});
     const struct {
         int model;
         const char *golden;
@@ -184,8 +217,7 @@ TEST_F(Writer600Test, ZonesAndGroupRecordByModel)
     QList<QPair<QString, char>> columns604 = {{"tenant_no", 'B'}, {"zone_no", 'B'}};
     columns604 += Columns600(QStringLiteral("m"), 99, 'I');
     WideTable600(QStringLiteral("604"), columns604);
-    Rows("604", {Row600(101, {{0, 0}, {1, 4}, {2, 1}, {8, 3}}),
-                 Row600(101, {{0, 1}, {1, 1}, {2, 1}, {3, 2}}),
+    Rows("604", {Row600(101, {{0, 0}, {1, 4}, {2, 1}, {8, 3}}), Row600(101, {{0, 1}, {1, 1}, {2, 1}, {3, 2}}),
                  Row600(101, {{0, 0}, {1, 0}, {2, 9}, {3, 2}, {5, 32767}, {13, 10}, {14, 13}})});
     Texts(604);
     QList<QPair<QString, char>> columns605 = {{"tenant_no", 'B'}, {"zone_no", 'B'}};
@@ -195,11 +227,12 @@ TEST_F(Writer600Test, ZonesAndGroupRecordByModel)
                  Row600(10, {{0, 0}, {1, 5}, {2, 3}, {3, Null}, {4, 1}})});
     Texts(605);
     QList<QPair<QString, char>> columns6000 = {{"tenant_no", 'B'}, {"grp_no", 'B'}, {"f2", 'B'}, {"f3", 'B'},
-                                               {"f4", 'B'}, {"f5", 'B'}, {"f6", 'I'}};
+                                               {"f4", 'B'},        {"f5", 'B'},     {"f6", 'I'}};
     columns6000 += Columns600(QStringLiteral("m"), 16, 'I');
     WideTable600(QStringLiteral("6000"), columns6000);
-    Rows("6000", {Row600(23, {{0, 0}, {1, 1}, {3, 2}, {4, 255}, {5, Null}, {6, 13}, {7, 1}, {8, 9}, {9, 4}, {10, 32767}, {22, 10}}),
-                  Row600(23, {{0, 0}, {1, 2}, {3, 1}, {4, 1}, {5, 1}, {6, 1}})}); // a later row of the same tenant: not printed
+    Rows("6000",
+         {Row600(23, {{0, 0}, {1, 1}, {3, 2}, {4, 255}, {5, Null}, {6, 13}, {7, 1}, {8, 9}, {9, 4}, {10, 32767}, {22, 10}}),
+          Row600(23, {{0, 0}, {1, 2}, {3, 1}, {4, 1}, {5, 1}, {6, 1}})}); // a later row of the same tenant: not printed
     Texts(6000);
 
     const struct {
@@ -226,13 +259,45 @@ TEST_F(Writer600Test, GroupRecordsOf607)
     for (int f = 2; f <= 21; ++f)
         columns607.append({QStringLiteral("f%1").arg(f), f == 13 ? 'I' : 'B'});
     WideTable600(QStringLiteral("607"), columns607);
-    Rows("607", {Row600(22, {{0, 0}, {1, 3}, {2, 0}, {4, 5}, {5, 255}, {6, 9}, {7, 6}, {9, 3}, {10, 4}, {11, 255}, {12, 1},
-                             {13, 2000}, {14, 2}, {15, 9}, {16, 5}, {18, 255}, {19, 30}, {20, 3}}),
-                 Row600(22, {{0, 0}, {1, 2}, {2, 1}}), // a station only in tenant 2
-                 Row600(22, {{0, 0}, {1, 5}, {6, 2}, {7, 1}, {13, 4}}),
-                 Row600(22, {{0, 0}, {1, 4}, {2, 1}}), // no 724 row at 182 + 4
-                 Row600(22, {{0, 0}, {1, 1}, {2, 255}, {3, 1}, {5, 6}, {6, 3}, {7, 2}, {8, 7}, {9, 255}, {11, 0}, {12, 255},
-                             {13, 32767}, {15, 7}, {16, 255}, {17, 4}, {18, 255}, {19, 255}, {21, 5}})});
+    Rows("607",
+         {Row600(22, {{0, 0},
+                      {1, 3},
+                      {2, 0},
+                      {4, 5},
+                      {5, 255},
+                      {6, 9},
+                      {7, 6},
+                      {9, 3},
+                      {10, 4},
+                      {11, 255},
+                      {12, 1},
+                      {13, 2000},
+                      {14, 2},
+                      {15, 9},
+                      {16, 5},
+                      {18, 255},
+                      {19, 30},
+                      {20, 3}}),
+          Row600(22, {{0, 0}, {1, 2}, {2, 1}}), // a station only in tenant 2
+          Row600(22, {{0, 0}, {1, 5}, {6, 2}, {7, 1}, {13, 4}}), Row600(22, {{0, 0}, {1, 4}, {2, 1}}), // no 724 row at 182 + 4
+          Row600(22, {{0, 0},
+                      {1, 1},
+                      {2, 255},
+                      {3, 1},
+                      {5, 6},
+                      {6, 3},
+                      {7, 2},
+                      {8, 7},
+                      {9, 255},
+                      {11, 0},
+                      {12, 255},
+                      {13, 32767},
+                      {15, 7},
+                      {16, 255},
+                      {17, 4},
+                      {18, 255},
+                      {19, 255},
+                      {21, 5}})});
     // The groups the sheet lists: those of type 2 (3 is one already; 2 is not), 6 without a record.
     Rows("601", {Row600(59, {{0, 0}, {1, 5}, {2, 2}}), Row600(59, {{0, 0}, {1, 4}, {2, 2}}), Row600(59, {{0, 0}, {1, 1}, {2, 2}}),
                  Row600(59, {{0, 0}, {1, 6}, {2, 2}})});
@@ -240,7 +305,8 @@ TEST_F(Writer600Test, GroupRecordsOf607)
     Texts(607);
     SheetInfoDb.BeginTrans();
     for (int k = 21; k <= 45; ++k)
-        Insert(SheetInfoDb, QStringLiteral("mmc_text"), {607, k, QStringLiteral("C%1").arg(k), Null, PrintAll47, PrintAll37, PrintAllVersions});
+        Insert(SheetInfoDb, QStringLiteral("mmc_text"),
+               {607, k, QStringLiteral("C%1").arg(k), Null, PrintAll47, PrintAll37, PrintAllVersions});
     SheetInfoDb.CommitTrans();
 
     EXPECT_TRUE(SameBytes(Golden("w607.txt"), Print({607})));

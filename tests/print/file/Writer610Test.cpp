@@ -20,8 +20,9 @@ TEST_F(PrintFileTest, Writer610To699)
     PortTable("616", "II");
     Rows("616", {{1, 9}, {3, 2}, {2, 32767}, {4, 1}});
     Texts(616);
-    QList<dao::FieldDef> fields615 = {dao::FieldDef(QStringLiteral("group_no"), dao::Byte), dao::FieldDef(QStringLiteral("seq_no"), dao::Byte),
-                                      dao::FieldDef(QStringLiteral("code"), dao::Byte), dao::FieldDef(QStringLiteral("members"), dao::Byte)};
+    QList<dao::FieldDef> fields615 = {
+        dao::FieldDef(QStringLiteral("group_no"), dao::Byte), dao::FieldDef(QStringLiteral("seq_no"), dao::Byte),
+        dao::FieldDef(QStringLiteral("code"), dao::Byte), dao::FieldDef(QStringLiteral("members"), dao::Byte)};
     for (int k = 1; k <= 32; ++k)
         fields615.append(dao::FieldDef(QStringLiteral("m%1").arg(k), dao::Integer));
     SystemDb.CreateTable(QStringLiteral("615"), fields615);
@@ -34,8 +35,7 @@ TEST_F(PrintFileTest, Writer610To699)
             row[slot + 3] = port;
         return row;
     };
-    Rows("615", {part(1, 7, 9, {{1, 10}}),
-                 part(1, 1, 9, {{1, 13}}),
+    Rows("615", {part(1, 7, 9, {{1, 10}}), part(1, 1, 9, {{1, 13}}),
                  part(3, 2, 4, {{1, 1}}), // a group without its first part: nothing of it is read
                  part(1, 0, 2, {{1, 1}, {2, 5}, {3, 4}, {4, 9}, {5, 32767}, {17, 1}})});
     Texts(615);

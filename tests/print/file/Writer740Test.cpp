@@ -14,7 +14,8 @@ TEST_F(PrintFileTest, Writer740To799)
     Table(QStringLiteral("743"), {{"port_no", 'I'}, {"a", 'I'}, {"b", 'I'}, {"code", 'B'}});
     Rows(QStringLiteral("743"), {{1, 3, 32767, 2}, {4, 1, 1, 1}, {2, Null, 9, 255}});
     Texts(743);
-    Table(QStringLiteral("744"), {{"tenant_no", 'B'}, {"c1", 'B'}, {"c2", 'B'}, {"c3", 'B'}, {"c4", 'B'}, {"c5", 'B'}, {"c6", 'B'}});
+    Table(QStringLiteral("744"),
+          {{"tenant_no", 'B'}, {"c1", 'B'}, {"c2", 'B'}, {"c3", 'B'}, {"c4", 'B'}, {"c5", 'B'}, {"c6", 'B'}});
     Rows(QStringLiteral("744"), {{0, 1, 2, 255, Null, 5, 6}});
     Texts(744);
     Table(QStringLiteral("745"), {{"port_no", 'I'}});
@@ -45,16 +46,23 @@ TEST_F(PrintFileTest, Writer740To799)
     Rows(QStringLiteral("757"), {{1, 2, 255, Null, 5, 6, 7, 8, 9, 10}});
     Texts(757);
     NamedTable720(QStringLiteral("760"), {QStringLiteral("tenant_no"), QStringLiteral("entry_no")}, "BBITBBBBBBBB");
-    Rows(QStringLiteral("760"), {{0, 1, 32767, "skip", 1, 1, 1, 1, 1, 1, 1, 1}, {0, 0, 12, " note ", 1, 2, 3, 4, 5, 6, 7, 255},
-                                  {1, 0, Null, "skip", 1, 1, 1, 1, 1, 1, 1, 1}, {0, 0, 20, "past", 1, 1, 1, 1, 1, 1, 1, 1},
-                                  {0, 0, 13, "  ", 1, 1, 1, 1, 1, 1, 1, 1}, {0, 0, 12, "again", 1, 1, 1, 1, 1, 1, 1, 1}});
+    Rows(QStringLiteral("760"), {{0, 1, 32767, "skip", 1, 1, 1, 1, 1, 1, 1, 1},
+                                 {0, 0, 12, " note ", 1, 2, 3, 4, 5, 6, 7, 255},
+                                 {1, 0, Null, "skip", 1, 1, 1, 1, 1, 1, 1, 1},
+                                 {0, 0, 20, "past", 1, 1, 1, 1, 1, 1, 1, 1},
+                                 {0, 0, 13, "  ", 1, 1, 1, 1, 1, 1, 1, 1},
+                                 {0, 0, 12, "again", 1, 1, 1, 1, 1, 1, 1, 1}});
     Texts(760);
     // The 760 sheet lists twenty entries (rows 1 to 20): entry 20 is none of them; entry 13, without a
     // name, shows empty cells; entry 12's second record does not show.
     AddSheetDraw(SheetInfoDb, 760, QStringLiteral("1"), 1, 21);
     Table(QStringLiteral("761"), {{"tenant_no", 'B'}, {"code", 'B'}, {"entry_no", 'B'}, {"rate", 'I'}, {"text", 'T'}});
-    Rows(QStringLiteral("761"), {{0, 255, 3, 1250, Null}, {0, 1, 0, 1205, " a "}, {0, Null, 5, 5, "b"}, {0, Null, 6, 32767, "c"},
-                                  {0, Null, 7, Null, Null}, {0, 1, 9, 1, "never"}});
+    Rows(QStringLiteral("761"), {{0, 255, 3, 1250, Null},
+                                 {0, 1, 0, 1205, " a "},
+                                 {0, Null, 5, 5, "b"},
+                                 {0, Null, 6, 32767, "c"},
+                                 {0, Null, 7, Null, Null},
+                                 {0, 1, 9, 1, "never"}});
     Texts(761);
     Table(QStringLiteral("762"), {{"entry_no", 'B'}, {"x", 'B'}, {"n", 'I'}});
     Rows(QStringLiteral("762"), {{2, 0, 123}, {0, 0, 1}, {1, 0, 32767}, {3, 0, Null}, {4, 0, 7}, {5, 0, 8}});

@@ -19,20 +19,30 @@ TEST_F(PrintFileTest, Writer800To819)
     for (const char *name : {"101 : A", "102 : B", "103 : C"})
         MmcList.append(MmcEntry{0, 0, 0, 1, QString::fromLatin1(name), 0, 255, 0});
     Table(QStringLiteral("803"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"port_no", 'B'}, {"tenant", 'B'}});
-    Rows(QStringLiteral("803"), {{0, 0, 4, 0}, {0, 0, 0, 0}, {0, 0, 1, 1}, {0, 0, 255, 1}, {0, 0, 2, 255}, {0, 0, 3, Null},
-                                  {1, 8, 9, 0}, {1, 8, 8, 1}, {0, 0, 5, 7}, {0, 3, 0, 1}});
+    Rows(QStringLiteral("803"), {{0, 0, 4, 0},
+                                 {0, 0, 0, 0},
+                                 {0, 0, 1, 1},
+                                 {0, 0, 255, 1},
+                                 {0, 0, 2, 255},
+                                 {0, 0, 3, Null},
+                                 {1, 8, 9, 0},
+                                 {1, 8, 8, 1},
+                                 {0, 0, 5, 7},
+                                 {0, 3, 0, 1}});
     Texts(803);
     // The 803 sheet has no tenant selector here (cabinet 1 alone) and lists the ports of the card of
     // each slot: five in slot 1, none in slot 4 (no card); port 6 of slot 1 and cabinet 2 are none.
     AddSheetDraw(SheetInfoDb, 803, QStringLiteral("01"), 1, 1);
-    SheetInfoDb.CreateTable(QStringLiteral("card_define"), {dao::FieldDef("card_id", dao::Byte), dao::FieldDef("name", dao::Text, 50),
-                                                             dao::FieldDef("port_cnt", dao::Byte), dao::FieldDef("syskind", dao::Byte)});
+    SheetInfoDb.CreateTable(QStringLiteral("card_define"),
+                            {dao::FieldDef("card_id", dao::Byte), dao::FieldDef("name", dao::Text, 50),
+                             dao::FieldDef("port_cnt", dao::Byte), dao::FieldDef("syskind", dao::Byte)});
     Insert(SheetInfoDb, QStringLiteral("card_define"), {7, QStringLiteral("CARD5"), 5, int(CardKindOf(12))});
     Table(QStringLiteral("999"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"card_id", 'B'}});
     // Cabinet 2 slot 10 holds the card whose settings the 808 sheet lists on models 9 to 16.
     Rows(QStringLiteral("999"), {{0, 0, 7}, {1, 8, 7}, {1, 9, 33}});
     NamedTable720(QStringLiteral("804"), {QStringLiteral("ioport")}, "BBBBBBBBI");
-    Rows(QStringLiteral("804"), {{1, 255, Null, 255, Null, 255, Null, 255, 32767}, {0, 1, 2, 3, 4, 5, 6, 7, 1234}, {7, 1, 1, 1, 1, 1, 1, 1, 1}});
+    Rows(QStringLiteral("804"),
+         {{1, 255, Null, 255, Null, 255, Null, 255, 32767}, {0, 1, 2, 3, 4, 5, 6, 7, 1234}, {7, 1, 1, 1, 1, 1, 1, 1, 1}});
     Texts(804);
     MoreTexts720(804, 41, 80, 21, 21);
     NamedTable720(QStringLiteral("805"), {}, QByteArray(76, 'B').constData());
@@ -44,8 +54,12 @@ TEST_F(PrintFileTest, Writer800To819)
     Texts(805);
     MoreTexts720(805, 41, 41, 21, 154);
     NamedTable720(QStringLiteral("807"), {QStringLiteral("type")}, "BBBBBBBBBBB");
-    Rows(QStringLiteral("807"), {{0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, Row720({1}, 11, QVariant()), Row720({3}, 11, 1), Row720({11}, 11, 5),
-                                  Row720({12}, 11, 7), Row720({13}, 11, 8)});
+    Rows(QStringLiteral("807"), {{0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+                                 Row720({1}, 11, QVariant()),
+                                 Row720({3}, 11, 1),
+                                 Row720({11}, 11, 5),
+                                 Row720({12}, 11, 7),
+                                 Row720({13}, 11, 8)});
     Texts(807);
     MoreTexts720(807, 41, 41, 21, 47);
     NamedTable720(QStringLiteral("8071"), {QStringLiteral("type")}, "BBBBBBBBBBB");

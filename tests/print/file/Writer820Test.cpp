@@ -21,26 +21,31 @@ TEST_F(PrintFileTest, Writer820To829)
     Table(QStringLiteral("999"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"card_id", 'B'}});
     Rows(QStringLiteral("999"), {{0, 8, 20}, {1, 9, 20}, {0, 3, 7}});
     SheetInfoDb.CreateTable(QStringLiteral("sheet_draw"),
-                            {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10), dao::FieldDef("fixed_rows", dao::Integer),
-                             dao::FieldDef("cols", dao::Integer), dao::FieldDef("rows", dao::Integer), dao::FieldDef("country", dao::Text, 64),
+                            {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("selectors", dao::Text, 10),
+                             dao::FieldDef("fixed_rows", dao::Integer), dao::FieldDef("cols", dao::Integer),
+                             dao::FieldDef("rows", dao::Integer), dao::FieldDef("country", dao::Text, 64),
                              dao::FieldDef("System", dao::Text, 64), dao::FieldDef("Version", dao::Text, 10)});
-    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {824, QStringLiteral("10"), 1, 6, 33, PrintAll47, PrintAll37, PrintAllVersions});
+    Insert(SheetInfoDb, QStringLiteral("sheet_draw"),
+           {824, QStringLiteral("10"), 1, 6, 33, PrintAll47, PrintAll37, PrintAllVersions});
     // The 826 sheet lists entries 0 to 3 (entry 3 without a record shows its own place), the 829 sheet
     // ports 0 to 5 of its range (those with a name: 0 and 1).
-    Insert(SheetInfoDb, QStringLiteral("sheet_draw"), {826, QStringLiteral("10"), 1, 3, 5, PrintAll47, PrintAll37, PrintAllVersions});
+    Insert(SheetInfoDb, QStringLiteral("sheet_draw"),
+           {826, QStringLiteral("10"), 1, 3, 5, PrintAll47, PrintAll37, PrintAllVersions});
     SheetInfoDb.CreateTable(QStringLiteral("excep_info"),
                             {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("list_kind", dao::Integer),
                              dao::FieldDef("list_param", dao::Text, 10), dao::FieldDef("country", dao::Text, 64),
                              dao::FieldDef("System", dao::Text, 64), dao::FieldDef("Version", dao::Text, 10)});
-    Insert(SheetInfoDb, QStringLiteral("excep_info"), {829, 0, QStringLiteral("000005"), PrintAll47, PrintAll37, PrintAllVersions});
+    Insert(SheetInfoDb, QStringLiteral("excep_info"),
+           {829, 0, QStringLiteral("000005"), PrintAll47, PrintAll37, PrintAllVersions});
 
     QString otherCountry = PrintAll47;
     otherCountry[1] = QLatin1Char('0');
-    for (const QVariantList &item : QList<QVariantList>{{823, 60, "Sixty", otherCountry, PrintAll37, Null, PrintAllVersions},
-                                                        {823, 50, "Fifty", PrintAll47, PrintAll37, Null, PrintAllVersions},
-                                                        {823, 7, "Old", PrintAll47, PrintAll37, Null, QStringLiteral("0000000100")},
-                                                        {823, 48, " FortyEight ", PrintAll47, PrintAll37, Null, PrintAllVersions},
-                                                        {823, 3, "Three", PrintAll47, PrintAll37, Null, PrintAllVersions}})
+    for (const QVariantList &item :
+         QList<QVariantList>{{823, 60, "Sixty", otherCountry, PrintAll37, Null, PrintAllVersions},
+                             {823, 50, "Fifty", PrintAll47, PrintAll37, Null, PrintAllVersions},
+                             {823, 7, "Old", PrintAll47, PrintAll37, Null, QStringLiteral("0000000100")},
+                             {823, 48, " FortyEight ", PrintAll47, PrintAll37, Null, PrintAllVersions},
+                             {823, 3, "Three", PrintAll47, PrintAll37, Null, PrintAllVersions}})
         Insert(SheetInfoDb, QStringLiteral("item_info"), item);
     NamedTable720(QStringLiteral("823"), {QStringLiteral("cos_no")}, QByteArray(62, 'B').constData());
     QVariantList class0 = Row720({0}, 62, QVariant()), class1 = Row720({1}, 62, QVariant());
@@ -60,11 +65,13 @@ TEST_F(PrintFileTest, Writer820To829)
     Texts(826);
     NamedTable720(QStringLiteral("829"), {QStringLiteral("prt_port")}, "IBBBBBBBIIBBBBBBBBBBBB");
     Rows(QStringLiteral("829"), {{5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
-                                  {0, 2, 3, 255, 10, 0, Null, 1, 32767, 80, Null, 255, 5, 1, 0, 255, 1, 2, 0, 3, 4, 9},
-                                  Row720({1, Null, Null, Null, 192, 168, 0, 255}, 22, QVariant())});
+                                 {0, 2, 3, 255, 10, 0, Null, 1, 32767, 80, Null, 255, 5, 1, 0, 255, 1, 2, 0, 3, 4, 9},
+                                 Row720({1, Null, Null, Null, 192, 168, 0, 255}, 22, QVariant())});
     Texts(829);
     MoreTexts720(829, 41, 101, 301, 301);
-    NamedTable720(QStringLiteral("8201"), {QStringLiteral("text"), QStringLiteral("entry_no")}, "TBB" "BBBBBBBBBBBBBBBBBBBBBBBB");
+    NamedTable720(QStringLiteral("8201"), {QStringLiteral("text"), QStringLiteral("entry_no")},
+                  "TBB"
+                  "BBBBBBBBBBBBBBBBBBBBBBBB");
     QVariantList host = Row720({"Host", 0, 0, 1, 2, 3, 4}, 27, 0);
     host[7] = QVariant();
     Rows(QStringLiteral("8201"), {Row720({Null, 12}, 27, QVariant()), host});

@@ -53,7 +53,8 @@ TEST_F(PrintFileTest, Writer310To399)
     PortTable("320", "II");
     Rows("320", {{1, 0}, {2, 8}, {3, 9}, {6, 32767}, {7, Null}});
     Table(QStringLiteral("321"), {{"port_no", 'I'}, {"table_no", 'B'}, {"content", 'T'}});
-    Rows("321", {{3, 1, " B3 "}, {1, 0, "A1"}, {3, 0, "A3"}, {4, 0, "x"}, {1, 2, "C1"}, {1, 3, Null}, {6, 1, "B6"}, {9, 0, "no row"}});
+    Rows("321",
+         {{3, 1, " B3 "}, {1, 0, "A1"}, {3, 0, "A3"}, {4, 0, "x"}, {1, 2, "C1"}, {1, 3, Null}, {6, 1, "B6"}, {9, 0, "no row"}});
     Texts(321); // each table under its column's caption (C2 for table 1)
     PortTable("311", "IB");
     Rows("311", {{1, 1}});

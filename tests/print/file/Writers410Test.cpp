@@ -34,7 +34,9 @@ protected:
         QList<dao::FieldDef> fields;
         for (int i = 0; kinds[i]; ++i) {
             const char k = kinds[i];
-            const QString field = i == 0 ? QStringLiteral("port_no") : (i == 1 && entries) ? QStringLiteral("entry_no") : QStringLiteral("f%1").arg(i);
+            const QString field = i == 0                ? QStringLiteral("port_no")
+                                  : (i == 1 && entries) ? QStringLiteral("entry_no")
+                                                        : QStringLiteral("f%1").arg(i);
             fields.append(dao::FieldDef(field, k == 'I' ? dao::Integer : k == 'B' ? dao::Byte : dao::Text));
         }
         SystemDb.CreateTable(name, fields);
@@ -97,30 +99,36 @@ TEST_F(PrintFile410Test, Mmc410OnModels17And18PrintsTheTwoPackedSettingsItsSheet
     PortTable("410", "IBBBBBB");
     Texts(410);
     const QList<std::tuple<QVariant, QVariant, QString>> cases = {
-        {1, 2, "(1) I1    (2) I0    "},
-        {2, 0, "(1) I0    (2) I1    "},
-        {3, Null, "(1) I1    (2) I1    "},
-        {5, 1, "(1) I0    (2) I0    "},
-        {Null, 1, "(1) I0    (2) I0    "},
+        {1, 2, "(1) I1    (2) I0    "}, {2, 0, "(1) I0    (2) I1    "},    {3, Null, "(1) I1    (2) I1    "},
+        {5, 1, "(1) I0    (2) I0    "}, {Null, 1, "(1) I0    (2) I0    "},
     };
     for (const auto &[packed, second, line] : cases) {
         SCOPED_TRACE(packed.toString().toStdString());
         SystemDb.Execute(QStringLiteral("DELETE FROM 410"));
         Rows("410", {{3, packed, second, 0, 0, 0, 0}});
         const QByteArray printed = Print({410});
-        EXPECT_TRUE(printed.contains((QStringLiteral("( 203) ") + line + QStringLiteral("\r\n")).toLatin1())) << printed.toStdString();
+        EXPECT_TRUE(printed.contains((QStringLiteral("( 203) ") + line + QStringLiteral("\r\n")).toLatin1()))
+            << printed.toStdString();
     }
 }
 
 TEST_F(PrintFile410Test, Writer420To499)
 {
-    Table(QStringLiteral("420"), {{"port_no", 'I'}, {"tenant_no", 'B'}, {"area", 'T'}, {"sent", 'B'}, {"digits", 'B'},
-                                  {"trunk", 'T'}, {"shown", 'B'}, {"shown_digits", 'B'}, {"country", 'T'}});
+    Table(QStringLiteral("420"), {{"port_no", 'I'},
+                                  {"tenant_no", 'B'},
+                                  {"area", 'T'},
+                                  {"sent", 'B'},
+                                  {"digits", 'B'},
+                                  {"trunk", 'T'},
+                                  {"shown", 'B'},
+                                  {"shown_digits", 'B'},
+                                  {"country", 'T'}});
     // Tenant 2's station port has a blank tenant-2 number.
     Rows("420", {{7, 1, "01", 1, 1, "02", 1, 1, "03"}, {3, 0, " 02 ", 5, 7, Null, 255, 255, "44"}});
     // Caption 7 is shown on two lines by the sheet.
     Texts(420, {}, {7});
-    Insert(SheetInfoDb, QStringLiteral("mmc_text"), {420, 7, QStringLiteral("Country\r\nCode"), QVariant(), PrintAll47, PrintAll37, PrintAllVersions});
+    Insert(SheetInfoDb, QStringLiteral("mmc_text"),
+           {420, 7, QStringLiteral("Country\r\nCode"), QVariant(), PrintAll47, PrintAll37, PrintAllVersions});
     PortTable("421", "IBBBBBB");
     Rows("421", {{1, 4, Null, 0, 255, 9, 1}});
     PortTable("422", "IBBBBBBBB");
@@ -172,23 +180,28 @@ TEST_F(PrintFile410Test, DetailListsOf425And430)
     // shows the odd port's record (its lower half of field 20 holds 15, which has no text of its own
     // and prints as its number); 430 the port 8 of device 30, not port 4 without a station nor port 6
     // of another device.
-    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 24 WHERE port_no = 1 or port_no = 2 or port_no = 3 or port_no = 4 or port_no = 5"));
+    SystemDb.Execute(QStringLiteral(
+        "UPDATE 724 SET device = 24 WHERE port_no = 1 or port_no = 2 or port_no = 3 or port_no = 4 or port_no = 5"));
     SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 32 WHERE port_no = 6 or port_no = 7"));
     SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 30 WHERE port_no = 4 or port_no = 8"));
     KeyedTable("425", "IBBBBBBBBBBBBBBBBBBBBBB");
-    Rows("425", {{4, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null},
-                 {1, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null},
+    Rows("425", {{4,    Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null,
+                  Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null},
+                 {1,    Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null,
+                  Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null},
                  {5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
                  {2, 1, 2, Null, 3, Null, Null, 7, 8, Null, 10, 255, 12, 13, 14, 15, 16, 17, 18, 19, 20, 0, 37}});
     Texts(425);
     MoreTexts(425, Range(41, 42), Range(21, 51));
     KeyedTable("4251", "IBBBBBBBBBBBBBBBBBBBB");
-    Rows("4251", {{7, 2, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, 63},
-                  {6, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}});
+    Rows("4251",
+         {{7, 2, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, 63},
+          {6, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}});
     Texts(4251);
     MoreTexts(4251, {}, Range(21, 47));
     KeyedTable("430", "IBBBBBBBBBBBBBBBBBBBBBBBB");
-    Rows("430", {{8, Null, 1, Null, 2, Null, 3, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, 0, Null, Null},
+    Rows("430", {{8,    Null, 1,    Null, 2,    Null, 3,    Null, Null, Null, Null, Null, Null,
+                  Null, Null, Null, Null, Null, Null, Null, Null, Null, 0,    Null, Null},
                  {4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
                  {6, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}});
     Texts(430);
@@ -228,8 +241,16 @@ TEST_F(PrintFile410Test, EntryGroupsOf426And4261)
 
 TEST_F(PrintFile410Test, Writer500To509)
 {
-    Table(QStringLiteral("500"), {{"tenant_no", 'I'}, {"e1", 'B'}, {"e2", 'B'}, {"e3", 'B'}, {"e4", 'B'}, {"e5", 'B'},
-                                  {"e6", 'B'}, {"e7", 'B'}, {"e8", 'B'}, {"e9", 'B'}});
+    Table(QStringLiteral("500"), {{"tenant_no", 'I'},
+                                  {"e1", 'B'},
+                                  {"e2", 'B'},
+                                  {"e3", 'B'},
+                                  {"e4", 'B'},
+                                  {"e5", 'B'},
+                                  {"e6", 'B'},
+                                  {"e7", 'B'},
+                                  {"e8", 'B'},
+                                  {"e9", 'B'}});
     Rows("500", {{0, 1, 2, 255, 4, 5, 6, 7, 8, Null}});
     Texts(500);
     // Timers: three apply; one is not for model 12, one has no id.
@@ -237,7 +258,8 @@ TEST_F(PrintFile410Test, Writer500To509)
     Rows("501", {{0, 1, 30, 0}, {0, 3, Null, 0}, {1, 2, 15, 0}, {1, 1, Null, 0}, {0, 4, 99, 0}});
     ItemInfo(501, 1, QStringLiteral("Alpha"));
     ItemInfo(501, Null, QStringLiteral("No id"));
-    ItemInfo(501, 4, QStringLiteral("Hidden"), QString(11, QLatin1Char('1')) + QStringLiteral("0") + QString(25, QLatin1Char('1')));
+    ItemInfo(501, 4, QStringLiteral("Hidden"),
+             QString(11, QLatin1Char('1')) + QStringLiteral("0") + QString(25, QLatin1Char('1')));
     ItemInfo(501, 2, QStringLiteral("Beta"));
     ItemInfo(501, 3, QStringLiteral("Gamma"));
     PortTable("502", "IBBBBB");
@@ -299,7 +321,8 @@ TEST_F(PrintFile410Test, Writer510To515)
     Rows("512", {{0, 5, 12, 255}, {0, 200, 255, Null}, {1, 1, 7, 4}, {0, 0, 3, 12}, {0, 19, 1, 1}});
     Texts(512);
     MoreTexts(512, {}, {301});
-    Table(QStringLiteral("513"), {{"tenant_no", 'I'}, {"h1", 'B'}, {"m1", 'B'}, {"h2", 'B'}, {"m2", 'B'}, {"h3", 'B'}, {"m3", 'B'}});
+    Table(QStringLiteral("513"),
+          {{"tenant_no", 'I'}, {"h1", 'B'}, {"m1", 'B'}, {"h2", 'B'}, {"m2", 'B'}, {"h3", 'B'}, {"m3", 'B'}});
     Rows("513", {{0, 9, 5, 9, 255, Null, Null}});
     Texts(513);
     MoreTexts(513, {}, {300});
@@ -349,10 +372,9 @@ TEST(PrintFileFrame, GroupPortBasesByModel)
         std::optional<int> groups;
         std::optional<int> groups603;
     };
-    const Case cases[] = {{0, {}, {}},         {1, 296, 326},     {4, 296, 326},     {5, 928, 978},   {8, 928, 978},
-                          {9, 182, 202},       {16, 182, 202},    {17, 32, 48},      {18, 32, 48},    {19, 39, 49},
-                          {21, 39, 49},        {22, {}, {}},      {29, {}, {}},      {30, 672, 712},  {33, 672, 712},
-                          {34, 1512, 1592},    {37, 1512, 1592},  {38, {}, {}}};
+    const Case cases[] = {{0, {}, {}},    {1, 296, 326},  {4, 296, 326},  {5, 928, 978},    {8, 928, 978},    {9, 182, 202},
+                          {16, 182, 202}, {17, 32, 48},   {18, 32, 48},   {19, 39, 49},     {21, 39, 49},     {22, {}, {}},
+                          {29, {}, {}},   {30, 672, 712}, {33, 672, 712}, {34, 1512, 1592}, {37, 1512, 1592}, {38, {}, {}}};
     for (const Case &c : cases) {
         EXPECT_EQ(printfile::GroupPortBase(c.model), c.groups) << c.model;
         EXPECT_EQ(printfile::Mmc603PortBase(c.model), c.groups603) << c.model;

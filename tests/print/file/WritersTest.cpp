@@ -14,7 +14,8 @@ TEST_F(PrintFileTest, Writer100To109)
     Rows("102", {{1, 3, 32767, Null, 2, 9, 6, "9", 32767, "123", Null, Null, 1, "  ", 255},
                  {4, 1, 1, 1, 1, 1, 1, "1", 1, "1", 1, "1", 1, "1", 1}});
     Texts(102, {5});
-    Table(QStringLiteral("105"), {{"port_no", 'I'}, {"count", 'B'}, {"spd_no", 'B'}, {"name", 'T'}, {"dest", 'I'}, {"digits", 'T'}});
+    Table(QStringLiteral("105"),
+          {{"port_no", 'I'}, {"count", 'B'}, {"spd_no", 'B'}, {"name", 'T'}, {"dest", 'I'}, {"digits", 'T'}});
     Rows("105", {{3, 1, 12, "Bob", 32767, "123"},
                  {3, 0, 5, " Al ", 1, "9"},
                  {3, 2, 255, "X", 1, "1"},
@@ -58,7 +59,8 @@ TEST_F(PrintFileTest, Writer110To119)
     // The speed-dial table holds other ports: the alarms walk the ports of their own table.
     Table(QStringLiteral("105"), {{"port_no", 'I'}, {"spd_no", 'B'}});
     Rows("105", {{8, 0}});
-    Table(QStringLiteral("112"), {{"port_no", 'I'}, {"alarm_no", 'B'}, {"kind", 'B'}, {"hour", 'B'}, {"minute", 'B'}, {"msg", 'T'}});
+    Table(QStringLiteral("112"),
+          {{"port_no", 'I'}, {"alarm_no", 'B'}, {"kind", 'B'}, {"hour", 'B'}, {"minute", 'B'}, {"msg", 'T'}});
     Rows("112", {{3, 1, 2, 12, 255, "Hi   "}, {3, 0, 1, 9, 5, "Wake"}, {2, 2, Null, 255, 5, Null}, {4, 0, 1, 1, 1, "x"}});
     Texts(112);
     PortTable("113", "IB");
@@ -69,8 +71,10 @@ TEST_F(PrintFileTest, Writer110To119)
     Table(QStringLiteral("715"), {{"tenant_no", 'B'}, {"msg_no", 'B'}, {"text", 'T'}});
     Rows("715", {{1, 6, "Other tenant"}, {0, 6, " Seven "}, {0, 11, ""}});
     PortTable("115", "IBTTTTT");
-    Rows("115", {{1, 7, "0101", Null, "  ", "1230", "ab"}, {2, 0, Null, Null, Null, Null, Null},
-                 {3, 12, Null, Null, Null, Null, Null}, {6, 13, Null, Null, Null, Null, Null}});
+    Rows("115", {{1, 7, "0101", Null, "  ", "1230", "ab"},
+                 {2, 0, Null, Null, Null, Null, Null},
+                 {3, 12, Null, Null, Null, Null, Null},
+                 {6, 13, Null, Null, Null, Null, Null}});
     Texts(115);
     PortTable("116", "IB");
     Rows("116", {{1, 1}});
@@ -86,14 +90,26 @@ TEST_F(PrintFileTest, Writer110To119)
     Table(QStringLiteral("117"), {{"port_no", 'I'}, {"msg_no", 'B'}, {"x", 'B'}, {"text", 'T'}});
     Rows("117", {{1, 3, 4, "D"}, {2, 255, 0, "x"}, {1, 0, 0, "A"}, {1, 8, 1, Null}, {1, 9, 2, "C"}, {1, 255, 3, "skip"}});
     Texts(117);
-    Table(QStringLiteral("118"), {{"port_no", 'I'}, {"grp_no", 'B'}, {"x", 'B'}, {"text", 'T'}, {"m1", 'I'}, {"t1", 'T'}, {"m2", 'I'},
-                                  {"t2", 'T'}, {"m3", 'I'}, {"t3", 'T'}, {"m4", 'I'}, {"t4", 'T'}});
-    Rows("118", {{3, 2, Null, " Sales ", 1, "x", 32767, Null, Null, "ext", 9, Null}, {1, 0, Null, "Not listed", 1, Null, 1, Null, 1, Null, 1, Null}});
+    Table(QStringLiteral("118"), {{"port_no", 'I'},
+                                  {"grp_no", 'B'},
+                                  {"x", 'B'},
+                                  {"text", 'T'},
+                                  {"m1", 'I'},
+                                  {"t1", 'T'},
+                                  {"m2", 'I'},
+                                  {"t2", 'T'},
+                                  {"m3", 'I'},
+                                  {"t3", 'T'},
+                                  {"m4", 'I'},
+                                  {"t4", 'T'}});
+    Rows("118", {{3, 2, Null, " Sales ", 1, "x", 32767, Null, Null, "ext", 9, Null},
+                 {1, 0, Null, "Not listed", 1, Null, 1, Null, 1, Null, 1, Null}});
     Texts(118);
     PortTable("119", "IBBB");
     Rows("119", {{1, 1, Null, 2}});
     Texts(119, {}, {2});
-    Insert(SheetInfoDb, QStringLiteral("mmc_text"), {119, 2, QStringLiteral("Long2"), Null, PrintAll47, PrintAll37, PrintAllVersions});
+    Insert(SheetInfoDb, QStringLiteral("mmc_text"),
+           {119, 2, QStringLiteral("Long2"), Null, PrintAll47, PrintAll37, PrintAllVersions});
 
     EXPECT_TRUE(SameBytes(Golden("w110.txt"), Print({110, 1101, 111, 112, 113, 114, 115, 116, 117, 118, 119})));
 }
@@ -123,7 +139,8 @@ TEST_F(PrintFileTest, Writer120To199)
 
 TEST_F(PrintFileTest, Writer200To209)
 {
-    Table(QStringLiteral("202"), {{"tenant_no", 'B'}, {"f1", 'T'}, {"f2", 'T'}, {"f3", 'T'}, {"f4", 'T'}, {"f5", 'T'}, {"f6", 'T'}, {"f7", 'T'}});
+    Table(QStringLiteral("202"),
+          {{"tenant_no", 'B'}, {"f1", 'T'}, {"f2", 'T'}, {"f3", 'T'}, {"f4", 'T'}, {"f5", 'T'}, {"f6", 'T'}, {"f7", 'T'}});
     // Country code 0 without the flag of 860: the sheet hides settings 5 and 6, and so does the print.
     Rows("202", {{0, "a", Null, "c", " d ", "e", "f", "g"}});
     Texts(202);
@@ -158,10 +175,13 @@ TEST_F(PrintFileTest, Writer200To209)
 
 TEST_F(PrintFileTest, Writer210To299)
 {
-    Insert(SheetInfoDb, QStringLiteral("item_info"), {210, 3, QStringLiteral("Three"), PrintAll47, PrintAll37, Null, PrintAllVersions});
     Insert(SheetInfoDb, QStringLiteral("item_info"),
-           {210, 1, QStringLiteral("One"), QStringLiteral("10") + QString(45, QLatin1Char('1')), PrintAll37, Null, PrintAllVersions});
-    Insert(SheetInfoDb, QStringLiteral("item_info"), {210, 12, QStringLiteral("Twelve"), PrintAll47, PrintAll37, Null, PrintAllVersions});
+           {210, 3, QStringLiteral("Three"), PrintAll47, PrintAll37, Null, PrintAllVersions});
+    Insert(SheetInfoDb, QStringLiteral("item_info"),
+           {210, 1, QStringLiteral("One"), QStringLiteral("10") + QString(45, QLatin1Char('1')), PrintAll37, Null,
+            PrintAllVersions});
+    Insert(SheetInfoDb, QStringLiteral("item_info"),
+           {210, 12, QStringLiteral("Twelve"), PrintAll47, PrintAll37, Null, PrintAllVersions});
     Table(QStringLiteral("210"), {{"tenant_no", 'B'}, {"item_no", 'B'}, {"state", 'B'}});
     Rows("210", {{0, 3, 1}, {1, 3, 0}, {0, 12, 255}, {1, 12, 7}, {0, 1, 1}});
     Texts(210);
@@ -171,7 +191,8 @@ TEST_F(PrintFileTest, Writer210To299)
     PortTable("212", "IIIIIIIT");
     Rows("212", {{1, 2, 32767, 7, 4, Null, 9, "  "}});
     Texts(212);
-    Table(QStringLiteral("214"), {{"p0", 'I'}, {"p1", 'I'}, {"p2", 'I'}, {"p3", 'I'}, {"p4", 'I'}, {"p5", 'I'}, {"tenant_no", 'B'}, {"ring3", 'B'}});
+    Table(QStringLiteral("214"),
+          {{"p0", 'I'}, {"p1", 'I'}, {"p2", 'I'}, {"p3", 'I'}, {"p4", 'I'}, {"p5", 'I'}, {"tenant_no", 'B'}, {"ring3", 'B'}});
     Rows("214", {{1, 2, 4, 32767, Null, 9, 0, 0}});
     Texts(214);
     PortTable("217", "II");
@@ -184,8 +205,16 @@ TEST_F(PrintFileTest, Writer210To299)
     Table(QStringLiteral("218"), {{"port_no", 'I'}, {"device", 'B'}});
     Rows("218", {{1, 2}, {29, 4}, {28, 255}});
     Texts(218);
-    Table(QStringLiteral("219"), {{"tenant_no", 'B'}, {"f1", 'B'}, {"f2", 'T'}, {"f3", 'T'}, {"f4", 'T'}, {"f5", 'T'}, {"f6", 'T'},
-                                  {"f7", 'T'}, {"f8", 'T'}, {"f9", 'T'}});
+    Table(QStringLiteral("219"), {{"tenant_no", 'B'},
+                                  {"f1", 'B'},
+                                  {"f2", 'T'},
+                                  {"f3", 'T'},
+                                  {"f4", 'T'},
+                                  {"f5", 'T'},
+                                  {"f6", 'T'},
+                                  {"f7", 'T'},
+                                  {"f8", 'T'},
+                                  {"f9", 'T'}});
     Rows("219", {{0, Null, "0930", "AB", Null, "1800", "0800", "1200", "930", "5"}});
     Texts(219);
     Table(QStringLiteral("221"), {{"port_no", 'I'}, {"type", 'B'}});

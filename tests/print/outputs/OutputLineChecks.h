@@ -132,7 +132,7 @@ struct SheetView {
 // value runs on to the next label, two blanks, a bracket or the line end.
 struct Labelled {
     QString label, value;
-    bool whole = false; // the value ends at two blanks or the line end
+    bool whole = false;               // the value ends at two blanks or the line end
     int valueStart = 0, valueEnd = 0; // where the value stands in the line
 };
 inline QList<Labelled> LabelsOf(const QString &line, const std::function<bool(const QString &)> &known)
@@ -250,9 +250,11 @@ public:
             // A sheet without a row (none on this model) cannot say how it would show a value.
             const auto shown = [&](const QString &n) {
                 const QString base = n.startsWith(QStringLiteral("3276")) ? QStringLiteral("32767") : QStringLiteral("255");
-                return view && (view->data.contains(n) || view->data.contains(base) || view->data.isEmpty() || view->rowCaptions.contains(n));
+                return view && (view->data.contains(n) || view->data.contains(base) || view->data.isEmpty() ||
+                                view->rowCaptions.contains(n));
             };
-            const auto found = std::find_if(parts.begin(), parts.end(), [&](const QString &n) { return unset.contains(n) && !shown(n); });
+            const auto found =
+                std::find_if(parts.begin(), parts.end(), [&](const QString &n) { return unset.contains(n) && !shown(n); });
             if (found != parts.end()) {
                 faults << QStringLiteral("\"not set\" printed as %1").arg(run);
                 break;
@@ -304,9 +306,12 @@ public:
                     continue;
                 }
                 // What the page could not hold goes on indented as far as the line starts.
-                const auto indent = [](const QString &line) { return int(line.size() - QString(line).remove(QRegularExpression(QStringLiteral("^ +"))).size()); };
+                const auto indent = [](const QString &line) {
+                    return int(line.size() - QString(line).remove(QRegularExpression(QStringLiteral("^ +"))).size());
+                };
                 if (!piece.contains(printer::LineMark) && printed.size() > 1 &&
-                    std::any_of(printed.begin() + 1, printed.end(), [&](const QString &l) { return indent(l) < indent(printed.first()); })) {
+                    std::any_of(printed.begin() + 1, printed.end(),
+                                [&](const QString &l) { return indent(l) < indent(printed.first()); })) {
                     layout << QStringLiteral("%1: wider than the page, it goes on to the left of where it starts: \"%2\"")
                                   .arg(where, Visible(printed.join(QLatin1Char('\n'))));
                     continue;
@@ -315,14 +320,16 @@ public:
                 QStringList entries;
                 if (piece.contains(printer::BreakMark)) {
                     QString flat = piece;
-                    flat.replace(QRegularExpression(QStringLiteral("%1[^%2]*").arg(printer::LineMark, printer::BreakMark)), QString());
+                    flat.replace(QRegularExpression(QStringLiteral("%1[^%2]*").arg(printer::LineMark, printer::BreakMark)),
+                                 QString());
                     entries = flat.split(printer::BreakMark).mid(1);
                 } else {
                     entries = piece.split(QRegularExpression(QStringLiteral(" {2,}")));
                 }
                 for (const QString &entry : entries) {
                     const QString text = entry.trimmed();
-                    if (text.isEmpty() || std::any_of(printed.begin(), printed.end(), [&](const QString &l) { return l.contains(text); }))
+                    if (text.isEmpty() ||
+                        std::any_of(printed.begin(), printed.end(), [&](const QString &l) { return l.contains(text); }))
                         continue;
                     layout << QStringLiteral("%1: wider than the page, an entry breaks across lines (%2 characters): \"%3\"")
                                   .arg(where)
@@ -430,7 +437,8 @@ public:
     // Handset:78 Hold:2" over "Ring:   Speaker:78 Handset:2  Hold:254"). One phrase per line, "" for none.
     static QStringList LabelsApart(const QStringList &lines)
     {
-        static const QRegularExpression label(QStringLiteral("(?:^|(?<=[\\s)]))([A-Za-z][A-Za-z0-9-]*(?:[ _][A-Za-z][A-Za-z0-9-]*)*) ?:"));
+        static const QRegularExpression label(
+            QStringLiteral("(?:^|(?<=[\\s)]))([A-Za-z][A-Za-z0-9-]*(?:[ _][A-Za-z][A-Za-z0-9-]*)*) ?:"));
         QStringList out(lines.size());
         QHash<QString, QPair<int, QList<int>>> seen; // the labels of a line -> the last line with them, their places
         for (int i = 0; i < lines.size(); ++i) {
@@ -490,10 +498,10 @@ public:
                     faults << QStringLiteral("empty label");
             } else if (valueLabels && !known(l.label) && view.data.contains(l.label) && (!number || copied)) {
                 faults << QStringLiteral("a value as label \"%1\"").arg(l.label);
-            } else if (view.hiddenRows.contains(l.label) && !view.rowCaptions.contains(l.label) && l.whole &&
-                       Distinct(l.value) && owners.size() == 1) {
-                faults << QStringLiteral("label \"%1\" where the sheet shows \"%2\" for this value")
-                              .arg(l.label, *owners.begin());
+            } else if (view.hiddenRows.contains(l.label) && !view.rowCaptions.contains(l.label) && l.whole && Distinct(l.value) &&
+                       owners.size() == 1) {
+                faults
+                    << QStringLiteral("label \"%1\" where the sheet shows \"%2\" for this value").arg(l.label, *owners.begin());
             }
         }
         return faults;
@@ -525,8 +533,8 @@ public:
                     // after an item text the next column ("All calls allowed( 702)").
                     const bool opensEntry = next == QLatin1Char('(') && end + 1 < line.size() && !line[end + 1].isLower() &&
                                             items_.contains(text) && !captionsOf_.value(mmc).contains(text);
-                    touches = opensEntry || next.isUpper() ||
-                              (next.isDigit() && last == QLatin1Char(')')) || (next.isLower() && !last.isLetter());
+                    touches = opensEntry || next.isUpper() || (next.isDigit() && last == QLatin1Char(')')) ||
+                              (next.isLower() && !last.isLetter());
                 }
                 if (p > 0 && text.front().isLetter() && line[p - 1].isDigit())
                     touches = true;
@@ -590,8 +598,8 @@ private:
     }
 
     QHash<QString, QStringList> starts_;
-    QSet<QString> items_;  // the texts of starts_ that are item texts
-    QSet<QString> labels_; // the language texts, as compared
+    QSet<QString> items_;                     // the texts of starts_ that are item texts
+    QSet<QString> labels_;                    // the language texts, as compared
     QHash<qint16, QSet<QString>> captionsOf_; // the captions of each MMC, as compared
     QStringList colonCaptions_;
     QSet<std::pair<QString, QString>> captionBreaks_; // the lines of each caption of several, in pairs

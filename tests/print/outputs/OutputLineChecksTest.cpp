@@ -56,7 +56,9 @@ TEST_F(OutputLineChecksTest, ColumnsRunTogetherAndNotSetNumbers)
         {" IP Phone Version         : V327.67", "\"not set\" printed as 327.67"},
         {"( 201) Speed Dial 255", ""}, // 255 counts only where unset bytes hold it
         {"(No.2 Boot Loader     ) None", ""},
-        {"( 201) Trunk name : a\x07" "b", "control byte"},
+        {"( 201) Trunk name : a\x07"
+         "b",
+         "control byte"},
         {"       Host Name  : Cr\rZ", "control byte"},
         {"(Digit Code)     3            : Tab\tX", "control byte"},
     };
@@ -115,13 +117,15 @@ TEST_F(OutputLineChecksTest, PagesFilesAndColumnsThatDrift)
     doc.AddParagraph(QString(85, QLatin1Char('x')) + QLatin1Char('|'));
     doc.AddParagraph(mark + entry + mark + entry + mark + entry);
     doc.AddParagraph(entry + entry); // columns apart: the page breaks between them
-    doc.AddParagraph(QStringLiteral("( 701) Day Class: Class 1 Night Class: Class 1 ( 702) Day Class: Class 2 Night Class: Class 1"));
+    doc.AddParagraph(
+        QStringLiteral("( 701) Day Class: Class 1 Night Class: Class 1 ( 702) Day Class: Class 2 Night Class: Class 1"));
     doc.AddParagraph(mark + QString(60, QLatin1Char('a')) + QLatin1Char(' ') + QString(60, QLatin1Char('b')));
     doc.AddParagraph(QStringLiteral("( 201) Area\r\nCode: Caller ID\r\n"));
     doc.AddParagraph(QStringLiteral("Speed\nDial: 3"));
     // The DID report's second line of an entry, wider than the page: what does not fit goes on at the
     // left margin, not under the line it continues.
-    doc.AddParagraph(QStringLiteral("      Delete: 3                Separate Dest: None      Ring Plan: Distinct Ring  Call Count: 300"));
+    doc.AddParagraph(
+        QStringLiteral("      Delete: 3                Separate Dest: None      Ring Plan: Distinct Ring  Call Count: 300"));
     doc.EndDoc();
     const QStringList page = checks->PageFaults(doc, QStringLiteral("Preview"));
     ASSERT_EQ(page.size(), 5) << page.join(QLatin1Char('\n')).toStdString();
@@ -131,7 +135,8 @@ TEST_F(OutputLineChecksTest, PagesFilesAndColumnsThatDrift)
         << page[1].toStdString();
     EXPECT_TRUE(page[2].startsWith(QStringLiteral("Preview: wider than the page, it goes on to the left of where it starts")))
         << page[2].toStdString();
-    EXPECT_TRUE(page[3].startsWith(QStringLiteral("Preview: the caption \"Area / Code\" is split over two lines"))) << page[3].toStdString();
+    EXPECT_TRUE(page[3].startsWith(QStringLiteral("Preview: the caption \"Area / Code\" is split over two lines")))
+        << page[3].toStdString();
     EXPECT_TRUE(page[4].startsWith(QStringLiteral("Preview: control byte"))) << page[4].toStdString();
 
     // On a file of ordinary values a line that fits the page at its layout's widths fits it as printed
@@ -139,7 +144,8 @@ TEST_F(OutputLineChecksTest, PagesFilesAndColumnsThatDrift)
     printer::PrintDoc stations;
     stations.StartDoc();
     stations.AddParagraph(QStringLiteral("( 201) ") + mark + QStringLiteral("Call Forward : Forward Allowed ") + mark +
-                          QStringLiteral("Do Not Disturb : DND Allowed   ") + mark + QStringLiteral("Paging : Paging Allowed        "));
+                          QStringLiteral("Do Not Disturb : DND Allowed   ") + mark +
+                          QStringLiteral("Paging : Paging Allowed        "));
     stations.EndDoc();
     EXPECT_EQ(checks->PageFaults(stations, QStringLiteral("109")), QStringList());
     checks->ordinaryValues = true;
@@ -148,7 +154,8 @@ TEST_F(OutputLineChecksTest, PagesFilesAndColumnsThatDrift)
     EXPECT_TRUE(wide[0].startsWith(QStringLiteral("109: wider than the page on ordinary values"))) << wide[0].toStdString();
 
     // A stored text's CR LF written raw splits its line of the print file.
-    const QStringList file = checks->FileFaults(QStringLiteral("( 201) Name : Cr\r\nLf\r\n( 202) Name : Sales"), QStringLiteral("601"));
+    const QStringList file =
+        checks->FileFaults(QStringLiteral("( 201) Name : Cr\r\nLf\r\n( 202) Name : Sales"), QStringLiteral("601"));
     ASSERT_EQ(file.size(), 1);
     EXPECT_TRUE(file[0].startsWith(QStringLiteral("601: a stored text's line end ends the line"))) << file[0].toStdString();
 
@@ -157,8 +164,9 @@ TEST_F(OutputLineChecksTest, PagesFilesAndColumnsThatDrift)
                                  QStringLiteral("       Member Log Out: No log out"), QStringLiteral("       Auto Answer: No")}),
               QStringList({QString(), QString(), QStringLiteral("the first column drifts (its colon at 22, the column's at 19)"),
                            QString()}));
-    EXPECT_EQ(LineChecks::Drift({QStringLiteral("(   1) Automatic Hold: Disabled"), QStringLiteral("(   3) Busy Camp-On: Disabled")}),
-              QStringList({QString(), QString()}));
+    EXPECT_EQ(
+        LineChecks::Drift({QStringLiteral("(   1) Automatic Hold: Disabled"), QStringLiteral("(   3) Busy Camp-On: Disabled")}),
+        QStringList({QString(), QString()}));
 
     // Labels of the same values that do not stand where the lines before have them (114), and those
     // that do (padded values).
@@ -166,7 +174,8 @@ TEST_F(OutputLineChecksTest, PagesFilesAndColumnsThatDrift)
                                        QStringLiteral("       Ring:1  Speaker:   Handset:78 Hold:2  Transfer:254 Camp-On:3  "),
                                        QStringLiteral("( 202) Volume"),
                                        QStringLiteral("       Ring:   Speaker:78 Handset:2  Hold:254 Transfer:3  Camp-On:   ")}),
-              QStringList({QString(), QString(), QString(), QStringLiteral("the columns do not line up (\"Transfer\" at 47, at 46 on line 2)")}));
+              QStringList({QString(), QString(), QString(),
+                           QStringLiteral("the columns do not line up (\"Transfer\" at 47, at 46 on line 2)")}));
     EXPECT_EQ(LineChecks::LabelsApart({QStringLiteral("       Ring: 1   Speaker:     Handset: 78"),
                                        QStringLiteral("       Ring:     Speaker: 78  Handset: 2")}),
               QStringList({QString(), QString()}));

@@ -46,7 +46,10 @@ void PrintTo(const OutputCase &c, std::ostream *out)
          << int(c.model) << " " << FileKindNames[int(c.kind)] << " language " << int(c.language);
 }
 
-bool FullMatrix() { return qgetenv("ORVIK_OUTPUT_NET") == "full"; }
+bool FullMatrix()
+{
+    return qgetenv("ORVIK_OUTPUT_NET") == "full";
+}
 
 QList<OutputCase> OutputCases()
 {
@@ -105,11 +108,14 @@ TEST_P(OutputNetTest, EveryLineReadsRight)
     if (c.output == Output::Preview) {
         for (const MmcEntry &entry : SheetEntries(c.hundred)) {
             QList<std::pair<QString, std::shared_ptr<printer::PrintDoc>>> docs;
-            const SheetView view = ViewOf(entry.mmc_no, [&](frmChild &sheet, const QString &selector) {
-                auto doc = std::make_shared<printer::PrintDoc>();
-                preview::PrintForEachMMC(*doc, preview::PreviewInputOf(sheet), QDate(2027, 1, 5));
-                docs.append({Where(QStringLiteral("Preview"), entry.mmc_no) + selector, doc});
-            }, faults);
+            const SheetView view = ViewOf(
+                entry.mmc_no,
+                [&](frmChild &sheet, const QString &selector) {
+                    auto doc = std::make_shared<printer::PrintDoc>();
+                    preview::PrintForEachMMC(*doc, preview::PreviewInputOf(sheet), QDate(2027, 1, 5));
+                    docs.append({Where(QStringLiteral("Preview"), entry.mmc_no) + selector, doc});
+                },
+                faults);
             checks_->ordinaryValues = c.kind == FileKind::Factory && !WiderThanThePage.contains(entry.mmc_no);
             for (const auto &[where, doc] : docs)
                 faults << checks_->PageFaults(*doc, where, &view);
@@ -202,7 +208,8 @@ std::string OutputCaseName(const ::testing::TestParamInfo<OutputCase> &info)
     const OutputCase &c = info.param;
     static const char *const outputs[] = {"Preview", "PrintFile", "Reports"};
     return QStringLiteral("%1%2%3Model%4Lang%5")
-        .arg(QString::fromLatin1(FileKindNames[int(c.kind)]).left(1).toUpper() + QString::fromLatin1(FileKindNames[int(c.kind)]).mid(1))
+        .arg(QString::fromLatin1(FileKindNames[int(c.kind)]).left(1).toUpper() +
+             QString::fromLatin1(FileKindNames[int(c.kind)]).mid(1))
         .arg(QLatin1String(outputs[int(c.output)]))
         .arg(c.output == Output::Preview ? QString::number(c.hundred) : QString())
         .arg(c.model)

@@ -122,12 +122,15 @@ inline QList<LineChange> ChangedLines(const QStringList &before, const QStringLi
             found = cache.insert(i, Flatten(lines[i]).text);
         return *found;
     };
-    const auto same = [&](int i, int j) { return before[i] == after[j] || flat(flatBefore, before, i) == flat(flatAfter, after, j); };
+    const auto same = [&](int i, int j) {
+        return before[i] == after[j] || flat(flatBefore, before, i) == flat(flatAfter, after, j);
+    };
     int head = 0;
     while (head < before.size() && head < after.size() && same(head, head))
         ++head;
     int tail = 0;
-    while (tail < before.size() - head && tail < after.size() - head && same(int(before.size()) - 1 - tail, int(after.size()) - 1 - tail))
+    while (tail < before.size() - head && tail < after.size() - head &&
+           same(int(before.size()) - 1 - tail, int(after.size()) - 1 - tail))
         ++tail;
     const int n = int(before.size()) - head - tail, m = int(after.size()) - head - tail;
     if (n == m) {
@@ -174,7 +177,10 @@ struct PrintedValue {
     QList<int> cells;
 };
 
-inline bool IsWordChar(QChar ch) { return ch.isLetterOrNumber(); }
+inline bool IsWordChar(QChar ch)
+{
+    return ch.isLetterOrNumber();
+}
 
 // Whether [start, end) of a text starts and ends a word (an empty place: it splits no word).
 inline bool WholeWords(const QString &text, int start, int end)
@@ -354,7 +360,8 @@ inline QString LabelOf(const QString &line, int start, int end, const std::funct
     for (const QString &caption : colonCaptions)
         for (qsizetype at = text.indexOf(caption); at >= 0; at = text.indexOf(caption, at + caption.size()))
             text.replace(at, caption.size(), QString(caption).replace(QLatin1Char(':'), stand));
-    for (const Labelled &l : LabelsOf(text, [&](const QString &label) { return known(QString(label).replace(stand, QLatin1Char(':'))); }))
+    for (const Labelled &l :
+         LabelsOf(text, [&](const QString &label) { return known(QString(label).replace(stand, QLatin1Char(':'))); }))
         if (l.valueStart <= start && end <= std::max(l.valueEnd, l.valueStart))
             return QString(l.label).replace(stand, QLatin1Char(':'));
     return QString();
@@ -372,7 +379,8 @@ inline bool NamesAs(const QString &label, const QString &caption)
     if (labelNumber && captionNumber && a == b)
         return true;
     static const QRegularExpression unit(QStringLiteral("^ ?\\([^()]*\\)$"));
-    return !caption.isEmpty() && label.startsWith(caption, Qt::CaseInsensitive) && unit.match(label.mid(caption.size())).hasMatch();
+    return !caption.isEmpty() && label.startsWith(caption, Qt::CaseInsensitive) &&
+           unit.match(label.mid(caption.size())).hasMatch();
 }
 
 // Whether the value at [start, end) of a line is joined by a dash to the text before or after it, as a

@@ -22,10 +22,14 @@ TEST(PrintedValuesChecksTest, ALineChangesAsItsCellsChange)
     } cases[] = {
         // A value padded to its column; the columns widen as the value does.
         {"( 201) Call Forward     : Allowed     Do Not Disturb   : Allowed",
-         "( 201) Call Forward     : Not allowed Do Not Disturb   : Allowed", {Cell("Allowed", "Not allowed")}, true},
+         "( 201) Call Forward     : Not allowed Do Not Disturb   : Allowed",
+         {Cell("Allowed", "Not allowed")},
+         true},
         // The 300 print of a setting not set: item 0 where the sheet shows the default.
         {"       Call_Forward         : Not allowed Do Not_Disturb       : Allowed",
-         "       Call_Forward         : Allowed     Do Not_Disturb       : Allowed", {Cell("Allowed", "2")}, false},
+         "       Call_Forward         : Allowed     Do Not_Disturb       : Allowed",
+         {Cell("Allowed", "2")},
+         false},
         // A value printed as nothing becomes one; an empty cell printed as "None"; two digits.
         {"       Ring:   Speaker:", "       Ring: 2 Speaker:", {Cell("", "2")}, true},
         {"( 201) None    ( 202) None", "( 201) 202     ( 202) 202", {Cell("", "202")}, true},
@@ -51,16 +55,20 @@ TEST(PrintedValuesChecksTest, ALineChangesAsItsCellsChange)
 
     // Where the value stands, for its label and for what follows it.
     const QString line = QStringLiteral("( 201) For: Denied         For: Denied");
-    const auto values = Explain(line, QStringLiteral("( 201) For: Allowed        For: Denied"), CellIndex({Cell("Denied", "Allowed")}, {}));
+    const auto values =
+        Explain(line, QStringLiteral("( 201) For: Allowed        For: Denied"), CellIndex({Cell("Denied", "Allowed")}, {}));
     ASSERT_TRUE(values.has_value());
     ASSERT_EQ(values->size(), 1);
     EXPECT_EQ(line.mid(values->first().start, values->first().end - values->first().start), QStringLiteral("Denied"));
-    EXPECT_EQ(LabelOf(line, values->first().start, values->first().end, [](const QString &) { return false; }), QStringLiteral("For"));
+    EXPECT_EQ(LabelOf(line, values->first().start, values->first().end, [](const QString &) { return false; }),
+              QStringLiteral("For"));
     // A time one of whose parts begins with a control character (as printed, or as stored) is a value
     // under the caption before it, not a label of its own.
-    for (const QString &time : {QStringLiteral("a:\\x07b"), QStringLiteral("a:\x07" "b")}) {
+    for (const QString &time : {QStringLiteral("a:\\x07b"), QStringLiteral("a:\x07"
+                                                                           "b")}) {
         const QString periods = QStringLiteral("Period 1 Start    : ") + time + QStringLiteral("      Period 1 End      : ??:??");
-        EXPECT_EQ(LabelOf(periods, 20, 20 + int(time.size()), [](const QString &) { return false; }), QStringLiteral("Period 1 Start"))
+        EXPECT_EQ(LabelOf(periods, 20, 20 + int(time.size()), [](const QString &) { return false; }),
+                  QStringLiteral("Period 1 Start"))
             << periods.toStdString();
     }
     const QString glued = QStringLiteral("( 201)    1( 202)     ( 203)");
@@ -71,18 +79,20 @@ TEST(PrintedValuesChecksTest, ALineChangesAsItsCellsChange)
 TEST(PrintedValuesChecksTest, LinesPairWithTheLinesTheyBecame)
 {
     // Columns that widen change the blanks of every line: only the line whose words changed counts.
-    const QList<LineChange> widened = ChangedLines({QStringLiteral("( 201) 5   ( 202) 5"), QStringLiteral("( 203) 5   ( 204) 5")},
-                                                   {QStringLiteral("( 201) 5     ( 202) 5"), QStringLiteral("( 203) 117   ( 204) 5")});
+    const QList<LineChange> widened =
+        ChangedLines({QStringLiteral("( 201) 5   ( 202) 5"), QStringLiteral("( 203) 5   ( 204) 5")},
+                     {QStringLiteral("( 201) 5     ( 202) 5"), QStringLiteral("( 203) 117   ( 204) 5")});
     ASSERT_EQ(widened.size(), 1);
     EXPECT_EQ(widened.first().line, 1);
     // A record printed only with some values adds a line: it pairs with none, the lines around it
     // with their own.
-    const QList<LineChange> added = ChangedLines({QStringLiteral("(1) A"), QStringLiteral("(2) B"), QStringLiteral("(3) C")},
-                                                 {QStringLiteral("(1) A"), QStringLiteral("(2) X"), QStringLiteral("    more"),
-                                                  QStringLiteral("(3) C")});
+    const QList<LineChange> added =
+        ChangedLines({QStringLiteral("(1) A"), QStringLiteral("(2) B"), QStringLiteral("(3) C")},
+                     {QStringLiteral("(1) A"), QStringLiteral("(2) X"), QStringLiteral("    more"), QStringLiteral("(3) C")});
     EXPECT_TRUE(added.isEmpty());
     // The words that changed, run by run.
-    const QList<PrintedValue> runs = ChangedRuns(QStringLiteral("( 201) Standard ( 202) Standard"), QStringLiteral("( 201) ( 202) Hot"));
+    const QList<PrintedValue> runs =
+        ChangedRuns(QStringLiteral("( 201) Standard ( 202) Standard"), QStringLiteral("( 201) ( 202) Hot"));
     ASSERT_EQ(runs.size(), 2);
     EXPECT_EQ(runs[0].start, 7);
     EXPECT_EQ(runs[0].end, 15);

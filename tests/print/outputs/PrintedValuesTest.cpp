@@ -93,16 +93,22 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::Preview, 101, 101, "", Fault::LeftOut, "its layout prints nothing: a passcode is not printed"},
     {FormKind::PrintFile, 101, 101, "", Fault::LeftOut, "its layout prints nothing: a passcode is not printed"},
     {FormKind::PrintFile, 108, 108, "", Fault::LeftOut, "its layout prints nothing (the sheet prints as a workbook)"},
-    {FormKind::PrintFile, 1081, 1081, "", Fault::LeftOut, "the writer of the other numbers has no layout for it (the sheet prints as a workbook)"},
-    {FormKind::PrintFile, 120, 120, "setting4,setting5,aom_cursor", Fault::LeftOut, "its layout prints the first three settings of a station only"},
+    {FormKind::PrintFile, 1081, 1081, "", Fault::LeftOut,
+     "the writer of the other numbers has no layout for it (the sheet prints as a workbook)"},
+    {FormKind::PrintFile, 120, 120, "setting4,setting5,aom_cursor", Fault::LeftOut,
+     "its layout prints the first three settings of a station only"},
     {FormKind::PrintFile, 304, 304, "", Fault::LeftOut, "its layout prints nothing (a port bit-mask sheet)"},
-    {FormKind::PrintFile, 312, 312, "setting2,setting3", Fault::LeftOut, "its layout prints the ring volume of a station only (country 1)"},
+    {FormKind::PrintFile, 312, 312, "setting2,setting3", Fault::LeftOut,
+     "its layout prints the ring volume of a station only (country 1)"},
     {FormKind::PrintFile, 314, 314, "", Fault::LeftOut, "its layout prints nothing (a port bit-mask sheet)"},
     {FormKind::PrintFile, 841, 841,
      "version5,version6,version7,version8,version9,f20,f21,f22,f23,f24,f25,f26,f27,f28,f29,f30,f31,f32,f33,f34,f35,f36,f37,f38,"
-     "f39,f40,f41,f42,f43,f44,f45,f46,f47,f48,f49,f50,f51,f52,f53,f54,f55,f56,f57,f58,f59,f60,f61,f62,f63,f64,f65,f66,f67,f68,f69,"
+     "f39,f40,f41,f42,f43,f44,f45,f46,f47,f48,f49,f50,f51,f52,f53,f54,f55,f56,f57,f58,f59,f60,f61,f62,f63,f64,f65,f66,f67,f68,"
+     "f69,"
      "f70,f71",
-     Fault::LeftOut, "its layout prints fields 0 to 4 and 10 to 19 of the record (the versions, the address, the passcodes and the first settings)"},
+     Fault::LeftOut,
+     "its layout prints fields 0 to 4 and 10 to 19 of the record (the versions, the address, the passcodes and the first "
+     "settings)"},
     {FormKind::PrintFile, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
     {FormKind::PrintFile, 990, 990, "", Fault::LeftOut, "its layout prints nothing below the title (a memory dump)"},
     {FormKind::Preview, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
@@ -113,42 +119,65 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::Preview, 754, 754, "", Fault::LeftOut, "its layout prints nothing (a view of the system)"},
     {FormKind::PrintFile, 754, 754, "", Fault::LeftOut, "its layout prints nothing (a view of the system)"},
     {FormKind::PrintFile, 765, 765, "", Fault::LeftOut, "its layout prints nothing"},
-    {FormKind::PrintFile, 702, 702, "entry_name", Fault::LeftOut, "its layout prints the entries with a name only (a save keeps no other): a name given to one adds its line"},
-    {FormKind::PrintFile, 703, 703, "entry_name", Fault::LeftOut, "its layout prints the entries with a name only (a save keeps no other): a name given to one adds its line"},
-    {FormKind::PrintFile, 707, 707, "auth_code", Fault::LeftOut, "its layout prints the entries with a code only, which its sheet shows alone: a code given to one adds its line"},
-    {FormKind::Preview, 707, 707, "auth_code", Fault::LeftOut, "its layout prints the rows with a code only: a code given to an empty row adds its line"},
-    {FormKind::Preview, 709, 709, "entry_text", Fault::LeftOut, "its layout prints the rows with a code only: a code given to an empty row adds its line"},
-    {FormKind::Preview, 710, 710, "entry_text", Fault::LeftOut, "its layout prints the rows with digits only: digits given to an empty row add its line"},
-    {FormKind::Preview, 1021, 1021, "dest9", Fault::LeftOut, "its layout prints the four destinations with digits, not the fifth destination"},
-    {FormKind::PrintFile, 1021, 1021, "dest9", Fault::LeftOut, "its layout prints the four destinations with digits, not the fifth destination"},
-    {FormKind::PrintFile, 1022, 1022, "digits6", Fault::LeftOut, "its layout prints the outside forward's digits after a station number only"},
-    {FormKind::PrintFile, 1022, 1022, "line5", Fault::Value, "its layout prints the outside forward's digits after a station number only: they go with it"},
-    {FormKind::PrintFile, 841, 841, "passcode1,passcode2", Fault::Value, "a stored passcode prints as the mark of a passcode, whatever its length (the sheet masks the typed one)"},
-    {FormKind::PrintFile, 841, 841, "passcode1,passcode2", Fault::LeftOut, "a stored passcode prints as the mark of a passcode, whatever its length (the sheet masks its text a character at a time)"},
+    {FormKind::PrintFile, 702, 702, "entry_name", Fault::LeftOut,
+     "its layout prints the entries with a name only (a save keeps no other): a name given to one adds its line"},
+    {FormKind::PrintFile, 703, 703, "entry_name", Fault::LeftOut,
+     "its layout prints the entries with a name only (a save keeps no other): a name given to one adds its line"},
+    {FormKind::PrintFile, 707, 707, "auth_code", Fault::LeftOut,
+     "its layout prints the entries with a code only, which its sheet shows alone: a code given to one adds its line"},
+    {FormKind::Preview, 707, 707, "auth_code", Fault::LeftOut,
+     "its layout prints the rows with a code only: a code given to an empty row adds its line"},
+    {FormKind::Preview, 709, 709, "entry_text", Fault::LeftOut,
+     "its layout prints the rows with a code only: a code given to an empty row adds its line"},
+    {FormKind::Preview, 710, 710, "entry_text", Fault::LeftOut,
+     "its layout prints the rows with digits only: digits given to an empty row add its line"},
+    {FormKind::Preview, 1021, 1021, "dest9", Fault::LeftOut,
+     "its layout prints the four destinations with digits, not the fifth destination"},
+    {FormKind::PrintFile, 1021, 1021, "dest9", Fault::LeftOut,
+     "its layout prints the four destinations with digits, not the fifth destination"},
+    {FormKind::PrintFile, 1022, 1022, "digits6", Fault::LeftOut,
+     "its layout prints the outside forward's digits after a station number only"},
+    {FormKind::PrintFile, 1022, 1022, "line5", Fault::Value,
+     "its layout prints the outside forward's digits after a station number only: they go with it"},
+    {FormKind::PrintFile, 841, 841, "passcode1,passcode2", Fault::Value,
+     "a stored passcode prints as the mark of a passcode, whatever its length (the sheet masks the typed one)"},
+    {FormKind::PrintFile, 841, 841, "passcode1,passcode2", Fault::LeftOut,
+     "a stored passcode prints as the mark of a passcode, whatever its length (the sheet masks its text a character at a time)"},
     {FormKind::Preview, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::PrintFile, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::PrintFile, 8511, 8511, "", Fault::LeftOut, "the writer of the other numbers has no layout for it"},
     {FormKind::PrintFile, 860, 860,
-     "option8,option9,option10,option11,option12,option13,option14,option15,option16,option17,option18,option19,option20,option21,"
+     "option8,option9,option10,option11,option12,option13,option14,option15,option16,option17,option18,option19,option20,"
+     "option21,"
      "option22,option23,option24,option25,option26",
      Fault::LeftOut, "its layout prints the first eight settings only"},
     {FormKind::Preview, 854, 854, "duration,tone,zone", Fault::LeftOut, "its layout prints the time of day of each row only"},
     {FormKind::PrintFile, 854, 854, "duration,tone,zone", Fault::LeftOut, "its layout prints the time of day of each row only"},
-    {FormKind::PrintFile, 805, 805, "option7,option15,option23,option31,option39,option47,option55,option56,option57,option58,option59,option60,option61,option62,option63", Fault::LeftOut, "its layout prints seven options of each row of eight below option 56, and options 64 to 75"},
+    {FormKind::PrintFile, 805, 805,
+     "option7,option15,option23,option31,option39,option47,option55,option56,option57,option58,option59,option60,option61,"
+     "option62,option63",
+     Fault::LeftOut, "its layout prints seven options of each row of eight below option 56, and options 64 to 75"},
     {FormKind::PrintFile, 822, 822, "", Fault::LeftOut, "its layout prints nothing below the title"},
     {FormKind::PrintFile, 810, 810, "", Fault::LeftOut, "the writer of 800-819 has no layout for it"},
-    {FormKind::PrintFile, 803, 803, "Card", Fault::LeftOut, "its layout heads the ports of a card with its cabinet and slot, not with the card's name the sheet shows beside each port"},
+    {FormKind::PrintFile, 803, 803, "Card", Fault::LeftOut,
+     "its layout heads the ports of a card with its cabinet and slot, not with the card's name the sheet shows beside each port"},
     {FormKind::Preview, 847, 847, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::PrintFile, 847, 847, "", Fault::LeftOut, "its layout prints nothing"},
-    {FormKind::Preview, 750, 750, "Code", Fault::LeftOut, "its layout prints the two names; the sheet's code column, which holds no field, shows \"000\" only while the table holds no record"},
-    {FormKind::PrintFile, 750, 750, "Code", Fault::LeftOut, "its layout prints the two names; the sheet's code column, which holds no field, shows \"000\" only while the table holds no record"},
+    {FormKind::Preview, 750, 750, "Code", Fault::LeftOut,
+     "its layout prints the two names; the sheet's code column, which holds no field, shows \"000\" only while the table holds "
+     "no record"},
+    {FormKind::PrintFile, 750, 750, "Code", Fault::LeftOut,
+     "its layout prints the two names; the sheet's code column, which holds no field, shows \"000\" only while the table holds "
+     "no record"},
     {FormKind::PrintFile, 830, 830, "f12,f13,f14,f15", Fault::LeftOut, "its layout prints the first three addresses"},
     {FormKind::PrintFile, 834, 834, "H.245 TUNNELING", Fault::LeftOut, "its layout prints the sheet's rows 1 to 22"},
     {FormKind::PrintFile, 835, 835, "TOS FIELD,FAX RETRY COUNT", Fault::LeftOut, "its layout prints the sheet's rows 1 to 18"},
-    {FormKind::PrintFile, 837, 837, "f64", Fault::LeftOut, "its layout prints sixteen lines of items 0 and 2, not the PRACK support of the 837 sheet's row 28"},
+    {FormKind::PrintFile, 837, 837, "f64", Fault::LeftOut,
+     "its layout prints sixteen lines of items 0 and 2, not the PRACK support of the 837 sheet's row 28"},
     {FormKind::Preview, 839, 839, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::PrintFile, 839, 839, "", Fault::LeftOut, "its layout prints nothing below the title"},
-    {FormKind::PrintFile, 8351, 8351, "f20,f21,f22,f23,f24,f25,f26,f27,f28,f29,f30,f31,f32,f33,f34,f35", Fault::LeftOut, "its layout prints rows 1 to 8, 10 to 12 and 17 to 20 of the sheet's first page, not its other pages"},
+    {FormKind::PrintFile, 8351, 8351, "f20,f21,f22,f23,f24,f25,f26,f27,f28,f29,f30,f31,f32,f33,f34,f35", Fault::LeftOut,
+     "its layout prints rows 1 to 8, 10 to 12 and 17 to 20 of the sheet's first page, not its other pages"},
     {FormKind::PrintFile, 4261, 4261, "second_name", Fault::LeftOut, "its layout prints the first name of an entry only"},
 };
 
@@ -161,14 +190,14 @@ struct Awaiting {
     Fault fault;
     const char *seen;
 };
-const QList<Awaiting> AwaitingMend = {
-};
+const QList<Awaiting> AwaitingMend = {};
 
 // The same for what a form prints of a table without records, seen first on the new file of model 13:
 // the sheet shows its rows (defaults, a record's settings not set) where the form prints "No data."
 // (a layout that reads the table's record) or reads them otherwise.
 const QList<Awaiting> AwaitingMendWithoutRecords = {
-    {FormKind::Preview, 206, Fault::Value, "prints \"Night Service Mode : Manual\" where the sheet shows \"Manual (by the operator)\""},
+    {FormKind::Preview, 206, Fault::Value,
+     "prints \"Night Service Mode : Manual\" where the sheet shows \"Manual (by the operator)\""},
     {FormKind::PrintFile, 206, Fault::LeftOut, "prints \"(Tenant1) None\" where the sheet shows \"Manual (by the operator)\""},
     {FormKind::PrintFile, 210, Fault::Value, "prints \"3 : Call Forward to the Other Tenant\" beside the tenants' settings"},
     {FormKind::PrintFile, 2101, Fault::LeftOut, "prints \"No data.\" where the sheet shows its settings"},
@@ -177,7 +206,8 @@ const QList<Awaiting> AwaitingMendWithoutRecords = {
     {FormKind::PrintFile, 506, Fault::Value, "prints \"Busy Tone : Cadence(...)\", read as a value beside the tone's name"},
     {FormKind::PrintFile, 508, Fault::LeftOut, "prints \"(Tenant1) No data.\" where the sheet shows the shares' defaults"},
     {FormKind::PrintFile, 511, Fault::LeftOut, "prints \"No data.\" where the sheet shows the interval and length"},
-    {FormKind::PrintFile, 701, Fault::Value, "prints \"Automatic Callback : (01)Allowed ...\", read as an empty value beside the feature"},
+    {FormKind::PrintFile, 701, Fault::Value,
+     "prints \"Automatic Callback : (01)Allowed ...\", read as an empty value beside the feature"},
     {FormKind::PrintFile, 744, Fault::LeftOut, "prints \"No data.\" where the sheet shows \"Off\""},
     {FormKind::PrintFile, 747, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
     {FormKind::Preview, 750, Fault::LeftOut, "prints nothing of the code \"000\" the sheet shows"},
@@ -380,7 +410,9 @@ QList<CellChange> ChangedCells(const preview::GridCopy &before, const preview::G
                 // A row's caption with the label the cell before the value holds ("C1 - S3" "YEG 1"), as a
                 // sheet of one value a row names the value by both.
                 QStringList captions = CaptionsOf(before, r, c);
-                const QString unit = c - 1 >= before.FixedCols() && before.ColWidth(c - 1) != 0 ? Compared(before.TextMatrix(r, c - 1)) : QString();
+                const QString unit = c - 1 >= before.FixedCols() && before.ColWidth(c - 1) != 0
+                                         ? Compared(before.TextMatrix(r, c - 1))
+                                         : QString();
                 if (!unit.isEmpty() && unit == Compared(after.TextMatrix(r2, c - 1)))
                     for (int c2 = 0; c2 < before.FixedCols(); ++c2)
                         if (const QString row = Compared(before.TextMatrix(r, c2)); !row.isEmpty())
@@ -398,7 +430,9 @@ QString ShownFor(const QList<CellChange> &cells, const QString &was, const QStri
 {
     if (cells.isEmpty())
         return QStringLiteral("no change");
-    const auto described = [](const CellChange &c) { return QStringLiteral("\"%1\" (\"%2\" once changed) at %3").arg(c.before, c.after, c.where); };
+    const auto described = [](const CellChange &c) {
+        return QStringLiteral("\"%1\" (\"%2\" once changed) at %3").arg(c.before, c.after, c.where);
+    };
     for (const CellChange &c : cells)
         if (c.after == is)
             return described(c);
@@ -535,7 +569,8 @@ QStringList ProgrammedKeysListed(const QStringList &lines, const QList<SheetEntr
         for (int r = g.FixedRows(); r < g.Rows(); ++r) {
             const QString feature = Compared(g.TextMatrix(r, 1));
             if (g.RowHeight(r) != 0 && !feature.isEmpty())
-                shown.insert(Compared(g.TextMatrix(r, 0)).toInt(), Flatten(feature + QLatin1Char(' ') + Compared(g.TextMatrix(r, 2))).text);
+                shown.insert(Compared(g.TextMatrix(r, 0)).toInt(),
+                             Flatten(feature + QLatin1Char(' ') + Compared(g.TextMatrix(r, 2))).text);
         }
         QMap<int, QString> printed = ItemsOf(blocks.value(entry.group), key);
         for (QString &text : printed)
@@ -552,7 +587,8 @@ QStringList ProgrammedKeysListed(const QStringList &lines, const QList<SheetEntr
 // row that are set, joined by "+" (an empty value is left out).
 QStringList SetValuesJoined(const QStringList &lines, const QList<SheetEntry> &entries)
 {
-    const QRegularExpression heading(QStringLiteral("^\\(") + QRegularExpression::escape(Compared(GetLangText(8000))) + QStringLiteral("(\\d)\\)$"));
+    const QRegularExpression heading(QStringLiteral("^\\(") + QRegularExpression::escape(Compared(GetLangText(8000))) +
+                                     QStringLiteral("(\\d)\\)$"));
     static const QRegularExpression table(QStringLiteral("\\([^()\\d]*(\\d+) ?\\)"));
     const QList<QPair<QString, QStringList>> blocks = BlocksOf(lines, heading);
     QStringList faults;
@@ -616,9 +652,11 @@ QStringList Entries115(const QStringList &lines, const QList<SheetEntry> &entrie
             for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
                 const QStringList cells = EntryCells115(g, r, it.key());
                 if (!reads(it.value(), cells))
-                    faults << QStringLiteral("prints entry %1 of station %2 as \"%3\" where the sheet shows the mark \"%4\", \"%5\" and \"%6\"")
-                                  .arg(it.key())
-                                  .arg(number, it.value(), cells[0], cells[1], cells[2]);
+                    faults
+                        << QStringLiteral(
+                               "prints entry %1 of station %2 as \"%3\" where the sheet shows the mark \"%4\", \"%5\" and \"%6\"")
+                               .arg(it.key())
+                               .arg(number, it.value(), cells[0], cells[1], cells[2]);
             }
         }
     }
@@ -630,7 +668,8 @@ QStringList Entries115(const QStringList &lines, const QList<SheetEntry> &entrie
 QStringList StoredEntriesPrinted(const QStringList &lines, const QList<SheetEntry> &entries)
 {
     static const QRegularExpression entry(QStringLiteral("\\((\\d)\\)"));
-    return Entries115(lines, entries, entry, false, [](const QString &printed, const QStringList &cells) { return HoldsCells115(printed, cells, 1); });
+    return Entries115(lines, entries, entry, false,
+                      [](const QString &printed, const QStringList &cells) { return HoldsCells115(printed, cells, 1); });
 }
 
 // 115 preview: each station's "Mark k: value" below its message line: nothing where one of the entry's
@@ -670,7 +709,8 @@ QStringList NumberedRowsWithText(const QStringList &lines, const QList<SheetEntr
                 continue;
             QString text;
             for (int c = g.FixedCols(); c < g.Cols(); ++c)
-                text += HeaderOf(g, c).join(QLatin1Char(' ')) + QStringLiteral(": ") + Compared(g.TextMatrix(r, c)) + QLatin1Char(' ');
+                text += HeaderOf(g, c).join(QLatin1Char(' ')) + QStringLiteral(": ") + Compared(g.TextMatrix(r, c)) +
+                        QLatin1Char(' ');
             shown.insert(Compared(g.TextMatrix(r, 0)).toInt(), Flatten(text).text);
         }
         const QMap<int, QString> printed = NumberedLines(lines);
@@ -702,9 +742,10 @@ QStringList CompleteRowsListed(const QStringList &lines, const QList<SheetEntry>
         for (auto it = printed.begin(); it != printed.end(); ++it) {
             const QRegularExpressionMatch m = dates.match(it.value());
             if (m.hasMatch() && m.captured(1) == m.captured(4))
-                it.value() = QStringList{m.captured(1), QString::number(m.captured(2).toInt()), QString::number(m.captured(3).toInt()),
-                                         QString::number(m.captured(5).toInt()), QString::number(m.captured(6).toInt())}
-                                 .join(QLatin1Char(' '));
+                it.value() =
+                    QStringList{m.captured(1), QString::number(m.captured(2).toInt()), QString::number(m.captured(3).toInt()),
+                                QString::number(m.captured(5).toInt()), QString::number(m.captured(6).toInt())}
+                        .join(QLatin1Char(' '));
         }
         if (printed != shown)
             faults << QStringLiteral("lists the entries %1 where the sheet shows the rows with all five numbers %2")
@@ -759,8 +800,8 @@ QStringList SlotPortsListed(const QStringList &lines, const QList<SheetEntry> &e
             const QMap<int, QString> printed = ItemsOf(portsOf.value(slot), port);
             bool alike = std::all_of(printed.keyBegin(), printed.keyEnd(), [&](int n) { return shown.contains(n); });
             for (auto it = shown.cbegin(); it != shown.cend() && alike; ++it)
-                alike = printed.contains(it.key()) ? reads(printed.value(it.key()), it.value())
-                                                   : !everyPort && it.value().isEmpty();
+                alike =
+                    printed.contains(it.key()) ? reads(printed.value(it.key()), it.value()) : !everyPort && it.value().isEmpty();
             if (!alike)
                 faults << QStringLiteral("lists the ports %1 of slot \"%2\" where the sheet's port list shows %3")
                               .arg(ItemsText(printed), slot, ItemsText(shown));
@@ -796,14 +837,19 @@ const QList<LayoutRule> LayoutRules = {
     {FormKind::Report, 722, 722, "key_code", "its layout lists the keys with a feature only", ProgrammedKeysListed},
     {FormKind::PrintFile, 723, 723, "key_code", "its layout lists the keys with a feature only", ProgrammedKeysListed},
     {FormKind::PrintFile, 734, 734, "", "its layout joins the values of a table that are set with \"+\"", SetValuesJoined},
-    {FormKind::PrintFile, 115, 115, "entry1,entry2,entry3,entry4,entry5", "its layout prints an entry as stored, which the sheet shows in three cells", StoredEntriesPrinted},
-    {FormKind::Preview, 115, 115, "entry1,entry2,entry3,entry4,entry5", "its layout prints an entry only when its three cells all hold a text, joined as one", WholeEntriesPrinted},
+    {FormKind::PrintFile, 115, 115, "entry1,entry2,entry3,entry4,entry5",
+     "its layout prints an entry as stored, which the sheet shows in three cells", StoredEntriesPrinted},
+    {FormKind::Preview, 115, 115, "entry1,entry2,entry3,entry4,entry5",
+     "its layout prints an entry only when its three cells all hold a text, joined as one", WholeEntriesPrinted},
     {FormKind::Preview, 728, 728, "", "its layout prints the rows with a number or a name only", NumberedRowsWithText},
-    {FormKind::Preview, 515, 515, "", "its layout prints the rows that hold all five numbers only, numbered in order", CompleteRowsListed},
+    {FormKind::Preview, 515, 515, "", "its layout prints the rows that hold all five numbers only, numbered in order",
+     CompleteRowsListed},
     {FormKind::PrintFile, 999, 999, "", "its layout lists under each slot the ports of its port list", EveryPortOfEachSlot},
     {FormKind::PrintFile, 999, 9991, "", "its layout lists under each slot the ports of its port list", EveryPortOfEachSlot},
-    {FormKind::Preview, 999, 999, "", "its layout lists under each slot the ports of its port list that have a device", PortsWithADeviceOfEachSlot},
-    {FormKind::Preview, 999, 9991, "", "its layout lists under each slot the ports of its port list that have a device", PortsWithADeviceOfEachSlot},
+    {FormKind::Preview, 999, 999, "", "its layout lists under each slot the ports of its port list that have a device",
+     PortsWithADeviceOfEachSlot},
+    {FormKind::Preview, 999, 9991, "", "its layout lists under each slot the ports of its port list that have a device",
+     PortsWithADeviceOfEachSlot},
 };
 
 // Whether a layout rule of the form holds the field (any field of the table for an empty `field`).
@@ -811,7 +857,8 @@ bool RuleHolds(FormKind form, qint16 mmc, qint16 table, const QString &field)
 {
     return std::any_of(LayoutRules.begin(), LayoutRules.end(), [&](const LayoutRule &r) {
         return r.form == form && r.mmc == mmc && r.table == table &&
-               (QLatin1String(r.fields).isEmpty() || field.isEmpty() || QString::fromLatin1(r.fields).split(QLatin1Char(',')).contains(field));
+               (QLatin1String(r.fields).isEmpty() || field.isEmpty() ||
+                QString::fromLatin1(r.fields).split(QLatin1Char(',')).contains(field));
     });
 }
 
@@ -917,7 +964,8 @@ protected:
             for (int v = 0; v < sheets[s].views.size(); ++v) {
                 frmChild &window = *sheets[s].window;
                 ShowView(window, sheets[s].views[v]);
-                grids << (sheets[s].views[v].entered >= 0 ? preview::GridCopy::Of(*window.grdToll) : preview::PreviewInputOf(window).grid);
+                grids << (sheets[s].views[v].entered >= 0 ? preview::GridCopy::Of(*window.grdToll)
+                                                          : preview::PreviewInputOf(window).grid);
                 boxes.append({window.cboGroup->isHidden() ? QString() : Compared(window.lblGroup->text()),
                               window.cboGroup->isHidden() ? QString() : Compared(window.cboGroup->currentText())});
                 for (int f = 0; f < forms.size(); ++f)
@@ -961,17 +1009,14 @@ protected:
         return sheets;
     }
 
-    QString FormWhere(const Form &form) const
-    {
-        return Where(form.name, form.mmc);
-    }
+    QString FormWhere(const Form &form) const { return Where(form.name, form.mmc); }
 
     // Checks table `table` as the sheets `mmcs` show it; the faults found.
     QStringList CheckTable(qint16 table, const QList<qint16> &mmcs);
     // The faults of the forms of a table without records: each value a row of a sheet shows, its form
     // does not print, or prints beside the value's caption as another value.
-    QStringList RowsPrinted(const QList<ShownBy> &sheets, const QList<Form> &forms, const Shown &shown, const QStringList &emptyWords,
-                            const std::function<bool(const QString &)> &knownLabel) const;
+    QStringList RowsPrinted(const QList<ShownBy> &sheets, const QList<Form> &forms, const Shown &shown,
+                            const QStringList &emptyWords, const std::function<bool(const QString &)> &knownLabel) const;
     // The faults of form `f` against the rules of its layout (LayoutRules) for the table, as the sheets
     // and forms show it at one moment.
     QStringList RuleFaults(const QList<ShownBy> &sheets, const QList<Form> &forms, const Shown &shown, int f) const;
@@ -1026,7 +1071,9 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
         for (int v = 0; v < by.views.size(); ++v)
             if (by.views[v].printed)
                 forms.append({FormKind::Preview, mmc, int(sheets.size()), v,
-                              QStringLiteral("Preview (tenant entry %1, group entry %2)").arg(by.views[v].tenant + 1).arg(by.views[v].group + 1)});
+                              QStringLiteral("Preview (tenant entry %1, group entry %2)")
+                                  .arg(by.views[v].tenant + 1)
+                                  .arg(by.views[v].group + 1)});
         if (printed_.contains(mmc))
             forms.append({FormKind::PrintFile, mmc, -1, -1, QLatin1String(FormKindNames[int(FormKind::PrintFile)])});
         sheets << by;
@@ -1054,7 +1101,8 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
     int loads = 0;
     for (const ShownBy &by : sheets)
         loads += int(by.views.size());
-    const int together = int(std::ceil(double(fields.size()) / std::clamp(LoadsPerTable / std::max(1, loads), 1, int(fields.size()))));
+    const int together =
+        int(std::ceil(double(fields.size()) / std::clamp(LoadsPerTable / std::max(1, loads), 1, int(fields.size()))));
     QList<QList<dao::FieldDef>> changes;
     for (int k = 0; k < fields.size(); k += together)
         changes << fields.mid(k, together);
@@ -1064,7 +1112,8 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
     QHash<QString, QPair<QString, int>> told;
     const auto note = [&](const Form &form, const QList<dao::FieldDef> &change, Fault fault, const QString &text) {
         if (AwaitsMend(form.kind, form.mmc, fault) || std::any_of(change.begin(), change.end(), [&](const dao::FieldDef &field) {
-                return Allowed(form.kind, form.mmc, table, field.name, fault) || RuleHolds(form.kind, form.mmc, table, field.name);
+                return Allowed(form.kind, form.mmc, table, field.name, fault) ||
+                       RuleHolds(form.kind, form.mmc, table, field.name);
             }))
             return;
         const QString key = QStringLiteral("%1|%2|%3|%4").arg(form.name).arg(form.mmc).arg(change.first().name).arg(int(fault));
@@ -1104,7 +1153,8 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
     QList<qint16> captioned = mmcs;
     captioned << table;
     for (qint16 mmc : captioned)
-        for (dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = %1").arg(mmc), dao::Snapshot);
+        for (dao::Recordset rs =
+                 SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = %1").arg(mmc), dao::Snapshot);
              !rs.EOF(); rs.MoveNext())
             captions << Compared(preview::CaptionText(rs.Value(QStringLiteral("text")).toString()));
     const auto knownLabel = [&](const QString &label) { return captions.contains(label); };
@@ -1130,7 +1180,8 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
                 QList<CellChange> changed = ChangedCells(base.grids[s][v], now.grids[s][v], words);
                 const auto &[caption, box] = base.boxes[s][v];
                 if (box != now.boxes[s][v].second)
-                    changed.append({box, now.boxes[s][v].second, {caption}, QStringLiteral("the box \"%1\"").arg(caption) + words});
+                    changed.append(
+                        {box, now.boxes[s][v].second, {caption}, QStringLiteral("the box \"%1\"").arg(caption) + words});
                 cells << changed;
                 ofView[{s, v}] = int(changed.size());
             }
@@ -1147,7 +1198,8 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
             std::vector<std::unique_ptr<StoredField>> stored;
             for (const dao::FieldDef &field : change) {
                 stored.push_back(std::make_unique<StoredField>(*link_, name, field.name));
-                stored.back()->Store(ValuesInTurn(field, GetParam().kind != FileKind::Factory).value(turn, QStringLiteral("NULL")));
+                stored.back()->Store(
+                    ValuesInTurn(field, GetParam().kind != FileKind::Factory).value(turn, QStringLiteral("NULL")));
             }
             Shown shown = Take(sheets, forms);
             QMap<QPair<int, int>, int> ofView;
@@ -1172,8 +1224,8 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
             }
             // A preview that gained or lost lines printed something of the change (a row it prints only
             // with a text, given one), though its lines no longer pair.
-            if (form.kind == FormKind::Preview && base.previewed[f] && lines.isEmpty() && now.lines[f].size() == base.lines[f].size() &&
-                cellsOfView.value({form.sheet, form.view}) > 0)
+            if (form.kind == FormKind::Preview && base.previewed[f] && lines.isEmpty() &&
+                now.lines[f].size() == base.lines[f].size() && cellsOfView.value({form.sheet, form.view}) > 0)
                 note(form, change, Fault::LeftOut,
                      QStringLiteral("prints nothing of it where the sheet shows it (%1)").arg(cells.first().where));
             for (const LineChange &line : lines) {
@@ -1212,7 +1264,8 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
                 for (const PrintedValue &v : values) {
                     const QString label = LabelOf(line.before, v.start, v.end, knownLabel, colonCaptions);
                     // A destination and its digits are one value under the caption of either.
-                    const bool joined = JoinedByDash(line.before, v.start, v.end) || JoinedByDash(line.after, v.startAfter, v.endAfter);
+                    const bool joined =
+                        JoinedByDash(line.before, v.start, v.end) || JoinedByDash(line.after, v.startAfter, v.endAfter);
                     if (!label.isEmpty() && !v.cells.isEmpty() && std::none_of(v.cells.begin(), v.cells.end(), [&](int c) {
                             const auto names = [&](const QString &caption) { return NamesAs(label, caption); };
                             return std::any_of(cells[c].captions.begin(), cells[c].captions.end(), names) ||
@@ -1257,7 +1310,8 @@ QStringList PrintedValuesTest::RuleFaults(const QList<ShownBy> &sheets, const QL
         // A preview's own entry, with the views of its second grid; a section's every entry of its sheet.
         const auto ofPreview = [&](int s, int v) {
             const View &own = sheets[s].views[form.view], &view = sheets[s].views[v];
-            return form.sheet == s && (form.view == v || (view.entered >= 0 && view.tenant == own.tenant && view.group == own.group));
+            return form.sheet == s &&
+                   (form.view == v || (view.entered >= 0 && view.tenant == own.tenant && view.group == own.group));
         };
         QList<SheetEntry> entries;
         for (int s = 0; s < sheets.size(); ++s)
@@ -1265,13 +1319,15 @@ QStringList PrintedValuesTest::RuleFaults(const QList<ShownBy> &sheets, const QL
                 if (form.kind == FormKind::Preview ? ofPreview(s, v) : sheets[s].mmc == rule.mmc)
                     entries.append({sheets[s].views[v], shown.boxes[s][v].second, shown.grids[s][v]});
         for (const QString &fault : rule.check(shown.lines[f], entries))
-            faults << QStringLiteral("%1, table %2 (%3): %4").arg(FormWhere(form)).arg(table_).arg(QLatin1String(rule.rule), fault);
+            faults
+                << QStringLiteral("%1, table %2 (%3): %4").arg(FormWhere(form)).arg(table_).arg(QLatin1String(rule.rule), fault);
     }
     return faults;
 }
 
 QStringList PrintedValuesTest::RowsPrinted(const QList<ShownBy> &sheets, const QList<Form> &forms, const Shown &shown,
-                                           const QStringList &emptyWords, const std::function<bool(const QString &)> &knownLabel) const
+                                           const QStringList &emptyWords,
+                                           const std::function<bool(const QString &)> &knownLabel) const
 {
     // The fields of the table by the caption each shows under, for the reasons of MayDisagree; a cell
     // of a column that shows no field is named by its caption.
@@ -1288,7 +1344,8 @@ QStringList PrintedValuesTest::RowsPrinted(const QList<ShownBy> &sheets, const Q
         if (names.isEmpty())
             names << value.ofField << QString();
         return AwaitsMend(form.kind, form.mmc, fault, true) || std::any_of(names.begin(), names.end(), [&](const QString &n) {
-                   return Allowed(form.kind, form.mmc, table_, n, fault) || (!n.isEmpty() && RuleHolds(form.kind, form.mmc, table_, n));
+                   return Allowed(form.kind, form.mmc, table_, n, fault) ||
+                          (!n.isEmpty() && RuleHolds(form.kind, form.mmc, table_, n));
                });
     };
     // A fault of a form is told once, with the number of values like it.
@@ -1347,10 +1404,12 @@ QStringList PrintedValuesTest::RowsPrinted(const QList<ShownBy> &sheets, const Q
                 // Beside a caption of its cell it reads as the cell does.
                 QList<Labelled> named;
                 for (const Labelled &pair : pairs)
-                    if (std::any_of(value.captions.begin(), value.captions.end(), [&](const QString &c) { return NamesAs(Compared(pair.label), c); }))
+                    if (std::any_of(value.captions.begin(), value.captions.end(),
+                                    [&](const QString &c) { return NamesAs(Compared(pair.label), c); }))
                         named << pair;
-                if (!named.isEmpty() &&
-                    std::none_of(named.begin(), named.end(), [&](const Labelled &pair) { return HoldsWords(Compared(pair.value), value.text); }))
+                if (!named.isEmpty() && std::none_of(named.begin(), named.end(), [&](const Labelled &pair) {
+                        return HoldsWords(Compared(pair.value), value.text);
+                    }))
                     note(form, value, Fault::Value,
                          QStringLiteral("prints \"%1 : %2\" where the sheet shows \"%3\" at %4")
                              .arg(named.first().label, named.first().value, value.text, value.where));
@@ -1390,14 +1449,17 @@ std::string ValueCaseName(const ::testing::TestParamInfo<ValueCase> &info)
 }
 
 // In parts of a few hundreds, each part a process of its own (a ctest entry).
-INSTANTIATE_TEST_SUITE_P(FactoryTables100To300, PrintedValuesTest, ::testing::ValuesIn(ValueCases(FileKind::Factory, 100, 300)), ValueCaseName);
-INSTANTIATE_TEST_SUITE_P(FactoryTables400To900, PrintedValuesTest, ::testing::ValuesIn(ValueCases(FileKind::Factory, 400, 900)), ValueCaseName);
+INSTANTIATE_TEST_SUITE_P(FactoryTables100To300, PrintedValuesTest, ::testing::ValuesIn(ValueCases(FileKind::Factory, 100, 300)),
+                         ValueCaseName);
+INSTANTIATE_TEST_SUITE_P(FactoryTables400To900, PrintedValuesTest, ::testing::ValuesIn(ValueCases(FileKind::Factory, 400, 900)),
+                         ValueCaseName);
 INSTANTIATE_TEST_SUITE_P(UnusualTables100To300, PrintedValuesTest,
                          ::testing::ValuesIn(ValueCases(FileKind::UnusualEntries, 100, 300)), ValueCaseName);
 INSTANTIATE_TEST_SUITE_P(UnusualTables400To600, PrintedValuesTest,
                          ::testing::ValuesIn(ValueCases(FileKind::UnusualEntries, 400, 600)), ValueCaseName);
 INSTANTIATE_TEST_SUITE_P(UnusualTables700To900, PrintedValuesTest,
                          ::testing::ValuesIn(ValueCases(FileKind::UnusualEntries, 700, 900)), ValueCaseName);
-INSTANTIATE_TEST_SUITE_P(NewFileTables100To900, PrintedValuesTest, ::testing::ValuesIn(ValueCases(FileKind::New, 100, 900)), ValueCaseName);
+INSTANTIATE_TEST_SUITE_P(NewFileTables100To900, PrintedValuesTest, ::testing::ValuesIn(ValueCases(FileKind::New, 100, 900)),
+                         ValueCaseName);
 
 } // namespace

@@ -16,9 +16,9 @@ TEST(PreviewDispatch, FirstRangeHoldingTheNumberWins)
     const struct {
         qint16 mmc;
         int group;
-    } cases[] = {{100, 100}, {1031, 100}, {1082, 100}, {1151, 110}, {2101, 200}, {433, 300}, {3041, 300}, {3141, 300},
-                 {3121, 850}, {4261, 400}, {4251, 400}, {599, 500}, {6011, 600}, {7141, 700}, {7261, 720}, {799, 740},
-                 {7511, 740}, {7531, 740}, {8071, 800}, {845, 830}, {8480, 830}, {8450, 850}, {8511, 850}, {999, 850}};
+    } cases[] = {{100, 100},  {1031, 100}, {1082, 100}, {1151, 110}, {2101, 200}, {433, 300},  {3041, 300}, {3141, 300},
+                 {3121, 850}, {4261, 400}, {4251, 400}, {599, 500},  {6011, 600}, {7141, 700}, {7261, 720}, {799, 740},
+                 {7511, 740}, {7531, 740}, {8071, 800}, {845, 830},  {8480, 830}, {8450, 850}, {8511, 850}, {999, 850}};
     for (const auto &c : cases)
         EXPECT_EQ(preview::PrinterGroupOf(c.mmc), c.group) << c.mmc;
 }
@@ -119,7 +119,8 @@ TEST(PrintDocPages, A4HoldsTheWidestLinesAndBreaksPages)
     // "\r\n" at the end adds an empty line; a line wider than the page breaks after its last blank that fits.
     const QString longLine = QString(60, QLatin1Char('a')) + QLatin1Char(' ') + QString(60, QLatin1Char('b'));
     const printer::PrintDoc broken = Document(1, longLine + QStringLiteral("\r\n"));
-    EXPECT_EQ(broken.Lines(), QStringList({QString(60, QLatin1Char('a')) + QLatin1Char(' '), QString(60, QLatin1Char('b')), QString()}));
+    EXPECT_EQ(broken.Lines(),
+              QStringList({QString(60, QLatin1Char('a')) + QLatin1Char(' '), QString(60, QLatin1Char('b')), QString()}));
 
     // Blanks that pad a line past the edge are not carried onto a line of their own.
     const QString padded = QString(80, QLatin1Char('x')) + QStringLiteral(": ") + QString(20, QLatin1Char(' '));
@@ -149,21 +150,26 @@ TEST(PrintDocPages, AnEntryThatDoesNotFitStartsTheNextLineWhole)
         QString paragraph;
         QStringList lines;
     } cases[] = {
-        {"entries that fit stay on one line", label + m + QStringLiteral("Day: 1 ") + m + QStringLiteral("Night: 1"),
+        {"entries that fit stay on one line",
+         label + m + QStringLiteral("Day: 1 ") + m + QStringLiteral("Night: 1"),
          {label + QStringLiteral("Day: 1 Night: 1")}},
-        {"the entry that does not fit starts the next line under the first", label + m + wideFirst + m + QStringLiteral("Night Class: Class 1"),
+        {"the entry that does not fit starts the next line under the first",
+         label + m + wideFirst + m + QStringLiteral("Night Class: Class 1"),
          {label + QStringLiteral("Day Class: Class 2"), QString(7, QLatin1Char(' ')) + QStringLiteral("Night Class: Class 1")}},
         {"blanks padding the last entry past the edge do not break the line",
          m + QString(60, QLatin1Char('a')) + m + QStringLiteral("b: 1") + QString(40, QLatin1Char(' ')),
          {QString(60, QLatin1Char('a')) + QStringLiteral("b: 1")}},
         {"entries that meet when the lines fill the page are a blank apart",
-         m + QString(30, QLatin1Char('a')) + printer::LineMark + m + QString(30, QLatin1Char('b')) + m + QString(70, QLatin1Char('c')),
+         m + QString(30, QLatin1Char('a')) + printer::LineMark + m + QString(30, QLatin1Char('b')) + m +
+             QString(70, QLatin1Char('c')),
          {QString(30, QLatin1Char('a')) + QLatin1Char(' ') + QString(30, QLatin1Char('b')), QString(70, QLatin1Char('c'))}},
-        {"an entry wider than a line breaks after its last blank that fits, then in the word", m + QStringLiteral("x: ") + word,
+        {"an entry wider than a line breaks after its last blank that fits, then in the word",
+         m + QStringLiteral("x: ") + word,
          {QStringLiteral("x:"), word.left(89), word.mid(89)}},
         {"a line of columns wider than the page breaks between two columns",
          QStringLiteral("      Delete: 32767            Separate Dest: 4300      Ring Plan: Normal Ring     Call Count: 300"),
-         {QStringLiteral("      Delete: 32767            Separate Dest: 4300      Ring Plan: Normal Ring"), QStringLiteral("Call Count: 300")}},
+         {QStringLiteral("      Delete: 32767            Separate Dest: 4300      Ring Plan: Normal Ring"),
+          QStringLiteral("Call Count: 300")}},
     };
     for (const auto &c : cases) {
         QStringList lines = Document(1, c.paragraph).Lines();
@@ -198,8 +204,10 @@ TEST(PrintDocPages, MarkedLinesPrintAsMarkedOrFillThePage)
     };
     // Three entries of 25 fit a line of 89: lines of three, as marked.
     EXPECT_EQ(trimmed(Document(1, entries(25, 6)).Lines()),
-              QStringList({QStringLiteral("( 201) e1") + QString(23, QLatin1Char(' ')) + QStringLiteral("e2") + QString(23, QLatin1Char(' ')) + QStringLiteral("e3"),
-                           QStringLiteral("e4") + QString(23, QLatin1Char(' ')) + QStringLiteral("e5") + QString(23, QLatin1Char(' ')) + QStringLiteral("e6")}));
+              QStringList({QStringLiteral("( 201) e1") + QString(23, QLatin1Char(' ')) + QStringLiteral("e2") +
+                               QString(23, QLatin1Char(' ')) + QStringLiteral("e3"),
+                           QStringLiteral("e4") + QString(23, QLatin1Char(' ')) + QStringLiteral("e5") +
+                               QString(23, QLatin1Char(' ')) + QStringLiteral("e6")}));
     // Three of 42 do not: two to a line, in every line.
     const QStringList filled = Document(1, entries(42, 6)).Lines();
     ASSERT_EQ(filled.size(), 3);

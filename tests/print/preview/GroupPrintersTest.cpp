@@ -42,9 +42,10 @@ preview::PreviewInput Mmc607(const QMap<int, QString> &cells)
 // and 3 hidden when `hide` is set.
 preview::PreviewInput Mmc724(const QString &group, bool hide)
 {
-    auto in = WithGroup(MakeInput(724, MakeGrid(1, 1, {{"Port", "Stn", "A", "B", "Feat", "C"}, {"5", "201", "x", "y", "Ring", "z"}},
-                                                {}, hide ? QSet<int>{2, 3} : QSet<int>{})),
-                        QStringLiteral("Grp"), group);
+    auto in =
+        WithGroup(MakeInput(724, MakeGrid(1, 1, {{"Port", "Stn", "A", "B", "Feat", "C"}, {"5", "201", "x", "y", "Ring", "z"}}, {},
+                                          hide ? QSet<int>{2, 3} : QSet<int>{})),
+                  QStringLiteral("Grp"), group);
     in.portType = [](const QString &g) { return QMap<QString, int>{{"Local", 104}, {"Trunk", 250}}.value(g); };
     return in;
 }
@@ -79,16 +80,22 @@ QSet<int> RowsHidden(int from, int to, const QSet<int> &except)
 }
 
 // Row r of MMC 805 as an entry of its group's line: number [4] + ": " + value + three blanks.
-QString E805(int r) { return W(QStringLiteral("S%1").arg(r), 4) + ": " + QStringLiteral("v%1").arg(r) + B(3); }
+QString E805(int r)
+{
+    return W(QStringLiteral("S%1").arg(r), 4) + ": " + QStringLiteral("v%1").arg(r) + B(3);
+}
 
 // An MMC 824 entry: caption [11] + ": " + value [15].
-QString E824(const QString &caption, const QString &value) { return W(caption, 11) + ": " + W(value, 15); }
+QString E824(const QString &caption, const QString &value)
+{
+    return W(caption, 11) + ": " + W(value, 15);
+}
 
 // A card configuration sheet (slot, card) of cabinet `cabinet`; table 9991 answers with `ports` only to
 // the one query the print should make for the slot that holds them (`slot`, or the first port_no on
 // models 17 and 18), and with nothing otherwise.
-preview::PreviewInput Mmc999(quint8 model, int cabinet, const QList<QStringList> &rows, const QSet<int> &hidden, int slot, int firstPortNo,
-                             const QList<preview::SlotPort> &ports)
+preview::PreviewInput Mmc999(quint8 model, int cabinet, const QList<QStringList> &rows, const QSet<int> &hidden, int slot,
+                             int firstPortNo, const QList<preview::SlotPort> &ports)
 {
     auto in = WithGroup(MakeInput(999, MakeGrid(1, 0, rows, hidden)), QStringLiteral("Cabinet "), QStringLiteral(" 1 "), cabinet);
     in.systemModel = model;
@@ -102,7 +109,10 @@ preview::PreviewInput Mmc999(quint8 model, int cabinet, const QList<QStringList>
     return in;
 }
 
-preview::SlotPort Port(int portNo, const QVariant &device, int port) { return {portNo, device, port}; }
+preview::SlotPort Port(int portNo, const QVariant &device, int port)
+{
+    return {portNo, device, port};
+}
 
 const std::vector<GroupCase> &GroupCases()
 {

@@ -43,8 +43,9 @@ protected:
         QStringList rows;
         dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
         for (; !rs.EOF(); rs.MoveNext())
-            rows << QStringLiteral("%1/%2/%3").arg(rs.Value(0).toString(), rs.Value(1).toString(),
-                                                   rs.Value(2).isValid() ? rs.Value(2).toString() : QStringLiteral("Null"));
+            rows << QStringLiteral("%1/%2/%3")
+                        .arg(rs.Value(0).toString(), rs.Value(1).toString(),
+                             rs.Value(2).isValid() ? rs.Value(2).toString() : QStringLiteral("Null"));
         return rows;
     }
 
@@ -76,10 +77,8 @@ TEST_F(KeyLabels, OwnerOfTheLabels)
         int group;
         std::optional<keylabels::LabelOwner> owner;
     } cases[] = {
-        {722, 0, "201", 0, keylabels::LabelOwner{true, 5}},
-        {722, 1, " 301 ", 0, keylabels::LabelOwner{true, 5}},
-        {722, 0, "202", 0, keylabels::LabelOwner{true, 7}},
-        {722, 1, "202", 0, std::nullopt},
+        {722, 0, "201", 0, keylabels::LabelOwner{true, 5}}, {722, 1, " 301 ", 0, keylabels::LabelOwner{true, 5}},
+        {722, 0, "202", 0, keylabels::LabelOwner{true, 7}}, {722, 1, "202", 0, std::nullopt},
         {722, 0, "x' OR tenant1_no <> '", 0, std::nullopt}, // the station is a value, never criteria
         {723, 0, "", 3, keylabels::LabelOwner{false, 3}},
     };
@@ -124,8 +123,9 @@ TEST(KeyLabelText, CentringWorksOnTheTrimmedText)
         QString text;
         int width;
         QString centred;
-    } cases[] = {{"abc", 11, "    abc"}, {"    abc", 11, "    abc"}, {"  abc  ", 15, "      abc"},
-                 {"Twelve chars", 11, "Twelve chars"}, {"", 15, "       "}, {"CO701", 15, "     CO701"}};
+    } cases[] = {{"abc", 11, "    abc"},       {"    abc", 11, "    abc"},
+                 {"  abc  ", 15, "      abc"}, {"Twelve chars", 11, "Twelve chars"},
+                 {"", 15, "       "},          {"CO701", 15, "     CO701"}};
     for (const auto &c : cases)
         EXPECT_EQ(keylabels::Centred(c.text, c.width), c.centred) << c.text.toStdString();
 }
@@ -228,8 +228,10 @@ TEST_F(KeyLabels, PrintNeedsNumericMarginsAndStoresThem)
     hook = previous;
     EXPECT_EQ(printed, 2); // each Print is a job of its own
     EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("labels2.pdf"))).size(), 0);
-    EXPECT_EQ(registry::GetRegistryValue(registry::HKEY_LOCAL_MACHINE, OPTION, QStringLiteral("TOPMARGIN")), QStringLiteral("-5"));
-    EXPECT_EQ(registry::GetRegistryValue(registry::HKEY_LOCAL_MACHINE, OPTION, QStringLiteral("LEFTMARGIN")), QStringLiteral("7"));
+    EXPECT_EQ(registry::GetRegistryValue(registry::HKEY_LOCAL_MACHINE, OPTION, QStringLiteral("TOPMARGIN")),
+              QStringLiteral("-5"));
+    EXPECT_EQ(registry::GetRegistryValue(registry::HKEY_LOCAL_MACHINE, OPTION, QStringLiteral("LEFTMARGIN")),
+              QStringLiteral("7"));
     window->close();
 }
 
@@ -282,7 +284,7 @@ TEST(KeyLabelPage, FortyFiveRowsFitA4WithoutOverlap)
         return QRectF(t.x, t.y, m.horizontalAdvance(QString(chars, QLatin1Char('W'))) * mmPerUnit, m.height() * mmPerUnit);
     };
     const QRectF a4(0, 0, 210, 297);
-    QList<QRectF> blocks(4);  // numbers, upper copy 1, upper copy 2, lower block
+    QList<QRectF> blocks(4); // numbers, upper copy 1, upper copy 2, lower block
     for (int i = 0; i < page.size(); ++i) {
         const int block = i < 4 ? 0 : i < 40 ? 1 : i < 76 ? 2 : 3;
         const QRectF r = box(page[i], block == 0 ? 10 : 11);

@@ -31,7 +31,10 @@ protected:
         case PdmHeight: return 14031;
         case PdmWidthMM: return 210;
         case PdmHeightMM: return 297;
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 1200;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 1200;
         case PdmDepth: return 32;
         case PdmNumColors: return INT_MAX;
         case PdmDevicePixelRatio: return 1;
@@ -122,8 +125,11 @@ TEST_F(LineDocWindowTest, FooterDateHasEnglishMonthsWhateverTheLocale)
     const struct {
         QDate day;
         const char *text;
-    } cases[] = {{QDate(2026, 2, 3), "03-Feb-26"}, {QDate(2009, 12, 31), "31-Dec-09"}, {QDate(2000, 5, 1), "01-May-00"},
-                 {QDate(2031, 3, 9), "09-Mar-31"}, {QDate(2026, 10, 14), "14-Oct-26"}};
+    } cases[] = {{QDate(2026, 2, 3), "03-Feb-26"},
+                 {QDate(2009, 12, 31), "31-Dec-09"},
+                 {QDate(2000, 5, 1), "01-May-00"},
+                 {QDate(2031, 3, 9), "09-Mar-31"},
+                 {QDate(2026, 10, 14), "14-Oct-26"}};
     for (const auto &c : cases) {
         EXPECT_EQ(preview::FooterDate(c.day), QString::fromLatin1(c.text));
         EXPECT_EQ(preview::LineDocFooter(c.day), QString::fromLatin1(c.text) + QStringLiteral("|| Page %d "));

@@ -12,15 +12,24 @@
 #include <utility>
 
 // Test failures show texts as text.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
-inline QString B(int n) { return QString(n, QLatin1Char(' ')); }
+inline QString B(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
 // text[w]: the text, then blanks up to w characters.
-inline QString W(const QString &text, int w) { return text + B(std::max(0, w - static_cast<int>(text.size()))); }
+inline QString W(const QString &text, int w)
+{
+    return text + B(std::max(0, w - static_cast<int>(text.size())));
+}
 
 // A grid of the given fixed rows and columns whose rows hold `texts`; as many columns as the longest row.
-inline preview::GridCopy MakeGrid(int fixedRows, int fixedCols, const QList<QStringList> &texts,
-                                  const QSet<int> &hiddenRows = {}, const QSet<int> &hiddenCols = {}, int cols = 0)
+inline preview::GridCopy MakeGrid(int fixedRows, int fixedCols, const QList<QStringList> &texts, const QSet<int> &hiddenRows = {},
+                                  const QSet<int> &hiddenCols = {}, int cols = 0)
 {
     for (const QStringList &row : texts)
         cols = std::max(cols, static_cast<int>(row.size()));
@@ -35,8 +44,8 @@ inline preview::GridCopy MakeGrid(int fixedRows, int fixedCols, const QList<QStr
 }
 
 struct InputTexts {
-    QMap<int, QString> captions;          // mmc_text of the printed MMC
-    QMap<int, QString> items;             // item texts of MMC 219
+    QMap<int, QString> captions; // mmc_text of the printed MMC
+    QMap<int, QString> items;    // item texts of MMC 219
     QMap<int, QString> lang{{10000, QStringLiteral("None")}, {8490, QStringLiteral("Time")}};
 };
 

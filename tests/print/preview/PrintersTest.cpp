@@ -18,7 +18,10 @@ struct PrinterCase {
 // A time whose cells are not both filled: two question marks, a colon, two question marks.
 const QString NoTime = QString(2, QLatin1Char('?')) + QLatin1Char(':') + QString(2, QLatin1Char('?'));
 
-QString Join(const QStringList &parts) { return parts.join(QString()); }
+QString Join(const QStringList &parts)
+{
+    return parts.join(QString());
+}
 
 const std::vector<PrinterCase> &Cases()
 {

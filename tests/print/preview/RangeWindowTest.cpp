@@ -48,15 +48,39 @@ TEST(RangeSelectionChoice, OkHidesWhatWasNotChosen)
         QList<int> heights;
     } cases[] = {
         {"nothing chosen", [](preview::RangeSelection &) {}, {"201", "201", "202", "203"}, {}, {300, 0, 0, 0, 0}},
-        {"Add All shows rows the sheet hid", [](preview::RangeSelection &s) { s.AddAll(); }, {}, {"201", "201", "202", "203"},
+        {"Add All shows rows the sheet hid",
+         [](preview::RangeSelection &s) { s.AddAll(); },
+         {},
+         {"201", "201", "202", "203"},
          {300, 300, 300, 300, 300}},
-        {"both copies of a key move as two", [](preview::RangeSelection &s) { s.Add({0, 1}); }, {"202", "203"}, {"201", "201"},
+        {"both copies of a key move as two",
+         [](preview::RangeSelection &s) {
+             s.Add({0, 1});
+         },
+         {"202", "203"},
+         {"201", "201"},
          {300, 300, 300, 0, 0}},
-        {"one copy of a key chooses every row of it", [](preview::RangeSelection &s) { s.Add({1}); }, {"201", "202", "203"}, {"201"},
+        {"one copy of a key chooses every row of it",
+         [](preview::RangeSelection &s) { s.Add({1}); },
+         {"201", "202", "203"},
+         {"201"},
          {300, 300, 300, 0, 0}},
-        {"Delete takes one copy back", [](preview::RangeSelection &s) { s.AddAll(); s.Delete({1, 3}); }, {"201", "203"}, {"201", "202"},
+        {"Delete takes one copy back",
+         [](preview::RangeSelection &s) {
+             s.AddAll();
+             s.Delete({1, 3});
+         },
+         {"201", "203"},
+         {"201", "202"},
          {300, 300, 300, 300, 0}},
-        {"Delete All", [](preview::RangeSelection &s) { s.Add({2}); s.DeleteAll(); }, {"201", "201", "202", "203"}, {}, {300, 0, 0, 0, 0}},
+        {"Delete All",
+         [](preview::RangeSelection &s) {
+             s.Add({2});
+             s.DeleteAll();
+         },
+         {"201", "201", "202", "203"},
+         {},
+         {300, 0, 0, 0, 0}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,8 +102,8 @@ TEST(RangeSelectionChoice, KeysOfRowAndColumnSheets)
     const struct {
         qint16 mmc;
         QStringList keys;
-    } cases[] = {{615, {"Zone A", "Zone B"}}, {601, {"1", "2"}}, {6011, {"1", "2"}}, {6031, {"1", "2"}}, {8071, {"1", "2"}},
-                 {105, {"Key"}}, {100, {"x"}}};
+    } cases[] = {{615, {"Zone A", "Zone B"}}, {601, {"1", "2"}}, {6011, {"1", "2"}}, {6031, {"1", "2"}},
+                 {8071, {"1", "2"}},          {105, {"Key"}},    {100, {"x"}}};
     for (const auto &c : cases)
         EXPECT_EQ(preview::RangeSelection(c.mmc, grid).Input(), c.keys) << c.mmc;
 

@@ -63,7 +63,8 @@ QMap<QPair<int, int>, QString> ReadBack(const QString &path)
             type = sheet.attributes().value(QLatin1String("t")).toString();
         } else if (sheet.name() == QLatin1String("v")) {
             const QString value = sheet.readElementText();
-            cells.insert(CellOf(ref), type == QLatin1String("s") ? shared.value(value.toInt()) : QStringLiteral("number:") + value);
+            cells.insert(CellOf(ref),
+                         type == QLatin1String("s") ? shared.value(value.toInt()) : QStringLiteral("number:") + value);
         }
     }
     return cells;
@@ -128,8 +129,9 @@ TEST_F(Workbook, TitlesAndCellsReadBack)
         for (auto it = cells.cbegin(); it != cells.cend(); ++it)
             EXPECT_FALSE(it.value().startsWith(QStringLiteral("header row"))) << "grid rows 0 and 1 are not exported";
         EXPECT_FALSE(cells.contains({3, 1})); // an empty grid cell leaves the cell empty
-        EXPECT_EQ(scripted().MsgBoxTexts().value(0),
-                  QStringLiteral("The sheet was written to the workbook %1.").arg(QDir::toNativeSeparators(dir.filePath(c.file))));
+        EXPECT_EQ(
+            scripted().MsgBoxTexts().value(0),
+            QStringLiteral("The sheet was written to the workbook %1.").arg(QDir::toNativeSeparators(dir.filePath(c.file))));
         scripted().Clear();
     }
 }
@@ -224,8 +226,8 @@ TEST_F(Workbook, AFailureIsToldAndLeavesNoFile)
 // spreadsheet library finds numbers and texts, and the workbook reads back as the sheet shows it.
 TEST_F(Workbook, NumbersGoOutAsNumbersAndTextsAsTexts)
 {
-    const QStringList texts{"201",  "-7",          "1.5",                 "0201", "1.50", "+5", "3-4",
-                            "1E+20", "Desk", "12345678901", "1234567890123456789", "TRUE", " 42 "};
+    const QStringList texts{
+        "201", "-7", "1.5", "0201", "1.50", "+5", "3-4", "1E+20", "Desk", "12345678901", "1234567890123456789", "TRUE", " 42 "};
     grid::FlexGrid &g = Grid(3, int(texts.size()));
     for (int c = 0; c < texts.size(); ++c)
         g.SetTextMatrix(2, c, texts[c]);
@@ -241,14 +243,15 @@ TEST_F(Workbook, NumbersGoOutAsNumbersAndTextsAsTexts)
     // As a spreadsheet library reads it: the kind of each cell and its value.
     QProcess reader;
     reader.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), QStringLiteral("import sys\n"
-                                                      "try:\n"
-                                                      "    import openpyxl\n"
-                                                      "except ImportError:\n"
-                                                      "    sys.exit(3)\n"
-                                                      "for c in openpyxl.load_workbook(sys.argv[1]).active[2]:\n"
-                                                      "    if c.value is not None:\n"
-                                                      "        print(type(c.value).__name__ + ':' + str(c.value))\n"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys\n"
+                                 "try:\n"
+                                 "    import openpyxl\n"
+                                 "except ImportError:\n"
+                                 "    sys.exit(3)\n"
+                                 "for c in openpyxl.load_workbook(sys.argv[1]).active[2]:\n"
+                                 "    if c.value is not None:\n"
+                                 "        print(type(c.value).__name__ + ':' + str(c.value))\n"),
                   path});
     ASSERT_TRUE(reader.waitForFinished(20000) && reader.exitStatus() == QProcess::NormalExit)
         << reader.readAllStandardError().toStdString();

@@ -15,7 +15,9 @@ protected:
         const double width = doc.PageLayout().fullRect(QPageLayout::Point).width() * 20 - doc.MarginLeft - doc.MarginRight;
         QStringList wide;
         for (const QString &line : LinesOf(doc))
-            if (metrics.horizontalAdvance(line.trimmed().isEmpty() ? QString() : line.left(line.lastIndexOf(line.trimmed()) + line.trimmed().size())) > width)
+            if (metrics.horizontalAdvance(line.trimmed().isEmpty()
+                                              ? QString()
+                                              : line.left(line.lastIndexOf(line.trimmed()) + line.trimmed().size())) > width)
                 wide << line;
         return wide;
     }
@@ -29,20 +31,24 @@ TEST_F(PrintedLayoutTest, The837PagesPrintTheSettingsTheirSheetsShow)
     for (qint16 mmc : {qint16(8370), qint16(8372)}) {
         const QList<QStringList> rows = SheetRows(mmc, 0, true);
         const QStringList preview = Preview(mmc);
-        EXPECT_TRUE(FirstMatch(preview, QStringLiteral("^Reserved")).isEmpty()) << mmc << "\n" << preview.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(FirstMatch(preview, QStringLiteral("^Reserved")).isEmpty()) << mmc << "\n"
+                                                                                << preview.join(QLatin1Char('\n')).toStdString();
         int settings = 0;
         for (const QStringList &row : rows.mid(1)) { // below the heading row
             const QString caption = row.value(0).trimmed();
             if (caption.isEmpty() || row.value(1).trimmed().isEmpty())
                 continue;
             ++settings;
-            const QString pattern = QStringLiteral("^%1 *: %2$").arg(QRegularExpression::escape(caption), QRegularExpression::escape(row.value(1).trimmed()));
+            const QString pattern =
+                QStringLiteral("^%1 *: %2$")
+                    .arg(QRegularExpression::escape(caption), QRegularExpression::escape(row.value(1).trimmed()));
             EXPECT_FALSE(FirstMatch(preview, pattern).isEmpty()) << mmc << ": " << pattern.toStdString() << "\n"
                                                                  << preview.join(QLatin1Char('\n')).toStdString();
         }
         EXPECT_GT(settings, mmc == 8370 ? 3 : 0) << mmc; // 8372 shows four rows, most of them empty here
         // Rows that show nothing print nothing.
-        EXPECT_TRUE(FirstMatch(preview, QStringLiteral("^ *: *$")).isEmpty()) << mmc << "\n" << preview.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(FirstMatch(preview, QStringLiteral("^ *: *$")).isEmpty()) << mmc << "\n"
+                                                                              << preview.join(QLatin1Char('\n')).toStdString();
     }
 }
 
@@ -57,7 +63,8 @@ TEST_F(PrintedLayoutTest, TheDidReportStaysOnThePage)
     ASSERT_NE(window, nullptr);
     const QStringList lines = LinesOf(window->Doc);
     EXPECT_FALSE(FirstMatch(lines, QStringLiteral("Distinct Ring")).isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(WiderThanThePage(window->Doc).join(QLatin1Char('\n')).toStdString(), "") << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(WiderThanThePage(window->Doc).join(QLatin1Char('\n')).toStdString(), "")
+        << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 // A station of the 109 preview keeps to one line of the page: each setting beside its caption, on the
@@ -67,7 +74,11 @@ TEST_F(PrintedLayoutTest, The109PreviewKeepsAStationToALine)
     printer::PrintDoc doc;
     PreviewInto(109, doc);
     const QStringList lines = LinesOf(doc);
-    EXPECT_FALSE(FirstMatch(lines, QStringLiteral("^\\( 201\\) Call Forward *: Forward Allowed +Do Not Disturb *: DND Allowed +Paging *: Paging Allowed$")).isEmpty())
+    EXPECT_FALSE(
+        FirstMatch(lines,
+                   QStringLiteral(
+                       "^\\( 201\\) Call Forward *: Forward Allowed +Do Not Disturb *: DND Allowed +Paging *: Paging Allowed$"))
+            .isEmpty())
         << lines.mid(0, 3).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(WiderThanThePage(doc).join(QLatin1Char('\n')).toStdString(), "");
 }

@@ -33,9 +33,8 @@ protected:
             }
             const QString pattern = QString::fromLatin1(c.printed).arg(QRegularExpression::escape(cell));
             const QStringList lines = Section(c.section ? c.section : c.mmc);
-            EXPECT_FALSE(FirstMatch(lines, pattern).isEmpty())
-                << c.mmc << ": no line matches " << pattern.toStdString() << "\n"
-                << lines.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+            EXPECT_FALSE(FirstMatch(lines, pattern).isEmpty()) << c.mmc << ": no line matches " << pattern.toStdString() << "\n"
+                                                               << lines.mid(0, 20).join(QLatin1Char('\n')).toStdString();
         }
     }
 };
@@ -73,8 +72,10 @@ TEST_F(PrintedValuesTest, AnswerSupervisionThe400SheetHidesPrintsNothing)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(hidden, 0);
     const QStringList lines = Section(400);
-    EXPECT_FALSE(FirstMatch(lines, QStringLiteral("^\\( 701\\) Busy Tone_Detection ")).isEmpty()) << lines.mid(0, 6).join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(FirstMatch(lines, QStringLiteral("Answer|:253")).isEmpty()) << FirstMatch(lines, QStringLiteral("Answer|:253")).toStdString();
+    EXPECT_FALSE(FirstMatch(lines, QStringLiteral("^\\( 701\\) Busy Tone_Detection ")).isEmpty())
+        << lines.mid(0, 6).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(FirstMatch(lines, QStringLiteral("Answer|:253")).isEmpty())
+        << FirstMatch(lines, QStringLiteral("Answer|:253")).toStdString();
 }
 
 // A setting whose column the sheet hides on the system (110's Caller ID Display and Voice Mail Access,
@@ -87,8 +88,12 @@ TEST_F(PrintedValuesTest, ColumnsTheSheetHidesPrintNothing)
         const char *caption; // as the section names the column's setting
         bool hidden;
     } cases[] = {
-        {110, 18, "Caller ID_Display", true}, {110, 19, "Voice Mail_Access", true}, {1101, 12, "Meter_Display", true},
-        {110, 2, "Call_Waiting", false},      {110, 17, nullptr, false},            {1101, 11, nullptr, false},
+        {110, 18, "Caller ID_Display", true},
+        {110, 19, "Voice Mail_Access", true},
+        {1101, 12, "Meter_Display", true},
+        {110, 2, "Call_Waiting", false},
+        {110, 17, nullptr, false},
+        {1101, 11, nullptr, false},
     };
     for (qint16 mmc : {qint16(110), qint16(1101)}) {
         frmChild *sheet = Open(mmc);
@@ -106,7 +111,8 @@ TEST_F(PrintedValuesTest, ColumnsTheSheetHidesPrintNothing)
                 EXPECT_EQ(FirstMatch(lines, QRegularExpression::escape(caption)).toStdString(), "") << mmc << " column " << c.col;
             else // 110's column 17 and 1101's column 11 stand beside a hidden column: they still print
                 EXPECT_FALSE(FirstMatch(lines, QStringLiteral(": %1( |$)").arg(QRegularExpression::escape(cell))).isEmpty())
-                    << mmc << " column " << c.col << "\n" << lines.mid(0, 14).join(QLatin1Char('\n')).toStdString();
+                    << mmc << " column " << c.col << "\n"
+                    << lines.mid(0, 14).join(QLatin1Char('\n')).toStdString();
         }
         sheet->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -155,7 +161,9 @@ TEST_F(PrintedValuesTest, EachLabelNamesItsValueAsTheSheetDoes)
     const QList<QStringList> rows747 = SheetRows(747);
     ASSERT_GE(rows747.size(), 2);
     EXPECT_EQ(rows747[1].value(0), QStringLiteral("80"));
-    EXPECT_FALSE(FirstMatch(Section(747), QStringLiteral("^%1 : \\S+\\(%2\\) ").arg(rows747[0].value(0).trimmed(), rows747[1].value(0))).isEmpty())
+    EXPECT_FALSE(
+        FirstMatch(Section(747), QStringLiteral("^%1 : \\S+\\(%2\\) ").arg(rows747[0].value(0).trimmed(), rows747[1].value(0)))
+            .isEmpty())
         << Section(747).join(QLatin1Char('\n')).toStdString();
     // 831 prints a whole address under its caption, not under the caption of its first part.
     for (const QString &printed : Section(831))
@@ -249,7 +257,8 @@ TEST_F(PrintedValuesTest, CodesWithoutItemTextPrintTheirNumber)
         << Section(744).join(QLatin1Char('\n')).toStdString();
     // The Extension Details report names the station type as the 100 sheet does.
     const QStringList details = Report(100, 0, 1);
-    EXPECT_FALSE(FirstMatch(details, QStringLiteral("^\\( 201\\) Station Type : 77 ")).isEmpty()) << details.mid(0, 2).join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(FirstMatch(details, QStringLiteral("^\\( 201\\) Station Type : 77 ")).isEmpty())
+        << details.mid(0, 2).join(QLatin1Char('\n')).toStdString();
 }
 
 // The speed-dial blocks of 606 read the same on the sheet, its preview, its File > Print section and
@@ -275,8 +284,10 @@ TEST_F(PrintedValuesTest, PortValuesReadTheSameInEveryView)
     const QList<std::pair<const char *, QStringList>> views = {
         {"print file", Section(606)}, {"preview", Preview(606)}, {"report", Report(606, 3, 10)}};
     for (const auto &[view, lines] : views) {
-        EXPECT_FALSE(FirstMatch(lines, stations).isEmpty()) << view << "\n" << lines.mid(0, 4).join(QLatin1Char('\n')).toStdString();
-        EXPECT_FALSE(FirstMatch(lines, systemLine).isEmpty()) << view << "\n" << lines.mid(0, 4).join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(FirstMatch(lines, stations).isEmpty()) << view << "\n"
+                                                            << lines.mid(0, 4).join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(FirstMatch(lines, systemLine).isEmpty()) << view << "\n"
+                                                              << lines.mid(0, 4).join(QLatin1Char('\n')).toStdString();
     }
     ExpectPrintedAsShown({
         {608, "202", 2, "1000", "\\( 202\\) %1 "},
@@ -337,19 +348,13 @@ TEST_F(PrintedValuesTest, ACardsLineNamesItsSlotAsTheCardSheetDoes)
         int item;          // the setting typed: this item's text, or
         const char *typed; // this text
         int field;
-        const char *stored; // what the Save stores in that field of the card's record
+        const char *stored;  // what the Save stores in that field of the card's record
         bool printed = true; // its preview prints the card's lines, and it has a section of its own
     };
     const QList<Case> cases = {
-        {808, 33, 2, 1, nullptr, 2, "1"},
-        {821, 34, 2, 1, nullptr, 2, "1"},
-        {429, 34, 3, 1, nullptr, 2, "1"},
-        {424, 34, 3, 1, nullptr, 1, "4", false},
-        {831, 31, 14, -1, "7", 14, "7"},
-        {8311, 31, 5, -1, "7", 14, "7"},
-        {836, 31, 5, -1, "gk", 8, "gk"},
-        {736, 3, 2, -1, "3", 2, "2"},
-        {737, 3, 2, -1, "3", 2, "2"},
+        {808, 33, 2, 1, nullptr, 2, "1"},        {821, 34, 2, 1, nullptr, 2, "1"}, {429, 34, 3, 1, nullptr, 2, "1"},
+        {424, 34, 3, 1, nullptr, 1, "4", false}, {831, 31, 14, -1, "7", 14, "7"},  {8311, 31, 5, -1, "7", 14, "7"},
+        {836, 31, 5, -1, "gk", 8, "gk"},         {736, 3, 2, -1, "3", 2, "2"},     {737, 3, 2, -1, "3", 2, "2"},
     };
     const QString slotName = QStringLiteral("Uni-Slot2");
     for (const Case &c : cases) {
@@ -358,7 +363,8 @@ TEST_F(PrintedValuesTest, ACardsLineNamesItsSlotAsTheCardSheetDoes)
         if (c.mmc == 736) {
             // The sheet lists a card whose fourth port is a music source.
             dao::Recordset ports = SheetInfoDb.OpenRecordset(
-                QStringLiteral("SELECT * FROM port_info WHERE syskind = %1 AND cabinet = 0 AND slot = 4").arg(SystemKind()), dao::Snapshot);
+                QStringLiteral("SELECT * FROM port_info WHERE syskind = %1 AND cabinet = 0 AND slot = 4").arg(SystemKind()),
+                dao::Snapshot);
             ASSERT_FALSE(ports.EOF());
             setUp << QStringLiteral("UPDATE \"9991\" SET device_id = 15 WHERE port_no = %1").arg(ports.Value(4).toInt() + 3);
         }
@@ -367,7 +373,9 @@ TEST_F(PrintedValuesTest, ACardsLineNamesItsSlotAsTheCardSheetDoes)
         ASSERT_NE(sheet, nullptr);
         grid::FlexGrid &g = *sheet->grdForm;
         const bool across = c.mmc == 836;
-        const auto cell = [&](int line, int at) -> std::pair<int, int> { return across ? std::pair{at, line} : std::pair{line, at}; };
+        const auto cell = [&](int line, int at) -> std::pair<int, int> {
+            return across ? std::pair{at, line} : std::pair{line, at};
+        };
         int line = -1;
         for (int l = across ? g.FixedCols() : g.FixedRows(); l < (across ? g.Cols() : g.Rows()) && line < 0; ++l)
             if (g.TextMatrix(cell(l, 1).first, cell(l, 1).second) == slotName)
@@ -457,7 +465,8 @@ TEST_F(PrintedValuesTest, ARepeatedKeyPrintsOnce)
         const QRegularExpression first(QString::fromLatin1(c.first), QRegularExpression::MultilineOption);
         const QRegularExpression next(QString::fromLatin1(c.next), QRegularExpression::MultilineOption);
         EXPECT_GT(text.count(next), 0) << c.view;
-        EXPECT_EQ(text.count(first), text.count(next)) << c.view << "\n" << c.lines.mid(0, 6).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(text.count(first), text.count(next)) << c.view << "\n"
+                                                       << c.lines.mid(0, 6).join(QLatin1Char('\n')).toStdString();
     }
     // What prints is the first record's, as the sheet shows it.
     ExpectPrintedAsShown({{104, "201", 2, nullptr, "^\\( 201\\) %1 "}});
@@ -491,10 +500,12 @@ TEST_F(PrintedValuesTest, KeysPrintAsTheKeySheetShowsThem)
             }
             ++shown;
             EXPECT_EQ(keys.count(item), 1) << view << ": key " << key.toStdString() << "\n" << keys.toStdString();
-            const QString pattern = QStringLiteral("(^| )%1\\(%2 +%3 *\\)")
-                                        .arg(key, QRegularExpression::escape(feature), QRegularExpression::escape(row.value(2).trimmed()));
+            const QString pattern =
+                QStringLiteral("(^| )%1\\(%2 +%3 *\\)")
+                    .arg(key, QRegularExpression::escape(feature), QRegularExpression::escape(row.value(2).trimmed()));
             EXPECT_TRUE(QRegularExpression(pattern, QRegularExpression::MultilineOption).match(keys).hasMatch())
-                << view << ": " << pattern.toStdString() << "\n" << keys.toStdString();
+                << view << ": " << pattern.toStdString() << "\n"
+                << keys.toStdString();
         }
         EXPECT_GE(shown, 3) << view;
     }

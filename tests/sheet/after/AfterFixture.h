@@ -98,8 +98,8 @@ protected:
             // Whatever still holds `call` in a modal loop is closed, so the test ends instead of hanging.
             if (QWidget *modal = QApplication::activeModalWidget()) {
                 if (!gaveUp)
-                    ADD_FAILURE() << "a modal window is still open after " << kPopupWaitMs << " ms: "
-                                  << modal->metaObject()->className();
+                    ADD_FAILURE() << "a modal window is still open after " << kPopupWaitMs
+                                  << " ms: " << modal->metaObject()->className();
                 gaveUp = true;
                 if (auto *dialog = qobject_cast<QDialog *>(modal))
                     dialog->reject();

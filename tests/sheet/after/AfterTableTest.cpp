@@ -6,15 +6,25 @@ namespace {
 
 const QString kAll = AllCountries;
 
-QString LengthMsg() { return GetLangText(2033) + " (12) " + GetLangText(2034); }
-QString FormsMsg() { return GetLangText(12614); }
-QString PartMsg() { return GetLangText(2025) + " 0 " + GetLangText(2026) + " 255 " + GetLangText(2027); }
+QString LengthMsg()
+{
+    return GetLangText(2033) + " (12) " + GetLangText(2034);
+}
+QString FormsMsg()
+{
+    return GetLangText(12614);
+}
+QString PartMsg()
+{
+    return GetLangText(2025) + " 0 " + GetLangText(2026) + " 255 " + GetLangText(2027);
+}
 
 class AfterTableTest : public AfterFixture {};
 
 TEST_F(AfterTableTest, MessageNumberShowsItsText)
 {
-    Table("715", {dao::FieldDef("msg_no", dao::Integer), dao::FieldDef("kind", dao::Integer), dao::FieldDef("msg_text", dao::Text, 40)});
+    Table("715",
+          {dao::FieldDef("msg_no", dao::Integer), dao::FieldDef("kind", dao::Integer), dao::FieldDef("msg_text", dao::Text, 40)});
     QList<dao::FieldDef> perPort{dao::FieldDef("port_no", dao::Integer)};
     for (int f = 1; f <= 12; ++f)
         perPort << dao::FieldDef(QStringLiteral("text%1").arg(f), dao::Text, 20);
@@ -27,7 +37,8 @@ TEST_F(AfterTableTest, MessageNumberShowsItsText)
     AddRow(SystemDb, "1151", port);
     SheetInfoDb.Execute("DELETE FROM default_english WHERE mmc_no = 715");
     for (int index : {3, 18})
-        AddRow(SheetInfoDb, "default_english", {715, index, 1, QStringLiteral("Default %1").arg(index), 0, kAll, AllModels, AllVersions, 0});
+        AddRow(SheetInfoDb, "default_english",
+               {715, index, 1, QStringLiteral("Default %1").arg(index), 0, kAll, AllModels, AllVersions, 0});
     AddRow(SheetInfoDb, "default_english", {715, 18, 1, "Not here", 0, kAll, QString(37, '0'), AllVersions, 0});
 
     struct Case {
@@ -346,10 +357,10 @@ TEST_F(AfterTableTest, RateWithTwoDecimals)
 {
     AnyRule(761);
     NewSheet(761, 3, 3);
-    const QList<QPair<QString, QString>> cases = {
-        {"5", "0.05"},     {"75", "0.75"},    {"125", "1.25"},    {"1250", "12.50"},  {"12345", "123.45"},
-        {"32767", "old"},  {"1.5", "1.50"},   {"12.05", "12.05"}, {".5", "0.50"},     {"3.", "3.00"},
-        {"327.66", "327.66"}, {"327.67", "old"}, {"12.345", "old"}, {"1.2.3", "old"}, {".", "old"}, {"7a", "old"}};
+    const QList<QPair<QString, QString>> cases = {{"5", "0.05"},       {"75", "0.75"},   {"125", "1.25"},      {"1250", "12.50"},
+                                                  {"12345", "123.45"}, {"32767", "old"}, {"1.5", "1.50"},      {"12.05", "12.05"},
+                                                  {".5", "0.50"},      {"3.", "3.00"},   {"327.66", "327.66"}, {"327.67", "old"},
+                                                  {"12.345", "old"},   {"1.2.3", "old"}, {".", "old"},         {"7a", "old"}};
     for (const auto &k : cases) {
         SCOPED_TRACE(k.first.toStdString());
         scripted().Clear();

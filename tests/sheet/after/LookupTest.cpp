@@ -11,8 +11,15 @@ protected:
     void SetUp() override
     {
         AfterFixture::SetUp();
-        for (const auto &[id, name] : QList<QPair<int, QString>>{
-                 {1, "CALL"}, {17, "CAMP"}, {73, "PAGE"}, {2, "Mixed"}, {10, "SPEED"}, {39, "PARK"}, {23, "LINE"}, {11, "SETK"}, {400, "SET A"}})
+        for (const auto &[id, name] : QList<QPair<int, QString>>{{1, "CALL"},
+                                                                 {17, "CAMP"},
+                                                                 {73, "PAGE"},
+                                                                 {2, "Mixed"},
+                                                                 {10, "SPEED"},
+                                                                 {39, "PARK"},
+                                                                 {23, "LINE"},
+                                                                 {11, "SETK"},
+                                                                 {400, "SET A"}})
             Feature(id, name);
         Feature(5, "NOTHERE", QString(37, '0'));
     }
@@ -43,8 +50,8 @@ TEST_F(LookupTest, FeatureNames)
         QStringList offered;
     };
     const QStringList every = {"CALL", "CAMP", "LINE", "Mixed", "PAGE", "PARK", "SETK", "SPEED"};
-    const QList<Case> cases = {
-        {"CA", {"CALL", "CAMP"}}, {"?", every}, {"A B", every}, {"O'B", every}, {"notHere", every}, {"mixed", {"Mixed"}}};
+    const QList<Case> cases = {{"CA", {"CALL", "CAMP"}}, {"?", every},       {"A B", every},
+                               {"O'B", every},           {"notHere", every}, {"mixed", {"Mixed"}}};
     for (const Case &k : cases) {
         SCOPED_TRACE(k.typed.toStdString());
         WithPopup([&] { Edit(2, 1, "old", k.typed); }, [](frmCellSelection &p) { p.reject(); });
@@ -70,7 +77,8 @@ TEST_F(LookupTest, OneKeyPerFeatureUnlessItTakesAnExtraValue)
         QString typed;
         bool accepted;
     };
-    for (const Case &k : QList<Case>{{12, "CALL", false}, {12, "CAMP", true}, {12, "PAGE", true}, {17, "PAGE", false}, {17, "CAMP", true}}) {
+    for (const Case &k :
+         QList<Case>{{12, "CALL", false}, {12, "CAMP", true}, {12, "PAGE", true}, {17, "PAGE", false}, {17, "CAMP", true}}) {
         SCOPED_TRACE((QString::number(k.model) + k.typed).toStdString());
         SystemModel = quint8(k.model);
         scripted().Clear();
@@ -84,8 +92,8 @@ TEST_F(LookupTest, OneKeyPerFeatureUnlessItTakesAnExtraValue)
 
 TEST_F(LookupTest, ExtraValues)
 {
-    const QString twoRanges = GetLangText(2025) + " 0 " + GetLangText(2026) + " 49 ," + " 500 " + GetLangText(2026) + " 999" +
-                              GetLangText(2027);
+    const QString twoRanges =
+        GetLangText(2025) + " 0 " + GetLangText(2026) + " 49 ," + " 500 " + GetLangText(2026) + " 999" + GetLangText(2027);
     struct Case {
         int model;
         QString feature;
@@ -139,9 +147,9 @@ TEST_F(LookupTest, TimerRanges)
         bool accepted;
     };
     const QList<Case> cases = {
-        {10, "75", "100", true}, {5, "75", "100", false}, {17, "2", "0", false}, {10, "2", "0", true}, {31, "73", "120", true},
-        {20, "73", "0", false},  {3, "90", "250", true},  {3, "90", "251", false}, {3, "4.5", "0", true}, {3, "4", "0", false},
-        {3, "4", "99999999999", false},
+        {10, "75", "100", true}, {5, "75", "100", false}, {17, "2", "0", false},          {10, "2", "0", true},
+        {31, "73", "120", true}, {20, "73", "0", false},  {3, "90", "250", true},         {3, "90", "251", false},
+        {3, "4.5", "0", true},   {3, "4", "0", false},    {3, "4", "99999999999", false},
     };
     NewSheet(501, 3, 3);
     for (const Case &k : cases) {

@@ -38,10 +38,7 @@ protected:
             withSaver ? SheetProc([](qint16 &, qint16 &, qint16 &) {}) : SheetProc());
     }
 
-    int Load(qint16 mmc, qint16 tenant = 0, qint16 group = 0)
-    {
-        return LoadSheet(*sheet, mmc, tenant, group);
-    }
+    int Load(qint16 mmc, qint16 tenant = 0, qint16 group = 0) { return LoadSheet(*sheet, mmc, tenant, group); }
 
     bool EmptyMessageShown()
     {
@@ -56,16 +53,15 @@ TEST_F(LoadDispatchTest, TheLoaderSeesTheMmcsRecordsetsAndItsArgumentsUnchanged)
 {
     QString itemSql, defaultSql;
     qint16 seenMmc = 0, seenTenant = 0, seenGroup = 0;
-    Register(
-        100,
-        [&](qint16 &m, qint16 &t, qint16 &g) {
-            itemSql = SetSheetItemRs.Sql();
-            defaultSql = SetSheetDefaultRs.Sql();
-            seenMmc = m;
-            seenTenant = t;
-            seenGroup = g;
-        },
-        {});
+    Register(100,
+             [&](qint16 &m, qint16 &t, qint16 &g) {
+                 itemSql = SetSheetItemRs.Sql();
+                 defaultSql = SetSheetDefaultRs.Sql();
+                 seenMmc = m;
+                 seenTenant = t;
+                 seenGroup = g;
+             },
+             {});
     LayOut(1, 3);
     qint16 mmc = 1081, tenant = 1, group = 2;
     LoadSheet(*sheet, mmc, tenant, group);
@@ -220,9 +216,9 @@ TEST_F(LoadDispatchTest, InitialSortByTheMmcsKeyColumn)
     for (qint16 mmc : {104, 108, 105}) {
         LayOut(1, 3);
         Load(mmc);
-        const QStringList expected = mmc == 105 ? keys
-                                                : QStringList{QStringLiteral("4"), QStringLiteral("17"),
-                                                              QStringLiteral("30"), QStringLiteral("210")};
+        const QStringList expected =
+            mmc == 105 ? keys
+                       : QStringList{QStringLiteral("4"), QStringLiteral("17"), QStringLiteral("30"), QStringLiteral("210")};
         EXPECT_EQ(column(mmc == 108 ? 0 : 1), expected) << mmc;
         EXPECT_EQ(Grid().TextMatrix(0, 0), QStringLiteral("Header"));
         EXPECT_EQ(Grid().Row(), 0);
@@ -300,7 +296,9 @@ TEST_F(LoadDispatchTest, ALoadThatFailedPartWayRefusesTheSaveWithWhatItTold)
         QStringList tables; // named in what the user is told
     } cases[] = {
         {"a table the file lacks", open(QStringLiteral("SELECT * FROM 106"), SystemDb), {QStringLiteral("106")}},
-        {"a field the table lacks", open(QStringLiteral("SELECT * FROM 105 WHERE nosuch = 1"), SystemDb), {QStringLiteral("105")}},
+        {"a field the table lacks",
+         open(QStringLiteral("SELECT * FROM 105 WHERE nosuch = 1"), SystemDb),
+         {QStringLiteral("105")}},
         {"a reference table, not the file's", open(QStringLiteral("SELECT * FROM item_missing"), SheetInfoDb), {}},
         {"a value", [] { throw runtime::RuntimeError(13, QStringLiteral("Type mismatch")); }, {}},
     };

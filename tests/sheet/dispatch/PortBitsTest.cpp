@@ -15,17 +15,13 @@ TEST(HexTextAdd, AdvancesByWholeLines)
         const char *expected;
     };
     const Case cases[] = {
-        {"00001FF0", 1, "00002000"},
-        {"abc", 0, "00000ABC"},
-        {"", 1, "00000010"},
-        {"12G4", 0, "00001204"},    // a foreign character counts 0 and keeps its place
-        {"10", -2, "FFFFFFF0"},     // negative: two's complement
-        {"7FFFFFF0", 0, "7FFFFFF0"},
-        {"7FFFFFF0", 1, "7FFFFFF0"}, // the sum would overflow: the step is skipped
-        {"80000010", 1, "00000020"}, // the first digit does not fit and is lost
-        {"100", 2048, "00000100"},   // 16 n outside 16 bits is skipped
-        {"100", 2047, "000080F0"},
-        {"0000fFfF", 0, "0000FFFF"},
+        {"00001FF0", 1, "00002000"}, {"abc", 0, "00000ABC"},
+        {"", 1, "00000010"},         {"12G4", 0, "00001204"},     // a foreign character counts 0 and keeps its place
+        {"10", -2, "FFFFFFF0"},                                   // negative: two's complement
+        {"7FFFFFF0", 0, "7FFFFFF0"}, {"7FFFFFF0", 1, "7FFFFFF0"}, // the sum would overflow: the step is skipped
+        {"80000010", 1, "00000020"},                              // the first digit does not fit and is lost
+        {"100", 2048, "00000100"},                                // 16 n outside 16 bits is skipped
+        {"100", 2047, "000080F0"},   {"0000fFfF", 0, "0000FFFF"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(HexTextAdd(QString::fromLatin1(c.text), qint16(c.n)), QString::fromLatin1(c.expected))
@@ -46,8 +42,8 @@ TEST(ChecksToByte, PacksEightEntries)
     EXPECT_EQ(ChecksToByte(2, 1), 129);
     EXPECT_EQ(ChecksToByte(1, 1), 0);
     EXPECT_EQ(ChecksToByte(1, 2), 5);
-    EXPECT_EQ(ChecksToByte(1, 3), 0);   // no third mask
-    EXPECT_EQ(ChecksToByte(3, 1), 9);   // entries 20 to 23 lie beyond the list and count 0
+    EXPECT_EQ(ChecksToByte(1, 3), 0); // no third mask
+    EXPECT_EQ(ChecksToByte(3, 1), 9); // entries 20 to 23 lie beyond the list and count 0
     EXPECT_EQ(ChecksToByte(9, 1), 0);
     EXPECT_EQ(ChecksToByte(0, 1), 0);
 

@@ -47,11 +47,11 @@ TEST_F(PortGridTest, CountSheetTakesOneOrTwoDigitsWithinItsRange)
     const Case cases[] = {
         {2, QStringLiteral("16"), QStringLiteral("16"), false},
         {2, QStringLiteral("17"), QStringLiteral("16"), true},
-        {2, QStringLiteral("123"), QStringLiteral("16"), true},  // a third digit can be typed in row 2
+        {2, QStringLiteral("123"), QStringLiteral("16"), true}, // a third digit can be typed in row 2
         {3, QStringLiteral("9"), QStringLiteral("1"), true},
-        {3, QStringLiteral("789"), QStringLiteral("1"), true},  // only "78" is typed
+        {3, QStringLiteral("789"), QStringLiteral("1"), true}, // only "78" is typed
         {4, QStringLiteral("a5"), QStringLiteral("5"), false},
-        {5, QString(), QStringLiteral("1"), false},             // emptied: the old text, no message
+        {5, QString(), QStringLiteral("1"), false}, // emptied: the old text, no message
     };
     for (const Case &c : cases) {
         scripted().Clear();
@@ -66,9 +66,8 @@ TEST_F(PortGridTest, CountSheetTakesOneOrTwoDigitsWithinItsRange)
         EXPECT_EQ(scripted().Questions().size(), c.refused ? 1 : 0) << c.typed.toStdString();
         if (c.refused) {
             const QString max = c.row == 2 ? QStringLiteral("16") : QStringLiteral("8");
-            EXPECT_EQ(scripted().Questions().first().text,
-                      GetLangText(2025) + QStringLiteral(" 1 ") + GetLangText(2026) + QStringLiteral(" ") + max +
-                          GetLangText(2027));
+            EXPECT_EQ(scripted().Questions().first().text, GetLangText(2025) + QStringLiteral(" 1 ") + GetLangText(2026) +
+                                                               QStringLiteral(" ") + max + GetLangText(2027));
         }
         if (c.typed != QStringLiteral("1")) {
             EXPECT_EQ(SheetModified, vbTrue) << c.typed.toStdString();

@@ -82,7 +82,7 @@ protected:
 
 TEST_F(PortRowsTest, PortsOfTheListedTypesInListOrderForTheTenant)
 {
-    AddLineType(100, {8, 5}, QString(37, QLatin1Char('0')));  // not for this model
+    AddLineType(100, {8, 5}, QString(37, QLatin1Char('0'))); // not for this model
     AddLineType(100, {8, 5});
     AddPort(1, 5, QStringLiteral("201"), QStringLiteral(""));
     AddPort(2, 8, QStringLiteral("202"), QStringLiteral("302"));
@@ -111,13 +111,13 @@ TEST_F(PortRowsTest, EmptyListsAndMissingRows)
 {
     AddPort(1, 8, QStringLiteral("201"));
     AddLineType(849, {});
-    AddLineType(110, {7});  // a type without ports
+    AddLineType(110, {7}); // a type without ports
     Build(849);
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("0/ZUB")});
     Build(110);
     EXPECT_TRUE(Rows().isEmpty());
     Grid().SetRows(4);
-    Build(123);  // no LineType row at all: no port rows
+    Build(123); // no LineType row at all: no port rows
     EXPECT_EQ(Grid().Rows(), 1);
 }
 
@@ -134,23 +134,23 @@ TEST_F(PortRowsTest, Model21ShowsDevice39WhereTheListNames53)
 
 TEST_F(PortRowsTest, GroupPortsOf741And735)
 {
-    SystemModel = 12;  // group port base 182
+    SystemModel = 12; // group port base 182
     AddLineType(741, {8});
     AddPort(10, 8, QStringLiteral("210"));
-    AddPort(190, 8, QStringLiteral("590"));  // group 8, of type 4 in tenant index 0
-    AddPort(191, 8, QStringLiteral("591"));  // group 9, no 601 row
-    AddPort(192, 8, QStringLiteral("592"));  // group 10, type 4 only in the other tenant
+    AddPort(190, 8, QStringLiteral("590")); // group 8, of type 4 in tenant index 0
+    AddPort(191, 8, QStringLiteral("591")); // group 9, no 601 row
+    AddPort(192, 8, QStringLiteral("592")); // group 10, type 4 only in the other tenant
     AddGroup(0, 8, 4);
     AddGroup(1, 10, 4);
     Build(741);
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("10/210"), QStringLiteral("191/591"), QStringLiteral("192/592")}));
-    EXPECT_EQ(Grid().Rows(), 4);  // the room left by the skipped port is gone
+    EXPECT_EQ(Grid().Rows(), 4); // the room left by the skipped port is gone
 
     // MMC 735 adds the group ports of the type-3 groups after the listed types.
     AddLineType(735, {9});
     AddPort(5, 9, QStringLiteral("105"));
     AddGroup(0, 9, 3);
-    AddGroup(0, 30, 3);  // port 212 has no row in table 724
+    AddGroup(0, 30, 3); // port 212 has no row in table 724
     Build(735);
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("5/105"), QStringLiteral("191/591"), QStringLiteral("212/")}));
 }

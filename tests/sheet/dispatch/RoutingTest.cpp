@@ -17,8 +17,8 @@ TEST(SheetRouting, EachNumberGoesToTheGroupWhoseTableNamesIt)
     const SheetArgsProc nothing = [](const SheetArgs &) {};
     const SheetGroupProcs before300 = RegisterSheetTable(300, {{{300, 408, 433}, nothing, nothing}});
     const SheetGroupProcs before430 = RegisterSheetTable(430, {{{430, 4331}, nothing, nothing}});
-    const std::pair<int, int> routes[] = {{300, 300}, {408, 300}, {433, 300}, {4331, 430}, {430, 430},
-                                          {301, CatchAllGroup}, {431, CatchAllGroup}, {9876, CatchAllGroup}};
+    const std::pair<int, int> routes[] = {{300, 300}, {408, 300},           {433, 300},           {4331, 430},
+                                          {430, 430}, {301, CatchAllGroup}, {431, CatchAllGroup}, {9876, CatchAllGroup}};
     for (auto [mmc, group] : routes)
         EXPECT_EQ(GroupOfMmc(qint16(mmc)), group) << mmc;
     EXPECT_THROW(RegisterSheetTable(400, {{{401, 433}, nothing, nothing}}), std::logic_error);
@@ -53,8 +53,8 @@ TEST(SheetRouting, EmptySheetRulesAndSortColumns)
     EXPECT_EQ(EmptySheetRuleOf(118), EmptySheetRule::ByRowsOrNoGroups);
     EXPECT_EQ(EmptySheetRuleOf(8351), EmptySheetRule::Mmc8351Hint);
 
-    const std::pair<int, int> sorts[] = {{104, 1}, {4251, 1}, {853, 1}, {108, 0}, {1081, 0},
-                                         {802, 0}, {105, -1}, {0, -1}, {1082, -1}, {999, -1}};
+    const std::pair<int, int> sorts[] = {{104, 1}, {4251, 1}, {853, 1}, {108, 0},   {1081, 0},
+                                         {802, 0}, {105, -1}, {0, -1},  {1082, -1}, {999, -1}};
     for (auto [mmc, key] : sorts)
         EXPECT_EQ(SortKeyColumnOf(qint16(mmc)), key) << mmc;
 }
@@ -63,12 +63,13 @@ TEST(SheetGroupRegistry, ProceduresAreFoundThroughTheRoutingTable)
 {
     int loads = 0;
     int saves = 0;
-    const SheetGroupProcs before = RegisterSheetGroup(
-        300, {[&](qint16 &, qint16 &, qint16 &) { ++loads; }, [&](qint16 &, qint16 &, qint16 &) { ++saves; }, {},
-              {300, 314, 408, 433}});
+    const SheetGroupProcs before = RegisterSheetGroup(300, {[&](qint16 &, qint16 &, qint16 &) { ++loads; },
+                                                            [&](qint16 &, qint16 &, qint16 &) { ++saves; },
+                                                            {},
+                                                            {300, 314, 408, 433}});
     EXPECT_TRUE(HasSheetLoader(433));
     EXPECT_TRUE(HasSheetSaver(408));
-    EXPECT_FALSE(HasSheetSaver(409));  // the 400 group is not registered
+    EXPECT_FALSE(HasSheetSaver(409)); // the 400 group is not registered
     qint16 m = 314, t = 0, g = 0;
     SheetLoaderFor(m)(m, t, g);
     SheetSaverFor(m)(m, t, g);
@@ -89,10 +90,10 @@ TEST(SheetGroupRegistry, ATableRowWithoutASaverKeepsItsSheetUnsaved)
     int saves = 0;
     const SheetArgsProc nothing = [](const SheetArgs &) {};
     const SheetGroupProcs before = RegisterSheetTable(300, {
-        {{300}, nothing, [&](const SheetArgs &) { ++saves; }},
-        {{301, 302}, nothing, {}}, // a view
-        {{303}, {}, {}},           // no sheet of its own
-    });
+                                                               {{300}, nothing, [&](const SheetArgs &) { ++saves; }},
+                                                               {{301, 302}, nothing, {}}, // a view
+                                                               {{303}, {}, {}},           // no sheet of its own
+                                                           });
     const struct {
         qint16 mmc;
         bool saved;
@@ -108,7 +109,7 @@ TEST(SheetGroupRegistry, ATableRowWithoutASaverKeepsItsSheetUnsaved)
 TEST(SheetSteps, FailingStepsAreSkippedAndRecordedInTheInnermostContext)
 {
     auto fail = [] { throw runtime::RuntimeError(3078, QStringLiteral("Table '105' not found")); };
-    EXPECT_FALSE(SaveStep(fail));  // outside a save: skipped, nowhere recorded
+    EXPECT_FALSE(SaveStep(fail)); // outside a save: skipped, nowhere recorded
     {
         SaveContext outer;
         {
@@ -116,9 +117,9 @@ TEST(SheetSteps, FailingStepsAreSkippedAndRecordedInTheInnermostContext)
             EXPECT_TRUE(SaveStep([] {}));
             EXPECT_FALSE(SaveStep(fail));
             SaveFailure(QStringLiteral("value too long"));
-            EXPECT_EQ(inner.Problems(), (QStringList{SaveErrorText(3078).isEmpty() ? QStringLiteral("Table '105' not found")
-                                                                                  : SaveErrorText(3078),
-                                                     QStringLiteral("value too long")}));
+            EXPECT_EQ(inner.Problems(),
+                      (QStringList{SaveErrorText(3078).isEmpty() ? QStringLiteral("Table '105' not found") : SaveErrorText(3078),
+                                   QStringLiteral("value too long")}));
         }
         EXPECT_FALSE(outer.Failed());
         EXPECT_EQ(SaveContext::Current(), &outer);

@@ -180,11 +180,13 @@ TEST_F(SaveDispatchTest, OnLineASaveThatChangesNothingSendsNothing)
     };
     const Case cases[] = {
         {"writes nothing", [](qint16 &, qint16 &, qint16 &) {}, false},
-        {"rewrites the same rows", [](qint16 &, qint16 &, qint16 &) {
+        {"rewrites the same rows",
+         [](qint16 &, qint16 &, qint16 &) {
              SystemDb.Execute(QStringLiteral("DELETE FROM 105"));
              Insert(0, QStringLiteral("old0"));
              Insert(1, QStringLiteral("old1"));
-         }, false},
+         },
+         false},
         {"changes a value", RewritingSaver(), true},
     };
     for (const Case &c : cases) {

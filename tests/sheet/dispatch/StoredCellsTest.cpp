@@ -33,8 +33,7 @@ TEST_F(StoredCellsTest, ACellWithoutAStoredValueIsUnchangedButKeepsNothing)
         int row, col;
         bool changed, keeps;
     };
-    for (const Case &c : {Case{1, 0, false, true}, Case{2, 2, true, false}, Case{3, 0, false, false},
-                          Case{3, 2, false, false}}) {
+    for (const Case &c : {Case{1, 0, false, true}, Case{2, 2, true, false}, Case{3, 0, false, false}, Case{3, 2, false, false}}) {
         SCOPED_TRACE(testing::Message() << "cell " << c.row << "," << c.col);
         EXPECT_EQ(CellChanged(g, c.row, c.col), c.changed);
         EXPECT_EQ(KeepsStoredValue(g, c.row, c.col), c.keeps);
@@ -50,13 +49,13 @@ TEST_F(StoredCellsTest, ABlockAsksEitherQuestionOfTheCellsTheGridHas)
         bool keeps, anyChanged;
     };
     for (const Case &c : {
-             Case{{1, 1, 0, 2}, true, false},   // a whole stored row
-             Case{{1, 2, 0, 1}, true, false},   // beside the changed cell
-             Case{{1, 2, 0, 2}, false, true},   // the changed cell inside
-             Case{{3, 3, 0, 2}, false, false},  // no record: nothing changed, nothing kept
-             Case{{1, 1, 0, 99}, true, false},  // columns past the grid are no cells
-             Case{{2, 99, 2, 2}, false, true},  // rows past the grid are no cells
-             Case{{2, 1, 0, 2}, true, false},   // last before first: no cells
+             Case{{1, 1, 0, 2}, true, false},  // a whole stored row
+             Case{{1, 2, 0, 1}, true, false},  // beside the changed cell
+             Case{{1, 2, 0, 2}, false, true},  // the changed cell inside
+             Case{{3, 3, 0, 2}, false, false}, // no record: nothing changed, nothing kept
+             Case{{1, 1, 0, 99}, true, false}, // columns past the grid are no cells
+             Case{{2, 99, 2, 2}, false, true}, // rows past the grid are no cells
+             Case{{2, 1, 0, 2}, true, false},  // last before first: no cells
          }) {
         SCOPED_TRACE(testing::Message() << "rows " << c.range.firstRow << ".." << c.range.lastRow << ", columns "
                                         << c.range.firstCol << ".." << c.range.lastCol);

@@ -24,8 +24,7 @@ protected:
     }
     void FeatureRow(int id, const QString &name, const QString &countries = AllCountries)
     {
-        AddRow(SheetInfoDb, QStringLiteral("item_info"),
-               {7223, id, name, countries, AllModels, QVariant(), AllVersions});
+        AddRow(SheetInfoDb, QStringLiteral("item_info"), {7223, id, name, countries, AllModels, QVariant(), AllVersions});
     }
     void BeforeEditRow(qint16 mmc, int axis, const QString &kinds, const QString &countries = AllCountries)
     {
@@ -71,15 +70,15 @@ TEST_F(PickListsTest, FixedListsByMmcAndCell)
 
     Items(823, {{0, "a"}, {1, "b"}, {2, "c"}, {3, "d"}, {10, "off"}, {11, "on"}});
     Sheet(823, 4, 3);
-    const std::pair<const char *, const char *> rows823[] = {
-        {"49", "0|1|2|3"}, {"50", "a|b|c|d"}, {"47", "off|on"}};
+    const std::pair<const char *, const char *> rows823[] = {{"49", "0|1|2|3"}, {"50", "a|b|c|d"}, {"47", "off|on"}};
     for (const auto &[port, list] : rows823) {
         g.SetTextMatrix(1, 0, QString::fromLatin1(port));
         EXPECT_EQ(ListOf(1, 2), QString::fromLatin1(list)) << port;
     }
 
-    Items(701, {{0, "No"}, {1, "Yes"}, {10, "L0"}, {11, "L1"}, {12, "L2"}, {13, "L3"}, {14, "L4"}, {15, "L5"},
-                {16, "L6"}, {17, "L7"}});
+    Items(
+        701,
+        {{0, "No"}, {1, "Yes"}, {10, "L0"}, {11, "L1"}, {12, "L2"}, {13, "L3"}, {14, "L4"}, {15, "L5"}, {16, "L6"}, {17, "L7"}});
     SystemModel = 31;
     Sheet(701, 4, 3);
     g.SetTextMatrix(1, 0, QStringLiteral("248"));
@@ -92,12 +91,11 @@ TEST_F(PickListsTest, RuleTableTakesTheFirstApplicableRowWithAKindAtThePosition)
 {
     const QString never = QString(47, QLatin1Char('0'));
     SheetInfoDb.Execute(QStringLiteral("DELETE FROM BeforeEdit WHERE mmc_no = 105")); // only the rows below
-    BeforeEditRow(105, 0, QStringLiteral("3333"), never); // does not apply
-    BeforeEditRow(105, 0, QStringLiteral("0300"));        // kind 0 at column 2: skipped there
+    BeforeEditRow(105, 0, QStringLiteral("3333"), never);                             // does not apply
+    BeforeEditRow(105, 0, QStringLiteral("0300"));                                    // kind 0 at column 2: skipped there
     BeforeEditRow(105, 0, QStringLiteral("0020"));
     QList<std::tuple<qint16, int, int, int, QString>> calls;
-    EditRules().SetCellComboList = [&](frmChild &s, qint16 mmc, dao::Recordset &rule, qint32 row, qint32 col,
-                                       quint8 position) {
+    EditRules().SetCellComboList = [&](frmChild &s, qint16 mmc, dao::Recordset &rule, qint32 row, qint32 col, quint8 position) {
         calls.append({mmc, row, col, position, rule.Value(2).toString()});
         s.grdForm->SetComboList(QStringLiteral("built"));
     };

@@ -30,15 +30,15 @@ TEST_F(RowRulesTest, Mmc841AfterEditRules)
     struct Case {
         int row;
         const char *typed;
-        const char *cell;   // the cell afterwards
+        const char *cell; // the cell afterwards
         bool modified;
         const char *message; // part of the one message shown, or nullptr for none
     };
     const Case cases[] = {
         {3, "304", "V3.04", true, nullptr},
         {3, "1203", "V12.03", true, nullptr},
-        {3, "12", "old", true, nullptr},          // too short: old text, still counts
-        {3, "12345", "old", false, " 9999"},       // range 0..9999
+        {3, "12", "old", true, nullptr},     // too short: old text, still counts
+        {3, "12345", "old", false, " 9999"}, // range 0..9999
         {6, "007", "7", true, nullptr},
         {6, "300", "old", false, " 254"},
         {21, "192168001010", "192.168.1.10", true, nullptr},
@@ -53,15 +53,15 @@ TEST_F(RowRulesTest, Mmc841AfterEditRules)
         {43, "1810", "old", false, " 1800"},
         {43, "35", "old", true, "multiple of 10"},
         {51, "1010", "old", false, " (8) "},
-        {28, "", "", true, nullptr},              // at most 8: an empty cell is accepted
-        {27, " ", "old", true, nullptr},           // not empty: the old text comes back silently
+        {28, "", "", true, nullptr},     // at most 8: an empty cell is accepted
+        {27, " ", "old", true, nullptr}, // not empty: the old text comes back silently
         {87, "0", "0", true, nullptr},
         {87, "4", "old", false, " 99"},
         {88, "", "", true, nullptr},
         {88, "100", "old", false, " 99"},
         {60, "63", "63", true, nullptr},
         {60, "64", "old", false, " 63"},
-        {15, "abc", "abc", true, nullptr},         // a row without a rule checks nothing
+        {15, "abc", "abc", true, nullptr}, // a row without a rule checks nothing
     };
     for (const Case &c : cases) {
         const Outcome o = Edit(c.row, QString::fromLatin1(c.typed));
@@ -110,10 +110,20 @@ TEST_F(RowRulesTest, Mmc841ClickAndKeys)
         bool passes;
     };
     const Case cases[] = {
-        {15, "", '1', false},      {3, "1234567", '8', true}, {3, "12345678", '9', false}, {3, "", 'a', false},
-        {21, "123456789012", '3', true}, {21, "192.168.100.10", '0', true}, {21, "192.168.100.100", '.', false},
-        {21, "192", '.', true}, {21, "192", 'a', false}, {51, "0101", '1', true}, {51, "0101", '2', false},
-        {28, "12345678", 'x', true}, {28, "123456789", 'x', false}, {27, "anything", '#', true},
+        {15, "", '1', false},
+        {3, "1234567", '8', true},
+        {3, "12345678", '9', false},
+        {3, "", 'a', false},
+        {21, "123456789012", '3', true},
+        {21, "192.168.100.10", '0', true},
+        {21, "192.168.100.100", '.', false},
+        {21, "192", '.', true},
+        {21, "192", 'a', false},
+        {51, "0101", '1', true},
+        {51, "0101", '2', false},
+        {28, "12345678", 'x', true},
+        {28, "123456789", 'x', false},
+        {27, "anything", '#', true},
     };
     for (const Case &c : cases) {
         const int k = TypeKey(c.row, 1, QString::fromLatin1(c.editor), QLatin1Char(c.key));

@@ -62,5 +62,4 @@ protected:
         g.CancelEdit();
         return k;
     }
-
 };

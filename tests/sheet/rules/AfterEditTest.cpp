@@ -20,22 +20,20 @@ protected:
     {
         RulesFixture::SetUp();
         Sheet(300, 6, 6);
-        AfterEditRuleProcedures().afterTableRules.insert(300, [this](AfterEditContext &c) {
-            afterTable << c.editedText;
-        });
+        AfterEditRuleProcedures().afterTableRules.insert(300, [this](AfterEditContext &c) { afterTable << c.editedText; });
     }
     QStringList afterTable; // edited texts the rules after the table saw
 };
 
 struct KindCase {
     const char *name;
-    QString kinds;      // KindDigits of the row (column axis)
-    QString param;      // parameter of position 3 (column 2)
+    QString kinds; // KindDigits of the row (column axis)
+    QString param; // parameter of position 3 (column 2)
     QString typed;
     QList<int> answers; // message box answers
     QString cell;       // the cell afterwards
     bool accepted;
-    QString message;    // "" when no message box; else the text asked
+    QString message; // "" when no message box; else the text asked
 };
 
 TEST_F(AfterEditTest, EachKindOfTheRuleTable)
@@ -45,7 +43,13 @@ TEST_F(AfterEditTest, EachKindOfTheRuleTable)
         {"range at the maximum", "002", "   1 254", "254", {}, "254", true, ""},
         {"range below the minimum", "002", "   1 254", "0", {}, "old", false, RangeMessageText(1, 254)},
         {"range: a text with letters reads 0", "002", "   1 254", "A7", {}, "old", false, RangeMessageText(1, 254)},
-        {"range: a number beyond 32 bits is refused", "002", "   09999", "99999999999", {}, "old", false,
+        {"range: a number beyond 32 bits is refused",
+         "002",
+         "   09999",
+         "99999999999",
+         {},
+         "old",
+         false,
          RangeMessageText(0, 9999)},
         {"minimum length too short", "003", "4", "abc", {}, "old", false, shortMsg},
         {"minimum length met", "003", "4", "abcd", {}, "abcd", true, ""},
@@ -110,11 +114,11 @@ TEST_F(AfterEditTest, ChoosingTheRuleRow)
 {
     // Row order: a row with 0 at the position and a rejected row are passed over; a row whose digits
     // end before the position has no rule there.
-    Rule("AfterEdit", 300, 0, "0", {});                                   // digits end before column 2
-    Rule("AfterEdit", 300, 0, "000", {{3, "   09999"}});                  // digit 0 at column 2
+    Rule("AfterEdit", 300, 0, "0", {});                                    // digits end before column 2
+    Rule("AfterEdit", 300, 0, "000", {{3, "   09999"}});                   // digit 0 at column 2
     Rule("AfterEdit", 300, 0, "002", {{3, "   0   1"}}, QString(37, '0')); // applies to no model
     Rule("AfterEdit", 300, 0, "002", {{3, "  10  20"}});
-    Rule("AfterEdit", 300, 0, "002", {{3, "   0   1"}});                  // later applicable row: not used
+    Rule("AfterEdit", 300, 0, "002", {{3, "   0   1"}}); // later applicable row: not used
     Edit(2, 2, "old", "15");
     EXPECT_EQ(CellEditAccepted, vbTrue);
     Edit(2, 2, "old", "9");
@@ -170,8 +174,8 @@ TEST_F(AfterEditTest, RangeCheckBounds)
         qint32 value;
         bool accepted;
     };
-    const Case cases[] = {{0, 254, 254, true}, {0, 254, 255, false}, {0, 254, -1, false}, {-5, 5, -5, true},
-                          {5, 3, 4, false},    {5, 3, 5, false}};
+    const Case cases[] = {{0, 254, 254, true}, {0, 254, 255, false}, {0, 254, -1, false},
+                          {-5, 5, -5, true},   {5, 3, 4, false},     {5, 3, 5, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
         scripted().Clear();
@@ -192,9 +196,8 @@ TEST_F(AfterEditTest, DispatchHandsCellsToTheValueRulesOfTheirMmc)
 {
     QList<QPair<qint16, int>> seen; // (mmc, col * 100 + row)
     for (qint16 m : {411, 601, 615, 702, 848, 101})
-        AfterEditRuleProcedures().valueRules.insert(m, [&seen](AfterEditContext &c) {
-            seen << qMakePair(c.mmc, int(c.col * 100 + c.row));
-        });
+        AfterEditRuleProcedures().valueRules.insert(
+            m, [&seen](AfterEditContext &c) { seen << qMakePair(c.mmc, int(c.col * 100 + c.row)); });
     // A refusing range rule on every MMC shows when a cell reaches the rule table instead.
     for (qint16 m : {411, 601, 615, 702, 848, 724})
         Rule("AfterEdit", m, 1, QString(40, '2'), {});
@@ -259,8 +262,8 @@ struct ClearCase {
     qint16 mmc;
     int col;
     QString newText;
-    QMap<int, QString> before;  // other cells of row 1
-    QMap<int, QString> after;   // expected cells of row 1 (the edited one included)
+    QMap<int, QString> before; // other cells of row 1
+    QMap<int, QString> after;  // expected cells of row 1 (the edited one included)
     bool modified;
 };
 
@@ -275,7 +278,13 @@ TEST_F(AfterEditTest, ClearedCells)
         {"MMC 305: the no-setting text stays", 305, 2, noSetting, {}, {{2, noSetting}}, true},
         {"MMC 224: blanks only stay", 224, 2, "   ", {}, {{2, "   "}}, true},
         {"MMC 224: empty is put back", 224, 2, "", {}, {{2, "old"}}, false},
-        {"MMC 115 column 4 empties 4 to 6", 115, 4, "", {{5, "x"}, {6, "y"}, {7, "z"}}, {{4, ""}, {5, ""}, {6, ""}, {7, "z"}}, true},
+        {"MMC 115 column 4 empties 4 to 6",
+         115,
+         4,
+         "",
+         {{5, "x"}, {6, "y"}, {7, "z"}},
+         {{4, ""}, {5, ""}, {6, ""}, {7, "z"}},
+         true},
         {"MMC 115 column 3 is put back", 115, 3, "", {}, {{3, "old"}}, false},
         {"MMC 102 column 4 resets column 2 of code 4", 102, 4, "", {{2, "Four"}}, {{2, "None"}, {4, ""}}, true},
         {"MMC 102 column 4 leaves another code", 102, 4, "", {{2, "Other"}}, {{2, "Other"}, {4, ""}}, true},

@@ -118,21 +118,23 @@ TEST_F(CellSelectionTest, EnterTakesTheEntryTheListShowsMarked)
     EXPECT_EQ(T(2, 2), "205");
     EXPECT_EQ(CellEditAccepted, vbTrue);
 
-    WithPopup([&] { Show(900, "555"); }, [](frmCellSelection &p) {
-        Press(p, Qt::Key_Down, QString());
-        Press(p, Qt::Key_Return, "\r");
-    });
+    WithPopup([&] { Show(900, "555"); },
+              [](frmCellSelection &p) {
+                  Press(p, Qt::Key_Down, QString());
+                  Press(p, Qt::Key_Return, "\r");
+              });
     EXPECT_EQ(T(2, 2), "201");
 }
 
 TEST_F(CellSelectionTest, ClosingWithoutAChoiceRefuses)
 {
     for (const auto &[key, text] : {std::pair{int(Qt::Key_X), QString("x")}, std::pair{int(Qt::Key_Escape), QString("\x1b")}}) {
-        WithPopup([&] { Show(900, "555"); }, [&, key = key, text = text](frmCellSelection &p) {
-            Press(p, Qt::Key_Exclam, "!"); // ignored: the popup stays
-            EXPECT_TRUE(p.isVisible());
-            Press(p, key, text);
-        });
+        WithPopup([&] { Show(900, "555"); },
+                  [&, key = key, text = text](frmCellSelection &p) {
+                      Press(p, Qt::Key_Exclam, "!"); // ignored: the popup stays
+                      EXPECT_TRUE(p.isVisible());
+                      Press(p, key, text);
+                  });
         EXPECT_TRUE(popupShown);
         EXPECT_EQ(T(2, 2), "old");
         EXPECT_EQ(CellEditAccepted, vbFalse);
@@ -162,8 +164,8 @@ TEST_F(CellSelectionTest, ExtraEntriesOfKinds)
 TEST_F(CellSelectionTest, Mmc303OffersOnlyUnusedValues)
 {
     grid::FlexGrid &g = Sheet(303, 5, 6);
-    g.SetTextMatrix(1, 0, "9");   // column 0 is searched from the first data row
-    g.SetTextMatrix(1, 4, "10");  // other columns only from the edited row down: row 1 is above it
+    g.SetTextMatrix(1, 0, "9");  // column 0 is searched from the first data row
+    g.SetTextMatrix(1, 4, "10"); // other columns only from the edited row down: row 1 is above it
     g.SetTextMatrix(3, 3, "201");
     WithPopup([&] { Show(900, "555"); }, [](frmCellSelection &p) { p.reject(); });
     EXPECT_EQ(popupEntries, QStringList{"10"});
@@ -243,9 +245,9 @@ TEST_F(GotoMmcTest, PreviousAndNext)
     const QString last = GetLangText(2016) + "104" + GetLangText(2019);
     const QString lastOff = GetLangText(2016) + "102" + GetLangText(2019);
     const Case cases[] = {
-        {100, 11, false, "", first},   {102, 11, false, "0", ""},  {102, 11, true, "1", ""},
-        {101, 11, false, "0", ""},     {102, 12, true, "3", ""},   {102, 12, false, "", lastOff},
-        {104, 12, true, "", last},     {104, 12, false, "", last}, {100, 12, false, "2", ""},
+        {100, 11, false, "", first}, {102, 11, false, "0", ""},  {102, 11, true, "1", ""},
+        {101, 11, false, "0", ""},   {102, 12, true, "3", ""},   {102, 12, false, "", lastOff},
+        {104, 12, true, "", last},   {104, 12, false, "", last}, {100, 12, false, "2", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.at).arg(c.how).arg(c.online).toStdString());

@@ -30,7 +30,8 @@ protected:
         AfterEditRuleProcedures() = AfterEditRuleTables{};
         InstallEditRules();
         OpenReferenceDatabases();
-        for (const char *table : {"AfterEdit", "BeforeEdit", "KeyPressEdit", "LineType", "item_info", "card_define", "item_english"})
+        for (const char *table :
+             {"AfterEdit", "BeforeEdit", "KeyPressEdit", "LineType", "item_info", "card_define", "item_english"})
             SheetInfoDb.Execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
         CreateSystemFileWith724();
         sheet = std::make_unique<frmChild>();
@@ -80,5 +81,4 @@ protected:
     }
 
     QString T(int row, int col) const { return sheet->grdForm->TextMatrix(row, col); }
-
 };

@@ -96,8 +96,8 @@ TEST_F(StationListTest, StationsOfTheTenantInTextOrder)
     List(105, 1);
     EXPECT_EQ(Entries(), (QStringList{QStringLiteral("1001"), QStringLiteral("300"), QStringLiteral("301")}));
     List(105, 0);
-    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("1000"), QStringLiteral("201"), QStringLiteral("202"),
-                                      QStringLiteral("203"), QStringLiteral("209")}));
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("1000"), QStringLiteral("201"), QStringLiteral("202"), QStringLiteral("203"),
+                                      QStringLiteral("209")}));
     EXPECT_EQ(sheet->cboSort->count(), 5);
 
     // MMC 117 lists only the stations set to 1 in table 611; a station without a row is left out.
@@ -113,9 +113,9 @@ TEST_F(StationListTest, StationKeyListFollowsTheSelector)
     AddRow(SheetInfoDb, QStringLiteral("device_define"), {2, QStringLiteral("Old"), 1, Never, AllModels, 12, AllVersions});
     List(722, 0);
     ASSERT_EQ(StationKeyList.size(), 5);
-    EXPECT_EQ(StationKeyList[0].owner_no, 11); // "1000"
+    EXPECT_EQ(StationKeyList[0].owner_no, 11);   // "1000"
     EXPECT_EQ(StationKeyList[0].key_count, 255); // no applicable device_define row
-    EXPECT_EQ(StationKeyList[1].owner_no, 10); // "201"
+    EXPECT_EQ(StationKeyList[1].owner_no, 10);   // "201"
     EXPECT_EQ(StationKeyList[1].device, 1);
     EXPECT_EQ(StationKeyList[1].key_count, 24);
 }
@@ -236,8 +236,8 @@ TEST_F(GroupListsTest, EmptyClassOfServiceTableIsFilledOnce)
 
 TEST_F(GroupListsTest, OccupiedSlotsOfCabinetZero)
 {
-    for (const auto &[slot, card] : std::initializer_list<std::pair<int, QVariant>>{
-             {0, 5}, {3, 7}, {8, 9}, {4, 255}, {5, QVariant()}})
+    for (const auto &[slot, card] :
+         std::initializer_list<std::pair<int, QVariant>>{{0, 5}, {3, 7}, {8, 9}, {4, 255}, {5, QVariant()}})
         AddRow(SystemDb, QStringLiteral("999"), {0, slot, card});
     AddRow(SystemDb, QStringLiteral("999"), {1, 1, 5});
     int clicks = 0;

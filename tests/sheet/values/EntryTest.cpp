@@ -7,14 +7,17 @@ namespace {
 
 class EntryTest : public ValuesFixture {};
 
-QString RepeatOf(int rowNumber) { return GetLangText(2038) + GetLangText(2395) + QString::number(rowNumber); }
+QString RepeatOf(int rowNumber)
+{
+    return GetLangText(2038) + GetLangText(2395) + QString::number(rowNumber);
+}
 
 TEST_F(EntryTest, UniqueEntriesAreCheckedAsStored)
 {
     struct Case {
         qint16 mmc;
-        QString other;  // column 1 of row 2 (its column 0 shows "002")
-        QString typed;  // into row 3
+        QString other; // column 1 of row 2 (its column 0 shows "002")
+        QString typed; // into row 3
         QList<int> answers;
         QString cell;
         QStringList messages;
@@ -94,9 +97,8 @@ TEST_F(EntryTest, Mmc714Cells)
         QString typed;
         bool accepted;
     };
-    const QList<Case> cases = {{17, "abcd", "4", true}, {17, "abcd", "5", false}, {17, "", "0", true},
-                               {17, "", "1", false},    {18, "", "99", true},     {18, "", "100", false},
-                               {19, "", "0", false},    {19, "", "8", true}};
+    const QList<Case> cases = {{17, "abcd", "4", true}, {17, "abcd", "5", false}, {17, "", "0", true},  {17, "", "1", false},
+                               {18, "", "99", true},    {18, "", "100", false},   {19, "", "0", false}, {19, "", "8", true}};
     for (const Case &k : cases) {
         SCOPED_TRACE(QString("%1 %2").arg(k.col).arg(k.typed).toStdString());
         Set(2, 1, k.column1);

@@ -31,10 +31,11 @@ TEST_F(GroupTest, Mmc222StationsOfTrunkPorts)
     EXPECT_EQ(SheetModified, vbTrue);
 
     QStringList offered;
-    const bool shown = WithDialog<frmCellSelection>([&] { Edit(1, 2, "old", "301"); }, [&](frmCellSelection &d) {
-        offered = d.Entries();
-        d.close();
-    });
+    const bool shown = WithDialog<frmCellSelection>([&] { Edit(1, 2, "old", "301"); },
+                                                    [&](frmCellSelection &d) {
+                                                        offered = d.Entries();
+                                                        d.close();
+                                                    });
     EXPECT_TRUE(shown);
     EXPECT_EQ(offered, (QStringList{"201", "202"}));
     EXPECT_EQ(T(1, 2), "old");
@@ -47,18 +48,15 @@ TEST_F(GroupTest, TotalsAndRangesByModel)
         qint16 mmc;
         quint8 model;
         QString group;
-        QList<int> others;  // the other rows' values
+        QList<int> others; // the other rows' values
         QString typed;
         bool accepted;
-        QString message;    // "range a b", "2039" or ""
+        QString message; // "range a b", "2039" or ""
     };
     const QList<Case> cases = {
-        {606, 17, "3", {20, 5}, "2", true, ""},
-        {606, 17, "3", {20, 5}, "3", false, "range 0 2"},
-        {606, 17, "", {}, "6", false, "range 0 5"},
-        {608, 12, "", {}, "35", false, "2039"},
-        {608, 12, "", {}, "60", false, "range 0 50"},
-        {609, 30, "", {1990}, "10", true, ""},
+        {606, 17, "3", {20, 5}, "2", true, ""},           {606, 17, "3", {20, 5}, "3", false, "range 0 2"},
+        {606, 17, "", {}, "6", false, "range 0 5"},       {608, 12, "", {}, "35", false, "2039"},
+        {608, 12, "", {}, "60", false, "range 0 50"},     {609, 30, "", {1990}, "10", true, ""},
         {609, 30, "", {1990}, "20", false, "range 0 10"},
     };
     for (const Case &k : cases) {

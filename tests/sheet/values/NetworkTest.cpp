@@ -7,7 +7,10 @@ namespace {
 
 class NetworkTest : public ValuesFixture {};
 
-const QString TooShort12() { return GetLangText(2033) + " (12) " + GetLangText(2034); }
+const QString TooShort12()
+{
+    return GetLangText(2033) + " (12) " + GetLangText(2034);
+}
 
 TEST_F(NetworkTest, AddressCells)
 {
@@ -15,20 +18,15 @@ TEST_F(NetworkTest, AddressCells)
     const QString range = GetLangText(2025) + " 0 " + GetLangText(2026) + " 255 " + GetLangText(2027);
     struct Case {
         QString typed;
-        QString cell;     // afterwards
-        QString message;  // "" for none
+        QString cell;    // afterwards
+        QString message; // "" for none
     };
     const QList<Case> cases = {
-        {"192168001010", "192.168.1.10", ""},
-        {"000000000000", "0.0.0.0", ""},
-        {"255255255255", "255.255.255.255", ""},
-        {"1921680010109", "old", forms},  // a thirteenth digit is refused, never dropped
-        {"19216800101", "old", TooShort12()},
-        {"192.168.1.10", "192.168.1.10", ""},  // the dotted form, as the cell shows it
-        {"192.168.1", "old", forms},
-        {"192.168.256.1", "old", range},
-        {"192168256001", "old", range},
-        {"19216800101A", "old", forms},  // a letter is no digit
+        {"192168001010", "192.168.1.10", ""}, {"000000000000", "0.0.0.0", ""},      {"255255255255", "255.255.255.255", ""},
+        {"1921680010109", "old", forms}, // a thirteenth digit is refused, never dropped
+        {"19216800101", "old", TooShort12()}, {"192.168.1.10", "192.168.1.10", ""}, // the dotted form, as the cell shows it
+        {"192.168.1", "old", forms},          {"192.168.256.1", "old", range},      {"192168256001", "old", range},
+        {"19216800101A", "old", forms}, // a letter is no digit
         {"192 68001010", "old", forms},
     };
     Sheet(838, 4, 3);
@@ -138,14 +136,14 @@ TEST_F(NetworkTest, Mmc804EntriesMmc824FillsMmc826Pairs)
     Set(1, 1, "Unused");
     Set(2, 1, "AB");
     Set(4, 1, "LAST");
-    Edit(3, 1, "", "Unused");  // item text 0: no repeat check
+    Edit(3, 1, "", "Unused"); // item text 0: no repeat check
     EXPECT_EQ(T(3, 1), "Unused");
-    Edit(3, 1, "", "LAST");  // the last row's entry typed elsewhere
+    Edit(3, 1, "", "LAST"); // the last row's entry typed elsewhere
     EXPECT_EQ(Messages(), QStringList{GetLangText(2040)});
     EXPECT_EQ(T(3, 1), "");
     Edit(4, 1, "LAST", "AB"); // typed into the last row: no check
     EXPECT_EQ(T(4, 1), "AB");
-    Edit(3, 1, "", "ab");     // case counts
+    Edit(3, 1, "", "ab"); // case counts
     EXPECT_EQ(T(3, 1), "ab");
 
     Item(824, 0, "-");

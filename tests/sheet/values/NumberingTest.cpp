@@ -39,12 +39,14 @@ protected:
     {
         listed.clear();
         header.clear();
-        dialogShown = WithDialog<frmDuplicate>([&] { Edit(row, col, old, typed); }, [&](frmDuplicate &d) {
-            for (int r = d.grdData->FixedRows(); r < d.grdData->Rows(); ++r)
-                listed << d.grdData->TextMatrix(r, 0) + "/" + d.grdData->TextMatrix(r, 1) + "/" + d.grdData->TextMatrix(r, 2);
-            header = d.grdData->TextMatrix(0, 2);
-            (overwrite ? d.cmdSave : d.cmdCancel)->click();
-        });
+        dialogShown = WithDialog<frmDuplicate>([&] { Edit(row, col, old, typed); },
+                                               [&](frmDuplicate &d) {
+                                                   for (int r = d.grdData->FixedRows(); r < d.grdData->Rows(); ++r)
+                                                       listed << d.grdData->TextMatrix(r, 0) + "/" + d.grdData->TextMatrix(r, 1) +
+                                                                     "/" + d.grdData->TextMatrix(r, 2);
+                                                   header = d.grdData->TextMatrix(0, 2);
+                                                   (overwrite ? d.cmdSave : d.cmdCancel)->click();
+                                               });
     }
     QStringList listed;
     QString header;
@@ -59,8 +61,8 @@ TEST_F(NumberingTest, WhichNumbersClash)
         bool clash;
     };
     const QList<Case> cases = {
-        {"201", "2010", true}, {"201", "20", true}, {"201", "201", true}, {"201", "202", false},
-        {"2010", "201", true}, {"2010", "2011", false}, {"2", "2345", true}, {"23", "2", true},
+        {"201", "2010", true}, {"201", "20", true},     {"201", "201", true}, {"201", "202", false},
+        {"2010", "201", true}, {"2010", "2011", false}, {"2", "2345", true},  {"23", "2", true},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE((k.other + " / " + k.typed).toStdString());
@@ -71,7 +73,7 @@ TEST_F(NumberingTest, WhichNumbersClash)
         if (k.clash) {
             EXPECT_EQ(listed, QStringList{"7//" + k.other});
             EXPECT_EQ(header, GetLangText(8000) + "1");
-            EXPECT_EQ(T(1, 5), "");  // Cancel: the old text
+            EXPECT_EQ(T(1, 5), ""); // Cancel: the old text
             EXPECT_EQ(Mmc724Ports[1].tenant1_no, "");
             EXPECT_EQ(SheetModified, vbFalse);
         } else {
@@ -95,7 +97,8 @@ TEST_F(NumberingTest, EscapeOrClosingTheDuplicateDialogIsCancel)
         const char *how;
         std::function<void(frmDuplicate &)> leave;
     } ways[] = {
-        {"Escape", [](frmDuplicate &d) {
+        {"Escape",
+         [](frmDuplicate &d) {
              QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
              QApplication::sendEvent(&d, &press);
          }},
@@ -124,8 +127,8 @@ TEST_F(NumberingTest, OverWriteListsAndClearsEveryClashingNumber)
     Mmc724Ports[2].device = 12;
     Mmc724Ports[225].device = 104;
     AddRow(SheetInfoDb, "item_info", {724, 4, " Door phone ", AllCountries, AllModels, "", AllVersions});
-    Number(2, "30", "");     // shown in the view
-    Number(225, "3", "31");  // not shown; its tenant-2 number stays
+    Number(2, "30", "");    // shown in the view
+    Number(225, "3", "31"); // not shown; its tenant-2 number stays
     Number(3, "", "");
     EditAnswering(3, 5, "", "301", true);
     ASSERT_TRUE(dialogShown);
@@ -134,7 +137,7 @@ TEST_F(NumberingTest, OverWriteListsAndClearsEveryClashingNumber)
     EXPECT_EQ(Mmc724Ports[225].tenant1_no, "");
     EXPECT_EQ(Mmc724Ports[225].tenant2_no, "31");
     EXPECT_EQ(Mmc724Ports[3].tenant1_no, "301");
-    EXPECT_EQ(T(2, 5), "");   // the shown port shows its cleared number
+    EXPECT_EQ(T(2, 5), ""); // the shown port shows its cleared number
     EXPECT_EQ(T(3, 5), "301");
     EXPECT_EQ(SheetModified, vbTrue);
 }

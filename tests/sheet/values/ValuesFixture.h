@@ -109,5 +109,6 @@ protected:
 
 inline QString LengthQuestionText(int limit)
 {
-    return GetLangText(2392) + QStringLiteral(" (%1) ").arg(limit) + GetLangText(2393) + QStringLiteral("\r\n") + GetLangText(2394);
+    return GetLangText(2392) + QStringLiteral(" (%1) ").arg(limit) + GetLangText(2393) + QStringLiteral("\r\n") +
+           GetLangText(2394);
 }

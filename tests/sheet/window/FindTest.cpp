@@ -12,8 +12,7 @@ class FindTest : public SheetTest {
 protected:
     frmChild *Sheet(qint16 mmc, int cols, int rows, int fixedRows = 1, int fixedCols = 1)
     {
-        AddDraw(mmc, {{"selectors", "00"}, {"fixed_cols", fixedCols}, {"fixed_rows", fixedRows}, {"cols", cols},
-                      {"rows", rows}});
+        AddDraw(mmc, {{"selectors", "00"}, {"fixed_cols", fixedCols}, {"fixed_rows", fixedRows}, {"cols", cols}, {"rows", rows}});
         RegisterGroupOf(mmc, rows);
         frmChild *s = Open(mmc);
         s->grdForm->SetRows(rows);

@@ -96,10 +96,10 @@ TEST_F(SheetClipboardTest, PasteGoesThroughTheKeyFilterAndTheAfterEditRules)
         bool told;           // the paste itself tells the user, naming the value and the cell
     };
     const QList<Case> cases = {
-        {"ab\r\n", {"ab", "ab", "ab"}, false},          // a trailing line break is not part of the value
-        {"abxd", {"r1c1", "r2c1", "r3c1"}, true},       // a refused key ends the paste, the cell keeps its text
-        {"abcdef", {"r1c1", "r2c1", "r3c1"}, true},     // longer than the filter lets through
-        {"bad", {"r1c1", "r2c1", "r3c1"}, false},       // refused after the edit (its rule tells): paste ends
+        {"ab\r\n", {"ab", "ab", "ab"}, false},      // a trailing line break is not part of the value
+        {"abxd", {"r1c1", "r2c1", "r3c1"}, true},   // a refused key ends the paste, the cell keeps its text
+        {"abcdef", {"r1c1", "r2c1", "r3c1"}, true}, // longer than the filter lets through
+        {"bad", {"r1c1", "r2c1", "r3c1"}, false},   // refused after the edit (its rule tells): paste ends
     };
     for (const Case &c : cases) {
         for (int r = 1; r <= 3; ++r)
@@ -133,12 +133,11 @@ TEST_F(SheetClipboardTest, APasteMarksTheSheetModifiedOnlyWhenACellTookAValue)
         bool modified;
     };
     const Case cases[] = {
-        {"ab", 1, 1, 3, 1, 0, true},
-        {"abxd", 1, 1, 1, 1, 0, false},      // its key refused
-        {"bad", 1, 1, 1, 1, 0, false},       // refused after the edit
-        {"ab", 1, 3, 3, 3, 0, false},        // no cell of the selection is editable
-        {"r1c1", 1, 1, 1, 1, 0, false},      // the value the cell holds
-        {"ab\rcd", 1, 1, 3, 1, 1, false},   // a block of another size than the selection
+        {"ab", 1, 1, 3, 1, 0, true},      {"abxd", 1, 1, 1, 1, 0, false}, // its key refused
+        {"bad", 1, 1, 1, 1, 0, false},                                    // refused after the edit
+        {"ab", 1, 3, 3, 3, 0, false},                                     // no cell of the selection is editable
+        {"r1c1", 1, 1, 1, 1, 0, false},                                   // the value the cell holds
+        {"ab\rcd", 1, 1, 3, 1, 1, false},                                 // a block of another size than the selection
     };
     for (const Case &c : cases) {
         for (int r = 1; r <= 3; ++r)
@@ -202,11 +201,8 @@ TEST_F(SheetClipboardTest, RepeatFillsCountingNumbers)
         QStringList rows1to3;
     };
     const QList<Case> cases = {
-        {"100", {"100", "101", "102"}},
-        {"A-7", {"A-7", "A-8", "A-9"}},
-        {"007", {"007", "8", "9"}},
-        {"A-B", {"r1c1", "r2c1", "r3c1"}},
-        {"", {"r1c1", "r2c1", "r3c1"}},
+        {"100", {"100", "101", "102"}},    {"A-7", {"A-7", "A-8", "A-9"}}, {"007", {"007", "8", "9"}},
+        {"A-B", {"r1c1", "r2c1", "r3c1"}}, {"", {"r1c1", "r2c1", "r3c1"}},
     };
     for (const Case &c : cases) {
         for (int r = 1; r <= 3; ++r)
@@ -258,7 +254,7 @@ TEST_F(SheetClipboardTest, RepeatValuesPassTheKeyFilter)
         {"ab-8", 1, {"ab-8", "ab-9", "r3c1"}, true, "ab-10"}, // a byte too long: the fill stops there
         {"Long-1", 1, {"r1c1", "r2c1", "r3c1"}, false, "Long-1"},
         {"x-1", 2, {"r1c2", "r2c2", "r3c2"}, false, "x-1"}, // a refused character
-        {"7", 3, {"r1c3", "r2c3", "r3c3"}, false, ""},     // column 3 is never editable
+        {"7", 3, {"r1c3", "r2c3", "r3c3"}, false, ""},      // column 3 is never editable
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer.toStdString());

@@ -78,7 +78,8 @@ TEST_F(SheetLayoutTest, MergeStrings)
     g.SetCols(3);
     g.SetRows(2);
     // Mode digit, three column flags, two row flags.
-    ApplyMergeString(g, QStringLiteral("4101" "01"));
+    ApplyMergeString(g, QStringLiteral("4101"
+                                       "01"));
     EXPECT_EQ(g.MergeCells(), 4);
     EXPECT_TRUE(g.MergeCol(0));
     EXPECT_FALSE(g.MergeCol(1));
@@ -114,8 +115,15 @@ TEST_F(SheetLayoutTest, WidthsAndHeights)
     ClearCaptions(304); // no caption widens a column here
     KeepLayout(601);
     KeepLayout(6011);
-    AddDraw(304, {{"fixed_cols", 1}, {"fixed_rows", 5}, {"cols", 30}, {"rows", 8}, {"col_width", 700},
-                  {"row_height", 250}, {"col_width0", 1200}, {"col_width20", 2000}, {"row_height0", 500},
+    AddDraw(304, {{"fixed_cols", 1},
+                  {"fixed_rows", 5},
+                  {"cols", 30},
+                  {"rows", 8},
+                  {"col_width", 700},
+                  {"row_height", 250},
+                  {"col_width0", 1200},
+                  {"col_width20", 2000},
+                  {"row_height0", 500},
                   {"row_height4", 999}});
     frmChild *s = Open(304);
     grid::FlexGrid *g = s->grdForm;
@@ -153,14 +161,10 @@ TEST_F(SheetLayoutTest, TenantSelectorByModelAndMmc)
         return list << allTenants;
     };
     const QList<Case> cases = {
-        {305, 3, true, {"1", "2"}},
-        {305, 12, false, {"1", "2"}},          // models 9 to 16 hide it
-        {305, 18, false, {"1", "2"}},          // models 17 to 29 hide it again
-        {701, 12, true, upTo(30)},
-        {701, 20, true, upTo(10)},
-        {701, 18, true, {"1", "2", "3", "4", allTenants}},
-        {803, 6, true, {"1", "2", "3"}},
-        {803, 3, true, {"1", "2"}},
+        {305, 3, true, {"1", "2"}},      {305, 12, false, {"1", "2"}}, // models 9 to 16 hide it
+        {305, 18, false, {"1", "2"}},                                  // models 17 to 29 hide it again
+        {701, 12, true, upTo(30)},       {701, 20, true, upTo(10)},    {701, 18, true, {"1", "2", "3", "4", allTenants}},
+        {803, 6, true, {"1", "2", "3"}}, {803, 3, true, {"1", "2"}},
     };
     for (const Case &c : cases) {
         SystemModel = c.model;
@@ -234,8 +238,8 @@ TEST_F(SheetLayoutTest, CaptionRulesOf997And733And734And110)
 
     captions(733, 60);
     cells = layOut(733, 2, 26);
-    EXPECT_EQ(cells[0][1], "T1" + lfcr + "T27");  // n = 1
-    EXPECT_EQ(cells[1][1], "T1" + lfcr + "T27");  // n = 27: the same two lines below
+    EXPECT_EQ(cells[0][1], "T1" + lfcr + "T27"); // n = 1
+    EXPECT_EQ(cells[1][1], "T1" + lfcr + "T27"); // n = 27: the same two lines below
     EXPECT_EQ(cells[0][21], "T21" + lfcr + "T47");
     EXPECT_EQ(cells[1][21], "T21" + lfcr + "T47");
     EXPECT_EQ(cells[0][2], "T2");

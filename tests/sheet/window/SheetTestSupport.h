@@ -179,15 +179,24 @@ protected:
     // A grid of cols x rows with one fixed row and one fixed column, both selectors shown.
     void AddSimpleDraw(qint16 mmc, int cols, int rows, const QString &selectors = QStringLiteral("11"))
     {
-        AddDraw(mmc, {{"selectors", selectors}, {"fixed_cols", 1}, {"fixed_rows", 1}, {"cols", cols},
-                      {"rows", rows}, {"col_width", 900}, {"row_height", 300}});
+        AddDraw(mmc, {{"selectors", selectors},
+                      {"fixed_cols", 1},
+                      {"fixed_rows", 1},
+                      {"cols", cols},
+                      {"rows", rows},
+                      {"col_width", 900},
+                      {"row_height", 300}});
     }
     void AddCaption(qint16 mmc, qint16 id, const QString &text, bool replace = false)
     {
         if (replace)
             info.Execute(QStringLiteral("DELETE FROM mmc_text WHERE mmc_no = %1").arg(mmc));
-        AddRow(QStringLiteral("mmc_text"), {{"mmc_no", mmc}, {"text_id", id}, {"text", text}, {"country", AllCountries},
-                                            {"System", AllModels}, {"Version", AllVersions}});
+        AddRow(QStringLiteral("mmc_text"), {{"mmc_no", mmc},
+                                            {"text_id", id},
+                                            {"text", text},
+                                            {"country", AllCountries},
+                                            {"System", AllModels},
+                                            {"Version", AllVersions}});
     }
     void ClearCaptions(qint16 mmc) { info.Execute(QStringLiteral("DELETE FROM mmc_text WHERE mmc_no = %1").arg(mmc)); }
 

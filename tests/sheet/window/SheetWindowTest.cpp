@@ -253,14 +253,20 @@ TEST_F(SheetWindowTest, TheSaveCountsTheRowsTheUserChangedWhereverASortMovedThem
     const std::vector<Case> cases{
         {"sorted", [](grid::FlexGrid &) {}, false, {}},
         {"sorted, row 3 edited", [&](grid::FlexGrid &g) { g.SetTextMatrix(rowOf(g, "3"), 2, QStringLiteral("y")); }, true, {"3"}},
-        {"sorted, edited and changed back", [&](grid::FlexGrid &g) {
+        {"sorted, edited and changed back",
+         [&](grid::FlexGrid &g) {
              g.SetTextMatrix(rowOf(g, "2"), 1, QStringLiteral("B"));
              g.SetTextMatrix(rowOf(g, "2"), 1, QStringLiteral("A2"));
-         }, false, {}},
-        {"sorted, row added", [](grid::FlexGrid &g) {
+         },
+         false,
+         {}},
+        {"sorted, row added",
+         [](grid::FlexGrid &g) {
              g.SetRows(g.Rows() + 1);
              g.SetTextMatrix(g.Rows() - 1, 0, QStringLiteral("5"));
-         }, true, {"5"}},
+         },
+         true,
+         {"5"}},
         {"sorted, last row taken off", [](grid::FlexGrid &g) { g.SetRows(g.Rows() - 1); }, true, {}},
     };
     for (const Case &c : cases) {
@@ -395,7 +401,7 @@ TEST_F(SheetWindowTest, AnEmptySheetShowsItsCaptionsWholeBehindItsMessage)
 TEST_F(SheetWindowTest, TheSaveReportTellsEachProblemOnceWithItsRows)
 {
     const struct {
-        int rows;           // data rows of the sheet, each failing with an overflow
+        int rows; // data rows of the sheet, each failing with an overflow
         QString overflowRows;
     } cases[] = {
         {3, QStringLiteral("1, 2, 3")},
@@ -457,8 +463,9 @@ TEST_F(SheetWindowTest, TheSaveReportNamesARefusedValueWithItsSheetRowAndField)
     const QStringList lines = scripted().MsgBoxTexts().first().split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[1].toStdString(), (GetLangText(2480) + QStringLiteral(" MMC 300, ") + FieldWords(300, 1) +
-                                             QStringLiteral(": 70000 is outside the field's range (-32768 to 32767). ") +
-                            GetLangText(2487).arg(QStringLiteral("202"))).toStdString());
+                                       QStringLiteral(": 70000 is outside the field's range (-32768 to 32767). ") +
+                                       GetLangText(2487).arg(QStringLiteral("202")))
+                                          .toStdString());
     s->Modified = vbFalse;
     s->Unload();
 }
@@ -536,9 +543,8 @@ TEST_F(SheetWindowTest, TheNumberPromptOfCode237TakesDigitsOnly)
         QString sent;
     };
     const QList<Case> cases = {
-        {"7", true, "000007"},     {"123456", true, "123456"}, {"12345678", true, "123456"},
-        {"", false, ""},           {"12 4", false, ""},         {"abc", false, ""},
-        {"-12", false, ""},
+        {"7", true, "000007"}, {"123456", true, "123456"}, {"12345678", true, "123456"}, {"", false, ""},
+        {"12 4", false, ""},   {"abc", false, ""},         {"-12", false, ""},
     };
     for (const Case &c : cases) {
         QString number;

@@ -67,8 +67,7 @@ protected:
     }
     void TearDown() override { ResetGlobals(); }
 
-    void Item(int code, const QString &text, const QVariant &number, const QString &country,
-              const QString &version = V303to400)
+    void Item(int code, const QString &text, const QVariant &number, const QString &country, const QString &version = V303to400)
     {
         AddRow(db, QStringLiteral("items"), {100, code, text, number, country, M4, version});
     }
@@ -89,24 +88,23 @@ TEST_F(LookupTest, IsItemApplicableTestsCountryModelAndVersionRange)
         qint16 expected;
     };
     const Case cases[] = {
-        {"0100", "0001", "0030300400", 1, 4, 303, -1},   // low end included
-        {"0100", "0001", "0030300400", 1, 4, 400, -1},   // high end included
+        {"0100", "0001", "0030300400", 1, 4, 303, -1}, // low end included
+        {"0100", "0001", "0030300400", 1, 4, 400, -1}, // high end included
         {"0100", "0001", "0030300400", 1, 4, 302, 0},
         {"0100", "0001", "0030300400", 1, 4, 401, 0},
-        {"0100", "0001", "0030300400", 0, 4, 303, 0},    // wrong country
-        {"0100", "0001", "0030300400", 1, 3, 303, 0},    // wrong model
-        {"01", "0001", "0030300400", 2, 4, 303, 0},      // country mask too short
-        {"", "0001", "0030300400", 0, 4, 303, 0},        // empty country mask
-        {"0100", "0001", "", 1, 4, 0, -1},               // empty range: version 0 only
+        {"0100", "0001", "0030300400", 0, 4, 303, 0}, // wrong country
+        {"0100", "0001", "0030300400", 1, 3, 303, 0}, // wrong model
+        {"01", "0001", "0030300400", 2, 4, 303, 0},   // country mask too short
+        {"", "0001", "0030300400", 0, 4, 303, 0},     // empty country mask
+        {"0100", "0001", "", 1, 4, 0, -1},            // empty range: version 0 only
         {"0100", "0001", "", 1, 4, 1, 0},
-        {"0100", "0001", "00303", 1, 4, 0, 0},           // missing high part reads 0
+        {"0100", "0001", "00303", 1, 4, 0, 0}, // missing high part reads 0
     };
     for (const Case &c : cases) {
         CountryCode = quint8(c.countryCode);
         SystemModel = quint8(c.model);
         ActiveVersion = qint16(c.activeVersion);
-        EXPECT_EQ(IsItemApplicable(QString::fromLatin1(c.country), QString::fromLatin1(c.system),
-                                   QString::fromLatin1(c.version)),
+        EXPECT_EQ(IsItemApplicable(QString::fromLatin1(c.country), QString::fromLatin1(c.system), QString::fromLatin1(c.version)),
                   c.expected)
             << c.country << " " << c.system << " " << c.version << " at " << c.countryCode << "/" << c.model << "/"
             << c.activeVersion;
@@ -201,7 +199,7 @@ TEST_F(LookupTest, LeftBytesNeverSplitsADoubleByteCharacter)
     EXPECT_EQ(LeftBytes(QStringLiteral("ABCDE"), 3), QStringLiteral("ABC"));
     EXPECT_EQ(LeftBytes(QString(), 3), QString());
     ASSERT_TRUE(runtime::SetAnsiCodePage(QStringLiteral("CP949")));
-    const QString text = QStringLiteral("\uD55C\uAE00A");  // two double-byte characters and a letter
+    const QString text = QStringLiteral("\uD55C\uAE00A"); // two double-byte characters and a letter
     EXPECT_EQ(LeftBytes(text, 3), QStringLiteral("\uD55C"));
     EXPECT_EQ(LeftBytes(text, 5), text);
 }
@@ -214,8 +212,8 @@ protected:
     {
         ResetGlobals();
         db = dao::Database::Create(folder.File(QStringLiteral("\\DB_100\\texts.mdb")));
-        db.CreateTable(QStringLiteral("lang_table"), {Field("lang_id", dao::Integer), Field("english", dao::Text, 255),
-                                                      Field("korea", dao::Text, 255)});
+        db.CreateTable(QStringLiteral("lang_table"),
+                       {Field("lang_id", dao::Integer), Field("english", dao::Text, 255), Field("korea", dao::Text, 255)});
         AddRow(db, QStringLiteral("lang_table"), {0, QStringLiteral("Zero"), QStringLiteral("Yeong")});
         AddRow(db, QStringLiteral("lang_table"), {144, QStringLiteral(" Cancel "), QStringLiteral("  Chwiso  ")});
         AddRow(db, QStringLiteral("lang_table"), {240, QStringLiteral("Display Setup"), QVariant()});
@@ -233,8 +231,8 @@ TEST_F(LangTextTest, TextOfCurrentLanguageWithEnglishFallback)
     EXPECT_EQ(GetLangText(999), QString());
     LangIndex = 1;
     EXPECT_EQ(GetLangText(144), QStringLiteral("Chwiso"));
-    EXPECT_EQ(GetLangText(240), QStringLiteral("Display Setup"));   // Null in Korean
-    EXPECT_EQ(GetLangText(241), QStringLiteral("Grid colours"));    // blank in Korean
+    EXPECT_EQ(GetLangText(240), QStringLiteral("Display Setup")); // Null in Korean
+    EXPECT_EQ(GetLangText(241), QStringLiteral("Grid colours"));  // blank in Korean
     EXPECT_EQ(GetLangText(999), QString());
 }
 
@@ -295,7 +293,7 @@ TEST_F(LangTextTest, TranslateFormSetsCaptionsByTag)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("own caption"));
     EXPECT_EQ(label->text(), QStringLiteral("Display Setup"));
     EXPECT_EQ(button->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(check->text(), QStringLiteral("Zero"));  // a tag that is no number names text 0
+    EXPECT_EQ(check->text(), QStringLiteral("Zero")); // a tag that is no number names text 0
     EXPECT_EQ(untagged->text(), QStringLiteral("keep"));
     EXPECT_EQ(blank->text(), QStringLiteral("keep too"));
 }

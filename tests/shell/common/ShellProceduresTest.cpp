@@ -64,7 +64,7 @@ TEST_F(ShellProceduresTest, WaitWindowShowsTwoLinesAndDisablesTheMainWindow)
     EXPECT_EQ(form->prgLoad->value(), 0);
     EXPECT_EQ(form->cmdCancel->text(), QStringLiteral("Cancel"));
     EXPECT_FALSE(form->cmdCancel->isVisible());
-    EXPECT_TRUE(form->ClipOpen());  // no clip file: the busy bar stands in, without an error
+    EXPECT_TRUE(form->ClipOpen()); // no clip file: the busy bar stands in, without an error
 
     HideWaitMessage();
     EXPECT_FALSE(IsDispMsgLoaded());
@@ -78,7 +78,7 @@ TEST_F(ShellProceduresTest, WaitWindowStaysAwayDuringATransferUnlessAnUpgradeRun
     EXPECT_FALSE(IsDispMsgLoaded());
     EXPECT_TRUE(main->isEnabled());
 
-    main->setEnabled(false);  // as a transfer run has it
+    main->setEnabled(false); // as a transfer run has it
     HideWaitMessage();
     EXPECT_TRUE(main->isEnabled());
 
@@ -142,7 +142,7 @@ TEST_F(ShellProceduresTest, CancelCountsOnceAndOnlyOnLineEnablesTheButton)
 {
     DispMsgForm()->cmdCancel->setEnabled(false);
     ShowWaitMessage(QStringLiteral("Dialling"), QString());
-    EXPECT_FALSE(DispMsgForm()->cmdCancel->isEnabled());  // off line: left as it was
+    EXPECT_FALSE(DispMsgForm()->cmdCancel->isEnabled()); // off line: left as it was
 
     OnlineFlag = -1;
     ShowWaitMessage(QStringLiteral("Logging in"), QString());
@@ -154,7 +154,7 @@ TEST_F(ShellProceduresTest, CancelCountsOnceAndOnlyOnLineEnablesTheButton)
     EXPECT_FALSE(form->cmdCancel->isEnabled());
 
     HideWaitMessage();
-    EXPECT_EQ(CancelRequested, -1);  // unloading does not reset it
+    EXPECT_EQ(CancelRequested, -1); // unloading does not reset it
 }
 
 TEST_F(ShellProceduresTest, CloseAllSheetsClosesAsManyAsCounted)
@@ -195,20 +195,20 @@ TEST_F(ShellProceduresTest, ASheetWithUnsentChangesStaysWhereAskedAndOnlyThere)
 
 TEST_F(ShellProceduresTest, EnableLinkTimersByLinkKind)
 {
-    CurrentLinkKind = 2;  // LAN: nothing at all
+    CurrentLinkKind = 2; // LAN: nothing at all
     IdleTicks = 3;
     EnableLinkTimers(-1);
     EXPECT_FALSE(lockOut->Enabled());
     EXPECT_FALSE(alive->Enabled());
     EXPECT_EQ(IdleTicks, 3);
 
-    CurrentLinkKind = 0;  // serial: the lock-out timer only
+    CurrentLinkKind = 0; // serial: the lock-out timer only
     EnableLinkTimers(-1);
     EXPECT_TRUE(lockOut->Enabled());
     EXPECT_FALSE(alive->Enabled());
     EXPECT_EQ(IdleTicks, 0);
 
-    CurrentLinkKind = 1;  // modem: both
+    CurrentLinkKind = 1; // modem: both
     IdleTicks = 2;
     EnableLinkTimers(-1);
     EXPECT_TRUE(alive->Enabled());
@@ -233,7 +233,7 @@ TEST_F(ShellProceduresTest, ToolWindowFlagsFollowTheirWindows)
     DialogFormLoaded(6, gone);
     EXPECT_EQ(DialogOpenFlags[2], -1);
     delete gone;
-    EXPECT_EQ(DialogOpenFlags[6], 0);  // destroyed without unloading: flag cleared all the same
+    EXPECT_EQ(DialogOpenFlags[6], 0); // destroyed without unloading: flag cleared all the same
 
     UnloadOpenDialogForms();
     EXPECT_EQ(DialogOpenFlags[2], 0);

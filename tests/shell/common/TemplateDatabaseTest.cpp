@@ -101,7 +101,7 @@ TEST_F(TemplateDatabaseTest, UnwritableDestinationLeavesNoFile)
     QStringList targets{missingFolder, fileAsFolder};
     const QString locked = folder.File(QStringLiteral("\\locked"));
     ASSERT_TRUE(QDir().mkpath(locked));
-    if (::geteuid() != 0) {  // the superuser writes into a read-only folder all the same
+    if (::geteuid() != 0) { // the superuser writes into a read-only folder all the same
         ASSERT_TRUE(QFile(locked).setPermissions(QFile::ReadOwner | QFile::ExeOwner));
         targets << locked + QStringLiteral("/new.zvk");
     }

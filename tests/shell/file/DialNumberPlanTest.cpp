@@ -68,14 +68,14 @@ TEST_F(DialNumberPlanTest, Models9To16FillEveryRangeOfTheCountryAndTheFixedDevic
         EXPECT_EQ(station.device.toInt(), 255);
         EXPECT_EQ(station.tenant1.toString(), QString());
         EXPECT_FALSE(dao::IsNull(station.tenant1));
-        EXPECT_EQ(Port(70).device.toInt(), 255);   // a trunk: a range of type 200 or more
-        EXPECT_EQ(Port(112).device.toInt(), 105);  // any other type: the type itself
-        EXPECT_EQ(Port(119).device.toInt(), 108);  // the internal modem
-        EXPECT_EQ(Port(190).device.toInt(), 102);  // station group 8
-        EXPECT_EQ(Port(202).device.toInt(), 103);  // trunk group 0
+        EXPECT_EQ(Port(70).device.toInt(), 255);  // a trunk: a range of type 200 or more
+        EXPECT_EQ(Port(112).device.toInt(), 105); // any other type: the type itself
+        EXPECT_EQ(Port(119).device.toInt(), 108); // the internal modem
+        EXPECT_EQ(Port(190).device.toInt(), 102); // station group 8
+        EXPECT_EQ(Port(202).device.toInt(), 103); // trunk group 0
         EXPECT_FALSE(Port(150).exists);
-        EXPECT_EQ(Port(221).device.toInt(), 104);  // item 0
-        EXPECT_EQ(Port(244).device.toInt(), 104);  // item 23
+        EXPECT_EQ(Port(221).device.toInt(), 104); // item 0
+        EXPECT_EQ(Port(244).device.toInt(), 104); // item 23
         EXPECT_TRUE(Port(221).tenant1.toString().isEmpty());
         EXPECT_FALSE(Port(245).exists);
         EXPECT_EQ(Count(SystemDb, QStringLiteral("SELECT * FROM 724 WHERE tenant2_no <> ''")), 0);
@@ -111,9 +111,20 @@ TEST_F(DialNumberPlanTest, Models17And18GetTheirNumbersAndFreshCardTables)
             int device;
             const char *number;
         } cases[] = {
-            {2, model == 17 ? 7 : 24, "73"}, {5, 26, "22"}, {9, 5, "26"}, {12, 15, "371"}, {13, 12, "361"},
-            {14, 12, "362"}, {16, 101, "7801"}, {23, 101, "7808"}, {32, 102, "50"}, {35, 102, "53"},
-            {48, 105, "9"}, {49, 105, "8"}, {64, 104, "600"}, {87, 104, "623"},
+            {2, model == 17 ? 7 : 24, "73"},
+            {5, 26, "22"},
+            {9, 5, "26"},
+            {12, 15, "371"},
+            {13, 12, "361"},
+            {14, 12, "362"},
+            {16, 101, "7801"},
+            {23, 101, "7808"},
+            {32, 102, "50"},
+            {35, 102, "53"},
+            {48, 105, "9"},
+            {49, 105, "8"},
+            {64, 104, "600"},
+            {87, 104, "623"},
         };
         for (const auto &c : cases) {
             const PortRow row = Port(c.port);
@@ -135,8 +146,22 @@ TEST_F(DialNumberPlanTest, Models17And18GetTheirNumbersAndFreshCardTables)
         cards.Close();
         dao::Recordset ports = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 9991"));
         ASSERT_EQ(ports.RecordCount(), 16);
-        const int devices[16] = {model == 17 ? 7 : 24, model == 17 ? 7 : 24, model == 17 ? 7 : 24,
-                                 model == 17 ? 7 : 24, 26, 26, 26, 26, 5, 5, 5, 5, 15, 12, 12, 255};
+        const int devices[16] = {model == 17 ? 7 : 24,
+                                 model == 17 ? 7 : 24,
+                                 model == 17 ? 7 : 24,
+                                 model == 17 ? 7 : 24,
+                                 26,
+                                 26,
+                                 26,
+                                 26,
+                                 5,
+                                 5,
+                                 5,
+                                 5,
+                                 15,
+                                 12,
+                                 12,
+                                 255};
         for (int port = 0; port < 16; ++port, ports.MoveNext()) {
             EXPECT_EQ(ports.Value(0).toInt(), port);
             EXPECT_EQ(ports.Value(1).toInt(), devices[port]) << port;
@@ -190,8 +215,13 @@ TEST_F(DialNumberPlanTest, RangesOfOtherCountriesAndInapplicableItemsAddNothing)
     const QString models9To16 = QStringLiteral("0000000011111111000000000000000000000");
     dao::Recordset ranges = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM port_info"));
     ranges.AddNew();
-    for (auto [name, value] : {std::pair<const char *, QVariant>{"syskind", 3}, {"cabinet", 206}, {"slot", 255},
-                               {"type", 103}, {"start", 400}, {"end", 409}, {"country", notCountry1}}) {
+    for (auto [name, value] : {std::pair<const char *, QVariant>{"syskind", 3},
+                               {"cabinet", 206},
+                               {"slot", 255},
+                               {"type", 103},
+                               {"start", 400},
+                               {"end", 409},
+                               {"country", notCountry1}}) {
         ranges.SetValue(QString::fromLatin1(name), value);
     }
     ranges.Update();
@@ -215,10 +245,10 @@ TEST_F(DialNumberPlanTest, RangesOfOtherCountriesAndInapplicableItemsAddNothing)
     items.Close();
 
     Plan(9, 1);
-    EXPECT_FALSE(Port(400).exists);              // the range is not for country 1
-    EXPECT_EQ(Port(371).device.toInt(), 104);    // id 150
-    EXPECT_FALSE(Port(372).exists);              // id 151
-    EXPECT_FALSE(Port(370).exists);              // id 149: not for model 9
+    EXPECT_FALSE(Port(400).exists);           // the range is not for country 1
+    EXPECT_EQ(Port(371).device.toInt(), 104); // id 150
+    EXPECT_FALSE(Port(372).exists);           // id 151
+    EXPECT_FALSE(Port(370).exists);           // id 149: not for model 9
 
     SystemDb.Execute(QStringLiteral("DELETE * FROM 724"));
     Plan(9, 2);
@@ -241,8 +271,8 @@ TEST(ItemPortBaseTest, ByModel)
     const struct {
         quint8 model;
         qint16 base;
-    } cases[] = {{1, 337}, {8, 1028}, {9, 221}, {16, 221}, {17, 64}, {18, 64}, {19, 53}, {21, 53},
-                 {22, -1}, {30, 742}, {37, 1622}, {0, -1}, {38, -1}};
+    } cases[] = {{1, 337}, {8, 1028}, {9, 221},  {16, 221},  {17, 64}, {18, 64}, {19, 53},
+                 {21, 53}, {22, -1},  {30, 742}, {37, 1622}, {0, -1},  {38, -1}};
     for (const auto &c : cases)
         EXPECT_EQ(ItemPortBase(c.model), c.base) << int(c.model);
 }

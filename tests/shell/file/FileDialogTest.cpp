@@ -118,7 +118,8 @@ TEST_F(FileDialogTest, FileOpenListsAFileMadeInAFolderWithADot)
     ASSERT_GE(filters.size(), options.filterIndex);
     const QString chosenFilter = filters.at(options.filterIndex - 1);
     const QString patterns = chosenFilter.mid(chosenFilter.lastIndexOf(u'(') + 1).chopped(1);
-    const QStringList listed = QDir(dotted).entryList(patterns.split(u' ', Qt::SkipEmptyParts), QDir::Files | QDir::CaseSensitive, QDir::Name);
+    const QStringList listed =
+        QDir(dotted).entryList(patterns.split(u' ', Qt::SkipEmptyParts), QDir::Files | QDir::CaseSensitive, QDir::Name);
     EXPECT_EQ(listed, (QStringList{QStringLiteral("other.ZVK"), QStringLiteral("site.zvk")}));
 }
 
@@ -230,11 +231,13 @@ TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
     MakeForeignFile(UserFile("media.db"));
     {
         dao::Database media = dao::Database::Create(UserFile("media.db.part"));
-        media.CreateTable(QStringLiteral("file_info"), {{QStringLiteral("name"), dao::Text, 50}, {QStringLiteral("value"), dao::Text, 50}});
+        media.CreateTable(QStringLiteral("file_info"),
+                          {{QStringLiteral("name"), dao::Text, 50}, {QStringLiteral("value"), dao::Text, 50}});
         media.CreateTable(QStringLiteral("media"), {{QStringLiteral("path"), dao::Text, 250}});
         media.Close();
         dao::Database index = dao::Database::Create(UserFile("photos-index.upgrade"));
-        index.CreateTable(QStringLiteral("file_info"), {{QStringLiteral("System_id"), dao::Byte}, {QStringLiteral("ver_major"), dao::Text, 5}});
+        index.CreateTable(QStringLiteral("file_info"),
+                          {{QStringLiteral("System_id"), dao::Byte}, {QStringLiteral("ver_major"), dao::Text, 5}});
         index.CreateTable(QStringLiteral("100"), {{QStringLiteral("photo"), dao::Text, 250}});
         index.CreateTable(QStringLiteral("version"), {{QStringLiteral("number"), dao::Text, 10}});
         index.Close();
@@ -246,8 +249,8 @@ TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
     ASSERT_TRUE(QDir().mkpath(elsewhere));
     MakeFile(elsewhere + QStringLiteral("/x.zvk"), 9, 1, QStringLiteral("abcd"));
     ASSERT_TRUE(QFile::link(elsewhere + QStringLiteral("/x.zvk"), UserFile("link.zvk.part")));
-    QStringList expected{"a.zvk", "b.zvk", "c.zvk", "cache.sqlite.part", "cache.sqlite.part-journal", "link.zvk.part",
-                         "media.db", "media.db.part", "photos-index.upgrade"};
+    QStringList expected{"a.zvk",         "b.zvk",    "c.zvk",         "cache.sqlite.part",   "cache.sqlite.part-journal",
+                         "link.zvk.part", "media.db", "media.db.part", "photos-index.upgrade"};
     for (const auto &u : users)
         expected << QString::fromLatin1(u.name);
     if (::geteuid() == 0) { // another user's copy of a system file (only root can make one)
@@ -306,8 +309,8 @@ TEST_F(FileDialogTest, SupportedModels)
         MakeFile(path, 9, 1, QStringLiteral("abcd"));
         {
             dao::Database db = dao::Database::Open(path);
-            db.Execute(QStringLiteral("UPDATE file_info SET System_id = ") + dao::SqlNumber(c.id)
-                       + QStringLiteral(" WHERE use = True"));
+            db.Execute(QStringLiteral("UPDATE file_info SET System_id = ") + dao::SqlNumber(c.id) +
+                       QStringLiteral(" WHERE use = True"));
             db.Close();
         }
         DbPath = path;
@@ -536,7 +539,10 @@ TEST_F(FileDialogTest, AFileTheUserMayNotReplaceIsRefusedWithItsReasonBeforeAnyt
         {"New in that folder, a file still to be made", FileKindNew, 0, locked + QStringLiteral("/new.zvk"), {folderRefusal}},
         {"a Download into another user's file", FileKindOpen, 2, anothers, {anothersRefusal}},
         {"a Download into a folder the user may not write", FileKindOpen, 2, inLocked, {folderRefusal}},
-        {"a Download into a team's file, not agreed", FileKindOpen, 2, teams,
+        {"a Download into a team's file, not agreed",
+         FileKindOpen,
+         2,
+         teams,
          {FileText(12775) + "\r\n" + FileText(12777).arg(QStringLiteral("54322"), QStringLiteral("4322")) + "\r\n" +
           QDir::toNativeSeparators(teams) + "\r\n\r\n" + FileText(12779)}},
     };

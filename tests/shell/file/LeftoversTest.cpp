@@ -40,8 +40,7 @@ QString TemplateFileInfoDefinition()
     sqlite3 *db = nullptr;
     QString sql;
     if (sqlite3_open_v2(QDir::fromNativeSeparators(TemplateDatabasePath()).toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
-                        nullptr)
-        == SQLITE_OK) {
+                        nullptr) == SQLITE_OK) {
         sqlite3_stmt *stmt = nullptr;
         sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE name = 'file_info'", -1, &stmt, nullptr);
         if (sqlite3_step(stmt) == SQLITE_ROW)

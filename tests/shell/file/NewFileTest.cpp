@@ -68,9 +68,8 @@ TEST_F(NewFileTest, ListsCountriesAlphabeticallyAndTheModelsOfTheChosenCountry)
     const QStringList countries = Entries(dialog->cboCountry);
     EXPECT_EQ(countries.size(), 47);
     QStringList sorted = countries;
-    std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     EXPECT_EQ(countries, sorted);
     EXPECT_EQ(dialog->cboCountry->currentText(), QStringLiteral("United States")); // code 1
     const QStringList sixModels = {"Vemo100 MEM3 B", "Vemo100 MEM3 E", "Vemo100 MEM3 H",
@@ -142,7 +141,7 @@ TEST_F(NewFileTest, MakesTheFileWithItsOwnRowAndPlanAndOpensItInMode2)
         EXPECT_EQ(own.Value(QStringLiteral("country_mask")).toString().mid(c.code, 1), QStringLiteral("1"));
         own.Close();
         EXPECT_EQ(Count(SystemDb, QStringLiteral("SELECT * FROM file_info")), 58); // every template row kept
-        EXPECT_EQ(Count(SystemDb, QStringLiteral("SELECT * FROM 724")), 183); // 64 + 48 + 8 + 20 + 19 + 24
+        EXPECT_EQ(Count(SystemDb, QStringLiteral("SELECT * FROM 724")), 183);      // 64 + 48 + 8 + 20 + 19 + 24
         EXPECT_EQ(Count(SystemDb, QStringLiteral("SELECT * FROM 724 WHERE port_no = 119 and device = 108")), 1);
         // The file as it is on disk, read by the opening road, opens with the typed passcode.
         const FileTest test = TestSystemFile(DbPath);
@@ -204,11 +203,9 @@ TEST_F(NewFileTest, RefusesABadPasscodeAndKeepsTheDialogOpen)
         qint16 text;
         bool passcodeEmptied;
     } cases[] = {
-        {"", "", 2202, true},
-        {"abc", "abc", 2202, true},
+        {"", "", 2202, true},          {"abc", "abc", 2202, true},
         {"    ", "    ", 2202, true}, // only blanks: the stored passcode would be empty
-        {"abcd", "abce", 2204, false},
-        {"abcd", "ABCD", 2204, false},
+        {"abcd", "abce", 2204, false}, {"abcd", "ABCD", 2204, false},
     };
     auto dialog = Dialog();
     for (const auto &c : cases) {
@@ -290,8 +287,9 @@ TEST_F(NewFileTest, OnAFullDiskTheNewFileNamesTheFullDisk)
         Type(*dialog, QStringLiteral("ab12"), QStringLiteral("ab12"));
         dialog->cmdOk_Click();
         EXPECT_TRUE(dialog->IsUnloaded());
-        EXPECT_EQ(scripted().MsgBoxTexts(),
-                  QStringList{NoRoomMessage({NewFileRoom(), free, QDir::toNativeSeparators(QFileInfo(existing).absolutePath())})});
+        EXPECT_EQ(
+            scripted().MsgBoxTexts(),
+            QStringList{NoRoomMessage({NewFileRoom(), free, QDir::toNativeSeparators(QFileInfo(existing).absolutePath())})});
         EXPECT_FALSE(SystemDb.IsOpen());
         EXPECT_FALSE(main->picForm->isEnabled()); // still mode 1
     }

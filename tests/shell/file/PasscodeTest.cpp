@@ -43,8 +43,7 @@ protected:
 
     bool FileIsOpen() const
     {
-        return SystemDb.IsOpen()
-               && QFileInfo(SystemDb.Path()).canonicalFilePath() == QFileInfo(DbPath).canonicalFilePath();
+        return SystemDb.IsOpen() && QFileInfo(SystemDb.Path()).canonicalFilePath() == QFileInfo(DbPath).canonicalFilePath();
     }
 
     QByteArray before;
@@ -218,12 +217,16 @@ TEST_F(PasscodeTest, FileIdentityOfBothLayouts)
     // Files of older versions have a file_info of 10 fields whose first field is the model.
     const QString old = UserFile(QStringLiteral("old.zvk"));
     dao::Database db = dao::Database::Create(old);
-    db.CreateTable(QStringLiteral("file_info"),
-                   {{QStringLiteral("System_id"), dao::Byte}, {QStringLiteral("ver_major"), dao::Text, 5},
-                    {QStringLiteral("ver_minor"), dao::Text, 5}, {QStringLiteral("ver_suffix"), dao::Text, 20},
-                    {QStringLiteral("country_id"), dao::Byte}, {QStringLiteral("country_name"), dao::Text, 50},
-                    {QStringLiteral("country_mask"), dao::Text, 64}, {QStringLiteral("System"), dao::Text, 16},
-                    {QStringLiteral("passcode"), dao::Text, 4}, {QStringLiteral("use"), dao::YesNo}});
+    db.CreateTable(QStringLiteral("file_info"), {{QStringLiteral("System_id"), dao::Byte},
+                                                 {QStringLiteral("ver_major"), dao::Text, 5},
+                                                 {QStringLiteral("ver_minor"), dao::Text, 5},
+                                                 {QStringLiteral("ver_suffix"), dao::Text, 20},
+                                                 {QStringLiteral("country_id"), dao::Byte},
+                                                 {QStringLiteral("country_name"), dao::Text, 50},
+                                                 {QStringLiteral("country_mask"), dao::Text, 64},
+                                                 {QStringLiteral("System"), dao::Text, 16},
+                                                 {QStringLiteral("passcode"), dao::Text, 4},
+                                                 {QStringLiteral("use"), dao::YesNo}});
     const struct {
         QVariant model, country;
         bool use;
@@ -266,8 +269,8 @@ TEST(PasscodesMatchTest, ExactAndNeverEmpty)
         const char *typed;
         const char *stored;
         bool match;
-    } cases[] = {{"abcd", "abcd", true}, {"abcd", "abcD", false}, {"abc", "abcd", false},
-                 {"abcde", "abcd", false}, {"ab ", "ab", false}, {"", "", false}, {"abcd", "", false}};
+    } cases[] = {{"abcd", "abcd", true}, {"abcd", "abcD", false}, {"abc", "abcd", false}, {"abcde", "abcd", false},
+                 {"ab ", "ab", false},   {"", "", false},         {"abcd", "", false}};
     for (const auto &c : cases)
         EXPECT_EQ(PasscodesMatch(QString::fromLatin1(c.typed), QString::fromLatin1(c.stored)), c.match)
             << c.typed << " / " << c.stored;

@@ -105,8 +105,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->window() == window_)
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == window_)
             painted.append(watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
                                                            : watched->objectName());
         return false;
@@ -142,8 +141,7 @@ TEST_F(MainMenusTest, TheClockRepaintsItsOwnPanelAndOnlyWhenItsTextChanges)
         QStringList painted;
     };
     // A minute later the time reads differently in every locale; the same minute again changes nothing.
-    const Tick ticks[] = {{QTime(9, 1, 0), {QStringLiteral("sbStatusBarPanel6")}},
-                          {QTime(9, 1, 0), {}}};
+    const Tick ticks[] = {{QTime(9, 1, 0), {QStringLiteral("sbStatusBarPanel6")}}, {QTime(9, 1, 0), {}}};
     for (const Tick &tick : ticks) {
         SCOPED_TRACE(tick.time.toString().toStdString());
         clock.SetNow(QDateTime(QDate(2024, 1, 1), tick.time));
@@ -409,7 +407,8 @@ TEST_F(MainMenusTest, RefusedSystemLeavesNoDataInTheScratchFile)
         scripted().Clear();
         Services().ConnectToSystem = [&] {
             SystemDb = dao::Database::Open(scratch);
-            AddRow(SystemDb, QStringLiteral("20000"), {{QStringLiteral("model"), 1}, {QStringLiteral("passcode"), QStringLiteral("4711")}});
+            AddRow(SystemDb, QStringLiteral("20000"),
+                   {{QStringLiteral("model"), 1}, {QStringLiteral("passcode"), QStringLiteral("4711")}});
             return qint16(connects ? vbTrue : vbFalse);
         };
         int disconnects = 0;

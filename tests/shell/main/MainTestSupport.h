@@ -68,10 +68,7 @@ protected:
     }
 
     // A writable handle on the folder's SheetInfo.mdb (the program's own handle is for reading).
-    dao::Database SheetInfoForWriting()
-    {
-        return dao::Database::Open(folder.File(QStringLiteral("\\DB_100\\SheetInfo.mdb")));
-    }
+    dao::Database SheetInfoForWriting() { return dao::Database::Open(folder.File(QStringLiteral("\\DB_100\\SheetInfo.mdb"))); }
 
     // A new system database file (a copy of the template) open as SystemDb, DbPath set to it.
     void OpenNewSystemFile(const QString &name = QStringLiteral("site.zvk"))

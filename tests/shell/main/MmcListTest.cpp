@@ -12,7 +12,7 @@ namespace {
 struct CatalogueRow {
     int mmc;
     int group;
-    QVariant flag;      // Null: no list
+    QVariant flag; // Null: no list
     int msg = 0;
     QString system = AllModels;
     QString version = AllVersions;
@@ -23,18 +23,18 @@ const QList<CatalogueRow> SmallCatalogue = {
     {100, 1, 1 | 2 | 4 | 8 | 16, 1},
     {1021, 1, 1, 227},
     {104, 1, 1 | 2, 5},
-    {105, 1, QVariant(), 6},                       // Null flag: in no list
+    {105, 1, QVariant(), 6}, // Null flag: in no list
     {302, 5, 1, 38},
     {404, 2, 1 | 4, 66},
     {601, 5, 1, 163, ModelMask({1, 2, 9, 10, 11, 12, 13, 14, 15, 16})},
     {6011, 5, 1, 163, ModelMask({17, 18})},
     {724, 4, 1, 118},
-    {810, 6, 1, 0},                                // on-line group
+    {810, 6, 1, 0}, // on-line group
     {830, 4, 1, 203},
     {8301, 4, 1, 248},
     {841, 4, 1, 213, AllModels, QStringLiteral("0030400400")}, // only from V3.04
     {999, 4, 1, 144},
-    {9991, 4, 0, 145},                             // no list bit
+    {9991, 4, 0, 145}, // no list bit
 };
 
 class MmcListTest : public MainWindowTest {
@@ -160,8 +160,8 @@ TEST_F(MmcListTest, AdminGetsTheMmcsTable802EnablesInItsOrder)
 TEST_F(MmcListTest, AdminTreeHoldsExactlyTheMmcsTable802Enables)
 {
     dao::Database db = SheetInfoForWriting();
-    const QList<QPair<int, int>> sevens = {{721, 4}, {727, 4}, {730, 3}, {733, 3}, {750, 4}, {751, 4},
-                                           {7511, 4}, {753, 4}, {7531, 4}, {757, 4}};
+    const QList<QPair<int, int>> sevens = {{721, 4}, {727, 4},  {730, 3}, {733, 3},  {750, 4},
+                                           {751, 4}, {7511, 4}, {753, 4}, {7531, 4}, {757, 4}};
     for (const auto &[mmc, group] : sevens)
         AddRow(db, QStringLiteral("TREE_TEXT"),
                {{QStringLiteral("msg_id"), 100 + mmc % 100},

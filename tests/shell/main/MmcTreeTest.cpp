@@ -28,7 +28,7 @@ protected:
     {
         MainWindowTest::SetUp();
         MmcList = {Entry(0, 100, 1), Entry(1, 1021, 1), Entry(2, 302, 5), Entry(3, 404, 2),
-                   Entry(4, 810, 6),  Entry(5, 3041, 1), Entry(6, 724, 4), Entry(7, 990, 6)};
+                   Entry(4, 810, 6), Entry(5, 3041, 1), Entry(6, 724, 4), Entry(7, 990, 6)};
     }
 
     // "key(caption)[child keys]" of every root node, in order.
@@ -41,8 +41,8 @@ protected:
             QStringList children;
             for (int c = 0; c < node->childCount(); ++c)
                 children << NodeKey(node->child(c));
-            out << NodeKey(node) + QLatin1Char('(') + node->text(0) + QStringLiteral(")[") + children.join(QLatin1Char(','))
-                       + QLatin1Char(']');
+            out << NodeKey(node) + QLatin1Char('(') + node->text(0) + QStringLiteral(")[") + children.join(QLatin1Char(',')) +
+                       QLatin1Char(']');
         }
         return out;
     }

@@ -117,8 +117,8 @@ TEST_F(ProgramModeTest, EachModeAndLevelSetsExactlyTheTablesItems)
                 const char want = e.states[column];
                 QAction *a = e.item(*window);
                 ASSERT_NE(a, nullptr) << e.name;
-                const std::string where = std::string(e.name) + ", level " + std::to_string(level) + ", mode "
-                                          + std::to_string(mode);
+                const std::string where =
+                    std::string(e.name) + ", level " + std::to_string(level) + ", mode " + std::to_string(mode);
                 if (want == '+' || want == '-') {
                     EXPECT_EQ(IsItemEnabled(a), want == '+') << where;
                 } else if (want == 'S' || want == 'H') {
@@ -202,8 +202,10 @@ TEST_F(ProgramModeTest, ModeChangesCloseSheetsAndModesOneAndThreeClearTheTreeAnd
 
 TEST_F(ProgramModeTest, LinkTimersHaveTheirIntervalsAndStartStopped)
 {
-    const QList<QPair<osclock::Timer *, int>> timers = {{window->tmrSioLink, 5000}, {window->tmrModem, 60000},
-                                                        {window->tmrMsgWait, 15000}, {window->tmrLockOut, 58000},
+    const QList<QPair<osclock::Timer *, int>> timers = {{window->tmrSioLink, 5000},
+                                                        {window->tmrModem, 60000},
+                                                        {window->tmrMsgWait, 15000},
+                                                        {window->tmrLockOut, 58000},
                                                         {window->tmrAlive, 55000}};
     for (const auto &t : timers) {
         EXPECT_EQ(t.first->Interval(), t.second) << t.first->objectName().toStdString();
@@ -334,8 +336,11 @@ protected:
         db.Execute(QStringLiteral("DELETE FROM item_english WHERE mmc_no = 812 OR mmc_no = 1000"));
         auto item = [&](int mmc, int code, const QString &text) {
             AddRow(db, QStringLiteral("item_english"),
-                   {{QStringLiteral("mmc_no"), mmc}, {QStringLiteral("text_id"), code}, {QStringLiteral("text"), text},
-                    {QStringLiteral("country"), AllCountries}, {QStringLiteral("System"), AllModels},
+                   {{QStringLiteral("mmc_no"), mmc},
+                    {QStringLiteral("text_id"), code},
+                    {QStringLiteral("text"), text},
+                    {QStringLiteral("country"), AllCountries},
+                    {QStringLiteral("System"), AllModels},
                     {QStringLiteral("Version"), AllVersions}});
         };
         item(812, 1, QStringLiteral("Norway"));
@@ -383,10 +388,12 @@ TEST_F(StatusBarTest, OnLinePanelNamesTheLinkAndTheStoredSite)
     SetProgramMode(ModeOnline);
     EXPECT_EQ(window->Panel(2)->text(), GetLangText(6045) + QStringLiteral(" : 0,5551234  ( B2.10 )"));
     AddRow(LinkInfoDb, QStringLiteral("comm_info"),
-           {{QStringLiteral("address"), QStringLiteral("Main office")}, {QStringLiteral("port"), RemoteTelNo},
+           {{QStringLiteral("address"), QStringLiteral("Main office")},
+            {QStringLiteral("port"), RemoteTelNo},
             {QStringLiteral("kind"), 2}});
     AddRow(LinkInfoDb, QStringLiteral("comm_info"),
-           {{QStringLiteral("address"), QStringLiteral("Depot")}, {QStringLiteral("port"), QStringLiteral("10.0.0.1' OR '1'='1")},
+           {{QStringLiteral("address"), QStringLiteral("Depot")},
+            {QStringLiteral("port"), QStringLiteral("10.0.0.1' OR '1'='1")},
             {QStringLiteral("kind"), 1}});
     SetProgramMode(ModeOnline);
     EXPECT_EQ(window->Panel(2)->text(), GetLangText(6045) + QStringLiteral(" : 0,5551234  ( B2.10 ) : Main office"));
@@ -406,9 +413,9 @@ TEST(VersionTagTest, LetterMajorAndTwoDigitMinor)
     EXPECT_EQ(VersionTag(9, 210), QStringLiteral("  ( B2.10 )"));
     EXPECT_EQ(VersionTag(16, 305), QStringLiteral("  ( F3.05 )"));
     EXPECT_EQ(VersionTag(6, 310), QStringLiteral("  ( E3.10 )"));
-    const QList<QPair<int, QString>> letters = {{1, "B"},  {2, "E"},  {3, "H"},  {4, "M"},  {5, "S"},  {7, "H"},
-                                                {8, "L"},  {10, "E"}, {11, "H"}, {13, "S"}, {14, "E"}, {15, "H"},
-                                                {17, "V"}, {30, "V"}, {0, "V"}};
+    const QList<QPair<int, QString>> letters = {{1, "B"},  {2, "E"},  {3, "H"},  {4, "M"},  {5, "S"},
+                                                {7, "H"},  {8, "L"},  {10, "E"}, {11, "H"}, {13, "S"},
+                                                {14, "E"}, {15, "H"}, {17, "V"}, {30, "V"}, {0, "V"}};
     for (const auto &l : letters)
         EXPECT_EQ(ModelLetter(quint8(l.first)), l.second) << l.first;
 }

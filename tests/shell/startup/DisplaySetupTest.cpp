@@ -64,9 +64,9 @@ TEST_F(DisplaySetupTest, LoadsTheCurrentColoursAndSetsItsFlag)
 TEST_F(DisplaySetupTest, OkWithoutSheetStoresColoursAndAlternateOff)
 {
     frmDisplay form;
-    form.chkAlter->click();  // option off: the alternate colour follows the data background
+    form.chkAlter->click(); // option off: the alternate colour follows the data background
     scripted().AnswerColour(0x00FF00);
-    form.cmdColor_Click(2);  // new data background moves the alternate colour with it
+    form.cmdColor_Click(2); // new data background moves the alternate colour with it
     EXPECT_EQ(form.SwatchColour(4), 0x00FF00u);
     form.cmdButton_Click(0);
 
@@ -86,7 +86,7 @@ TEST_F(DisplaySetupTest, AlternateOptionRemembersItsColour)
     scripted().AnswerColour(0x0000AA);
     form.cmdColor_Click(4);
     scripted().AnswerColour(0x00BB00);
-    form.cmdColor_Click(2);  // option on: the alternate colour stays
+    form.cmdColor_Click(2); // option on: the alternate colour stays
     EXPECT_EQ(form.SwatchColour(4), 0x0000AAu);
     form.chkAlter->click();
     EXPECT_EQ(form.SwatchColour(4), 0x00BB00u);

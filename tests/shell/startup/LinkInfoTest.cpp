@@ -143,7 +143,7 @@ TEST_F(LinkInfoTest, OldLayoutKeepsItsSitesInOrder)
     EXPECT_EQ(rows[1].address.toString(), QStringLiteral("Branch"));
     EXPECT_EQ(rows[1].kind.toInt(), 2);
     EXPECT_FALSE(rows[2].address.isValid());
-    EXPECT_EQ(rows[2].kind.toInt(), 0);  // a kind that is no number
+    EXPECT_EQ(rows[2].kind.toInt(), 0); // a kind that is no number
     for (const Row &r : rows)
         EXPECT_EQ(r.upgrade.toInt(), -1);
 
@@ -167,8 +167,8 @@ TEST_F(LinkInfoTest, EmptyOldTableOnlyGetsTheNewLayout)
 TEST_F(LinkInfoTest, FailingMigrationKeepsTheStoredSites)
 {
     // A table that lacks one of the fields the layout change replaces cannot be migrated.
-    dao::Database db = MakeOldLayout(
-        {Field("address", dao::Text, 50), Field("port", dao::Text, 50), Field("sort", dao::Text, 5)});
+    dao::Database db =
+        MakeOldLayout({Field("address", dao::Text, 50), Field("port", dao::Text, 50), Field("sort", dao::Text, 5)});
 
     EXPECT_THROW(MigrateCommInfo(db), runtime::RuntimeError);
 

@@ -172,9 +172,9 @@ TEST_F(SettingsTest, AppRunPresentWritesNothing)
     ASSERT_TRUE(Main());
 
     EXPECT_EQ(FileBytes(folder.SettingsFile()), before);
-    EXPECT_EQ(SerialBaud, 19200);   // BAUDRATE missing
+    EXPECT_EQ(SerialBaud, 19200); // BAUDRATE missing
     EXPECT_EQ(SerialPortNo, 3);
-    EXPECT_EQ(FixedBackColor, 0);   // colours missing: black
+    EXPECT_EQ(FixedBackColor, 0); // colours missing: black
     EXPECT_EQ(AlternateRows, 0);
     EXPECT_EQ(ModemModel, QStringLiteral("U.S. Robotics 56K Faxmodem"));
 }
@@ -191,9 +191,9 @@ TEST_F(SettingsTest, StoredTextsAreParsed)
     };
     const Case comm[] = {
         {"9600 x", "A1", "2", 9600, 0, 2},
-        {"", "", "", 19200, 1, 0},           // empty reads as the default
+        {"", "", "", 19200, 1, 0},              // empty reads as the default
         {"38400.5", "2.5", "1.5", 38400, 2, 2}, // halves to the even neighbour
-        {"word", "70000", "300", 0, 1, 0},    // out of range: the default
+        {"word", "70000", "300", 0, 1, 0},      // out of range: the default
     };
     for (const Case &c : comm) {
         Set(COMMSETUP, "BAUDRATE", QString::fromLatin1(c.baud));

@@ -53,19 +53,15 @@ TEST_F(StartWindowTest, UserLevelFromSwitchOrStoredValue)
 {
     struct Case {
         const char *commandLine;
-        const char *stored;  // nullptr: no USER_MODE
+        const char *stored; // nullptr: no USER_MODE
         quint8 expected;
     };
     const Case cases[] = {
-        {"/mode:1", "0", 1},
-        {"/off /mode:7 MOUSE_NO", nullptr, 1},
-        {"/mode:0", "1", 0},
-        {"/mode:x", "1", 0},
-        {"/mode: 1", "1", 0},
-        {"/on: /mode:", "1", 0},   // nothing after the colon
-        {"/MODE:1", "0", 0},       // capitals are not the switch: the stored level
-        {"/MODE:1", "1", 1},
-        {"", nullptr, 0},
+        {"/mode:1", "0", 1},  {"/off /mode:7 MOUSE_NO", nullptr, 1},
+        {"/mode:0", "1", 0},  {"/mode:x", "1", 0},
+        {"/mode: 1", "1", 0}, {"/on: /mode:", "1", 0}, // nothing after the colon
+        {"/MODE:1", "0", 0},                           // capitals are not the switch: the stored level
+        {"/MODE:1", "1", 1},  {"", nullptr, 0},
         {"", "", 0},
     };
     for (const Case &c : cases) {
@@ -98,7 +94,7 @@ TEST_F(StartWindowTest, LanguageChoosesItemAndDefaultTables)
     const struct {
         quint8 index;
         const char *suffix;
-    } cases[] = {{0, "english"}, {1, "korea"}, {2, "english"}, {3, "english"}, {4, "english"}, {5, "danish"},
+    } cases[] = {{0, "english"}, {1, "korea"}, {2, "english"}, {3, "english"}, {4, "english"},  {5, "danish"},
                  {6, "dutch"},   {7, "italy"}, {8, "spanish"}, {9, "swedish"}, {10, "english"}, {255, "english"}};
     for (const auto &c : cases) {
         SetLanguageTables(c.index);
@@ -134,7 +130,7 @@ TEST_F(StartWindowTest, ConfirmationOpensTheDatabasesAndStoresLanguageAndLevel)
 TEST_F(StartWindowTest, LanguageOutsideTheListFallsBackToEnglish)
 {
     SetMachineValue(FORMDEF, "USE_LANG", QStringLiteral("12"));
-    ConfirmStart(-1);  // nothing selected: SUPER
+    ConfirmStart(-1); // nothing selected: SUPER
     EXPECT_EQ(LangIndex, 0);
     EXPECT_EQ(ItemTableName, QStringLiteral("item_english"));
     EXPECT_EQ(Read("USE_LANG"), QStringLiteral("0"));

@@ -39,9 +39,8 @@ TEST(ProgramFileMessages, LastPieceFlag)
         int piece;
         quint8 flag;
     } cases[] = {
-        {0, 100, 240, FlagLast},   {0, 240, 240, FlagLast},   {240, 480, 240, FlagLast},
-        {0, 480, 240, FlagMore},   {480, 481, 240, FlagLast}, {0, 1024, 1024, FlagLast},
-        {1024, 3000, 1024, FlagMore},
+        {0, 100, 240, FlagLast},   {0, 240, 240, FlagLast},   {240, 480, 240, FlagLast},    {0, 480, 240, FlagMore},
+        {480, 481, 240, FlagLast}, {0, 1024, 1024, FlagLast}, {1024, 3000, 1024, FlagMore},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PieceFlag(c.offset, c.length, c.piece), c.flag) << c.offset << "/" << c.length;

@@ -192,8 +192,8 @@ TEST_P(ProgramFileSimTest, LogInListDeleteAndUploadWithWriteReports)
     EXPECT_EQ(ConnectsTaken(), 1);
     // On TCP the connect comes before the list; on the serial line the main link takes it.
     EXPECT_EQ(Commands(), Serial() ? QList<quint8>{18} : (QList<quint8>{254, 18}));
-    EXPECT_EQ(GridNames(form), (QStringList{QStringLiteral("1:LAN1.PGM"), QStringLiteral("2:QVXA.PGM"),
-                                            QStringLiteral("3:QVXB.PGM")}));
+    EXPECT_EQ(GridNames(form),
+              (QStringList{QStringLiteral("1:LAN1.PGM"), QStringLiteral("2:QVXA.PGM"), QStringLiteral("3:QVXB.PGM")}));
     EXPECT_EQ(form->lblUsed->text(), QStringLiteral("5500"));
     EXPECT_EQ(form->UploadSystemType, 1);
     EXPECT_TRUE(form->cmdDelete->isEnabled());
@@ -303,7 +303,6 @@ struct RefusalCase {
     int listReceived; // FileListReceived when the upload runs
     qint16 message;   // the last message shown (9174 + code for a write error)
 };
-
 
 // The file has gone out and the system does not report its writing: Cancel in the wait window
 // ends the wait for the report at once, without a message.
@@ -435,8 +434,8 @@ TEST_P(ProgramFileSimTest, UnreadableOrOutsideFilesAreRefusedBeforeSending)
     const QString outside = folder.Path() + QStringLiteral("/outside.pgm");
     QFile(outside).open(QIODevice::WriteOnly);
     ASSERT_TRUE(QFile::link(outside, ProgramFolder() + QStringLiteral("/LINK.PGM")));
-    for (const QString &chosen : {outside, ProgramFolder() + QStringLiteral("/../outside.pgm"),
-                                  ProgramFolder() + QStringLiteral("/LINK.PGM")}) {
+    for (const QString &chosen :
+         {outside, ProgramFolder() + QStringLiteral("/../outside.pgm"), ProgramFolder() + QStringLiteral("/LINK.PGM")}) {
         folder.scripted().Clear();
         Choose(form, chosen);
         EXPECT_EQ(Messages(), QStringList{GetLangText(9773)}) << chosen.toStdString();

@@ -48,15 +48,12 @@ protected:
     }
     static QString DeviceName(int id)
     {
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define WHERE device_id = ") +
-                                                      QString::number(id));
+        dao::Recordset rs =
+            SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define WHERE device_id = ") + QString::number(id));
         EXPECT_FALSE(rs.EOF());
         return rs.EOF() ? QString() : rs.Value(1).toString();
     }
-    static QStringList Row(grid::FlexGrid *g, int r)
-    {
-        return {g->TextMatrix(r, 0), g->TextMatrix(r, 1), g->TextMatrix(r, 2)};
-    }
+    static QStringList Row(grid::FlexGrid *g, int r) { return {g->TextMatrix(r, 0), g->TextMatrix(r, 1), g->TextMatrix(r, 2)}; }
 
     QStringList shown;
     std::function<void(QDialog *)> previous;

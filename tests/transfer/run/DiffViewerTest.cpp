@@ -128,12 +128,11 @@ TEST_F(DiffViewerTest, PasscodesAreMaskedAndStillCompared)
     const struct {
         int table;
         QList<QList<QVariant>> file, system;
-        int passcodeCol;                  // grid column of the passcode
+        int passcodeCol; // grid column of the passcode
         QStringList fileShown, systemShown;
-        QList<int> fileStates;           // the passcode cell's state per file row
+        QList<int> fileStates; // the passcode cell's state per file row
     } cases[] = {
-        {801, {{QStringLiteral("6927")}}, {{QStringLiteral("1111")}}, 1,
-         {QStringLiteral("****")}, {QStringLiteral("****")}, {2}},
+        {801, {{QStringLiteral("6927")}}, {{QStringLiteral("1111")}}, 1, {QStringLiteral("****")}, {QStringLiteral("****")}, {2}},
         {201,
          {{0, QStringLiteral("1234")}, {1, QStringLiteral("5555")}, {2, QVariant()}, {3, QStringLiteral("    ")}},
          {{0, QStringLiteral("9876")}, {1, QStringLiteral("5555")}, {2, QVariant()}, {3, QStringLiteral("8888")}},
@@ -141,8 +140,13 @@ TEST_F(DiffViewerTest, PasscodesAreMaskedAndStillCompared)
          {QStringLiteral("****"), QStringLiteral("****"), QString(), QString()},
          {QStringLiteral("****"), QStringLiteral("****"), QString(), QStringLiteral("****")},
          {2, 1, 1, 2}},
-        {101, {{1, QStringLiteral("0000")}, {2, QStringLiteral("4321")}}, {{1, QStringLiteral("0000")}, {2, QVariant()}}, 2,
-         {QStringLiteral("****"), QStringLiteral("****")}, {QStringLiteral("****"), QString()}, {1, 2}},
+        {101,
+         {{1, QStringLiteral("0000")}, {2, QStringLiteral("4321")}},
+         {{1, QStringLiteral("0000")}, {2, QVariant()}},
+         2,
+         {QStringLiteral("****"), QStringLiteral("****")},
+         {QStringLiteral("****"), QString()},
+         {1, 2}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.table);

@@ -54,19 +54,17 @@ const QMap<int, QString> &EmptyOnPurpose()
             QList<int> tables;
         } groups[] = {
             {"entries, keys, lists, routes and assignments that the installer programs: none until then",
-             {105, 112, 115, 117, 118, 303, 321, 426, 4261, 428, 432, 514, 604, 605, 607, 610, 615, 702, 703, 704,
-              705, 707, 708, 709, 7091, 7092, 710, 712, 713, 7131, 714, 716, 718, 719, 722, 723, 728, 730, 732, 733,
-              734, 754, 760, 761, 762, 765, 803, 807, 8071, 820, 824, 826, 8201, 832, 833, 839, 851, 852, 8321}},
-            {"groups of four members: a group of the numbering without a record shows its new-group values",
-             {6031}},
+             {105, 112, 115, 117, 118,  303,  321, 426, 4261, 428,  432, 514, 604,  605, 607, 610, 615, 702, 703, 704,
+              705, 707, 708, 709, 7091, 7092, 710, 712, 713,  7131, 714, 716, 718,  719, 722, 723, 728, 730, 732, 733,
+              734, 754, 760, 761, 762,  765,  803, 807, 8071, 820,  824, 826, 8201, 832, 833, 839, 851, 852, 8321}},
+            {"groups of four members: a group of the numbering without a record shows its new-group values", {6031}},
             {"tenant records with texts: an unset text reads as no text, where the sheet shows its own defaults",
              {202, 219, 715, 725, 726, 7261, 2021}},
             {"one record of texts or settings whose sheet shows the reference defaults while the table is empty "
              "(a record of unset fields would show blanks instead)",
              {717, 750, 834, 841, 847, 8361}},
             {"a row per period or time of day the installer sets", {507, 512, 515, 711, 729, 854}},
-            {"IP and LAN settings of phones, cards and ports the factory set has none of",
-             {829, 837, 840, 845, 846, 848, 849}},
+            {"IP and LAN settings of phones, cards and ports the factory set has none of", {829, 837, 840, 845, 846, 848, 849}},
             {"settings of the cards the factory set has none of (each sheet lists the cards of its types: trunk, "
              "E1/T1, PRI, BRI, MISC, networking and internet trunk cards)",
              {424, 429, 431, 736, 737, 751, 808, 821, 831, 836, 8311}},
@@ -104,16 +102,28 @@ TEST_F(FreshSystemTest, EveryTransferCodeComesDownAndIsStored)
     const struct {
         int table, records;
     } cases[] = {
-        {860, 1}, {812, 1}, {504, 1}, {505, 1}, {809, 1}, {811, 1}, {801, 1},
-        {201, 2}, {203, 2}, {420, 2},            // per tenant
-        {735, 2 * 24}, {741, 2 * 8},             // per station set, per trunk of each tenant
-        {407, 8}, {409, 8},                      // per trunk
-        {108, 26 + 8},                           // per station port (the base card's music and door
-                                                 // phone ports too) and trunk
-        {731, 3},                                // per fitted card (a list of card positions)
-        {601, 4}, {603, 1},                      // per group of the numbering
-        {506, 7}, {510, 5},                      // per tone and ring of the reference data
-        {210, 2 * 13},                           // per tenant and item of the country
+        {860, 1},
+        {812, 1},
+        {504, 1},
+        {505, 1},
+        {809, 1},
+        {811, 1},
+        {801, 1},
+        {201, 2},
+        {203, 2},
+        {420, 2}, // per tenant
+        {735, 2 * 24},
+        {741, 2 * 8}, // per station set, per trunk of each tenant
+        {407, 8},
+        {409, 8},      // per trunk
+        {108, 26 + 8}, // per station port (the base card's music and door
+                       // phone ports too) and trunk
+        {731, 3},      // per fitted card (a list of card positions)
+        {601, 4},
+        {603, 1}, // per group of the numbering
+        {506, 7},
+        {510, 5},      // per tone and ring of the reference data
+        {210, 2 * 13}, // per tenant and item of the country
         {303, 0},
     };
     for (const auto &c : cases) {
@@ -134,8 +144,7 @@ TEST_F(FreshSystemTest, EveryTransferCodeComesDownAndIsStored)
     // The timers of 902 at their defaults, not the word of an unset field.
     EXPECT_EQ(row(QStringLiteral("SELECT * FROM 902")), (QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 5}));
     // Item 2 of 210 defaults to 1 in country 1 (its digit at the country), 0 in country 0.
-    EXPECT_EQ(row(QStringLiteral("SELECT * FROM 210 WHERE tenant_no = 1 AND item_no = 2")).mid(0, 3),
-              (QList<int>{1, 2, 1}));
+    EXPECT_EQ(row(QStringLiteral("SELECT * FROM 210 WHERE tenant_no = 1 AND item_no = 2")).mid(0, 3), (QList<int>{1, 2, 1}));
     EXPECT_EQ(file.OpenRecordset(QStringLiteral("SELECT * FROM 201")).Value(1).toString(), pbx->Config().passcode);
     // Trunk tables list trunks only.
     const QList<int> trunks = Ints(file, QStringLiteral("SELECT * FROM 724 WHERE device = 7 ORDER BY port_no"));
@@ -146,16 +155,16 @@ TEST_F(FreshSystemTest, EveryTransferCodeComesDownAndIsStored)
     for (int table : {108, 1081, 409}) {
         SCOPED_TRACE(table);
         int rows = 0;
-        for (dao::Recordset rs = file.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(table));
-             !rs.EOF(); rs.MoveNext(), ++rows) {
-            dao::Recordset numbering = file.OpenRecordset(
-                QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + rs.Value(0).toString(), dao::Snapshot);
+        for (dao::Recordset rs = file.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(table)); !rs.EOF();
+             rs.MoveNext(), ++rows) {
+            dao::Recordset numbering =
+                file.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + rs.Value(0).toString(), dao::Snapshot);
             ASSERT_FALSE(numbering.EOF()) << rs.Value(0).toInt();
             EXPECT_EQ(rs.Value(1).toInt(), numbering.Value(1).toInt()) << "port " << rs.Value(0).toInt();
             // They also say where the port sits, as the card configuration has it, and its tenant
             // (the first).
-            dao::Recordset place = file.OpenRecordset(
-                QStringLiteral("SELECT * FROM 9991 WHERE port_no = ") + rs.Value(0).toString(), dao::Snapshot);
+            dao::Recordset place =
+                file.OpenRecordset(QStringLiteral("SELECT * FROM 9991 WHERE port_no = ") + rs.Value(0).toString(), dao::Snapshot);
             ASSERT_FALSE(place.EOF()) << rs.Value(0).toInt();
             QList<int> shown, expected{place.Value(2).toInt(), place.Value(3).toInt(), place.Value(4).toInt(), 0};
             for (int field = 2; field <= 5; ++field)
@@ -194,13 +203,11 @@ TEST_F(FreshSystemTest, TheCardsAndPortsAreThoseOfTheProgramsCardList)
 
     QMap<int, QPair<QString, int>> cardOfSlot; // slot -> name, port count
     QMap<int, int> kind1OfSlot;
-    for (dao::Recordset rs = file.OpenRecordset(QStringLiteral("SELECT * FROM 999 ORDER BY slot_no")); !rs.EOF();
-         rs.MoveNext()) {
+    for (dao::Recordset rs = file.OpenRecordset(QStringLiteral("SELECT * FROM 999 ORDER BY slot_no")); !rs.EOF(); rs.MoveNext()) {
         if (dao::IsNull(rs.Value(2)) || rs.Value(2).toInt() == 255)
             continue;
         dao::Recordset card = SheetInfoDb.OpenRecordset(
-            QStringLiteral("SELECT * FROM card_define WHERE syskind = 2 AND card_id = ") + rs.Value(2).toString(),
-            dao::Snapshot);
+            QStringLiteral("SELECT * FROM card_define WHERE syskind = 2 AND card_id = ") + rs.Value(2).toString(), dao::Snapshot);
         ASSERT_FALSE(card.EOF()) << "card " << rs.Value(2).toInt() << " is not one of the model's cards";
         cardOfSlot.insert(rs.Value(1).toInt(), {card.Value(QStringLiteral("name")).toString(), card.Value(2).toInt()});
         kind1OfSlot.insert(rs.Value(1).toInt(),
@@ -253,7 +260,9 @@ TEST_F(FreshSystemTest, AnUploadChangesOnlyWhatItCarries)
     // The numbering as the file holds it: the same ports with one number changed.
     for (dao::Recordset rs = pbx->SystemDb().OpenRecordset(QStringLiteral("SELECT * FROM 724 ORDER BY port_no"), dao::Snapshot);
          !rs.EOF(); rs.MoveNext())
-        AddRows(file, 724, {{rs.Value(0), rs.Value(1), rs.Value(0).toInt() == 0 ? QVariant(QStringLiteral("290")) : rs.Value(2), rs.Value(3)}});
+        AddRows(
+            file, 724,
+            {{rs.Value(0), rs.Value(1), rs.Value(0).toInt() == 0 ? QVariant(QStringLiteral("290")) : rs.Value(2), rs.Value(3)}});
     AddRows(file, 100, {{0, 1, 0}});
     // Key set 0 (KEYSET 24, the keysets of 24 keys): two keys, value before code.
     AddRows(file, 723, {{0, 0, 5, 17}, {0, 1, 32767, 20}});
@@ -274,14 +283,16 @@ TEST_F(FreshSystemTest, AnUploadChangesOnlyWhatItCarries)
     // Every keyset (device 0) has the key set's keys, code and value in the places of 722.
     for (int port : Ints(system, QStringLiteral("SELECT * FROM 724 WHERE device = 0"))) {
         SCOPED_TRACE(port);
-        EXPECT_EQ(Ints(system, QStringLiteral("SELECT * FROM 722 WHERE port_no = ") + QString::number(port) +
-                                   QStringLiteral(" ORDER BY key_no"),
+        EXPECT_EQ(Ints(system,
+                       QStringLiteral("SELECT * FROM 722 WHERE port_no = ") + QString::number(port) +
+                           QStringLiteral(" ORDER BY key_no"),
                        2),
                   (QList<int>{17, 20}));
-        EXPECT_EQ(Ints(system, QStringLiteral("SELECT * FROM 722 WHERE port_no = ") + QString::number(port) +
-                                   QStringLiteral(" AND key_no = 0"),
-                       3),
-                  QList<int>{5});
+        EXPECT_EQ(
+            Ints(system,
+                 QStringLiteral("SELECT * FROM 722 WHERE port_no = ") + QString::number(port) + QStringLiteral(" AND key_no = 0"),
+                 3),
+            QList<int>{5});
     }
     EXPECT_EQ(RowCount(system, 722) % 2, 0);
 }

@@ -18,12 +18,15 @@ QList<int> Codes(const QList<TransferItem> &items)
 struct ListCase {
     const char *name;
     bool upload;
-    QList<int> mmcs;      // chosen entries, in list order (msg_id = mmc_no % 250 + 1)
+    QList<int> mmcs; // chosen entries, in list order (msg_id = mmc_no % 250 + 1)
     int version;
-    QList<int> expected;  // codes after the leading ones
+    QList<int> expected; // codes after the leading ones
 };
 
-int CodeOf(int mmc) { return mmc % 250 + 1; }
+int CodeOf(int mmc)
+{
+    return mmc % 250 + 1;
+}
 
 class MessageListTest : public TransferRig, public ::testing::WithParamInterface<ListCase> {};
 
@@ -43,24 +46,22 @@ TEST_P(MessageListTest, ExtrasStandBeforeOrAfterTheirMmc)
 }
 
 // Negative numbers stand for the entry's own code (the MMC of that number).
-INSTANTIATE_TEST_SUITE_P(
-    Runs, MessageListTest,
-    ::testing::Values(
-        ListCase{"UpNothingChosen", true, {}, 303, {}},
-        ListCase{"Up105And705", true, {105, 705}, 303, {111, -105, -705}},
-        ListCase{"UpOnly705", true, {705}, 303, {111, -705}},
-        ListCase{"Up425And722", true, {425, 722}, 303, {71, -425, 117, -722}},
-        ListCase{"Up750V201", true, {750}, 201, {-750}},
-        ListCase{"Up750V202", true, {750}, 202, {241, -750}},
-        ListCase{"DownNothingChosen", false, {}, 303, {}},
-        ListCase{"Down750V202", false, {750}, 202, {241, -750}},
-        ListCase{"Down217Then301", false, {217, 301}, 303, {-217, -301}},
-        ListCase{"Down301And310", false, {301, 310}, 303, {-301, 18, -310}},
-        ListCase{"Down411Then416", false, {411, 416}, 303, {-411, -416}},
-        ListCase{"Down416", false, {416}, 303, {-416, 57}},
-        ListCase{"Down607And741", false, {607, 741}, 303, {-607, 163, -741}},
-        ListCase{"Down601Then607", false, {601, 607}, 303, {-601, -607}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, MessageListTest,
+                         ::testing::Values(ListCase{"UpNothingChosen", true, {}, 303, {}},
+                                           ListCase{"Up105And705", true, {105, 705}, 303, {111, -105, -705}},
+                                           ListCase{"UpOnly705", true, {705}, 303, {111, -705}},
+                                           ListCase{"Up425And722", true, {425, 722}, 303, {71, -425, 117, -722}},
+                                           ListCase{"Up750V201", true, {750}, 201, {-750}},
+                                           ListCase{"Up750V202", true, {750}, 202, {241, -750}},
+                                           ListCase{"DownNothingChosen", false, {}, 303, {}},
+                                           ListCase{"Down750V202", false, {750}, 202, {241, -750}},
+                                           ListCase{"Down217Then301", false, {217, 301}, 303, {-217, -301}},
+                                           ListCase{"Down301And310", false, {301, 310}, 303, {-301, 18, -310}},
+                                           ListCase{"Down411Then416", false, {411, 416}, 303, {-411, -416}},
+                                           ListCase{"Down416", false, {416}, 303, {-416, 57}},
+                                           ListCase{"Down607And741", false, {607, 741}, 303, {-607, 163, -741}},
+                                           ListCase{"Down601Then607", false, {601, 607}, 303, {-601, -607}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TransferRig, LinesFollowCountryAndChoice)
 {

@@ -95,10 +95,7 @@ protected:
     {
         return db.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(table)).RecordCount();
     }
-    dao::Database UserFile()
-    {
-        return SystemDb.IsOpen() && SystemDb.Path() == DbPath ? SystemDb : dao::Database::Open(DbPath);
-    }
+    dao::Database UserFile() { return SystemDb.IsOpen() && SystemDb.Path() == DbPath ? SystemDb : dao::Database::Open(DbPath); }
     QByteArray UserFileHash() const
     {
         QFile f(DbPath);

@@ -374,8 +374,8 @@ TEST_F(TransferRunTest, AnUploadThatStopsPartwaySaysWhatTheSystemHolds)
         const char *name;
         sim::Fault fault; // armed as 217 arrives (Busy: Cancel pressed as 9991 arrives)
         int count;
-        bool online;      // whether the run ends on line
-        QString said;     // the one message of the run
+        bool online;  // whether the run ends on line
+        QString said; // the one message of the run
     };
     const auto after = [](const QString &why, const QString &said) { return why + QStringLiteral("\r\n\r\n") + said; };
     const QString lost = GetLangText(2227) + QStringLiteral("\r\n") + GetLangText(9191);

@@ -102,8 +102,9 @@ TEST_F(VerifyTest, ComparesEveryListedTableAndLogsIt)
     EXPECT_EQ(form->NoDataCount(), 3);
     EXPECT_EQ(form->NotComparedCount(), 1);
     ASSERT_FALSE(MsgBoxes().isEmpty());
-    EXPECT_EQ(MsgBoxes().last(),
-              QStringLiteral("Verifying the database was completed.\r\n( Same : 3, Not Same : 1, No Data : 3, Not Compared : 1 )"));
+    EXPECT_EQ(
+        MsgBoxes().last(),
+        QStringLiteral("Verifying the database was completed.\r\n( Same : 3, Not Same : 1, No Data : 3, Not Compared : 1 )"));
 
     const QStringList log = LogLines();
     ASSERT_GE(log.size(), 14);
@@ -112,12 +113,10 @@ TEST_F(VerifyTest, ComparesEveryListedTableAndLogsIt)
     EXPECT_EQ(log.mid(5, 8),
               (QStringList{"[Msg ID : 144][MMC No : 0999] Verifying result is same.",
                            "[Msg ID : 145][MMC No : 9991] Verifying result is same.",
-                           "[Msg ID : 118][MMC No : 0724] Don't have Data.",
-                           "[Msg ID : 141][MMC No : 0860] Don't have Data.",
+                           "[Msg ID : 118][MMC No : 0724] Don't have Data.", "[Msg ID : 141][MMC No : 0860] Don't have Data.",
                            "[Msg ID : 018][MMC No : 0217] Verifying result is not same.",
                            "[Msg ID : 001][MMC No : 0100] Verifying result is same.",
-                           "[Msg ID : 002][MMC No : 0101] Don't have Data.",
-                           "[Msg ID : 239] Can't find the MMC No."}));
+                           "[Msg ID : 002][MMC No : 0101] Don't have Data.", "[Msg ID : 239] Can't find the MMC No."}));
     EXPECT_TRUE(log[14].endsWith(QStringLiteral("] Verifying the database is finished.")));
 
     // The window stays with its results; the program works on workdb.mdb again.
@@ -314,7 +313,7 @@ TEST_F(VerifyTest, TheCloseButtonDuringARunActsAsCancel)
     // "t": the step's elapsed time ("m : s").
     const auto shows = [](const QString &cell, const char *expected) {
         return qstrcmp(expected, "t") == 0 ? QRegularExpression(QStringLiteral("^\\d+ : \\d+$")).match(cell).hasMatch()
-                                          : cell == QString::fromLatin1(expected);
+                                           : cell == QString::fromLatin1(expected);
     };
     const struct {
         int step;
@@ -405,7 +404,8 @@ TEST_F(VerifyTest, TheUploadStepTimesTheTransferAndNotTheQuestionBeforeIt)
     frmLoad *form = Run();
     ui::Install(slow->Back()); // the folder's scripted service again
     ASSERT_TRUE(MsgBoxes().first().startsWith(GetLangText(2376))) << "the question was asked";
-    EXPECT_TRUE(form->grdStatus->TextMatrix(1, 2).startsWith(QStringLiteral("0 : "))) << form->grdStatus->TextMatrix(1, 2).toStdString();
+    EXPECT_TRUE(form->grdStatus->TextMatrix(1, 2).startsWith(QStringLiteral("0 : ")))
+        << form->grdStatus->TextMatrix(1, 2).toStdString();
 }
 
 // After the run the window stays with its results: it has its caption, and every name, result, step

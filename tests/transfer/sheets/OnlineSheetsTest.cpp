@@ -37,7 +37,7 @@ TEST_F(OnlineSheetsTest, TimersAndTrunkTimersOpenSaveAndUpload)
     grid::FlexGrid &g = *sheet->grdForm;
     const int lockOut = g.FindRow(QStringLiteral("51"), -1, 0);
     ASSERT_GT(lockOut, 0);
-    EXPECT_EQ(g.TextMatrix(lockOut, 2), "5");   // the system has no timers yet: the defaults
+    EXPECT_EQ(g.TextMatrix(lockOut, 2), "5"); // the system has no timers yet: the defaults
     g.SetTextMatrix(lockOut, 2, QStringLiteral("9"));
     SheetModified = vbTrue;
     LockOutMinutes = 5;
@@ -45,7 +45,7 @@ TEST_F(OnlineSheetsTest, TimersAndTrunkTimersOpenSaveAndUpload)
     EXPECT_EQ(SheetModified, vbFalse);
     EXPECT_EQ(LockOutMinutes, 9);
     EXPECT_TRUE(SystemRows(QStringLiteral("SELECT * FROM 501 WHERE timer_no = 51")).contains("0,51,9,255"));
-    EXPECT_EQ(SystemRows(QStringLiteral("SELECT * FROM 501")).size(), 1);   // the timers left as loaded: none
+    EXPECT_EQ(SystemRows(QStringLiteral("SELECT * FROM 501")).size(), 1); // the timers left as loaded: none
     sheet->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -65,7 +65,7 @@ TEST_F(OnlineSheetsTest, TimersAndTrunkTimersOpenSaveAndUpload)
     grid::FlexGrid &t = *sheet->grdForm;
     const int trunk = t.FindRow(QStringLiteral("701"), -1, 1);
     ASSERT_GT(trunk, 0);
-    EXPECT_EQ(t.TextMatrix(trunk, 2), "60");    // factory record, value unset: the default
+    EXPECT_EQ(t.TextMatrix(trunk, 2), "60"); // factory record, value unset: the default
     t.SetTextMatrix(trunk, 2, QStringLiteral("44"));
     SheetModified = vbTrue;
     sheet->ExcutetbrChildFunction(FnSave);

@@ -85,8 +85,8 @@ QStringList Contents(const QString &folder)
         const QString path = it.next();
         QFile f(path);
         f.open(QIODevice::ReadOnly);
-        out << QDir(folder).relativeFilePath(path) + QLatin1Char(' ')
-                   + QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex());
+        out << QDir(folder).relativeFilePath(path) + QLatin1Char(' ') +
+                   QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex());
     }
     out.sort();
     return out;
@@ -159,8 +159,7 @@ int RunAsUser(int argc, char **argv)
     comm::Endpoint where;
     where.host = SimAddress;
     where.port = port;
-    if (!socket.Open(where)
-        || !ServeUntil([&] { return socket.State() == comm::TransportState::Connected; }, 10000))
+    if (!socket.Open(where) || !ServeUntil([&] { return socket.State() == comm::TransportState::Connected; }, 10000))
         return Fail(QStringLiteral("no connection"));
     linkcodec::RegisterTransferServices();
     CurrentLinkKind = 2;
@@ -253,13 +252,12 @@ TEST(TwoUsersTest, BothOnLineAtOnceEachSavesASheetFromAReadOnlyProgramFolder)
         u.process->setProcessEnvironment(env);
         u.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         u.process->start(QCoreApplication::applicationFilePath(),
-                         {QStringLiteral("--as-user"), program, QString::number(u.pbx->TcpPort()), meeting, u.name,
-                          u.minutes});
+                         {QStringLiteral("--as-user"), program, QString::number(u.pbx->TcpPort()), meeting, u.name, u.minutes});
     }
     // The systems answer here while the two programs work.
-    const bool ended = ServeUntil([&] {
-        return users[0].process->state() == QProcess::NotRunning && users[1].process->state() == QProcess::NotRunning;
-    }, 60000);
+    const bool ended = ServeUntil(
+        [&] { return users[0].process->state() == QProcess::NotRunning && users[1].process->state() == QProcess::NotRunning; },
+        60000);
     SetTreeReadOnly(program, false);
     ASSERT_TRUE(ended);
 

@@ -21,9 +21,15 @@ void SetCell(AfterEditContext &c, qint32 row, qint32 col, const QString &text)
     c.sheet.grdForm->SetTextMatrix(row, col, text);
 }
 
-bool Accepted() { return CellEditAccepted != vbFalse; }
+bool Accepted()
+{
+    return CellEditAccepted != vbFalse;
+}
 
-void Refuse(AfterEditContext &c, const QString &message) { Refuse(c, message, GetLangText(2024)); }
+void Refuse(AfterEditContext &c, const QString &message)
+{
+    Refuse(c, message, GetLangText(2024));
+}
 
 void Refuse(AfterEditContext &c, const QString &message, const QString &title)
 {
@@ -31,7 +37,10 @@ void Refuse(AfterEditContext &c, const QString &message, const QString &title)
     rules::RefuseEdit(c.sheet, c.row, c.col);
 }
 
-double WholeOf(const QString &text) { return rules::WholeValue(text); }
+double WholeOf(const QString &text)
+{
+    return rules::WholeValue(text);
+}
 
 bool Range(AfterEditContext &c, qint32 minimum, qint32 maximum, double value)
 {

@@ -20,7 +20,10 @@ using namespace afterrules;
 
 namespace {
 
-grid::FlexGrid &Grid(AfterEditContext &c) { return *c.sheet.grdForm; }
+grid::FlexGrid &Grid(AfterEditContext &c)
+{
+    return *c.sheet.grdForm;
+}
 
 // ---- cells that depend on another cell ----
 
@@ -262,19 +265,23 @@ void Mmc761(AfterEditContext &c)
     bool rate = !(whole + cents).isEmpty() && cents.size() <= (point < 0 ? 5 : 2);
     for (const QChar ch : whole + cents)
         rate = rate && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-    const qint64 hundredths =
-        !rate ? 0 : point < 0 ? cents.toLongLong() : whole.toLongLong() * 100 + (cents + QStringLiteral("00")).left(2).toLongLong();
+    const qint64 hundredths = !rate       ? 0
+                              : point < 0 ? cents.toLongLong()
+                                          : whole.toLongLong() * 100 + (cents + QStringLiteral("00")).left(2).toLongLong();
     if (!rate || whole.size() > 5 || hundredths > 32766) {
         Refuse(c, GetLangText(2398));
         return;
     }
-    const QString shown =
-        QString::number(hundredths / 100) + QLatin1Char('.') + QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    const QString shown = QString::number(hundredths / 100) + QLatin1Char('.') +
+                          QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
     SetCell(c, c.row, c.col, shown);
     c.editedText = shown;
 }
 
-void NetworkPort(AfterEditContext &c) { Range(c, 1024, 65535, WholeOf(c.editedText)); }
+void NetworkPort(AfterEditContext &c)
+{
+    Range(c, 1024, 65535, WholeOf(c.editedText));
+}
 
 void Mmc837(AfterEditContext &c)
 {
@@ -320,7 +327,10 @@ void Mmc846(AfterEditContext &c)
 
 // ---- copies between cells ----
 
-bool In88To117(double v) { return v >= 88 && v <= 117; }
+bool In88To117(double v)
+{
+    return v >= 88 && v <= 117;
+}
 
 void Mmc430(AfterEditContext &c)
 {

@@ -24,7 +24,10 @@ using namespace afterrules;
 
 namespace {
 
-bool ModelIn(int low, int high) { return SystemModel >= low && SystemModel <= high; }
+bool ModelIn(int low, int high)
+{
+    return SystemModel >= low && SystemModel <= high;
+}
 
 QString FieldText(dao::Recordset &rs, const QString &name)
 {
@@ -144,7 +147,10 @@ void FeatureName(AfterEditContext &c)
     CellEditAccepted = vbTrue;
 }
 
-void PickList(AfterEditContext &c, qint16 kind) { ShowCellSelection(c.sheet, kind, c.editedText, c.row, c.col); }
+void PickList(AfterEditContext &c, qint16 kind)
+{
+    ShowCellSelection(c.sheet, kind, c.editedText, c.row, c.col);
+}
 
 // The extra value of FWD and DIR is one of the feature's choices: a choice typed in any letters stands
 // as the list writes it, an empty text clears the value, and any other text is offered the choices
@@ -163,7 +169,10 @@ void FeatureChoice(AfterEditContext &c, const QString &feature)
     }
     ShowCellChoices(c.sheet, choices, c.row, c.col);
 }
-void Empty(AfterEditContext &c) { SetCell(c, c.row, c.col, QString()); }
+void Empty(AfterEditContext &c)
+{
+    SetCell(c, c.row, c.col, QString());
+}
 
 void Code39(AfterEditContext &c)
 {
@@ -203,12 +212,15 @@ void ExtraValue(AfterEditContext &c)
     case 0: Range(c, 0, 999, value); break;
     case 8: Range(c, 1, 4, value); break;
     case 10: Range(c, 1, qint32(std::clamp(WholeOf(g.TextMatrix(g.Rows() - 1, 0)), -2147483648.0, 2147483647.0)), value); break;
-    case 11: case 16: FeatureChoice(c, Cell(c, c.row, 1)); break;
+    case 11:
+    case 16: FeatureChoice(c, Cell(c, c.row, 1)); break;
     case 17: PickList(c, 17); break;
     // A station group, stored as its port (list kind 600 is the station list of MMC 600).
     case 22: PickList(c, GroupPortsKind); break;
     case 23: Range(c, 1, ModelIn(5, 8) || ModelIn(34, 37) ? 99 : 20, value); break;
-    case 27: case 36: case 52: Range(c, 0, 9, value); break;
+    case 27:
+    case 36:
+    case 52: Range(c, 0, 9, value); break;
     case 39: Code39(c); break;
     case 43:
         if (ModelIn(5, 8) || ModelIn(34, 37))
@@ -217,13 +229,24 @@ void ExtraValue(AfterEditContext &c)
             Range(c, 0, 20, value);
         break;
     case 55: PickList(c, 55); break;
-    case 70: if (small) PickList(c, 200); break;
-    case 73: case 74: small ? Empty(c) : PickList(c, 74); break;
-    case 81: if (small) PickList(c, GroupPortsKind); break;
-    case 82: if (small) PickList(c, 87); break;
+    case 70:
+        if (small)
+            PickList(c, 200);
+        break;
+    case 73:
+    case 74: small ? Empty(c) : PickList(c, 74); break;
+    case 81:
+        if (small)
+            PickList(c, GroupPortsKind);
+        break;
+    case 82:
+        if (small)
+            PickList(c, 87);
+        break;
     case 85: small ? Empty(c) : PickList(c, 200); break;
     case 86: small ? Empty(c) : PickList(c, GroupPortsKind); break;
-    case 87: case 92: PickList(c, 87); break;
+    case 87:
+    case 92: PickList(c, 87); break;
     case 94: Range(c, 1, 6, value); break;
     case 97: PickList(c, 207); break;
     case 99: PickList(c, 110); break;
@@ -278,43 +301,45 @@ void TimerValue(AfterEditContext &c)
     const double timer = runtime::Val(c.sheet.grdForm->TextMatrix(c.row, 0));
     std::pair<int, int> range;
     if (ModelIn(17, 18)) {
-        range = RangeOf({{{0, 2, 9, 10, 15, 18, 25, 26, 33, 46}, 1, 25},
-                         {{1, 3, 4, 5, 7, 8, 13, 19, 21, 22, 23, 24, 27, 30, 34, 35, 36, 38, 39, 41, 43, 45, 50, 52, 53, 57}, 1, 250},
-                         {{6, 49}, 1, 99},
-                         {{29}, 1, 255},
-                         {{31, 32}, 2, 250},
-                         {{37}, 10, 250},
-                         {{40}, 1, 8},
-                         {{42}, 0, 255},
-                         {{44}, 1, 15},
-                         {{48}, 1, 60}},
-                        timer);
+        range =
+            RangeOf({{{0, 2, 9, 10, 15, 18, 25, 26, 33, 46}, 1, 25},
+                     {{1, 3, 4, 5, 7, 8, 13, 19, 21, 22, 23, 24, 27, 30, 34, 35, 36, 38, 39, 41, 43, 45, 50, 52, 53, 57}, 1, 250},
+                     {{6, 49}, 1, 99},
+                     {{29}, 1, 255},
+                     {{31, 32}, 2, 250},
+                     {{37}, 10, 250},
+                     {{40}, 1, 8},
+                     {{42}, 0, 255},
+                     {{44}, 1, 15},
+                     {{48}, 1, 60}},
+                    timer);
     } else {
         const bool to16 = ModelIn(1, 16);
         const bool to21 = ModelIn(19, 21);
         const bool mid = ModelIn(9, 16);
         const std::pair<int, int> t73 = to16 ? std::pair{0, 10} : to21 ? std::pair{1, 255} : std::pair{0, 120};
         const std::pair<int, int> t74 = to16 ? std::pair{1, 255} : to21 ? std::pair{0, 255} : std::pair{0, 120};
-        range = RangeOf({{{0, 1, 4, 6, 14, 15, 20, 22, 29, 30, 49, 71}, 1, 25},
-                         {{2}, 0, 25},
-                         {{5, 7, 8, 9, 11, 12, 13, 18, 23, 25, 26, 27, 28, 31, 33, 38, 39, 42, 43, 46, 47, 48, 59, 61, 62}, 1, 250},
-                         {{34, 35, 36, 37}, 2, 250},
-                         {{40}, 1, 15},
-                         {{41}, 10, 250},
-                         {{44}, 1, 8},
-                         {{45}, 1, 10},
-                         {{51}, 1, 60},
-                         {{52}, 3, 99},
-                         {{53, 72}, 1, 99},
-                         {{65, 66}, 0, 99},
-                         {{67}, 5, 15},
-                         {{69}, 1, 255},
-                         {{70}, 2, 255},
-                         {{73}, t73.first, t73.second},
-                         {{74}, t74.first, t74.second},
-                         {{75}, 0, mid ? 120 : 10},
-                         {{76}, mid ? 0 : 1, mid ? 120 : 250}},
-                        timer);
+        range =
+            RangeOf({{{0, 1, 4, 6, 14, 15, 20, 22, 29, 30, 49, 71}, 1, 25},
+                     {{2}, 0, 25},
+                     {{5, 7, 8, 9, 11, 12, 13, 18, 23, 25, 26, 27, 28, 31, 33, 38, 39, 42, 43, 46, 47, 48, 59, 61, 62}, 1, 250},
+                     {{34, 35, 36, 37}, 2, 250},
+                     {{40}, 1, 15},
+                     {{41}, 10, 250},
+                     {{44}, 1, 8},
+                     {{45}, 1, 10},
+                     {{51}, 1, 60},
+                     {{52}, 3, 99},
+                     {{53, 72}, 1, 99},
+                     {{65, 66}, 0, 99},
+                     {{67}, 5, 15},
+                     {{69}, 1, 255},
+                     {{70}, 2, 255},
+                     {{73}, t73.first, t73.second},
+                     {{74}, t74.first, t74.second},
+                     {{75}, 0, mid ? 120 : 10},
+                     {{76}, mid ? 0 : 1, mid ? 120 : 250}},
+                    timer);
     }
     Range(c, range.first, range.second, WholeOf(c.editedText));
 }

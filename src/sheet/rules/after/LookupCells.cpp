@@ -59,7 +59,9 @@ QString StationType(AfterEditContext &c, const QString &number)
         case 101: item = 9; break;
         case 102: item = 2; break;
         case 111: item = 11; break;
-        case 112: case 113: case 114: item = 12; break;
+        case 112:
+        case 113:
+        case 114: item = 12; break;
         default: item = 1; break;
         }
     }
@@ -118,7 +120,8 @@ void DestinationEntry(AfterEditContext &c, int typeCol)
 
 void Mmc607(AfterEditContext &c)
 {
-    if (RangeByColumn(c, {{{2, 3}, 1, 64}, {{4, 9}, 0, 99}, {{5}, 0, 9}, {{8, 10, 22}, 0, 250}, {{15, 18}, 0, 23}, {{16, 19}, 0, 59}}))
+    if (RangeByColumn(
+            c, {{{2, 3}, 1, 64}, {{4, 9}, 0, 99}, {{5}, 0, 9}, {{8, 10, 22}, 0, 250}, {{15, 18}, 0, 23}, {{16, 19}, 0, 59}}))
         return;
     if (c.col == 7) {
         DestinationEntry(c, 6);

@@ -21,7 +21,10 @@ namespace {
 
 constexpr int kNoPartner = 32767;
 
-double PortOfRow(AfterEditContext &c, int row) { return runtime::Val(c.sheet.grdForm->TextMatrix(row, 0)); }
+double PortOfRow(AfterEditContext &c, int row)
+{
+    return runtime::Val(c.sheet.grdForm->TextMatrix(row, 0));
+}
 
 // The criterion that finds the row of the edited row's port in table 217, or "" for a port number
 // that cannot be one.

@@ -19,8 +19,8 @@ class frmDuplicate : public QDialog {
 
 public:
     struct Clash {
-        qint32 port = 0;   // index in Mmc724Ports
-        QString number;    // the number that OverWrite clears
+        qint32 port = 0; // index in Mmc724Ports
+        QString number;  // the number that OverWrite clears
     };
 
     explicit frmDuplicate(QWidget *parent = nullptr);
@@ -28,7 +28,7 @@ public:
     QWidget *Picture1 = nullptr;
     QLabel *lblInfo2 = nullptr;
     QLabel *lblInfo3 = nullptr;
-    QPushButton *cmdSave = nullptr;   // OverWrite
+    QPushButton *cmdSave = nullptr; // OverWrite
     QPushButton *cmdCancel = nullptr;
     grid::FlexGrid *grdData = nullptr;
 

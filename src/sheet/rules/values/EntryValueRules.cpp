@@ -19,7 +19,10 @@ using namespace valuerules;
 
 namespace {
 
-qint32 EditedValue(AfterEditContext &c) { return qint32(qBound(-2147483648.0, rules::WholeValue(c.editedText), 2147483647.0)); }
+qint32 EditedValue(AfterEditContext &c)
+{
+    return qint32(qBound(-2147483648.0, rules::WholeValue(c.editedText), 2147483647.0));
+}
 
 // A column-1 entry that may stand once in the sheet; refused with 2038 + 2395 + the other row's
 // number (or 2038 alone) at the first repeat.
@@ -70,7 +73,12 @@ void Mmc714(AfterEditContext &c)
         }
         return;
     }
-    case 3: case 5: case 7: case 9: case 11: case 13: {
+    case 3:
+    case 5:
+    case 7:
+    case 9:
+    case 11:
+    case 13: {
         const QString upper = c.editedText.toUpper();
         if (upper == QLatin1String("B") || upper == QLatin1String("D")) {
             g.SetTextMatrix(c.row, c.col - 1, upper);
@@ -98,7 +106,10 @@ void Mmc714(AfterEditContext &c)
     }
 }
 
-void Mmc715(AfterEditContext &c) { LengthQuestion(c, c.row >= 26 ? 9 : 16); }
+void Mmc715(AfterEditContext &c)
+{
+    LengthQuestion(c, c.row >= 26 ? 9 : 16);
+}
 
 void Mmc718(AfterEditContext &c)
 {

@@ -22,7 +22,10 @@ using namespace valuerules;
 
 namespace {
 
-double EditedWhole(AfterEditContext &c) { return rules::WholeValue(c.editedText); }
+double EditedWhole(AfterEditContext &c)
+{
+    return rules::WholeValue(c.editedText);
+}
 
 void Mmc222(AfterEditContext &c)
 {

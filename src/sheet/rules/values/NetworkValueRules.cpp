@@ -153,8 +153,16 @@ void Mmc836(AfterEditContext &c)
         LengthQuestion(c, 3);
 }
 
-void Mmc829(AfterEditContext &c) { if (c.row == 4) AddressRule(c); }
-void Mmc838(AfterEditContext &c) { if (c.col == 1) AddressRule(c); }
+void Mmc829(AfterEditContext &c)
+{
+    if (c.row == 4)
+        AddressRule(c);
+}
+void Mmc838(AfterEditContext &c)
+{
+    if (c.col == 1)
+        AddressRule(c);
+}
 
 void Mmc8201(AfterEditContext &c)
 {
@@ -172,7 +180,11 @@ void Mmc8202(AfterEditContext &c)
         AddressRule(c);
 }
 
-void Mmc8301(AfterEditContext &c) { if (c.row != 4) AddressRule(c); }
+void Mmc8301(AfterEditContext &c)
+{
+    if (c.row != 4)
+        AddressRule(c);
+}
 
 void Mmc8311(AfterEditContext &c)
 {

@@ -31,17 +31,27 @@ QRect Twips(int left, int top, int width, int height)
 // The base that turns a port of device 104 into its item_info id on the model; -1 for none.
 int Device104Base(quint8 model)
 {
-    if (model >= 1 && model <= 4) return 337;
-    if (model >= 5 && model <= 8) return 1028;
-    if (model >= 9 && model <= 16) return 221;
-    if (model == 17 || model == 18) return 64;
-    if (model >= 19 && model <= 21) return 53;
-    if (model >= 30 && model <= 33) return 742;
-    if (model >= 34 && model <= 37) return 1622;
+    if (model >= 1 && model <= 4)
+        return 337;
+    if (model >= 5 && model <= 8)
+        return 1028;
+    if (model >= 9 && model <= 16)
+        return 221;
+    if (model == 17 || model == 18)
+        return 64;
+    if (model >= 19 && model <= 21)
+        return 53;
+    if (model >= 30 && model <= 33)
+        return 742;
+    if (model >= 34 && model <= 37)
+        return 1622;
     return -1;
 }
 
-QString &TenantField(Mmc724Port &port, int tenant) { return tenant == 1 ? port.tenant1_no : port.tenant2_no; }
+QString &TenantField(Mmc724Port &port, int tenant)
+{
+    return tenant == 1 ? port.tenant1_no : port.tenant2_no;
+}
 
 // Language text of a number another port has: %1 that port, %2 its number.
 constexpr qint16 TextNumberClashes = 12606;

@@ -12,7 +12,10 @@
 
 namespace valuerules {
 
-grid::FlexGrid &Grid(AfterEditContext &c) { return *c.sheet.grdForm; }
+grid::FlexGrid &Grid(AfterEditContext &c)
+{
+    return *c.sheet.grdForm;
+}
 
 bool LengthQuestion(AfterEditContext &c, int limit)
 {
@@ -20,8 +23,8 @@ bool LengthQuestion(AfterEditContext &c, int limit)
     const QString cellText = g.TextMatrix(c.row, c.col);
     if (cellText.size() <= limit)
         return true;
-    const QString question = GetLangText(2392) + QStringLiteral(" (%1) ").arg(limit) + GetLangText(2393) +
-                             QStringLiteral("\r\n") + GetLangText(2394);
+    const QString question =
+        GetLangText(2392) + QStringLiteral(" (%1) ").arg(limit) + GetLangText(2393) + QStringLiteral("\r\n") + GetLangText(2394);
     if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion) != ui::vbYes) {
         rules::RefuseEdit(c.sheet, c.row, c.col);
         return false;
@@ -31,7 +34,10 @@ bool LengthQuestion(AfterEditContext &c, int limit)
     return true;
 }
 
-void RepeatMessage() { ui::MsgBox(GetLangText(2038), ui::vbCritical, GetLangText(2024)); }
+void RepeatMessage()
+{
+    ui::MsgBox(GetLangText(2038), ui::vbCritical, GetLangText(2024));
+}
 
 void RepeatMessage(qint32 otherRowNumber)
 {
@@ -89,7 +95,8 @@ QString StationTypeText(AfterEditContext &c, const QString &station)
     dao::Recordset rs = OpenSheetRows(724);
     if (!rs.IsOpen())
         return QString(); // no type to show
-    rs.FindFirst(QStringLiteral("tenant") + QString::number(c.tenantIndex + 1) + QStringLiteral("_no = ") + dao::SqlString(station));
+    rs.FindFirst(QStringLiteral("tenant") + QString::number(c.tenantIndex + 1) + QStringLiteral("_no = ") +
+                 dao::SqlString(station));
     if (rs.NoMatch()) {
         rs.Close();
         return QString();

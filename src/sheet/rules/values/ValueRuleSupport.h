@@ -5,7 +5,9 @@
 
 #include <QString>
 
-namespace grid { class FlexGrid; }
+namespace grid {
+class FlexGrid;
+}
 
 namespace valuerules {
 

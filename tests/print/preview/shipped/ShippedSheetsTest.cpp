@@ -18,7 +18,10 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -102,7 +105,8 @@ TEST_F(ShippedSheets, EveryLineFitsThePageAndNoEntryIsCut)
             while (unpadded.endsWith(QLatin1Char(' ')))
                 unpadded.chop(1);
             EXPECT_LE(metrics.horizontalAdvance(unpadded), p.pageWidth) << entry.mmc_no << ": " << line.toStdString();
-            EXPECT_FALSE(line.contains(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")))) << entry.mmc_no << ": " << line.toStdString();
+            EXPECT_FALSE(line.contains(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]"))))
+                << entry.mmc_no << ": " << line.toStdString();
         }
         for (const QString &paragraph : p.paragraphs)
             for (const QString &piece : paragraph.split(printer::BreakMark).mid(1)) {
@@ -155,7 +159,9 @@ TEST_F(ShippedSheets, ValuesAreCaptionedAsTheSheetCaptionsThem)
     } cases[] = {
         {744, {"Option 1: Off", "Option 6: Off"}, {"Off: "}},
         {212, {"( 201) ", "Member 1: ", "Member 6: "}, {" : ", "\n:"}},
-        {115, {"Message: ", "Message Text: ", "Mark 1: "}, {") :", "Mark 5: "}}, // the model's one entry: the sheet hides the others
+        {115,
+         {"Message: ", "Message Text: ", "Mark 1: "},
+         {") :", "Mark 5: "}}, // the model's one entry: the sheet hides the others
         {321, {"Table 1:", "Table 2:"}, {") :"}},
         {421, {"Ring Count: 1", "Retry Count: 1"}, {" 1: 1"}},
         {422, {"Busy Lamp: Off", "Privacy: Off"}, {"Off: Off"}},
@@ -172,9 +178,11 @@ TEST_F(ShippedSheets, ValuesAreCaptionedAsTheSheetCaptionsThem)
     for (const auto &c : cases) {
         const QString body = Body(Print(c.mmc));
         for (const QString &text : c.shown)
-            EXPECT_TRUE(body.contains(text)) << c.mmc << " lacks \"" << text.toStdString() << "\":\n" << body.left(600).toStdString();
+            EXPECT_TRUE(body.contains(text)) << c.mmc << " lacks \"" << text.toStdString() << "\":\n"
+                                             << body.left(600).toStdString();
         for (const QString &text : c.notShown)
-            EXPECT_FALSE(body.contains(text)) << c.mmc << " holds \"" << text.toStdString() << "\":\n" << body.left(600).toStdString();
+            EXPECT_FALSE(body.contains(text)) << c.mmc << " holds \"" << text.toStdString() << "\":\n"
+                                              << body.left(600).toStdString();
     }
 }
 
@@ -204,7 +212,8 @@ TEST_F(ShippedSheets, ColumnsLineUpAndNeverTouch)
             if (line.contains(c.nextColumn))
                 places.insert(int(line.indexOf(c.nextColumn)));
         }
-        EXPECT_EQ(places.size(), 1) << c.mmc << ": \"" << c.nextColumn.toStdString() << "\" starts at " << places.size() << " places";
+        EXPECT_EQ(places.size(), 1) << c.mmc << ": \"" << c.nextColumn.toStdString() << "\" starts at " << places.size()
+                                    << " places";
     }
 }
 
@@ -236,7 +245,8 @@ TEST_F(ShippedSheets, StoredValuesPrintAsTheSheetShowsThem)
             }
         };
         const auto add = [&db](const QString &table, const QVariantList &values) {
-            db.Execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + (table == QLatin1String("104") ? "port_no = 0" : "msg_no = 0"));
+            db.Execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") +
+                       (table == QLatin1String("104") ? "port_no = 0" : "msg_no = 0"));
             dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + table, dao::Dynaset);
             rs.AddNew();
             for (int i = 0; i < values.size(); ++i)
