@@ -15,6 +15,7 @@
 #include "print/outputs/OutputNet.h"
 #include "print/outputs/PrintedValues.h"
 
+#include "mmc/700/Mmc700Group.h"
 #include "mmc/900/CardTables.h"
 #include "print/file/PrintFile.h"
 #include "print/file/WriterFrame.h"
@@ -159,6 +160,11 @@ const QList<Disagreement> MayDisagree = {
      Fault::LeftOut, "its layout prints seven options of each row of eight below option 56, and options 64 to 75"},
     {FormKind::PrintFile, 822, 822, "", Fault::LeftOut, "its layout prints nothing below the title"},
     {FormKind::PrintFile, 810, 810, "", Fault::LeftOut, "the writer of 800-819 has no layout for it"},
+    {FormKind::PrintFile, 811, 811, "", Fault::LeftOut,
+     "the writer of 800-819 has no layout for it (a one-time command the sheet offers from its first item, no setting)"},
+    {FormKind::Preview, 811, 811, "", Fault::LeftOut,
+     "its layout prints nothing (a one-time command the sheet offers from its first item, no setting)"},
+    {FormKind::PrintFile, 816, 816, "", Fault::LeftOut, "the writer of 800-819 has no layout for it"},
     {FormKind::PrintFile, 803, 803, "Card", Fault::LeftOut,
      "its layout heads the ports of a card with its cabinet and slot, not with the card's name the sheet shows beside each port"},
     {FormKind::Preview, 847, 847, "", Fault::LeftOut, "its layout prints nothing"},
@@ -206,8 +212,6 @@ const QList<Awaiting> AwaitingMendWithoutRecords = {
     {FormKind::PrintFile, 506, Fault::Value, "prints \"Busy Tone : Cadence(...)\", read as a value beside the tone's name"},
     {FormKind::PrintFile, 508, Fault::LeftOut, "prints \"(Tenant1) No data.\" where the sheet shows the shares' defaults"},
     {FormKind::PrintFile, 511, Fault::LeftOut, "prints \"No data.\" where the sheet shows the interval and length"},
-    {FormKind::PrintFile, 701, Fault::Value,
-     "prints \"Automatic Callback : (01)Allowed ...\", read as an empty value beside the feature"},
     {FormKind::PrintFile, 744, Fault::LeftOut, "prints \"No data.\" where the sheet shows \"Off\""},
     {FormKind::PrintFile, 747, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
     {FormKind::Preview, 750, Fault::LeftOut, "prints nothing of the code \"000\" the sheet shows"},
@@ -216,12 +220,8 @@ const QList<Awaiting> AwaitingMendWithoutRecords = {
     {FormKind::PrintFile, 757, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
     {FormKind::PrintFile, 805, Fault::LeftOut, "prints \"No data.\" where the sheet shows \"Disabled\" (Automatic Hold)"},
     {FormKind::PrintFile, 809, Fault::LeftOut, "prints \"No data.\" where the sheet shows \"Enabled\" (Automatic Night Service)"},
-    {FormKind::Preview, 811, Fault::LeftOut, "prints nothing of the defaults the sheet shows"},
-    {FormKind::PrintFile, 811, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
     {FormKind::PrintFile, 812, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
-    {FormKind::PrintFile, 816, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
     {FormKind::PrintFile, 825, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
-    {FormKind::Preview, 8351, Fault::Value, "prints \"Multiframe Counter : G.711 20ms\" (group entry 3)"},
     {FormKind::PrintFile, 902, Fault::LeftOut, "prints \"No data.\" where the sheet shows \"0\" (Hold Recall)"},
     {FormKind::PrintFile, 9991, Fault::LeftOut, "prints \"No data.\" where the card sheet shows the ports"},
 };
@@ -810,6 +810,38 @@ QStringList SlotPortsListed(const QStringList &lines, const QList<SheetEntry> &e
     return faults;
 }
 
+// 701: a line for each feature, its name and ": ", then the feature's setting in each class as
+// "(nn)setting", six classes to a line (the lines after the first go on under the first class). Every
+// feature a page of the sheet shows stands there with the setting the sheet shows in that class (the
+// entry of its first selector; the entry of all classes shows no class's setting).
+QStringList ClassesListed(const QStringList &lines, const QList<SheetEntry> &entries)
+{
+    static const QRegularExpression heading(QStringLiteral("^(.+?) ?: (?=\\(\\d\\d\\))"));
+    static const QRegularExpression item(QStringLiteral("\\((\\d\\d)\\)"));
+    const QHash<QString, QStringList> blocks = BlocksByName(lines, heading);
+    QStringList faults;
+    for (const SheetEntry &entry : entries) {
+        if (entry.view.tenant >= mmc700::ClassCount())
+            continue;
+        const preview::GridCopy &g = entry.grid;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            const QString feature = Compared(g.TextMatrix(r, 1)), shown = Compared(g.TextMatrix(r, 2));
+            if (g.RowHeight(r) == 0 || feature.isEmpty())
+                continue;
+            if (!blocks.contains(feature)) {
+                faults << QStringLiteral("prints no line of \"%1\" where the sheet shows it").arg(feature);
+                continue;
+            }
+            const QString printed = ItemsOf(blocks.value(feature), item).value(entry.view.tenant + 1, QStringLiteral("(none)"));
+            if (printed != shown)
+                faults << QStringLiteral("prints class %1 of \"%2\" as \"%3\" where the sheet shows \"%4\"")
+                              .arg(entry.view.tenant + 1)
+                              .arg(feature, printed, shown);
+        }
+    }
+    return faults;
+}
+
 QStringList EveryPortOfEachSlot(const QStringList &lines, const QList<SheetEntry> &entries)
 {
     return SlotPortsListed(lines, entries, true);
@@ -846,6 +878,8 @@ const QList<LayoutRule> LayoutRules = {
      CompleteRowsListed},
     {FormKind::PrintFile, 999, 999, "", "its layout lists under each slot the ports of its port list", EveryPortOfEachSlot},
     {FormKind::PrintFile, 999, 9991, "", "its layout lists under each slot the ports of its port list", EveryPortOfEachSlot},
+    {FormKind::PrintFile, 701, 701, "", "its layout lists each feature's setting in every class as \"(nn)setting\"",
+     ClassesListed},
     {FormKind::Preview, 999, 999, "", "its layout lists under each slot the ports of its port list that have a device",
      PortsWithADeviceOfEachSlot},
     {FormKind::Preview, 999, 9991, "", "its layout lists under each slot the ports of its port list that have a device",
@@ -1386,9 +1420,13 @@ QStringList PrintedValuesTest::RowsPrinted(const QList<ShownBy> &sheets, const Q
                     views.append({s, v});
         QStringList flat;
         QList<Labelled> pairs;
+        QStringList rests; // of each pair, the line from where its value begins
         for (const QString &line : shown.lines[f]) {
             flat << Flatten(line).text;
-            pairs << LabelsOf(line, knownLabel);
+            for (const Labelled &pair : LabelsOf(line, knownLabel)) {
+                pairs << pair;
+                rests << Compared(line.mid(pair.valueStart));
+            }
         }
         flat.removeAll(QString());
         const QString reads = flat.isEmpty() ? QString() : flat.first();
@@ -1401,18 +1439,21 @@ QStringList PrintedValuesTest::RowsPrinted(const QList<ShownBy> &sheets, const Q
                              .arg(value.text, value.where, Visible(reads)));
                     continue;
                 }
-                // Beside a caption of its cell it reads as the cell does.
-                QList<Labelled> named;
-                for (const Labelled &pair : pairs)
+                // Beside a caption of its cell it reads as the cell does (a text that holds a bracket,
+                // "G.711 20ms (fixed)", reads on past where a value in brackets would begin).
+                QList<int> named;
+                for (int k = 0; k < pairs.size(); ++k)
                     if (std::any_of(value.captions.begin(), value.captions.end(),
-                                    [&](const QString &c) { return NamesAs(Compared(pair.label), c); }))
-                        named << pair;
-                if (!named.isEmpty() && std::none_of(named.begin(), named.end(), [&](const Labelled &pair) {
-                        return HoldsWords(Compared(pair.value), value.text);
+                                    [&](const QString &c) { return NamesAs(Compared(pairs[k].label), c); }))
+                        named << k;
+                if (!named.isEmpty() && std::none_of(named.begin(), named.end(), [&](int k) {
+                        const QString &rest = rests[k];
+                        return HoldsWords(Compared(pairs[k].value), value.text) ||
+                               (rest.startsWith(value.text) && WholeWords(rest, 0, int(value.text.size())));
                     }))
                     note(form, value, Fault::Value,
                          QStringLiteral("prints \"%1 : %2\" where the sheet shows \"%3\" at %4")
-                             .arg(named.first().label, named.first().value, value.text, value.where));
+                             .arg(pairs[named.first()].label, pairs[named.first()].value, value.text, value.where));
             }
         }
     }
