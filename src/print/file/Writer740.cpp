@@ -63,15 +63,16 @@ void Stations743(WriterFrame &w)
     });
 }
 
+// Each tenant's six codes as its sheet shows them; a tenant without a record shows each code not set.
 void Codes744(WriterFrame &w)
 {
     for (int t = 0; t < 2; ++t) {
-        if (!w.WriteHeading(w.TenantHeading(t), !w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))))
-            continue;
+        w.WriteLine(w.TenantHeading(t));
+        const bool found = w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t));
         QString line;
         for (int j = 1; j <= 6; ++j)
             line += QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") +
-                    PadTo(mmc730::CodeText740(744, w.Items(), w.Field(j)), 8);
+                    PadTo(mmc730::CodeText740(744, w.Items(), found ? w.Field(j) : QVariant()), 8);
         w.WriteLine(line);
     }
 }
@@ -117,7 +118,7 @@ void Names750(WriterFrame &w)
     QString line;
     for (int k = 0; k <= 1; ++k) {
         line += w.Caption(k + 2) + QStringLiteral(" ") + w.Caption(1) + QStringLiteral(": ");
-        if (!IsNotSetText(w.Field(k)))
+        if (!IsNotSetText(w.FieldOrNull(k)))
             line += w.Field(k).toString().trimmed() + QStringLiteral("     ");
     }
     w.WriteLine(line);
@@ -148,7 +149,7 @@ void Codes757(WriterFrame &w)
 {
     QString line;
     for (int k = 1; k <= 10; ++k) {
-        line += w.Caption(0) + QString::number(k) + QStringLiteral("(") + PadTo(Code740(w, w.Field(k - 1), 1), 3) +
+        line += w.Caption(0) + QString::number(k) + QStringLiteral("(") + PadTo(Code740(w, w.FieldOrNull(k - 1), 1), 3) +
                 QStringLiteral(")  ");
         if (k == 5 || k == 10) {
             w.WriteLine(line);
@@ -236,7 +237,8 @@ void PrintFileDataOfMmc_740(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         {747, Values747}, {748, Stations748}, {749, Stations748},
     };
     WriterFrame w(mmc, mmcNo, body);
-    mmc.MoveFirst();
+    if (mmc.RecordCount() > 0) // a table without records shows its sheet's rows too
+        mmc.MoveFirst();
     WriteSection(w, sections);
 }
 
@@ -245,14 +247,14 @@ void PrintFileDataOfMmc_750(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     static const SectionWriters sections = {
         {750, Names750},
         {755, Flags755},
-        {756, [](WriterFrame &w) { w.WriteLine(w.Caption(0) + QStringLiteral(" : ") + Code740(w, w.Field(0))); }},
+        {756, [](WriterFrame &w) { w.WriteLine(w.Caption(0) + QStringLiteral(" : ") + Code740(w, w.FieldOrNull(0))); }},
         {757, Codes757},
         {760, Tenants760},
         {761, Tenants760},
         {762, Values762},
     };
     WriterFrame w(mmc, mmcNo, body);
-    if (mmc.RecordCount() > 0) // 762 is written for an empty table too
+    if (mmc.RecordCount() > 0) // a table without records shows its sheet's rows too
         mmc.MoveFirst();
     WriteSection(w, sections);
 }

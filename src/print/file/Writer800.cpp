@@ -105,10 +105,11 @@ void IoPorts804(WriterFrame &w)
 
 // One line per option the model uses that the 805 sheet shows, labelled as the sheet labels its row:
 // the option's number (the caption of column 0) and its name (column 1), with the value the sheet
-// shows (mmc800::Text805). Row r has captions 2r + 1 and 2r + 2.
+// shows (mmc800::Text805; a table without records: each option's default). Row r has captions 2r + 1
+// and 2r + 2.
 void Options805(WriterFrame &w)
 {
-    w.Mmc.MoveFirst();
+    dao::Recordset *record = w.Mmc.RecordCount() > 0 ? &w.Mmc : nullptr;
     QList<int> fields;
     if (SystemModel == 17)
         fields = {0, 1, 3, 4};
@@ -130,7 +131,7 @@ void Options805(WriterFrame &w)
         if (!fields.contains(mmc800::Field805(r)) || mmc800::Hidden805(number, option, r, last))
             continue;
         w.WriteLine(QStringLiteral("(") + RightAlign(number, 4) + QStringLiteral(") ") + PadTo(option, 4) + QStringLiteral(": ") +
-                    mmc800::Text805(w.Items(), w.Defaults(), r, &w.Mmc));
+                    mmc800::Text805(w.Items(), w.Defaults(), r, record));
     }
 }
 
@@ -198,10 +199,10 @@ void Cards808(WriterFrame &w)
     });
 }
 
-// 809, 812: the one code.
+// 809, 812: the one code (code 1 where it is not set or the table holds no record, as on the sheet).
 void Setting809(WriterFrame &w)
 {
-    w.WriteLine(QStringLiteral(" ") + w.ShownCode(w.Field(0), 1));
+    w.WriteLine(QStringLiteral(" ") + w.ShownCode(w.FieldOrNull(0), 1));
 }
 
 } // namespace
@@ -213,7 +214,7 @@ void PrintFileDataOfMmc_800(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         {8071, Types807},  {808, Cards808}, {809, Setting809}, {812, Setting809},
     };
     WriterFrame w(mmc, mmcNo, body);
-    if (mmc.RecordCount() > 0) // 804, 807 and 8071 are written for an empty table too
+    if (mmc.RecordCount() > 0) // a table without records shows its sheet's rows too
         mmc.MoveFirst();
     WriteSection(w, sections);
 }

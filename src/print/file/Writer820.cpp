@@ -118,16 +118,18 @@ void Entries824(WriterFrame &w)
     }
 }
 
+// The one record as its sheet shows it; without a record the sheet shows the defaults of its first two
+// settings and leaves the others empty.
 void Record825(WriterFrame &w)
 {
-    w.Mmc.MoveFirst();
-    const auto f = [&](int field) { return w.Field(field); };
+    const bool found = w.Mmc.RecordCount() > 0;
+    const auto f = [&](int field) { return w.FieldOrNull(field); };
     // The operator call mode not set shows code 1 on the sheet.
     w.WriteLine(PadTo(w.Caption(2), 23) + QStringLiteral(": ") + PadTo(Coded820(w, f(0), 0, 1), 9) + PadTo(w.Caption(3), 21) +
                 QStringLiteral(": ") + Coded820(w, f(1)));
     w.WriteLine(PadTo(w.Caption(4), 23) + QStringLiteral(": ") + PadTo(w.StationNumber(f(2)), 9) + PadTo(w.Caption(5), 21) +
-                QStringLiteral(": ") + w.TextOf(3));
-    w.WriteLine(PadTo(w.Caption(6), 23) + QStringLiteral(": ") + Coded820(w, f(4)));
+                QStringLiteral(": ") + TrimmedText(f(3)));
+    w.WriteLine(PadTo(w.Caption(6), 23) + QStringLiteral(": ") + (found ? Coded820(w, f(4)) : QString()));
 }
 
 // Every entry the sheet lists, by its first record, its two numbers under the sheet's captions ("Group",
@@ -205,7 +207,7 @@ void PrintFileDataOfMmc_820(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         {826, Entries826}, {829, Ports829}, {8201, Addresses8201}, {8202, Addresses8201},
     };
     WriterFrame w(mmc, mmcNo, body);
-    if (mmc.RecordCount() > 0) // 826 and 829 are written for an empty table too
+    if (mmc.RecordCount() > 0) // a table without records shows its sheet's rows too
         mmc.MoveFirst();
     WriteSection(w, sections);
 }

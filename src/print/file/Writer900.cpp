@@ -1,7 +1,8 @@
 // The text writer of every number no other range takes. It has these layouts: 902 (the system timers),
-// 997 (the restart and software exception logs), 999 (the card of every slot with the devices of its
-// ports, from table 9991) and 8370 to 8374 (the SIP item each of those sheets opens on, from table
-// 837); every other number (990, 3041, 8450, ...) gets nothing below its title. Unlike the other
+// 997 (the restart and software exception logs), 999 and 9991 (the card of every slot with the devices
+// of its ports, from table 9991: the port table is edited in the card sheet, which shows its ports under
+// their slots) and 8370 to 8374 (the SIP item each of those sheets opens on, from table 837); every
+// other number (990, 3041, 8450, ...) gets nothing below its title. Unlike the other
 // writers it reads no numbering table and leaves the MMC's table where it stands.
 #include "print/file/Writers840.h"
 #include "print/file/WriterFrame.h"
@@ -20,12 +21,13 @@ namespace printfile {
 
 namespace {
 
-// The nine timers, in seconds, as the sheet shows them (a Null timer its default).
+// The nine timers, in seconds, as the sheet shows them (a Null timer, or any of a table without
+// records, its default).
 void Timers902(WriterFrame &w)
 {
     for (int i = 2; i <= 10; ++i)
         w.WriteLine(PadTo(w.Caption(i) + QStringLiteral("(sec)"), 30) + QStringLiteral(": ") +
-                    mmc900::Shown902(i - 2, w.Field(i - 2)));
+                    mmc900::Shown902(i - 2, w.FieldOrNull(i - 2)));
 }
 
 // A date or time part: the two-digit value and its separator, or the placeholder for Null or 255.
@@ -92,9 +94,16 @@ void Logs997(WriterFrame &w)
 
 // The slots of the card configuration with their cards, and under each card the devices of the ports
 // the card sheet lists for it, three to a line; slots and ports named as the card sheet names them
-// (CardPlaces.h). A card or device type without a reference row prints an empty name.
+// (CardPlaces.h). A card or device type without a reference row prints an empty name. The port table's
+// section (9991) reads the slots of table 999 as the card sheet's section does.
 void Cards999(WriterFrame &w)
 {
+    dao::Recordset ownSlots;
+    if (w.MmcNo != 999) {
+        SqlText = QStringLiteral("SELECT * FROM 999");
+        ownSlots = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    }
+    dao::Recordset &slotRows = w.MmcNo == 999 ? w.Mmc : ownSlots;
     SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));
     dao::Recordset cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     SqlText = QStringLiteral("SELECT * FROM device_define");
@@ -114,11 +123,13 @@ void Cards999(WriterFrame &w)
     const auto slot = [&](int cabinet, int s) {
         QVariant card;
         int cabinetNo = cabinet, slotNo = s;
-        if (w.FindRow(fourPorts ? QStringLiteral("slot_no = %1").arg(s)
-                                : QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(s))) {
-            card = w.Field(2);
-            cabinetNo = w.Field(0).toInt();
-            slotNo = w.Field(1).toInt();
+        if (slotRows.RecordCount() > 0)
+            slotRows.FindFirst(fourPorts ? QStringLiteral("slot_no = %1").arg(s)
+                                         : QStringLiteral("cabinet_no = %1 and slot_no = %2").arg(cabinet).arg(s));
+        if (slotRows.RecordCount() > 0 && !slotRows.NoMatch()) {
+            card = slotRows.Value(2);
+            cabinetNo = slotRows.Value(0).toInt();
+            slotNo = slotRows.Value(1).toInt();
             if (dao::IsNull(card) && defaultCards.contains(cabinetNo * 100 + slotNo))
                 card = defaultCards.value(cabinetNo * 100 + slotNo);
         } else if (defaultCards.contains(cabinet * 100 + s)) {
@@ -182,6 +193,8 @@ void Cards999(WriterFrame &w)
     }
     cards.Close();
     devices.Close();
+    if (ownSlots.IsOpen())
+        ownSlots.Close();
 }
 
 // 8370 to 8374: the rows of SIP item MMC - 8370.
@@ -195,7 +208,7 @@ void SipItems8370(WriterFrame &w)
 void PrintFileDataOfMmc_900(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     static const SectionWriters sections = {
-        {902, Timers902},     {997, Logs997},       {999, Cards999},      {8370, SipItems8370},
+        {902, Timers902},     {997, Logs997},       {999, Cards999},      {9991, Cards999},     {8370, SipItems8370},
         {8371, SipItems8370}, {8372, SipItems8370}, {8373, SipItems8370}, {8374, SipItems8370},
     };
     WriterFrame w(mmc, mmcNo, body, false);

@@ -180,6 +180,9 @@ public:
     QVariant CardValue(const QString &criteria, int field);
     QVariant Field(int index) const { return Mmc.Value(index); }
     QVariant Field(const QString &name) const { return Mmc.Value(name); }
+    // Field `index` of the current row; Null when the table holds no record, which its sheet shows as a
+    // record whose fields are not set.
+    QVariant FieldOrNull(int index) const { return Mmc.RecordCount() > 0 ? Mmc.Value(index) : QVariant(); }
 
     // The station number (tenant1_no, or tenant2_no with column 3) of a port, trimmed; "" for an
     // empty port, a port without a 724 row or a Null or blank number.

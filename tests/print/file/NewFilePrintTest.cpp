@@ -62,16 +62,28 @@ TEST_P(NewFilePrintTest, SectionsOfEmptyTablesShowTheRowsTheirSheetsShow)
         int atLeast;      // lines of that kind
     };
     const Shown cases[] = {
-        {500, "^ \\S.*: \\d+$", 3},              // the tenant's default entries
-        {501, ": \\S+ +\\S.*: \\S+", 5},         // the timers' factory values, two a line
-        {506, "^\\S.*: .*\\(\\S.*\\)$", 5},      // each tone with its defaults
-        {510, "^\\S.*: .*: \\d+ +.*: \\d+$", 5}, // each ring with its cadences
-        {701, "^\\S.*: \\(01\\)\\S", 5},         // each feature's default in each class
-        {823, "^\\(.+ : 30\\) $", 1},            // each class, the last among them ...
-        {823, "^ \\S.*: \\S", 200},              // ... with its defaults
-        {860, "^ \\S.*: \\S", 3},                // the options the sheet shows
-        {999, "^\\( .+ : \\S.* \\)$", 2},        // the slots the card sheet lists with their cards ...
-        {999, "\\(\\d+ *\\) \\S", 6},            // ... and the devices of their ports
+        {500, "^ \\S.*: \\d+$", 3},                // the tenant's default entries
+        {501, ": \\S+ +\\S.*: \\S+", 5},           // the timers' factory values, two a line
+        {506, "^\\S.*: .*\\(\\S.*\\)$", 5},        // each tone with its defaults
+        {510, "^\\S.*: .*: \\d+ +.*: \\d+$", 5},   // each ring with its cadences
+        {701, "^\\S.*: \\(01\\)\\S", 5},           // each feature's default in each class
+        {823, "^\\(.+ : 30\\) $", 1},              // each class, the last among them ...
+        {823, "^ \\S.*: \\S", 200},                // ... with its defaults
+        {860, "^ \\S.*: \\S", 3},                  // the options the sheet shows
+        {999, "^\\( .+ : \\S.* \\)$", 2},          // the slots the card sheet lists with their cards ...
+        {999, "\\(\\d+ *\\) \\S", 6},              // ... and the devices of their ports
+        {9991, "^\\( .+ : \\S.* \\)$", 2},         // the port table: the same slots ...
+        {9991, "\\(\\d+ *\\) \\S", 6},             // ... and ports
+        {744, "^\\(1\\) \\S+ +\\(2\\) \\S", 2},    // each tenant's codes
+        {747, "\\d\\(80\\) +\\S+\\d\\(80\\)$", 1}, // each tenant's number
+        {750, "^\\S.*: +\\S.*: *$", 1},            // the two names, empty
+        {756, "^\\S.* : \\S", 1},                  // the code
+        {757, "\\d\\(\\S+ *\\) +\\S+\\d\\(", 2},   // ten codes, five a line
+        {805, "^\\( *\\d+\\) .*: \\S", 20},        // the options' defaults
+        {809, "^ \\S", 1},                         // the code
+        {812, "^ \\S", 1},                         // the code
+        {825, "^\\S.*: \\S+ +\\S.*: \\S", 1},      // the two settings the sheet shows
+        {902, "\\(sec\\) *: \\d+$", 9},            // the nine timers' defaults
     };
     for (const Shown &c : cases) {
         const QStringList lines = SectionOf(c.mmc);
@@ -113,7 +125,7 @@ TEST_P(NewFilePrintTest, PrintingWritesNothingIntoTheFile)
     const QByteArray before = Checksum();
     ASSERT_FALSE(before.isEmpty());
     ASSERT_TRUE(printfile::OpenPrintFile(folder.File("\\DB_USER\\Database.txt")));
-    for (int mmc : {500, 501, 506, 510, 512, 701, 823, 860, 999, 9991})
+    for (int mmc : {500, 501, 506, 510, 512, 701, 744, 747, 750, 756, 757, 805, 809, 812, 823, 825, 860, 902, 999, 9991})
         printfile::PrintFileForEachMMC(qint16(mmc), QString::number(mmc));
     ASSERT_TRUE(printfile::ClosePrintFile());
     EXPECT_EQ(Checksum(), before);

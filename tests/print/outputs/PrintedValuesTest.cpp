@@ -175,6 +175,12 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 750, 750, "Code", Fault::LeftOut,
      "its layout prints the two names; the sheet's code column, which holds no field, shows \"000\" only while the table holds "
      "no record"},
+    {FormKind::Preview, 750, 899, "Code", Fault::LeftOut,
+     "the sheet shows no field of table 899 (its save sends it with table 750); its code column, which holds no field, shows "
+     "\"000\" only while table 750 holds no record"},
+    {FormKind::PrintFile, 750, 899, "Code", Fault::LeftOut,
+     "the sheet shows no field of table 899 (its save sends it with table 750); its code column, which holds no field, shows "
+     "\"000\" only while table 750 holds no record"},
     {FormKind::PrintFile, 830, 830, "f12,f13,f14,f15", Fault::LeftOut, "its layout prints the first three addresses"},
     {FormKind::PrintFile, 834, 834, "H.245 TUNNELING", Fault::LeftOut, "its layout prints the sheet's rows 1 to 22"},
     {FormKind::PrintFile, 835, 835, "TOS FIELD,FAX RETRY COUNT", Fault::LeftOut, "its layout prints the sheet's rows 1 to 18"},
@@ -212,18 +218,6 @@ const QList<Awaiting> AwaitingMendWithoutRecords = {
     {FormKind::PrintFile, 506, Fault::Value, "prints \"Busy Tone : Cadence(...)\", read as a value beside the tone's name"},
     {FormKind::PrintFile, 508, Fault::LeftOut, "prints \"(Tenant1) No data.\" where the sheet shows the shares' defaults"},
     {FormKind::PrintFile, 511, Fault::LeftOut, "prints \"No data.\" where the sheet shows the interval and length"},
-    {FormKind::PrintFile, 744, Fault::LeftOut, "prints \"No data.\" where the sheet shows \"Off\""},
-    {FormKind::PrintFile, 747, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
-    {FormKind::Preview, 750, Fault::LeftOut, "prints nothing of the code \"000\" the sheet shows"},
-    {FormKind::PrintFile, 750, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
-    {FormKind::PrintFile, 756, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
-    {FormKind::PrintFile, 757, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
-    {FormKind::PrintFile, 805, Fault::LeftOut, "prints \"No data.\" where the sheet shows \"Disabled\" (Automatic Hold)"},
-    {FormKind::PrintFile, 809, Fault::LeftOut, "prints \"No data.\" where the sheet shows \"Enabled\" (Automatic Night Service)"},
-    {FormKind::PrintFile, 812, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
-    {FormKind::PrintFile, 825, Fault::LeftOut, "prints \"No data.\" where the sheet shows its defaults"},
-    {FormKind::PrintFile, 902, Fault::LeftOut, "prints \"No data.\" where the sheet shows \"0\" (Hold Recall)"},
-    {FormKind::PrintFile, 9991, Fault::LeftOut, "prints \"No data.\" where the card sheet shows the ports"},
 };
 
 bool AwaitsMend(FormKind form, qint16 mmc, Fault fault, bool withoutRecords = false)
@@ -842,6 +836,35 @@ QStringList ClassesListed(const QStringList &lines, const QList<SheetEntry> &ent
     return faults;
 }
 
+// 747: after the caption each tenant's value as "Tenantn(value)", the tenant's entry of the sheet
+// showing that value in its cell.
+QStringList TenantValuesListed(const QStringList &lines, const QList<SheetEntry> &entries)
+{
+    const QRegularExpression tenant(QRegularExpression::escape(Compared(GetLangText(8000))) +
+                                    QStringLiteral("(\\d)\\(([^()]*)\\)"));
+    QMap<int, QString> printed;
+    for (const QString &line : lines)
+        for (auto it = tenant.globalMatch(Flatten(line).text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            printed.insert(m.captured(1).toInt(), m.captured(2).trimmed());
+        }
+    QStringList faults;
+    for (const SheetEntry &entry : entries) {
+        const preview::GridCopy &g = entry.grid;
+        QStringList shown;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            for (int c = g.FixedCols(); c < g.Cols(); ++c)
+                if (g.RowHeight(r) != 0 && g.ColWidth(c) != 0)
+                    shown << Compared(g.TextMatrix(r, c));
+        const int n = entry.view.tenant + 1;
+        if (printed.value(n, QStringLiteral("(none)")) != shown.join(QLatin1Char(' ')))
+            faults << QStringLiteral("prints tenant %1's value as \"%2\" where the sheet shows \"%3\"")
+                          .arg(n)
+                          .arg(printed.value(n, QStringLiteral("(none)")), shown.join(QLatin1Char(' ')));
+    }
+    return faults;
+}
+
 QStringList EveryPortOfEachSlot(const QStringList &lines, const QList<SheetEntry> &entries)
 {
     return SlotPortsListed(lines, entries, true);
@@ -863,6 +886,7 @@ struct LayoutRule {
     const char *fields;
     const char *rule;
     QStringList (*check)(const QStringList &lines, const QList<SheetEntry> &entries);
+    qint16 sheet = 0; // the sheet whose entries hold the form to the rule, where it is not the form's MMC's
 };
 const QList<LayoutRule> LayoutRules = {
     {FormKind::PrintFile, 722, 722, "key_code", "its layout lists the keys with a feature only", ProgrammedKeysListed},
@@ -878,6 +902,10 @@ const QList<LayoutRule> LayoutRules = {
      CompleteRowsListed},
     {FormKind::PrintFile, 999, 999, "", "its layout lists under each slot the ports of its port list", EveryPortOfEachSlot},
     {FormKind::PrintFile, 999, 9991, "", "its layout lists under each slot the ports of its port list", EveryPortOfEachSlot},
+    {FormKind::PrintFile, 9991, 9991, "", "its layout lists under each slot the ports of the card sheet's port list",
+     EveryPortOfEachSlot, 999},
+    {FormKind::PrintFile, 747, 747, "", "its layout prints each tenant's number as \"Tenantn(number)\" after the caption",
+     TenantValuesListed},
     {FormKind::PrintFile, 701, 701, "", "its layout lists each feature's setting in every class as \"(nn)setting\"",
      ClassesListed},
     {FormKind::Preview, 999, 999, "", "its layout lists under each slot the ports of its port list that have a device",
@@ -1341,7 +1369,9 @@ QStringList PrintedValuesTest::RuleFaults(const QList<ShownBy> &sheets, const QL
     for (const LayoutRule &rule : LayoutRules) {
         if (rule.form != form.kind || rule.mmc != form.mmc || rule.table != table_)
             continue;
-        // A preview's own entry, with the views of its second grid; a section's every entry of its sheet.
+        // A preview's own entry, with the views of its second grid; a section's every entry of its sheet
+        // (or of the sheet the rule names).
+        const qint16 sheetOfRule = rule.sheet ? rule.sheet : rule.mmc;
         const auto ofPreview = [&](int s, int v) {
             const View &own = sheets[s].views[form.view], &view = sheets[s].views[v];
             return form.sheet == s &&
@@ -1350,7 +1380,7 @@ QStringList PrintedValuesTest::RuleFaults(const QList<ShownBy> &sheets, const QL
         QList<SheetEntry> entries;
         for (int s = 0; s < sheets.size(); ++s)
             for (int v = 0; v < sheets[s].views.size(); ++v)
-                if (form.kind == FormKind::Preview ? ofPreview(s, v) : sheets[s].mmc == rule.mmc)
+                if (form.kind == FormKind::Preview ? ofPreview(s, v) : sheets[s].mmc == sheetOfRule)
                     entries.append({sheets[s].views[v], shown.boxes[s][v].second, shown.grids[s][v]});
         for (const QString &fault : rule.check(shown.lines[f], entries))
             faults
