@@ -1412,3 +1412,51 @@ TEST_F(RoadTest, IpSheetsPrintToFile)
     EXPECT_TRUE(
         text.contains(QStringLiteral("[ 839 : Name and Number Records ]\r\n") + GetLangText(2247) + QStringLiteral("\r\n\r\n")));
 }
+
+// File > New, then at once File > Print with Select all, before any sheet has been opened: the
+// sections of tables the new file holds no record of print the rows their sheets show (their defaults,
+// the card sheet's slots and ports), and the print writes nothing into the file. Models 9 and 13, a
+// model of each family of new files.
+TEST_F(RoadTest, NewFilePrintedWithSelectAll)
+{
+    for (const auto &[model, system] : {std::pair{9, "Vemo100 MEM3 B"}, std::pair{13, "Vemo100 MEM4 S"}}) {
+        SCOPED_TRACE(system);
+        NewFile(QStringLiteral("4321"), QString::fromLatin1(system));
+        ASSERT_TRUE(SystemDb.IsOpen());
+        ASSERT_EQ(int(SystemModel), model);
+        const QByteArray before = FileHash();
+        RegisterPrintFileServices();
+        QString path;
+        user = [&](QDialog *dialog) {
+            auto *print = qobject_cast<frmPrintFile *>(dialog);
+            ASSERT_NE(print, nullptr);
+            path = print->lblPath->text();
+            print->chkAll->setChecked(true);
+            print->chkAll_Click();
+            print->cmdButton_Click(0);
+        };
+        main->File_Menu_Click(5); // Print
+        user = nullptr;
+        EXPECT_EQ(FileHash(), before);
+        const QString text = QString::fromLatin1(Bytes(path));
+        ASSERT_FALSE(text.isEmpty()) << path.toStdString();
+        // Each section's body, from its title to the next.
+        const auto section = [&](int mmc) {
+            const qsizetype at = text.indexOf(QStringLiteral("[ %1 ").arg(mmc));
+            if (at < 0)
+                return QString();
+            const qsizetype body = text.indexOf(QStringLiteral("\r\n"), at) + 2;
+            return text.mid(body, text.indexOf(QStringLiteral("\r\n\r\n\r\n"), body) - body);
+        };
+        const QString none = GetLangText(2247);
+        for (int mmc : {500, 501, 506, 510, 701, 744, 747, 750, 756, 757, 805, 809, 812, 823, 825, 860, 902, 999, 9991}) {
+            const QString body = section(mmc);
+            EXPECT_FALSE(body.isEmpty() || body.trimmed() == none) << mmc << ": \"" << body.toStdString() << "\"";
+        }
+        EXPECT_EQ(section(9991), section(999));
+        EXPECT_TRUE(section(902).contains(QStringLiteral("(sec)")));
+        if (const QString keep = qEnvironmentVariable("ORVIK_PRINT_ROAD_OUT"); !keep.isEmpty())
+            QFile::copy(path, QDir(keep).filePath(QStringLiteral("new-model%1.txt").arg(model)));
+        main->File_Menu_Click(2); // Close
+    }
+}
