@@ -185,7 +185,7 @@ void Settings860(WriterFrame &w)
         if (!mmc850::ShowsRow860(field + 1, w.Caption(caption))) // a row the sheet hides
             continue;
         // Without a record the sheet shows each option not set.
-        const QVariant v = w.Mmc.RecordCount() > 0 ? w.Field(field) : QVariant();
+        const QVariant v = w.FieldOrNull(field);
         const QString value = field < 6         ? CodeItem850(w, CodeOf850(v) + offsets[field])
                               : IsNotSetByte(v) ? QString()
                                                 : v.toString();
