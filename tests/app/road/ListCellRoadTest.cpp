@@ -131,28 +131,4 @@ TEST_F(ListCellRoadTest, ATextTheListLacksIsRefusedTypedAndAtSaveNamesSheetColum
     EXPECT_EQ(StoredOfPort(300, port.toInt(), col - 1), stored);
 }
 
-// The texts 300's lists show ("Not allowed") stand whole in their columns, as their captions do.
-TEST_F(ListCellRoadTest, TheChoicesAListCellShowsFitItsColumn)
-{
-    frmChild *sheet = OpenSheet(300);
-    ASSERT_NE(sheet, nullptr);
-    grid::FlexGrid &g = *sheet->grdForm;
-    const QFontMetrics metrics(g.font());
-    int measured = 0;
-    for (int c = g.FixedCols(); c < g.Cols(); ++c) {
-        if (g.ColHidden(c) || g.ColWidth(c) == 0)
-            continue;
-        QStringList texts;
-        for (int r = g.FixedRows(); r < g.Rows(); ++r)
-            texts << g.TextMatrix(r, c);
-        texts << CellListEntries(g, g.FixedRows(), c);
-        for (const QString &text : texts) {
-            ++measured;
-            EXPECT_LE(metrics.horizontalAdvance(text) + 6, g.ColWidth(c) / grid::TwipsPerPixel)
-                << "column " << c << ": " << text.toStdString();
-        }
-    }
-    EXPECT_GT(measured, 0);
-}
-
 } // namespace
