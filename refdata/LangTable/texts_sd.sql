@@ -22,3 +22,4 @@ INSERT INTO lang_table (lang_id, english) VALUES (2489, 'This file is read-only.
 INSERT INTO lang_table (lang_id, english) VALUES (2490, 'The system did not answer. The upload has stopped.');
 INSERT INTO lang_table (lang_id, english) VALUES (2491, 'The upload was cancelled.');
 INSERT INTO lang_table (lang_id, english) VALUES (2492, 'The data stay in the file, but the system does not have them yet: send them again (save the sheet again, or upload again) once the system answers.');
+INSERT INTO lang_table (lang_id, english) VALUES (2510, 'MMC %1: %2');

@@ -1,4 +1,5 @@
 #include "app/Registration.h"
+#include "platform/ui/FocusReturn.h"
 #include "shell/common/Globals.h"
 #include "shell/startup/StartUp.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    ui::ReturnFocusAfterModalWindows();
     QStringList arguments = QCoreApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();

@@ -9,6 +9,7 @@
 #include "shell/common/LangText.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -25,6 +26,7 @@ constexpr int Twips = 15; // twips per pixel
 constexpr int ProgressPaintMs = 250;
 constexpr qint16 TextVerifyCaption = 12762;
 constexpr qint16 TextVerifyNotCompared = 2372;
+constexpr qint16 TextClose = 102;
 
 int Px(int twips)
 {
@@ -256,12 +258,30 @@ void frmLoad::FitVerifyTexts()
 
 void frmLoad::cmdCancel_Click()
 {
-    if (cmdCancel->text() == QStringLiteral("Close")) {
+    if (closes_) {
         close();
         return;
     }
     cancelPressed_ = true;
     cmdCancel->setEnabled(false);
+}
+
+void frmLoad::OfferClose()
+{
+    closes_ = true;
+    cmdCancel->setEnabled(true);
+    cmdCancel->setText(GetLangText(TextClose));
+}
+
+void frmLoad::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (cmdCancel->isEnabled())
+            cmdCancel_Click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmLoad::ShowStep(int k, int n)

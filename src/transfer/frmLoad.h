@@ -36,8 +36,10 @@ public:
     grid::FlexGrid *grdStatus = nullptr;
 
     // Cancel: asks the run to stop after the MMC in progress (the transaction in flight is not cut);
-    // "Close" after a verification: unloads the window.
+    // Close once a verification has ended: unloads the window. Escape does what the button does.
     void cmdCancel_Click();
+    // After a verification, however it ended: the button closes the window and says so.
+    void OfferClose();
     bool CancelPressed() const { return cancelPressed_; }
 
     // Selects line k of n, sets the overall bar and the counter. While the window is paced, the three
@@ -68,6 +70,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Form_Load();
@@ -80,6 +83,7 @@ private:
     bool stepPending_ = false;
     bool cancelPressed_ = false;
     bool running_ = false;
+    bool closes_ = false; // the button closes the window
     int same_ = 0, notSame_ = 0, noData_ = 0, notCompared_ = 0;
 };
 

@@ -40,6 +40,9 @@ constexpr qint16 TextNotCompared = 2372; // a table without a transfer layout
 constexpr qint16 TextUploadWhole = 2365;
 constexpr qint16 TextCheckStopped = 2366;
 constexpr qint16 TextCheckRefused = 2367;
+// What the window says instead of its step once a run did not end: nothing sent, or stopped.
+constexpr qint16 TextLabelNothingSent = 2357;
+constexpr qint16 TextLabelStopped = 2351;
 
 // The run's own handle on the user's file: a scratch copy (the user's alone, in the program's scratch
 // folder), so that nothing the verification does (the field of table 400 renamed for the sorted query)
@@ -388,8 +391,14 @@ void frmLoad::UploadAndVerify()
         ReportCheckStopped(items.value(stoppedAt).line, readBack, reason);
     else if (end == StepEnd::Refused)
         ReportRunRefused(lstLoad->item(stoppedAt) ? lstLoad->item(stoppedAt)->text() : QString());
-    cmdCancel->setEnabled(true);
-    cmdCancel->setText(QStringLiteral("Close"));
+    // A run that did not end says so where it said what it was doing, and no longer asks to wait.
+    if (end != StepEnd::Done) {
+        Label1->hide();
+        lblLoad->setWordWrap(true);
+        lblLoad->resize(lblLoad->width(), grdStatus->y() - lblLoad->y());
+        lblLoad->setText(GetLangText(uploadBegun || failed ? TextLabelStopped : TextLabelNothingSent));
+    }
+    OfferClose();
     EndRunCleanUp();
 }
 

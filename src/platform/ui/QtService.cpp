@@ -1,5 +1,7 @@
 #include "platform/ui/QtService.h"
 
+#include "platform/ui/TitleRoom.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDateTime>
@@ -17,8 +19,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -213,6 +218,10 @@ int QtService::MsgBox(const QString &text, int style, const QString &title)
         hasCancel = hasCancel || buttons.result[i] == vbCancel;
     }
     box.setDefaultButton(QtButton(DefaultResultOf(style)));
+    // A short text ("No data.") makes a narrow box: it is as wide as its title needs.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
     // Escape answers Cancel where there is one, OK on a lone OK button, and nothing otherwise.
     if (hasCancel)
         box.setEscapeButton(QtButton(vbCancel));

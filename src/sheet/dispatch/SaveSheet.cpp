@@ -28,6 +28,7 @@ constexpr qint16 TextSaveFailed = 2460; // the sheet could not be saved; nothing
 constexpr qint16 TextSaveFailedTitle = 2461;
 constexpr qint16 TextUnchangedSaveFailed = 2463; // the same for a sheet without edits
 constexpr qint16 TextNotSendable = 2462;         // a table without a message code, followed by its number
+constexpr qint16 TextSheetCell = 2510;           // MMC %1: a refused cell of that sheet
 
 // The message codes of the tables to send; a table without a TREE_TEXT row fails the save.
 QList<SheetUpload> ResolveUploads(qint16 sheetMmc, SaveContext &save)
@@ -175,6 +176,10 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
     if (frmChild *sheet = ActiveSheet(); sheet && sheet->grdForm && sheet->MmcNumber() == sheetMmc) {
         QStringList refused;
         runtime::SkipOnError([&] { refused = JudgeChangedCells(*sheet); });
+        // Each names its row and column; the sheet is named too, as the question may come from a sheet
+        // the user is not looking at (closing the program, another sheet in front).
+        for (QString &cell : refused)
+            cell = GetLangTextOr(TextSheetCell, QStringLiteral("MMC %1: %2")).arg(QString::number(sheetMmc), cell);
         if (!refused.isEmpty()) {
             outcome.Problems = refused;
             if (edited)

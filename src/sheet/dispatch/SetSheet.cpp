@@ -69,8 +69,9 @@ bool SheetIsEmpty(frmChild &sheet, EmptySheetRule rule)
 }
 
 // Widens every shown column whose caption (a line of a fixed-row cell of its own, not merged with its
-// neighbours) is wider than the column. Hidden columns stay hidden; nothing is narrowed.
-void FitColumnsToCaptions(grid::FlexGrid &g)
+// neighbours) or a text a data cell shows ("Not allowed" of a list) is wider than the column. Hidden
+// columns stay hidden; nothing is narrowed.
+void FitColumnsToTexts(grid::FlexGrid &g)
 {
     constexpr int MarginPx = 10;
     const QFontMetrics metrics(g.font());
@@ -79,7 +80,7 @@ void FitColumnsToCaptions(grid::FlexGrid &g)
         if (width <= 0 || g.ColHidden(c))
             continue;
         int needed = 0;
-        for (int r = 0; r < g.FixedRows(); ++r) {
+        for (int r = 0; r < g.Rows(); ++r) {
             if (g.MergedRange(r, c).width() > 1)
                 continue;
             QString text = g.TextMatrix(r, c);
@@ -122,9 +123,9 @@ void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool lo
                 Need(sheet.grdForm).SetRowMasked(1, true);
         });
 
-    // Captions are read whole: a shown column is widened to its widest caption line, before any
+    // Captions and cells are read whole: a shown column is widened to its widest line, before any
     // message of an empty sheet, which the user reads with the sheet behind it.
-    LoadStep([&] { FitColumnsToCaptions(Need(sheet.grdForm)); });
+    LoadStep([&] { FitColumnsToTexts(Need(sheet.grdForm)); });
 
     // Empty sheet and hints. A group that is not built yet shows nothing and says so.
     if (!loaded) {

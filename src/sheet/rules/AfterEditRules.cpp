@@ -4,6 +4,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "sheet/events/EditRules.h"
 #include "sheet/rules/CellRules.h"
 #include "sheet/rules/CellSelection.h"
@@ -13,6 +14,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/NotSet.h"
 
 #include <algorithm>
 
@@ -79,6 +81,43 @@ Dispatch DispatchOf(qint16 mmc, qint32 row, qint32 col)
         return Dispatch::NoRule;
     }
     return Dispatch::RuleTable;
+}
+
+// The kind and parameter of the AfterEdit rule of cell (row, col): kind 0 where none applies.
+struct AfterEditCellRule {
+    int kind = 0;
+    QString param;
+};
+
+AfterEditCellRule AfterEditRuleAt(qint16 mmc, qint32 row, qint32 col)
+{
+    const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
+    SqlText = QStringLiteral("SELECT * FROM AfterEdit WHERE ") + criteria;
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    int position = 0;
+    int kind = 0;
+    for (rs.FindFirst(criteria); !rs.NoMatch() && kind == 0; rs.FindNext(criteria)) {
+        if (rules::RowApplies(rs)) {
+            position = rules::RulePosition(rs, row, col);
+            kind = position <= 255 ? rules::RuleKind(rs, position) : 0;
+        }
+    }
+    AfterEditCellRule rule{kind, kind > 0 ? rules::RuleParam(rs, position) : QString()};
+    rs.Close();
+    return rule;
+}
+
+// A text a list of item texts does not take: one the list lacks, and a number where no rule of the
+// cell judges numbers, unless it is the code the cell holds stored (a code without a text shows as
+// its number). The list takes typing to find an entry, not to make up a new one.
+bool RefusedByItemList(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &text)
+{
+    if (IsUnlistedItemText(sheet, mmc, row, col, text))
+        return true;
+    if (!IsItemListNumber(sheet, mmc, row, col, text) || AfterEditRuleAt(mmc, row, col).kind > 0)
+        return false;
+    const std::optional<QVariant> stored = StoredValue(*sheet.grdForm, row, col);
+    return !stored || StoredText(*stored) != text;
 }
 
 void RunRegistered(const QHash<qint16, ValueRule> &table, AfterEditContext &c)
@@ -247,7 +286,7 @@ void AfterEditCell(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col)
         c.editedText = text;
         // The list takes typing to find an entry, not to make up a new one; the value rules of their
         // MMCs look typed names up themselves.
-        if (DispatchOf(mmc, row, col) == Dispatch::RuleTable && IsUnlistedItemText(sheet, mmc, row, col, text)) {
+        if (DispatchOf(mmc, row, col) == Dispatch::RuleTable && RefusedByItemList(sheet, mmc, row, col, text)) {
             ui::MsgBox(GetLangText(2012), ui::vbCritical, GetLangText(2024));
             rules::RefuseEdit(sheet, row, col);
             c.items.Close();
@@ -291,23 +330,11 @@ bool JudgeCellValueRules(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, co
     }
     if (DispatchOf(mmc, row, col) != Dispatch::RuleTable)
         return true;
-    if (IsUnlistedItemText(sheet, mmc, row, col, text)) {
+    if (RefusedByItemList(sheet, mmc, row, col, text)) {
         why = GetLangText(2012);
         return false;
     }
-    const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
-    SqlText = QStringLiteral("SELECT * FROM AfterEdit WHERE ") + criteria;
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    int position = 0;
-    int kind = 0;
-    for (rs.FindFirst(criteria); !rs.NoMatch() && kind == 0; rs.FindNext(criteria)) {
-        if (rules::RowApplies(rs)) {
-            position = rules::RulePosition(rs, row, col);
-            kind = position <= 255 ? rules::RuleKind(rs, position) : 0;
-        }
-    }
-    const QString param = kind > 0 ? rules::RuleParam(rs, position) : QString();
-    rs.Close();
+    const auto [kind, param] = AfterEditRuleAt(mmc, row, col);
     const double n = runtime::Val(param);
     switch (kind) {
     case 2: {

@@ -601,6 +601,14 @@ bool IsUnlistedItemText(const frmChild &sheet, qint16 mmc, qint32 row, qint32 co
     return !number && !sheet.grdForm->ComboEntries().contains(text);
 }
 
+bool IsItemListNumber(const frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &text)
+{
+    const QStringList entries = sheet.grdForm->ComboEntries();
+    if (!IsItemListCell(sheet, mmc, row, col) || text.isEmpty() || entries.isEmpty() || entries.contains(text))
+        return false;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isDigit(); });
+}
+
 bool IsListedItemText(const frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &text)
 {
     return !text.isEmpty() && IsItemListCell(sheet, mmc, row, col) && sheet.grdForm->ComboEntries().contains(text);

@@ -23,6 +23,10 @@ void SetCellComboList(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 
 // is none of them and no number: a text typed there that the list lacks cannot be stored.
 bool IsUnlistedItemText(const frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &text);
 
+// True when cell (row, col) is the cell whose editor was last given a list of item texts (one at
+// least), and `text` is a number, none of them.
+bool IsItemListNumber(const frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &text);
+
 // True when cell (row, col) is the cell whose editor was last given a list of item texts, and `text`
 // is one of them: an entry of the cell's own list (its "None" too, which is then that entry's value).
 bool IsListedItemText(const frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &text);

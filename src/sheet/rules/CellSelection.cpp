@@ -3,6 +3,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "platform/ui/TitleRoom.h"
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -248,9 +249,10 @@ frmCellSelection::frmCellSelection(QWidget *parent) : QDialog(parent, Qt::Tool |
     setModal(true);
     setFixedSize(2310 / kTwips, 2475 / kTwips);
     setWindowTitle(GetLangText(160));
+    ui::WidenToTitle(*this); // the list grows with the window
     lstCellItem = new QListWidget(this);
     lstCellItem->setObjectName(QStringLiteral("lstCellItem"));
-    lstCellItem->setGeometry(0, 0, 2295 / kTwips, 2460 / kTwips);
+    lstCellItem->setGeometry(0, 0, width() - 15 / kTwips, 2460 / kTwips);
     lstCellItem->setSortingEnabled(true);
     lstCellItem->installEventFilter(this);
     connect(lstCellItem, &QListWidget::itemDoubleClicked, this,

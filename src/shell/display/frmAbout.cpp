@@ -1,5 +1,6 @@
 #include "shell/display/frmAbout.h"
 
+#include "platform/ui/TitleRoom.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/LangText.h"
 
@@ -8,12 +9,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
 namespace {
 constexpr int AboutFlagIndex = 0;
-}
+constexpr qint16 TextOk = 205;
+} // namespace
 
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -38,6 +41,10 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     darkRed.setColor(QPalette::WindowText, QColor(64, 0, 0));
     lblDisclaimer->setPalette(darkRed);
     lblDisclaimer->setMinimumWidth(360);
+    // Without a button the box could only be left by Escape, which nothing on it told.
+    cmdOk = new QPushButton(this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    connect(cmdOk, &QPushButton::clicked, this, [this] { Form_KeyDown(27, 0); });
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(Image1, 0, 0, 2, 1, Qt::AlignTop);
@@ -45,6 +52,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     layout->addWidget(lblMajor, 0, 2);
     layout->addWidget(line, 2, 0, 1, 3);
     layout->addWidget(lblDisclaimer, 3, 0, 1, 3);
+    layout->addWidget(cmdOk, 4, 0, 1, 3, Qt::AlignRight);
 
     Form_Load();
 }
@@ -59,6 +67,8 @@ void frmAbout::Form_Load()
     setWindowTitle(GetLangText(130));
     lblDisclaimer->setText(GetLangText(131));
     Label1->setText(GetLangText(132));
+    cmdOk->setText(GetLangText(TextOk));
+    ui::WidenToTitle(*this);
     adjustSize();
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -76,8 +86,9 @@ void frmAbout::Form_KeyDown(int keyCode, int shift)
 
 void frmAbout::keyPressEvent(QKeyEvent *event)
 {
-    // The window sees every key first; Escape is its only way out.
-    Form_KeyDown(event->key() == Qt::Key_Escape ? 27 : event->key(), int(event->modifiers()));
+    // The window sees every key first: Escape, Enter and Return leave it, as its OK button does.
+    const bool leaves = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    Form_KeyDown(leaves ? 27 : event->key(), int(event->modifiers()));
     event->accept();
 }
 

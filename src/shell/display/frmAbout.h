@@ -1,9 +1,9 @@
 #pragma once
-// The About box: the program's version and a fixed notice. It has no button and no control box;
-// the Escape key closes it.
+// The About box: the program's version and a fixed notice. Its OK button, Enter and Escape close it.
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 
 class frmAbout : public QDialog {
     Q_OBJECT
@@ -15,6 +15,7 @@ public:
     QLabel *Label1 = nullptr;        // text 132 ("Version")
     QLabel *lblMajor = nullptr;      // "V3.04  2005. 08. 09", not translated
     QLabel *lblDisclaimer = nullptr; // text 131
+    QPushButton *cmdOk = nullptr;    // text 205
 
     void Form_Load();
     void Form_KeyDown(int keyCode, int shift);

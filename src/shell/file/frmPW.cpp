@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/UserPath.h"
+#include "platform/ui/TitleRoom.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
@@ -146,11 +147,15 @@ void frmPW::Form_Load()
 {
     loaded_ = true;
     DialogFormLoaded(PWFormIndex, this);
-    setWindowTitle(GetLangText(OnlineFlag == vbFalse ? 381 : 380));
+    // A transfer asks for the file's passcode although the program is on line: the title names
+    // the passcode the box asks for.
+    const bool fileAsked = OnlineFlag != vbTrue || TransferKind != 0;
+    setWindowTitle(GetLangText(fileAsked ? 381 : 380));
+    ui::WidenToTitle(*this);
     TranslateForm(this);
     tryCount_ = 0;
 
-    if (OnlineFlag != vbTrue || TransferKind != 0) {
+    if (fileAsked) {
         if (!ReadFile()) {
             Form_Unload();
             return;

@@ -229,6 +229,7 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
         {"code page: no Korean under the Western code page", 104, 2, 2, "\uD55C\uAD6D", false},
         {"item list: an entry", 103, 2, 2, "", true},
         {"item list: a text the list lacks", 103, 2, 2, "Foo", false},
+        {"item list: a number where no rule of the cell takes one", 300, 2, 2, "5", false},
         {"characters: a passcode with a dash", 101, 2, 2, "12-34", false},
         {"byte length: a counted name of eleven bytes", 104, 2, 2, "ABCDEFGH-12", true},
         {"byte length: a counted name of twelve bytes", 104, 2, 2, "ABCDEFGHI-12", false},
@@ -381,6 +382,11 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
                 // and fill put the old text back, the save names the cell and writes nothing.
                 if (QString(road.name) == QLatin1String("typed")) {
                     EXPECT_NE(g.TextMatrix(c.row, c.col), value);
+                    // A list that takes typing tells why the text did not stand, and keeps the old one.
+                    if (c.mmc == 300) {
+                        EXPECT_EQ(scripted().MsgBoxTexts().value(0), GetLangText(2012));
+                        EXPECT_EQ(g.TextMatrix(c.row, c.col), before);
+                    }
                 } else if (QString(road.name) == QLatin1String("saved")) {
                     // A text is refused by its cell's rule, named; a number by its saver.
                     ASSERT_FALSE(scripted().MsgBoxTexts().isEmpty());

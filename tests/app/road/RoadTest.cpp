@@ -25,6 +25,7 @@
 #include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
+#include "support/CellListPick.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -93,18 +94,7 @@ protected:
     }
 
     // Opens the editor of a cell and chooses an entry of its drop-down list, as the user does.
-    static bool Pick(grid::FlexGrid &g, int row, int col, const QString &entry)
-    {
-        g.Select(row, col);
-        g.EditCell();
-        const int index = int(g.ComboEntries().indexOf(entry));
-        if (!g.IsEditing() || index < 0) {
-            g.CancelEdit();
-            return false;
-        }
-        g.SetComboIndex(index);
-        return g.CommitEdit();
-    }
+    static bool Pick(grid::FlexGrid &g, int row, int col, const QString &entry) { return ChooseInCellList(g, row, col, entry); }
 
     // Print jobs go to PDF files named prefix1.pdf, prefix2.pdf, ... in ORVIK_PRINT_ROAD_OUT when it is
     // set, else in the user's folder; `jobs` counts them.

@@ -90,12 +90,13 @@ TEST_F(Mmc110Test, OptionsThatCannotBeStoredFailTheSave)
     SetCell(5, 2, QStringLiteral("Loud"));
     SetCell(6, 2, QStringLiteral("Loud"));
     SetCell(5, 3, QStringLiteral("Tone Ring")); // an item text, but not one of this column's
-    // Texts the lists lack are refused by the cells' rule first, each named by row and column.
+    // Texts the lists lack are refused by the cells' rule first, each named by sheet, row and column.
     const SaveOutcome outcome = Save(110);
     EXPECT_FALSE(outcome.Done);
-    EXPECT_EQ(outcome.Problems, (QStringList{"Row 200, column Call Waiting: \"Loud\" is not one of the cell's choices.",
-                                             "Row 202, column Call Waiting: \"Loud\" is not one of the cell's choices.",
-                                             "Row 202, column Busy Camp-On: \"Tone Ring\" is not one of the cell's choices."}));
+    EXPECT_EQ(outcome.Problems,
+              (QStringList{"MMC 110: Row 200, column Call Waiting: \"Loud\" is not one of the cell's choices.",
+                           "MMC 110: Row 202, column Call Waiting: \"Loud\" is not one of the cell's choices.",
+                           "MMC 110: Row 202, column Busy Camp-On: \"Tone Ring\" is not one of the cell's choices."}));
     EXPECT_EQ(Field(110, 4, 3), 0);
     EXPECT_EQ(Record(110, 5), QVariantList());
     // Picked from the lists, the emptied cell is still the saver's to refuse.

@@ -144,8 +144,8 @@ TEST_F(Mmc218And219Test, RingsAreOneOrTwoDigitsAndNeverPaddedOrCut)
         } else {
             EXPECT_EQ(Rows("219"), old);
             ASSERT_EQ(outcome.Problems.size(), 1);
-            // Refused by the cell's rule (digits, two at most) before the saver, named by row and column.
-            EXPECT_EQ(outcome.Problems[0], "Row 1, column Rings: the cell does not take \"" + c.rings +
+            // Refused by the cell's rule (digits, two at most) before the saver, named by sheet, row and column.
+            EXPECT_EQ(outcome.Problems[0], "MMC 219: Row 1, column Rings: the cell does not take \"" + c.rings +
                                                "\" (a character it refuses, or more characters than it holds).");
         }
     }

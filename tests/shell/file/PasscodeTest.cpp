@@ -171,6 +171,7 @@ TEST_F(PasscodeTest, OnLineAFailedLogInRequestEndsTheLinkWithoutLoggingIn)
     OldProtocol = vbFalse;
 
     auto dialog = Dialog();
+    EXPECT_EQ(dialog->windowTitle(), GetLangText(380)); // the system's passcode
     EXPECT_EQ(SystemModel, 12);
     EXPECT_EQ(CountryCode, 7);
     EXPECT_EQ(SystemVersion, 301);
@@ -195,6 +196,8 @@ TEST_F(PasscodeTest, ADownloadIntoAReadOnlyFileIsRefusedAtItsPasscode)
     CountryCode = 5;
     ASSERT_TRUE(SetFileMode(DbPath, 0444));
     auto dialog = Dialog();
+    // On line, a transfer's box asks for the file's passcode and says so.
+    EXPECT_EQ(dialog->windowTitle(), GetLangText(381));
     Enter(*dialog, QStringLiteral("Ab1z"));
     EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{FileMessage(TextReadOnlyKept, DbPath)});
     EXPECT_EQ(chosen, 0);

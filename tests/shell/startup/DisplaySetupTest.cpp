@@ -1,5 +1,6 @@
 // Display Setup stores the grid colours read at start-up; the About box closes on Escape only.
 #include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
 #include "shell/common/SettingsKeys.h"
 #include "shell/display/frmAbout.h"
 #include "shell/display/frmDisplay.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -168,20 +171,35 @@ TEST_F(DisplaySetupTest, OnlyTogglingThenCloseAsksNothing)
     EXPECT_FALSE(Option("ALTERNATE").has_value());
 }
 
-TEST_F(DisplaySetupTest, AboutClosesOnEscapeOnly)
+// The About box is left by its OK button, by Enter and by Escape; another key leaves it open.
+TEST_F(DisplaySetupTest, AboutClosesByItsOkButtonEnterOrEscape)
 {
-    frmAbout about;
-    EXPECT_EQ(DialogOpenFlags[0], -1);
-    EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(about.lblMajor->text(), QStringLiteral("V3.04  2005. 08. 09"));
-    about.show();
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(&about, &enter);
-    EXPECT_TRUE(about.isVisible());
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&about, &escape);
-    EXPECT_FALSE(about.isVisible());
-    EXPECT_EQ(DialogOpenFlags[0], 0);
+    const std::function<void(frmAbout &)> ways[] = {
+        [](frmAbout &about) { about.cmdOk->click(); },
+        [](frmAbout &about) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(&about, &enter);
+        },
+        [](frmAbout &about) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&about, &escape);
+        },
+    };
+    for (const auto &leave : ways) {
+        frmAbout about;
+        EXPECT_EQ(DialogOpenFlags[0], -1);
+        EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
+        EXPECT_EQ(about.lblMajor->text(), QStringLiteral("V3.04  2005. 08. 09"));
+        about.show();
+        EXPECT_TRUE(about.cmdOk->isVisible());
+        EXPECT_EQ(about.cmdOk->text(), GetLangText(205));
+        QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(&about, &other);
+        EXPECT_TRUE(about.isVisible());
+        leave(about);
+        EXPECT_FALSE(about.isVisible());
+        EXPECT_EQ(DialogOpenFlags[0], 0);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "transfer/diff/DiffViewer.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -443,6 +444,35 @@ TEST_F(VerifyTest, ListedTableMissingFromTheFileStopsAndSaysSo)
     EXPECT_EQ(form->cmdCancel->text(), QStringLiteral("Close"));
     EXPECT_EQ(OnlineFlag, vbTrue);
     EXPECT_EQ(TransferKind, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Cancel (or Escape) on the question before the upload sends nothing, and the window says so instead
+// of asking the user to wait; Escape on the finished window closes it, as its Close button does.
+TEST_F(VerifyTest, TheQuestionCancelledTheWindowSaysNothingWasSentAndEscapeClosesIt)
+{
+    folder.scripted().AnswerMsgBox(ui::vbCancel);
+    frmLoad *form = Run();
+    EXPECT_TRUE(pbx->Received().isEmpty());
+    EXPECT_EQ(form->grdStatus->TextMatrix(1, 2), QStringLiteral("Cancelled"));
+    EXPECT_EQ(form->lblLoad->text(), GetLangText(2357));
+    EXPECT_TRUE(form->Label1->isHidden()) << form->Label1->text().toStdString();
+    EXPECT_EQ(form->cmdCancel->text(), GetLangText(102));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(form, &escape);
+    osclock::DoEvents();
+    EXPECT_FALSE(IsLoadFormLoaded());
+
+    // After a whole run as well.
+    form = Run();
+    EXPECT_EQ(form->lblLoad->text(), QStringLiteral("Verifying the database was completed..."));
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(form, &again);
+    osclock::DoEvents();
+    EXPECT_FALSE(IsLoadFormLoaded());
 }
 
 } // namespace
