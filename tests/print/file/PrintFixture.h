@@ -23,14 +23,13 @@
 #include <array>
 
 #include "TestPaths.h"
+#include "support/StoredNull.h"
 
 #include <gtest/gtest.h>
 
 inline const QString PrintAll47 = QString(47, QLatin1Char('1'));
 inline const QString PrintAll37 = QString(37, QLatin1Char('1'));
 inline const QString PrintAllVersions = QStringLiteral("0000099999");
-// A Null field value.
-inline const QVariant Null;
 
 // An expected file of golden/ as bytes.
 inline QByteArray PrintGolden(const QString &name)
