@@ -1,6 +1,7 @@
 // The off-line road of an installer through the real windows: a new file, the MMC 100 sheet opened
 // from the tree, a cell edited through the editing rules, Save, the file closed and opened again
 // with its passcode, and the edit is there.
+#include "FileRows.h"
 #include "mmc/common/MmcGroups.h"
 #include "shell/file/FileFixture.h"
 
@@ -170,17 +171,6 @@ void NumberFourStationsOfTwoTenants()
                              .arg(port));
 }
 
-// Adds a row to a table of the open file, its first fields given.
-void AddRoadRow(const QString &table, const QVariantList &values)
-{
-    dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-    rs.AddNew();
-    for (int i = 0; i < values.size(); ++i)
-        rs.SetValue(i, values[i]);
-    rs.Update();
-    rs.Close();
-}
-
 // Ports of a model of two tenants: station 0 numbered in both, and the ports given as (port, device),
 // numbered 637 + port and 737 + port.
 void NumberPortsOfTwoTenants(int model, const QList<QPair<int, int>> &ports)
@@ -190,7 +180,7 @@ void NumberPortsOfTwoTenants(int model, const QList<QPair<int, int>> &ports)
         QStringLiteral("DELETE FROM 724 WHERE port_no >= %1 and port_no <= %2").arg(ports.first().first).arg(ports.last().first));
     SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '201', tenant2_no = '301' WHERE port_no = 0"));
     for (const auto &[port, device] : ports)
-        AddRoadRow(QStringLiteral("724"), {port, device, QString::number(637 + port), QString::number(737 + port)});
+        AddFileRow(QStringLiteral("724"), {port, device, QString::number(637 + port), QString::number(737 + port)});
 }
 
 // Two trunks on model 1.
@@ -206,7 +196,7 @@ void AddPairsTrunkAndCardsOfTwoTenants()
     NumberPortsOfTwoTenants(5, {{64, 24}, {65, 24}, {66, 32}, {67, 32}, {68, 30}, {69, 7}});
     SystemDb.Execute(QStringLiteral("DELETE FROM 999 WHERE cabinet_no = 5"));
     for (const auto &[slot, card] : QList<QPair<int, int>>{{0, 48}, {1, 38}, {2, 49}})
-        AddRoadRow(QStringLiteral("999"), {5, slot, card});
+        AddFileRow(QStringLiteral("999"), {5, slot, card});
 }
 
 // Station groups 0 and 1 (device 102) numbered 500 and 501 and the first trunk group (device 103)
@@ -229,7 +219,7 @@ void NumberGroupsAndATrunk()
         SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(number).arg(port));
     }
     SystemDb.Execute(QStringLiteral("DELETE FROM 724 WHERE port_no = 64"));
-    AddRoadRow(QStringLiteral("724"), {64, 7, QStringLiteral("701")});
+    AddFileRow(QStringLiteral("724"), {64, 7, QStringLiteral("701")});
 }
 
 // Two IP phones and a wireless handset (port 0 stays the keyset it is: MMC 849 lists the ZUB card as
@@ -245,8 +235,8 @@ void NumberNetworkStations()
 void AddTwoIpCards()
 {
     SystemDb.Execute(QStringLiteral("DELETE FROM 999 WHERE card_id = 31 OR card_id = 32"));
-    AddRoadRow(QStringLiteral("999"), {0, 8, 31});
-    AddRoadRow(QStringLiteral("999"), {0, 9, 32});
+    AddFileRow(QStringLiteral("999"), {0, 8, 31});
+    AddFileRow(QStringLiteral("999"), {0, 9, 32});
 }
 
 // The sheet a step works on: its MMC, and the entries of its tenant and group selectors the step
