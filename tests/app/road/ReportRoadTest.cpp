@@ -1,6 +1,7 @@
 // The reports' road in the real main window: an ADMIN user opens a model 9 file with programmed
 // tables, chooses every item of the four Report submenus, sets up the page and prints to PDF; each
 // report replaces the one before in the one report window, and the file stays as it was.
+#include "FileRows.h"
 #include "shell/file/FileFixture.h"
 
 #include "print/preview/frmPrint.h"
@@ -36,15 +37,6 @@ protected:
         UserMode = 0;
         FileRoadTest::TearDown();
     }
-    static void AddRow(const QString &table, const QVariantList &values)
-    {
-        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        rs.AddNew();
-        for (int i = 0; i < values.size(); ++i)
-            rs.SetValue(i, values[i]);
-        rs.Update();
-        rs.Close();
-    }
     QByteArray FileHash() const
     {
         QFile file(DbPath);
@@ -65,10 +57,10 @@ TEST_F(ReportRoadTest, AdminRunsEveryReportOfTheMenuPrintsAndTheFileStaysAsItWas
         SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
     SystemDb.Execute(QStringLiteral("DELETE * FROM 104"));
     for (int port = 0; port < 30; ++port)
-        AddRow(QStringLiteral("104"), {port, QStringLiteral("Room %1").arg(101 + port)});
+        AddFileRow(QStringLiteral("104"), {port, QStringLiteral("Room %1").arg(101 + port)});
     // A DID entry of the first tenant: to the tone, then station 201 and station group 0.
-    AddRow(QStringLiteral("714"), {0, 0, 2, QStringLiteral("5551234"), 2000, 0,  0, 32767, 32767, 32767, 32767, 1, 2, 0, 0,
-                                   0, 0, 0, QStringLiteral("Sales"),   255,  255});
+    AddFileRow(QStringLiteral("714"), {0, 0, 2, QStringLiteral("5551234"), 2000, 0,  0, 32767, 32767, 32767, 32767, 1, 2, 0, 0,
+                                       0, 0, 0, QStringLiteral("Sales"),   255,  255});
     main->File_Menu_Click(2);
 
     UserMode = 1; // ADMIN

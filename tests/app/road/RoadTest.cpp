@@ -1,6 +1,7 @@
 // The off-line road of an installer through the real windows: a new file, the MMC 100 sheet opened
 // from the tree, a cell edited through the editing rules, Save, the file closed and opened again
 // with its passcode, and the edit is there.
+#include "FileRows.h"
 #include "mmc/common/MmcGroups.h"
 #include "shell/file/FileFixture.h"
 
@@ -34,6 +35,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -131,269 +135,790 @@ protected:
     }
 };
 
-TEST_F(RoadTest, NewFileEditSaveCloseReopen)
+// ---------------------------------------------------------------- the roads of edit, save, reopen
+//
+// Each road: a new file of a model, given what its sheets need (a numbering, cards, a model of two
+// tenants), closed and opened again; then its steps, each on a sheet opened from the tree (the sheet
+// of the step before stays open while the steps keep to its MMC), every edit saved; then the file is
+// closed and opened with its passcode, and what must hold after is read off the sheets.
+
+// The four stations the numbering sheet (or a download) would give a new file.
+void NumberFourStations()
 {
-    NewFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    // The stations the numbering sheet (or a download) would give the new file.
     for (int port = 0; port < 4; ++port)
         SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
-
-    frmChild *sheet = OpenFromTree(100);
-    ASSERT_NE(sheet, nullptr);
-    grid::FlexGrid &g = *sheet->grdForm;
-    ASSERT_EQ(g.Rows(), 5);
-    EXPECT_EQ(g.TextMatrix(0, 2), QStringLiteral("Station Type"));
-    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("201"));
-    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("Standard"));
-    EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("Handset"));
-
-    EXPECT_TRUE(Pick(g, 2, 2, QStringLiteral("Executive")));
-    EXPECT_TRUE(Pick(g, 3, 3, QStringLiteral("Headset")));
-    EXPECT_EQ(SheetModified, vbTrue);
-    sheet->ExcutetbrChildFunction(1); // Save
-    EXPECT_EQ(SheetModified, vbFalse);
-
-    main->File_Menu_Click(2); // Close
-    EXPECT_TRUE(OpenSheets().isEmpty());
-
-    OpenFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    sheet = OpenFromTree(100);
-    ASSERT_NE(sheet, nullptr);
-    grid::FlexGrid &again = *sheet->grdForm;
-    ASSERT_EQ(again.Rows(), 5);
-    EXPECT_EQ(again.TextMatrix(2, 1), QStringLiteral("202"));
-    EXPECT_EQ(again.TextMatrix(2, 2), QStringLiteral("Executive"));
-    EXPECT_EQ(again.TextMatrix(3, 3), QStringLiteral("Headset"));
-    EXPECT_EQ(again.TextMatrix(1, 2), QStringLiteral("Standard"));
-
-    // A text sheet of the group: the station name typed through the key filter.
-    sheet = OpenFromTree(104);
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_EQ(sheet->grdForm->Rows(), 5);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(4, 2, QStringLiteral("Reception")));
-    sheet->ExcutetbrChildFunction(1);
-    EXPECT_EQ(SheetModified, vbFalse);
-    main->File_Menu_Click(2);
-    OpenFile(QStringLiteral("4321"));
-    sheet = OpenFromTree(104);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->grdForm->TextMatrix(4, 1), QStringLiteral("204"));
-    EXPECT_EQ(sheet->grdForm->TextMatrix(4, 2), QStringLiteral("Reception"));
 }
 
-// The tenant sheets and port sheets of MMC 200 to 224 for both tenants of a new file: edits of each
-// tenant saved, the file closed and opened again, and each tenant shows its own.
-TEST_F(RoadTest, TenantSheetsOfBothTenantsEditSaveCloseReopen)
+// New files are made for single-tenant models; a file of a two-tenant model comes from a download.
+// Stands in for one: model 1 and the numbering of both tenants.
+void NumberFourStationsOfTwoTenants()
 {
-    NewFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    // New files are made for single-tenant models; a file of a two-tenant model comes from a download.
-    // Stand in for one: model 1 and the numbering of both tenants.
     SystemDb.Execute(QStringLiteral("UPDATE file_info SET System_id = 1 WHERE use = -1"));
     for (int port = 0; port < 4; ++port)
         SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1', tenant2_no = '%2' WHERE port_no = %3")
                              .arg(201 + port)
                              .arg(301 + port)
                              .arg(port));
-    main->File_Menu_Click(2); // Close
-    OpenFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    ASSERT_EQ(SystemModel, 1);
+}
 
-    const auto forEachTenant = [&](qint16 mmc, const std::function<void(grid::FlexGrid &, int tenant)> &step) {
-        frmChild *sheet = OpenFromTree(mmc);
-        ASSERT_NE(sheet, nullptr) << mmc;
-        ASSERT_TRUE(sheet->cboTenant->isVisibleTo(sheet)) << mmc;
-        for (int tenant : {0, 1}) {
-            sheet->cboTenant->setCurrentIndex(tenant);
-            step(*sheet->grdForm, tenant);
-        }
-        sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+// Ports of a model of two tenants: station 0 numbered in both, and the ports given as (port, device),
+// numbered 637 + port and 737 + port.
+void NumberPortsOfTwoTenants(int model, const QList<QPair<int, int>> &ports)
+{
+    SystemDb.Execute(QStringLiteral("UPDATE file_info SET System_id = %1 WHERE use = -1").arg(model));
+    SystemDb.Execute(
+        QStringLiteral("DELETE FROM 724 WHERE port_no >= %1 and port_no <= %2").arg(ports.first().first).arg(ports.last().first));
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '201', tenant2_no = '301' WHERE port_no = 0"));
+    for (const auto &[port, device] : ports)
+        AddFileRow(QStringLiteral("724"), {port, device, QString::number(637 + port), QString::number(737 + port)});
+}
+
+// Two trunks on model 1.
+void AddTwoTrunksOfTwoTenants()
+{
+    NumberPortsOfTwoTenants(1, {{64, 7}, {65, 7}});
+}
+
+// Model 5: a pair of device 24, a pair of device 32, a port of device 30, a trunk, and the cards the
+// trunk pair and card sheets list in cabinet 5.
+void AddPairsTrunkAndCardsOfTwoTenants()
+{
+    NumberPortsOfTwoTenants(5, {{64, 24}, {65, 24}, {66, 32}, {67, 32}, {68, 30}, {69, 7}});
+    SystemDb.Execute(QStringLiteral("DELETE FROM 999 WHERE cabinet_no = 5"));
+    for (const auto &[slot, card] : QList<QPair<int, int>>{{0, 48}, {1, 38}, {2, 49}})
+        AddFileRow(QStringLiteral("999"), {5, slot, card});
+}
+
+// Station groups 0 and 1 (device 102) numbered 500 and 501 and the first trunk group (device 103)
+// 550, as MMC 724 numbers them, and a trunk, the kind of member a trunk group takes.
+void NumberGroupsAndATrunk()
+{
+    NumberFourStations();
+    const auto numberOf = [](int device, int nth) {
+        dao::Recordset rs =
+            SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE device = %1 ORDER BY port_no").arg(device));
+        for (int i = 0; i < nth && !rs.EOF(); ++i)
+            rs.MoveNext();
+        const int port = rs.EOF() ? -1 : rs.Value(0).toInt();
+        rs.Close();
+        return port;
     };
-    // Edit: the operator station, a secretary, an option and the alarm of each tenant.
-    const auto edit = [&](qint16 mmc, QList<int> rows, int col, const QStringList &perTenant) {
-        forEachTenant(mmc, [&](grid::FlexGrid &g, int tenant) {
-            const int row = rows[tenant];
-            ASSERT_GT(g.Rows(), row) << mmc;
-            g.SetTextMatrix(row, col, perTenant[tenant]);
+    for (const auto &[device, nth, number] : {std::tuple{102, 0, 500}, std::tuple{102, 1, 501}, std::tuple{103, 0, 550}}) {
+        const int port = numberOf(device, nth);
+        ASSERT_GE(port, 0) << device << " " << nth;
+        SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(number).arg(port));
+    }
+    SystemDb.Execute(QStringLiteral("DELETE FROM 724 WHERE port_no = 64"));
+    AddFileRow(QStringLiteral("724"), {64, 7, QStringLiteral("701")});
+}
+
+// Two IP phones and a wireless handset (port 0 stays the keyset it is: MMC 849 lists the ZUB card as
+// port 0).
+void NumberNetworkStations()
+{
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 58, tenant1_no = '202' WHERE port_no = 1"));
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 58, tenant1_no = '203' WHERE port_no = 2"));
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 30, tenant1_no = '204' WHERE port_no = 3"));
+}
+
+// The IP cards whose slots the IP sheets show, in slots 8 and 9 of cabinet 0.
+void AddTwoIpCards()
+{
+    SystemDb.Execute(QStringLiteral("DELETE FROM 999 WHERE card_id = 31 OR card_id = 32"));
+    AddFileRow(QStringLiteral("999"), {0, 8, 31});
+    AddFileRow(QStringLiteral("999"), {0, 9, 32});
+}
+
+// The sheet a step works on: its MMC, and the entries of its tenant and group selectors the step
+// chooses first (-1: left as they are).
+struct RoadSheet {
+    RoadSheet(int number, int tenantEntry = -1, int groupEntry = -1) : mmc(qint16(number)), tenant(tenantEntry), group(groupEntry)
+    {}
+    qint16 mmc;
+    int tenant;
+    int group;
+};
+
+// A cell of the sheet's grid: a row and a column, or the row whose column 0 (and column 1) reads a
+// key, or the data column whose cell in row `keyRow` reads a key.
+struct RoadCell {
+    int row = 0;
+    int col = 0;
+    const char *rowKey = nullptr;
+    const char *rowKey1 = nullptr;
+    const char *colKey = nullptr;
+    int keyRow = 0;
+};
+RoadCell InRow(const char *key, int col, const char *key1 = nullptr)
+{
+    return {0, col, key, key1};
+}
+RoadCell InCol(int row, const char *key, int keyRow = 0)
+{
+    return {row, 0, nullptr, nullptr, key, keyRow};
+}
+
+enum class Do {
+    Open,          // opens the sheet from the tree (or keeps it open) and sets its selectors
+    NotInTree,     // the tree offers no sheet of the MMC
+    Pick,          // chooses `text` from the cell's list, as the user does
+    Type,          // types `text` into the cell through the key filter; it then reads `shown` when given
+    PickOrType,    // picks `text` when the list has it, else types it; the cell then reads it
+    Set,           // puts `text` in the cell as the sheet's own code does; the sheet is edited
+    Click,         // clicks the cell
+    Save,          // Save: the sheet is saved and no longer edited
+    Edited,        // the sheet is edited
+    Shows,         // the cell reads `text`
+    Rows,          // the grid has `count` rows (fixed rows included); NoRows: only its fixed rows
+    NoRows,        //
+    Cols,          // the grid has `count` columns
+    TenantEntries, // the tenant selector has `count` entries
+    GroupEntries,  // the group selector has `count` entries
+    GroupIs,       // the group selector shows entry `count`
+    RuleMmc,       // the sheet's editing rules are those of MMC `count`
+    SaveOff,       // Save is off
+};
+
+struct RoadStep {
+    Do what;
+    RoadSheet on;
+    RoadCell at = {};
+    const char *text = "";
+    const char *shown = nullptr;
+    int count = 0;
+};
+RoadStep Pick(RoadSheet on, RoadCell at, const char *entry)
+{
+    return {Do::Pick, on, at, entry};
+}
+RoadStep Type(RoadSheet on, RoadCell at, const char *typed, const char *shown = nullptr)
+{
+    return {Do::Type, on, at, typed, shown};
+}
+RoadStep PickOrType(RoadSheet on, RoadCell at, const char *text)
+{
+    return {Do::PickOrType, on, at, text};
+}
+RoadStep Set(RoadSheet on, RoadCell at, const char *text)
+{
+    return {Do::Set, on, at, text};
+}
+RoadStep Click(RoadSheet on, RoadCell at)
+{
+    return {Do::Click, on, at};
+}
+RoadStep Shows(RoadSheet on, RoadCell at, const char *text)
+{
+    return {Do::Shows, on, at, text};
+}
+RoadStep Holds(Do what, RoadSheet on, int count = 0)
+{
+    return {Do(what), on, {}, "", nullptr, count};
+}
+RoadStep Save(RoadSheet on)
+{
+    return {Do::Save, on};
+}
+
+struct SheetRoad {
+    const char *name;
+    const char *system; // the model of File > New: "" the first
+    void (*file)();     // what the file is given first (null: nothing)
+    int model;          // SystemModel of the file (0: not asked)
+    QList<RoadStep> steps;
+    QList<RoadStep> after; // once the file was closed and opened again
+};
+
+const SheetRoad kSheetRoads[] = {
+    // The station sheets of the 100 group: a list picked, a name typed.
+    {"StationSheets",
+     "",
+     NumberFourStations,
+     0,
+     {Holds(Do::Rows, 100, 5), Shows(100, {0, 2}, "Station Type"), Shows(100, {1, 1}, "201"), Shows(100, {1, 2}, "Standard"),
+      Shows(100, {1, 3}, "Handset"), Pick(100, {2, 2}, "Executive"), Pick(100, {3, 3}, "Headset"), Holds(Do::Edited, 100),
+      Save(100), Holds(Do::Rows, 104, 5), Type(104, {4, 2}, "Reception"), Save(104)},
+     {Holds(Do::Rows, 100, 5), Shows(100, {2, 1}, "202"), Shows(100, {2, 2}, "Executive"), Shows(100, {3, 3}, "Headset"),
+      Shows(100, {1, 2}, "Standard"), Shows(104, {4, 1}, "204"), Shows(104, {4, 2}, "Reception")}},
+
+    // The tenant and port sheets of MMC 200 to 224, each tenant its own.
+    {"TenantSheetsOfBothTenants",
+     "",
+     NumberFourStationsOfTwoTenants,
+     1,
+     {Set({203, 0}, {1, 0}, "202"), Save(203), Set({203, 1}, {1, 0}, "304"), Save(203), Set({205, 0}, {1, 2}, "203"), Save(205),
+      Set({205, 1}, {2, 2}, "304"), Save(205), Set({2101, 0}, {2, 1}, "On"), Save(2101), Set({2101, 1}, {2, 1}, "Off"),
+      Save(2101), Set({224, 0}, {1, 0}, "3"), Save(224), Set({224, 1}, {1, 0}, "7"), Save(224)},
+     {Shows({203, 0}, {1, 0}, "202"), Shows({203, 1}, {1, 0}, "304"),
+      // Rows sorted by station: ports 0 and 1, one table for both tenants; port 0 -> port 2 and
+      // port 1 -> port 3, in each tenant's numbers.
+      Shows({205, 0}, {1, 1}, "201"), Shows({205, 1}, {2, 1}, "302"), Shows({205, 0}, {1, 2}, "203"),
+      Shows({205, 1}, {2, 2}, "304"), Shows({205, 0}, {2, 2}, "204"), Shows({205, 1}, {1, 2}, "303"),
+      Shows({2101, 0}, {2, 1}, "On"), Shows({2101, 1}, {2, 1}, "Off"), Shows({224, 0}, {1, 0}, "3"),
+      Shows({224, 1}, {1, 0}, "7")}},
+
+    // The timer and schedule sheets of MMC 500 to 514, each tenant its own; a pair's second number
+    // beside the first.
+    {"TimerAndScheduleSheetsOfBothTenants",
+     "",
+     NumberFourStationsOfTwoTenants,
+     1,
+     {Set({500, 0}, {4, 1}, "11"),
+      Save(500),
+      Set({500, 1}, {4, 1}, "12"),
+      Save(500),
+      Set({501, 0}, {3, 2}, "61"),
+      Save(501),
+      Set({501, 1}, {3, 2}, "62"),
+      Save(501),
+      Set({507, 0}, {3, 1}, "8"),
+      Set(507, {3, 2}, "15"),
+      Save(507),
+      Set({507, 1}, {3, 1}, "9"),
+      Set(507, {3, 2}, "45"),
+      Save(507),
+      Set({508, 0}, {1, 0}, "500"),
+      Save(508),
+      Set({508, 1}, {1, 0}, "600"),
+      Save(508),
+      Set({512, 0}, {1, 1}, "1"),
+      Set(512, {1, 2}, "1"),
+      Save(512),
+      Set({512, 1}, {1, 1}, "12"),
+      Set(512, {1, 2}, "25"),
+      Save(512),
+      Set({513, 0}, {2, 1}, "22"),
+      Set(513, {2, 2}, "0"),
+      Save(513),
+      Set({513, 1}, {2, 1}, "23"),
+      Set(513, {2, 2}, "30"),
+      Save(513),
+      Set({514, 0}, {1, 1}, "202"),
+      Save(514),
+      Set({514, 1}, {1, 1}, "304"),
+      Save(514)},
+     {// 500 lists its set entries first: the new one follows the defaults.
+      Shows({500, 0}, {4, 1}, "11"), Shows({500, 1}, {4, 1}, "12"), Shows({501, 0}, {3, 2}, "61"), Shows({501, 1}, {3, 2}, "62"),
+      Shows({507, 0}, {3, 1}, "8"), Shows({507, 1}, {3, 1}, "9"), Shows({508, 0}, {1, 0}, "500"), Shows({508, 1}, {1, 0}, "600"),
+      Shows({512, 0}, {1, 1}, "1"), Shows({512, 1}, {1, 1}, "12"), Shows({513, 0}, {2, 1}, "22"), Shows({513, 1}, {2, 1}, "23"),
+      Shows({514, 0}, {1, 1}, "202"), Shows({514, 1}, {1, 1}, "304")}},
+
+    // The sheets of MMC 701 to 719: the class of service filled with its defaults on first open,
+    // lists, sub-sheets and views edited per tenant.
+    {"Sheets701To719OfBothTenants",
+     "",
+     NumberFourStationsOfTwoTenants,
+     1,
+     {Holds(Do::TenantEntries, 701, 31), Shows(701, {1, 2}, "Allowed"), Pick({701, 2, 4}, {1, 2}, "Toll Class D"), Save(701),
+      // 709 and its sub-sheets, one text per tenant.
+      Set({709, 0, 0}, {1, 1}, "70"), Save(709), Set({709, 0, 2}, {1, 1}, "72"), Save(709), Set({709, 1, 0}, {1, 1}, "80"),
+      Save(709), Set({709, 1, 2}, {1, 1}, "82"), Save(709),
+      // 714 destinations of each tenant.
+      Set({714, 0}, {1, 1}, "55"), Set(714, {1, 3}, "202"), Save(714), Set({714, 1}, {1, 1}, "55"), Set(714, {1, 3}, "303"),
+      Save(714),
+      // 716, the use-PIN view of tenant 2.
+      Holds(Do::Rows, {716, 1, 1}, 17), Pick(716, {2, 2}, "PIN Only"), Save(716)},
+     {Shows({701, 2, 4}, {1, 2}, "Toll Class D"), Shows({709, 0, 0}, {1, 1}, "70"), Shows({709, 0, 2}, {1, 1}, "72"),
+      Shows({709, 1, 0}, {1, 1}, "80"), Shows({709, 1, 2}, {1, 1}, "82"), Shows({714, 0}, {1, 3}, "202"),
+      Shows(714, {1, 2}, "Station"), Shows({714, 1}, {1, 3}, "303"), Shows(714, {1, 2}, "Station"),
+      Shows({716, 1, 1}, {2, 2}, "PIN Only")}},
+
+    // The trunk sheets, each tenant its own trunk row; stations show by their tenant 1 number.
+    {"TrunkSheetsOfBothTenants",
+     "",
+     AddTwoTrunksOfTwoTenants,
+     1,
+     {Holds(Do::Rows, {400, 0}, 3),
+      Set(400, {1, 3}, "On"),
+      Save(400),
+      Holds(Do::Rows, {400, 1}, 3),
+      Set(400, {2, 3}, "On"),
+      Save(400),
+      Holds(Do::Rows, {404, 0}, 3),
+      Set(404, {1, 2}, "Main"),
+      Save(404),
+      Holds(Do::Rows, {404, 1}, 3),
+      Set(404, {2, 2}, "Second"),
+      Save(404),
+      Holds(Do::Rows, {406, 0}, 4),
+      Set(406, {2, 2}, "201"),
+      Save(406),
+      Holds(Do::Rows, {406, 1}, 4),
+      Set(406, {3, 2}, "301"),
+      Save(406),
+      Holds(Do::Rows, {411, 0}, 3),
+      Set(411, {1, 2}, "Private line"),
+      Save(411),
+      Holds(Do::Rows, {411, 1}, 3),
+      Set(411, {2, 2}, "Not used"),
+      Save(411),
+      Holds(Do::Rows, {416, 0}, 3),
+      Set(416, {1, 3}, "12"),
+      Save(416),
+      Holds(Do::Rows, {416, 1}, 3),
+      Set(416, {2, 3}, "0"),
+      Save(416),
+      Holds(Do::Rows, {419, 0}, 3),
+      Set(419, {1, 2}, "5"),
+      Save(419),
+      Holds(Do::Rows, {419, 1}, 3),
+      Set(419, {2, 2}, "F-STN"),
+      Save(419)},
+     {Shows({400, 0}, {1, 3}, "On"), Shows({400, 1}, {2, 3}, "On"), Shows({404, 0}, {1, 2}, "Main"),
+      Shows({404, 1}, {2, 2}, "Second"), Shows({406, 0}, {2, 2}, "201"), Shows({406, 1}, {3, 2}, "201"),
+      Shows({411, 0}, {1, 2}, "Private line"), Shows({411, 1}, {2, 2}, "Not used"), Shows({416, 0}, {1, 3}, "12"),
+      Shows({416, 1}, {2, 3}, "0"), Shows({419, 0}, {1, 2}, "5"), Shows({419, 1}, {2, 2}, "F-STN")}},
+
+    // The sheets of MMC 420 to 437, 4251, 4261 and 4331: an edit in the row of a port, a card slot or
+    // a station.
+    {"TrunkPairAndCardSheetsOfBothTenants",
+     "",
+     AddPairsTrunkAndCardsOfTwoTenants,
+     5,
+     {Set({420, 0}, {1, 1}, "12"),
+      Save(420),
+      Set({420, 1}, {1, 1}, "34"),
+      Save(420),
+      Set({421, 0}, InRow("69", 2), "5"),
+      Save(421),
+      Set({422, 0}, InRow("69", 2), "On"),
+      Save(422),
+      Set(424, InRow("6", 3, "3"), "Selected"),
+      Save(424),
+      Set({425, 0}, InRow("64", 3), "Ground start"),
+      Save(425),
+      Set({4251, 0}, InRow("66", 3), "Primary rate"),
+      Save(4251),
+      Set({426, 0}, InRow("64", 4), "Alpha"),
+      Save(426),
+      Set({4261, 0}, InRow("64", 3), "Beta"),
+      Save(4261),
+      Set({427, 0}, InRow("64", 3), "Analogue pair, metered (24)"),
+      Save(427),
+      Set({428, 0}, InRow("69", 2), "201"),
+      Save(428),
+      Set({428, 1}, InRow("69", 2), "301"),
+      Save(428),
+      Set(429, InRow("6", 3, "1"), "Long line"),
+      Save(429),
+      Set({430, 0}, InRow("68", 6), "12"),
+      Save(430),
+      Set(431, InRow("6", 3, "1"), "E1"),
+      Save(431),
+      Set({434, 0}, InRow("69", 2), "12"),
+      Save(434),
+      Set({435, 0}, InRow("69", 2), "Group 2"),
+      Save(435),
+      Set({436, 0}, InRow("69", 2), "On"),
+      Save(436),
+      Set({437, 0}, InRow("69", 2), "ab"),
+      Save(437),
+      Set(4331, InRow("301", 1), "Barred"),
+      Save(4331)},
+     {Shows({420, 0}, {1, 1}, "12"),
+      Shows({420, 1}, {1, 1}, "34"),
+      Shows({421, 0}, InRow("69", 2), "5"),
+      Shows({422, 0}, InRow("69", 2), "On"),
+      Shows(424, InRow("6", 3, "3"), "Selected"),
+      Shows({425, 0}, InRow("64", 3), "Ground start"),
+      Shows({4251, 0}, InRow("66", 3), "Primary rate"),
+      Shows({426, 0}, InRow("64", 4), "Alpha"),
+      Shows({4261, 0}, InRow("64", 3), "Beta"),
+      Shows({427, 0}, InRow("64", 3), "Analogue pair, metered (24)"),
+      Shows({428, 0}, InRow("69", 2), "201"),
+      Shows({428, 1}, InRow("69", 2), "301"),
+      Shows(429, InRow("6", 3, "1"), "Long line"),
+      Shows({430, 0}, InRow("68", 6), "12"),
+      Shows(431, InRow("6", 3, "1"), "E1"),
+      Shows({434, 0}, InRow("69", 2), "12"),
+      Shows({435, 0}, InRow("69", 2), "Group 2"),
+      Shows({436, 0}, InRow("69", 2), "On"),
+      Shows({437, 0}, InRow("69", 2), "ab"),
+      Shows(4331, InRow("301", 1), "Barred")}},
+
+    // The sheets of MMC 730 to 765, 7511 and 7531, each edit typed or picked as the user does; the
+    // sheets of which a new file stores nothing are only opened.
+    {"Sheets730To765",
+     "",
+     NumberFourStations,
+     0,
+     {PickOrType(730, {1, 1}, "123"),
+      Save(730),
+      PickOrType(732, {1, 1}, "45"),
+      Save(732),
+      PickOrType(733, {2, 2}, "7"),
+      Save(733),
+      PickOrType(734, {2, 1}, "9"),
+      Save(734),
+      PickOrType(735, {1, 2}, "4"),
+      Save(735),
+      Holds(Do::Open, 740),
+      Holds(Do::Open, 741),
+      PickOrType(743, {1, 2}, "203"),
+      Save(743),
+      PickOrType(744, {1, 0}, "On"),
+      Save(744),
+      PickOrType(745, {1, 0}, "202"),
+      Save(745),
+      PickOrType(746, {1, 0}, "On"),
+      Save(746),
+      PickOrType(747, {1, 0}, "60"),
+      Save(747),
+      PickOrType(748, {1, 2}, "12"),
+      Save(748),
+      PickOrType(749, {1, 2}, "On"),
+      Save(749),
+      PickOrType(750, {1, 1}, "Head Office"),
+      Save(750),
+      PickOrType(756, {1, 0}, "On"),
+      Save(756),
+      PickOrType(757, {3, 1}, "Off"),
+      Save(757),
+      PickOrType(760, {1, 1}, "Lobby"),
+      Save(760),
+      PickOrType(761, {1, 3}, "VAT"),
+      Save(761),
+      PickOrType(762, {2, 2}, "55"),
+      Save(762),
+      PickOrType(765, {1, 1}, "Welcome"),
+      Save(765),
+      Holds(Do::Open, 731),
+      Holds(Do::Open, 736),
+      Holds(Do::Open, 737),
+      Holds(Do::Open, 751),
+      Holds(Do::Open, 752),
+      Holds(Do::Open, 753),
+      Holds(Do::Open, 754),
+      Holds(Do::Open, 755),
+      Holds(Do::Open, 7511),
+      Holds(Do::Open, 7531)},
+     {Shows(730, {1, 1}, "123"), Shows(732, {1, 1}, "45"), Shows(733, {2, 2}, "7"), Shows(734, {2, 1}, "9"),
+      Shows(735, {1, 2}, "4"), Shows(743, {1, 2}, "203"), Shows(744, {1, 0}, "On"), Shows(745, {1, 0}, "202"),
+      Shows(746, {1, 0}, "On"), Shows(747, {1, 0}, "60"), Shows(748, {1, 2}, "12"), Shows(749, {1, 2}, "On"),
+      Shows(750, {1, 1}, "Head Office"), Shows(756, {1, 0}, "On"), Shows(757, {3, 1}, "Off"), Shows(760, {1, 1}, "Lobby"),
+      Shows(761, {1, 3}, "VAT"), Shows(762, {2, 2}, "55"), Shows(765, {1, 1}, "Welcome")}},
+
+    // The sheets of MMC 600 to 615 on a file whose station groups and trunk groups have numbers: 607
+    // lists the distribution group that the 601 edit made; 609 has no card on this model and opens
+    // without rows and Save; 615 stores a group with its members.
+    {"Sheets600To615",
+     "",
+     NumberGroupsAndATrunk,
+     0,
+     {PickOrType(600, {2, 1}, "202"),
+      Save(600),
+      PickOrType(601, InCol(2, "1"), "Sales"),
+      Save(601),
+      PickOrType(601, InCol(3, "1"), "UCD"),
+      Save(601),
+      PickOrType(601, InCol(32, "1"), "203"),
+      Save(601),
+      PickOrType(601, InCol(33, "1"), "201"),
+      Save(601),
+      PickOrType(603, InCol(3, "0"), "701"),
+      Save(603),
+      PickOrType(6031, {3, 1}, "204"),
+      Save(6031),
+      PickOrType(604, InCol(2, "1", 1), "203"),
+      Save(604),
+      PickOrType(605, {2, 1}, "201"),
+      Save(605),
+      PickOrType(606, InRow("0", 3), "2"),
+      Save(606),
+      PickOrType(607, InRow("1", 8), "12"),
+      Save(607),
+      PickOrType(608, InRow("1", 2), "20"),
+      Save(608),
+      PickOrType(610, {3, 1}, "Bob"),
+      Save(610),
+      PickOrType(611, InRow("1", 2), "Assigned: may send text messages"),
+      Save(611),
+      PickOrType(612, InRow("2", 2), "Assigned: may join conference groups"),
+      Save(612),
+      PickOrType(614, InRow("0", 2), "5"),
+      Save(614),
+      PickOrType(615, {2, 1}, "202"),
+      Save(615),
+      PickOrType(615, {1, 1}, "Ring all"),
+      Save(615),
+      Holds(Do::NoRows, 609),
+      Holds(Do::SaveOff, 609)},
+     {Shows(600, {2, 1}, "202"), Shows(601, InCol(2, "1"), "Sales"), Shows(601, InCol(3, "1"), "UCD"),
+      Shows(601, InCol(32, "1"), "203"), Shows(601, InCol(33, "1"), "201"), Shows(603, InCol(3, "0"), "701"),
+      Shows(6031, {3, 1}, "204"), Shows(604, InCol(2, "1", 1), "203"), Shows(605, {2, 1}, "201"), Shows(606, InRow("0", 3), "2"),
+      Shows(607, InRow("1", 8), "12"), Shows(608, InRow("1", 2), "20"), Shows(610, {3, 1}, "Bob"),
+      Shows(611, InRow("1", 2), "Assigned: may send text messages"),
+      Shows(612, InRow("2", 2), "Assigned: may join conference groups"), Shows(614, InRow("0", 2), "5"),
+      Shows(615, {2, 1}, "202"), Shows(615, {1, 1}, "Ring all")}},
+
+    // A new file gets its station numbers from the numbering sheet, and the port sheets list them.
+    {"NumberingSheetNumbersTheStations",
+     "",
+     nullptr,
+     0,
+     {Shows(724, {0, 5}, "Tenant 1"), Type(724, {1, 5}, "301"), Type(724, {2, 5}, "302"), Type(724, {2, 6}, "402"), Save(724)},
+     {Shows(724, {2, 0}, "1"), Shows(724, {2, 5}, "302"), Shows(724, {2, 6}, "402"), Shows(100, {1, 1}, "301"),
+      Shows(100, {2, 1}, "302")}},
+
+    // The network sheets of MMC 840 to 849: addresses typed as digits, lists picked, sub-sheets in
+    // the group selector.
+    {"NetworkSheets",
+     "",
+     NumberNetworkStations,
+     0,
+     {Holds(Do::Rows, 840, 3),
+      Type(840, {1, 2}, "192168000010", "192.168.0.10"),
+      Pick(840, {2, 6}, "Address from DHCP"),
+      Save(840),
+      Pick(846, {1, 2}, "On"),
+      Save(846),
+      Holds(Do::Rows, 849, 5),
+      Shows(849, {1, 1}, "ZUB"),
+      Pick(849, {1, 2}, "Enabled"),
+      Pick(849, {4, 3}, "Voice and data"),
+      Save(849),
+      Type(841, {21, 2}, "010000000001", "10.0.0.1"),
+      Save(841),
+      Type(845, {5, 1}, "010000000002"),
+      Save(845),
+      Holds(Do::RuleMmc, {845, -1, 1}, 8451),
+      Type(845, {1, 1}, "010000000003"),
+      Save(845),
+      Pick(847, {2, 1}, "Data only"),
+      Holds(Do::Open, {847, -1, 1}),
+      Save(847),
+      Type(848, {1, 2}, "010000000004"),
+      Save(848),
+      Pick(8480, {3, 1}, "Deny"),
+      Save(8480),
+      Holds(Do::Rows, {8480, -1, 1}, 41),
+      Holds(Do::SaveOff, 8480)},
+     {Shows(840, {1, 2}, "192.168.0.10"), Shows(840, {2, 6}, "Address from DHCP"), Shows(846, {1, 2}, "On"),
+      Shows(849, {1, 2}, "Enabled"), Shows(849, {4, 3}, "Voice and data"), Shows(841, {21, 2}, "10.0.0.1"),
+      Shows(845, {5, 1}, "10.0.0.2"), Shows({845, -1, 1}, {1, 1}, "10.0.0.3"), Shows(847, {2, 1}, "Data only"),
+      Holds(Do::GroupIs, 847, 1), Shows(848, {1, 2}, "10.0.0.4"), Shows(8480, {3, 1}, "Deny")}},
+
+    // On a model without IP settings MMC 830 has no rows and cannot be saved.
+    {"IpSheetsOfAModelWithoutThem", "Vemo100 MEM3 E", nullptr, 10, {Holds(Do::NoRows, 830), Holds(Do::SaveOff, 830)}, {}},
+
+    // The IP sheets of MMC 830 to 833 and 836 on model 13 with two IP cards.
+    {"IpSheets",
+     "Vemo100 MEM4 S",
+     AddTwoIpCards,
+     13,
+     {Type(830, {1, 4}, "20"),
+      Save(830),
+      Type(8301, {1, 1}, "010000000005"),
+      Pick(8301, {4, 1}, "Address from DHCP"),
+      Save(8301),
+      Holds(Do::Rows, 831, 3),
+      Type(831, {2, 2}, "172"),
+      Pick(831, {1, 17}, "Echo canceller on"),
+      Save(831),
+      Type(8311, {1, 9}, "008008004004"),
+      Pick(8311, {2, 8}, "100 Mbit/s full duplex"),
+      Save(8311),
+      Type(832, {2, 2}, "Fax"),
+      Pick(832, {2, 9}, "G.729"),
+      Save(832),
+      Type({8321, -1, 1}, {1, 2}, "0044"),
+      Save(8321),
+      Type({833, -1, 2}, {1, 1}, "10"),
+      Type(833, {1, 2}, "20"),
+      Type(833, {1, 3}, "30"),
+      Type(833, {1, 4}, "40"),
+      Save(833),
+      Holds(Do::Cols, 836, 3),
+      Type(836, {4, 2}, "010000000009"),
+      Pick(836, {3, 1}, "SIP"),
+      Save(836)},
+     {Shows(830, {1, 4}, "20"), Shows(8301, {1, 1}, "10.0.0.5"), Shows(8301, {4, 1}, "Address from DHCP"),
+      Shows(831, {2, 2}, "172"), Shows(831, {1, 17}, "Echo canceller on"), Shows(8311, {1, 9}, "8.8.4.4"),
+      Shows(8311, {2, 8}, "100 Mbit/s full duplex"), Shows(832, {2, 2}, "Fax"), Shows(832, {2, 9}, "G.729"),
+      Shows({8321, -1, 1}, {1, 2}, "0044"), Shows({833, -1, 2}, {1, 3}, "30"), Shows(836, {4, 2}, "10.0.0.9"),
+      Shows(836, {3, 1}, "SIP")}},
+
+    // The VoIP sheets of MMC 834 to 839 on model 13: the SIP settings through the sub-sheets 8370 to
+    // 8375, one editor of table 837 per system.
+    {"VoipSheets",
+     "Vemo100 MEM4 S",
+     nullptr,
+     13,
+     {Pick(834, {2, 1}, "On"), Type(834, {18, 1}, "120"), Save(834), Pick(835, {3, 1}, "Off"), Save(835),
+      Click({8351, -1, 1}, {5, 1}), Type(8351, {5, 1}, "100"), Save(8351), Type(8361, {7, 1}, "010000000001"), Save(8361),
+      Holds(Do::GroupEntries, 8370, 5), Type(8370, {7, 1}, "5070"), Save(8370), Type({8370, -1, 3}, {1, 1}, "sip:desk"),
+      Save(8370), Type(839, {1, 1}, "Office"), Save(839), Holds(Do::NotInTree, 837)},
+     {Shows(834, {2, 1}, "On"), Shows(834, {18, 1}, "120"), Shows(835, {3, 1}, "Off"), Shows({8351, -1, 1}, {5, 1}, "100"),
+      Shows(8361, {7, 1}, "10.0.0.1"), Shows(8370, {7, 1}, "5070"), Shows({8370, -1, 3}, {1, 1}, "sip:desk"),
+      Shows(839, {1, 1}, "Office")}},
+
+    // The SIP settings of model 10 on the sheet of 837.
+    {"VoipSheetOfModel10",
+     "Vemo100 MEM3 E",
+     nullptr,
+     10,
+     {Holds(Do::NotInTree, 8370), Type(837, {7, 1}, "5070"), Pick(837, {28, 1}, "On"), Save(837)},
+     {Shows(837, {7, 1}, "5070"), Shows(837, {28, 1}, "On")}},
+};
+
+class SheetRoads : public RoadTest, public ::testing::WithParamInterface<SheetRoad> {
+protected:
+    // The sheet of a step, opened from the tree unless it is the one open, its selectors set.
+    void Reach(const RoadSheet &on)
+    {
+        if (on.mmc != openMmc) {
+            if (sheet) {
+                sheet->Unload();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            sheet = OpenFromTree(on.mmc);
+            openMmc = on.mmc;
+        }
+        ASSERT_NE(sheet, nullptr);
+        if (on.tenant >= 0) {
+            ASSERT_TRUE(sheet->cboTenant->isVisibleTo(sheet));
+            sheet->cboTenant->setCurrentIndex(on.tenant);
+        }
+        if (on.group >= 0)
+            sheet->cboGroup->setCurrentIndex(on.group);
+    }
+
+    void Locate(const grid::FlexGrid &g, const RoadCell &at, int &row, int &col)
+    {
+        row = at.row;
+        col = at.col;
+        if (at.rowKey) {
+            row = -1;
+            for (int r = g.FixedRows(); r < g.Rows() && row < 0; ++r)
+                if (g.TextMatrix(r, 0) == QLatin1String(at.rowKey) &&
+                    (!at.rowKey1 || g.TextMatrix(r, 1) == QLatin1String(at.rowKey1)))
+                    row = r;
+        }
+        if (at.colKey) {
+            col = -1;
+            for (int c = g.FixedCols(); c < g.Cols(); ++c)
+                if (runtime::Trim(g.TextMatrix(at.keyRow, c)) == QLatin1String(at.colKey))
+                    col = c;
+        }
+        ASSERT_TRUE(row >= 0 && row < g.Rows()) << "no row " << (at.rowKey ? at.rowKey : "") << " " << row;
+        ASSERT_TRUE(col >= 0 && col < g.Cols()) << "no column " << (at.colKey ? at.colKey : "") << " " << col;
+    }
+
+    void Take(const RoadStep &step)
+    {
+        if (step.what == Do::NotInTree) {
+            EXPECT_EQ(OpenFromTree(step.on.mmc), nullptr);
+            return;
+        }
+        Reach(step.on);
+        if (HasFatalFailure())
+            return;
+        grid::FlexGrid &g = *sheet->grdForm;
+        const QString text = QString::fromUtf8(step.text);
+        int row = 0, col = 0;
+        switch (step.what) {
+        case Do::Pick:
+        case Do::Type:
+        case Do::PickOrType:
+        case Do::Set:
+        case Do::Click:
+        case Do::Shows:
+            Locate(g, step.at, row, col);
+            if (HasFatalFailure())
+                return;
+            break;
+        default: break;
+        }
+        switch (step.what) {
+        case Do::Open:
+        case Do::NotInTree: break;
+        case Do::Pick: EXPECT_TRUE(Pick(g, row, col, text)); break;
+        case Do::Type:
+            EXPECT_TRUE(g.SimulateEdit(row, col, text));
+            if (step.shown) {
+                EXPECT_EQ(g.TextMatrix(row, col), QString::fromUtf8(step.shown));
+            }
+            break;
+        case Do::PickOrType:
+            if (!Pick(g, row, col, text)) {
+                EXPECT_TRUE(g.SimulateEdit(row, col, text));
+            }
+            EXPECT_EQ(g.TextMatrix(row, col), text);
+            break;
+        case Do::Set:
+            g.SetTextMatrix(row, col, text);
             SheetModified = vbTrue;
-            ActiveSheet()->ExcutetbrChildFunction(1);
-            EXPECT_EQ(SheetModified, vbFalse) << mmc << " tenant " << tenant;
-        });
-    };
-    edit(203, {1, 1}, 0, {"202", "304"});
-    edit(205, {1, 2}, 2, {"203", "304"}); // rows sorted by station: ports 0 and 1 (one table for both)
-    edit(2101, {2, 2}, 1, {"On", "Off"});
-    edit(224, {1, 1}, 0, {"3", "7"});
+            break;
+        case Do::Click: g.SimulateClick(row, col); break;
+        case Do::Save:
+            sheet->ExcutetbrChildFunction(FnSave);
+            EXPECT_EQ(SheetModified, vbFalse);
+            break;
+        case Do::Edited: EXPECT_EQ(SheetModified, vbTrue); break;
+        case Do::Shows: EXPECT_EQ(g.TextMatrix(row, col), text); break;
+        case Do::Rows: EXPECT_EQ(g.Rows(), step.count); break;
+        case Do::NoRows: EXPECT_EQ(g.Rows(), g.FixedRows()); break;
+        case Do::Cols: EXPECT_EQ(g.Cols(), step.count); break;
+        case Do::TenantEntries: EXPECT_EQ(sheet->cboTenant->count(), step.count); break;
+        case Do::GroupEntries: EXPECT_EQ(sheet->cboGroup->count(), step.count); break;
+        case Do::GroupIs: EXPECT_EQ(sheet->cboGroup->currentIndex(), step.count); break;
+        case Do::RuleMmc: EXPECT_EQ(sheet->RuleMmc(), step.count); break;
+        case Do::SaveOff: EXPECT_FALSE(sheet->ButtonEnabled(FnSave)); break;
+        }
+    }
 
-    main->File_Menu_Click(2); // Close
-    OpenFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    const auto expect = [&](qint16 mmc, QList<int> rows, int col, const QStringList &perTenant) {
-        forEachTenant(mmc, [&](grid::FlexGrid &g, int tenant) {
-            EXPECT_EQ(g.TextMatrix(rows[tenant], col), perTenant[tenant]) << mmc << " tenant " << tenant;
-        });
-    };
-    expect(203, {1, 1}, 0, {"202", "304"});
-    expect(205, {1, 2}, 1, {"201", "302"});
-    expect(205, {1, 2}, 2, {"203", "304"}); // port 0 -> port 2, port 1 -> port 3, in each tenant's numbers
-    expect(205, {2, 1}, 2, {"204", "303"});
-    expect(2101, {2, 2}, 1, {"On", "Off"});
-    expect(224, {1, 1}, 0, {"3", "7"});
-}
+    void TakeAll(const QList<RoadStep> &steps)
+    {
+        for (int i = 0; i < steps.size() && !HasFatalFailure(); ++i) {
+            SCOPED_TRACE(::testing::Message() << "step " << i + 1 << ", MMC " << steps[i].on.mmc);
+            Take(steps[i]);
+        }
+    }
 
-// The per-tenant sheets of MMC 500 to 514 through the real windows: an edit of each tenant is saved,
-// and after the file is closed and opened again each tenant shows its own.
-TEST_F(RoadTest, TimerAndScheduleSheetsOfBothTenantsEditSaveCloseReopen)
+    // File > Close and the file opened again with its passcode: no sheet stays open.
+    void Reopen()
+    {
+        main->File_Menu_Click(2);
+        sheet = nullptr;
+        openMmc = -1;
+        OpenFile(QStringLiteral("4321"));
+        ASSERT_TRUE(SystemDb.IsOpen());
+        if (GetParam().model) {
+            ASSERT_EQ(SystemModel, GetParam().model);
+        }
+    }
+
+    frmChild *sheet = nullptr;
+    qint16 openMmc = -1;
+};
+
+TEST_P(SheetRoads, EditSaveCloseReopen)
 {
-    NewFile(QStringLiteral("4321"));
+    const SheetRoad &road = GetParam();
+    NewFile(QStringLiteral("4321"), QString::fromUtf8(road.system));
     ASSERT_TRUE(SystemDb.IsOpen());
-    SystemDb.Execute(QStringLiteral("UPDATE file_info SET System_id = 1 WHERE use = -1"));
-    for (int port = 0; port < 4; ++port)
-        SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1', tenant2_no = '%2' WHERE port_no = %3")
-                             .arg(201 + port)
-                             .arg(301 + port)
-                             .arg(port));
-    main->File_Menu_Click(2); // Close
-    OpenFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-
-    struct Case {
-        qint16 mmc;
-        int row;
-        int col;
-        QStringList perTenant;
-        QStringList partner; // the second number of a pair, per tenant ("" none)
-    };
-    const QList<Case> cases = {
-        {500, 4, 1, {"11", "12"}, {"", ""}},   {501, 3, 2, {"61", "62"}, {"", ""}},   {507, 3, 1, {"8", "9"}, {"15", "45"}},
-        {508, 1, 0, {"500", "600"}, {"", ""}}, {512, 1, 1, {"1", "12"}, {"1", "25"}}, {513, 2, 1, {"22", "23"}, {"0", "30"}},
-        {514, 1, 1, {"202", "304"}, {"", ""}},
-    };
-    const auto forEachTenant = [&](const Case &c, const std::function<void(grid::FlexGrid &, int tenant)> &step) {
-        frmChild *sheet = OpenFromTree(c.mmc);
-        ASSERT_NE(sheet, nullptr) << c.mmc;
-        ASSERT_TRUE(sheet->cboTenant->isVisibleTo(sheet)) << c.mmc;
-        for (int tenant : {0, 1}) {
-            sheet->cboTenant->setCurrentIndex(tenant);
-            step(*sheet->grdForm, tenant);
-        }
-        sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
-    for (const Case &c : cases) {
-        forEachTenant(c, [&](grid::FlexGrid &g, int tenant) {
-            ASSERT_GT(g.Rows(), c.row) << c.mmc;
-            g.SetTextMatrix(c.row, c.col, c.perTenant[tenant]);
-            if (!c.partner[tenant].isEmpty())
-                g.SetTextMatrix(c.row, c.col + 1, c.partner[tenant]);
-            SheetModified = vbTrue;
-            ActiveSheet()->ExcutetbrChildFunction(1);
-            EXPECT_EQ(SheetModified, vbFalse) << c.mmc << " tenant " << tenant;
-        });
+    if (road.file) {
+        road.file();
+        ASSERT_FALSE(HasFatalFailure());
+        Reopen();
+        ASSERT_FALSE(HasFatalFailure());
+    } else if (road.model) {
+        ASSERT_EQ(SystemModel, road.model);
     }
-    main->File_Menu_Click(2); // Close
-    OpenFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    for (const Case &c : cases) {
-        forEachTenant(c, [&](grid::FlexGrid &g, int tenant) {
-            // 500 lists its set entries first: the new one follows the defaults.
-            const int row = c.mmc == 500 ? 4 : c.row;
-            EXPECT_EQ(g.TextMatrix(row, c.col), c.perTenant[tenant]) << c.mmc << " tenant " << tenant;
-        });
-    }
+    TakeAll(road.steps);
+    ASSERT_FALSE(HasFatalFailure());
+    Reopen();
+    ASSERT_FALSE(HasFatalFailure());
+    TakeAll(road.after);
 }
 
-// The sheets of MMC 701 to 719 on a file of a two-tenant model: the class of service filled with its
-// defaults on first open, lists, sub-sheets and views edited per tenant, saved, and shown again after
-// the file was closed and opened.
-TEST_F(RoadTest, SheetsOf701To719EditSaveCloseReopen)
+void PrintTo(const SheetRoad &road, std::ostream *out)
 {
-    NewFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    SystemDb.Execute(QStringLiteral("UPDATE file_info SET System_id = 1 WHERE use = -1"));
-    for (int port = 0; port < 4; ++port)
-        SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1', tenant2_no = '%2' WHERE port_no = %3")
-                             .arg(201 + port)
-                             .arg(301 + port)
-                             .arg(port));
-    main->File_Menu_Click(2);
-    OpenFile(QStringLiteral("4321"));
-    ASSERT_EQ(SystemModel, 1);
-
-    const auto save = [&](frmChild *sheet) {
-        SheetModified = vbTrue;
-        sheet->ExcutetbrChildFunction(1);
-        EXPECT_EQ(SheetModified, vbFalse) << sheet->MmcNumber();
-    };
-    frmChild *sheet = OpenFromTree(701);
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_EQ(sheet->cboTenant->count(), 31);
-    ASSERT_GT(sheet->grdForm->Rows(), 1);
-    EXPECT_EQ(sheet->grdForm->TextMatrix(1, 2), QStringLiteral("Allowed"));
-    sheet->cboTenant->setCurrentIndex(2);
-    sheet->cboGroup->setCurrentIndex(4);
-    EXPECT_TRUE(Pick(*sheet->grdForm, 1, 2, QStringLiteral("Toll Class D")));
-    save(sheet);
-
-    // 709 and its sub-sheets, one text per tenant.
-    sheet = OpenFromTree(709);
-    ASSERT_NE(sheet, nullptr);
-    for (int tenant : {0, 1}) {
-        sheet->cboTenant->setCurrentIndex(tenant);
-        for (int list : {0, 2}) {
-            sheet->cboGroup->setCurrentIndex(list);
-            sheet->grdForm->SetTextMatrix(1, 1, QStringLiteral("%1%2").arg(tenant + 7).arg(list));
-            save(sheet);
-        }
-    }
-    // 714 destinations of each tenant.
-    sheet = OpenFromTree(714);
-    ASSERT_NE(sheet, nullptr);
-    for (int tenant : {0, 1}) {
-        sheet->cboTenant->setCurrentIndex(tenant);
-        sheet->grdForm->SetTextMatrix(1, 1, QStringLiteral("55"));
-        sheet->grdForm->SetTextMatrix(1, 3, tenant == 0 ? QStringLiteral("202") : QStringLiteral("303"));
-        save(sheet);
-    }
-    // 716, the use-PIN view of tenant 2.
-    sheet = OpenFromTree(716);
-    ASSERT_NE(sheet, nullptr);
-    sheet->cboTenant->setCurrentIndex(1);
-    sheet->cboGroup->setCurrentIndex(1);
-    ASSERT_EQ(sheet->grdForm->Rows(), 17);
-    EXPECT_TRUE(Pick(*sheet->grdForm, 2, 2, QStringLiteral("PIN Only")));
-    save(sheet);
-
-    main->File_Menu_Click(2);
-    OpenFile(QStringLiteral("4321"));
-    sheet = OpenFromTree(701);
-    sheet->cboTenant->setCurrentIndex(2);
-    sheet->cboGroup->setCurrentIndex(4);
-    EXPECT_EQ(sheet->grdForm->TextMatrix(1, 2), QStringLiteral("Toll Class D"));
-    sheet = OpenFromTree(709);
-    for (int tenant : {0, 1}) {
-        sheet->cboTenant->setCurrentIndex(tenant);
-        for (int list : {0, 2}) {
-            sheet->cboGroup->setCurrentIndex(list);
-            EXPECT_EQ(sheet->grdForm->TextMatrix(1, 1), QStringLiteral("%1%2").arg(tenant + 7).arg(list)) << tenant << list;
-        }
-    }
-    sheet = OpenFromTree(714);
-    for (int tenant : {0, 1}) {
-        sheet->cboTenant->setCurrentIndex(tenant);
-        EXPECT_EQ(sheet->grdForm->TextMatrix(1, 3), tenant == 0 ? QStringLiteral("202") : QStringLiteral("303"));
-        EXPECT_EQ(sheet->grdForm->TextMatrix(1, 2), QStringLiteral("Station"));
-    }
-    sheet = OpenFromTree(716);
-    sheet->cboTenant->setCurrentIndex(1);
-    sheet->cboGroup->setCurrentIndex(1);
-    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 2), QStringLiteral("PIN Only"));
+    *out << road.name;
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryRoad, SheetRoads, ::testing::ValuesIn(kSheetRoads),
+                         [](const ::testing::TestParamInfo<SheetRoad> &info) { return std::string(info.param.name); });
 // An ADMIN user opens a new file and sees the MMCs that table 802 opens to the first tenant; a SUPER
 // user opens one more for the first tenant with MMC 802, and the ADMIN tree has it at the next opening.
 TEST_F(RoadTest, AdminTreeFollowsTheMmcsOpenToTheFirstTenant)
@@ -438,387 +963,6 @@ TEST_F(RoadTest, AdminTreeFollowsTheMmcsOpenToTheFirstTenant)
     UserMode = 0;
 }
 
-// The trunk sheets of both tenants of a new file: an edit of each tenant saved, the file closed and
-// opened again, and every edit is there.
-TEST_F(RoadTest, TrunkSheetsOfBothTenantsEditSaveCloseReopen)
-{
-    NewFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    SystemDb.Execute(QStringLiteral("UPDATE file_info SET System_id = 1 WHERE use = -1"));
-    SystemDb.Execute(QStringLiteral("DELETE FROM 724 WHERE port_no >= 64 and port_no <= 65"));
-    SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '201', tenant2_no = '301' WHERE port_no = 0"));
-    for (int port : {64, 65}) {
-        dao::Recordset numbering = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
-        numbering.AddNew();
-        numbering.SetValue(0, port);
-        numbering.SetValue(1, 7);
-        numbering.SetValue(2, QString::number(637 + port));
-        numbering.SetValue(3, QString::number(737 + port));
-        numbering.Update();
-        numbering.Close();
-    }
-    main->File_Menu_Click(2); // Close
-    OpenFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-
-    struct Edit {
-        qint16 mmc;
-        int col;
-        QStringList perTenant;
-        QStringList shown;
-    };
-    const QList<Edit> edits = {
-        {400, 3, {"On", "On"}, {}},
-        {404, 2, {"Main", "Second"}, {}},
-        {406, 2, {"201", "301"}, {"201", "201"}}, // stations show by their tenant 1 number
-        {411, 2, {"Private line", "Not used"}, {}},
-        {416, 3, {"12", "0"}, {}},
-        {419, 2, {"5", "F-STN"}, {}},
-    };
-    const auto forEachTenant = [&](qint16 mmc, const std::function<void(grid::FlexGrid &, int tenant)> &step) {
-        frmChild *sheet = OpenFromTree(mmc);
-        ASSERT_NE(sheet, nullptr) << mmc;
-        for (int tenant : {0, 1}) {
-            sheet->cboTenant->setCurrentIndex(tenant);
-            step(*sheet->grdForm, tenant);
-        }
-        sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
-    for (const Edit &e : edits) {
-        forEachTenant(e.mmc, [&](grid::FlexGrid &g, int tenant) {
-            ASSERT_EQ(g.Rows(), g.FixedRows() + 2) << e.mmc; // the two trunks, in either tenant
-            g.SetTextMatrix(g.FixedRows() + tenant, e.col, e.perTenant[tenant]);
-            SheetModified = vbTrue;
-            ActiveSheet()->ExcutetbrChildFunction(1);
-            EXPECT_EQ(SheetModified, vbFalse) << e.mmc << " tenant " << tenant;
-        });
-    }
-    main->File_Menu_Click(2); // Close
-    OpenFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    for (const Edit &e : edits)
-        forEachTenant(e.mmc, [&](grid::FlexGrid &g, int tenant) {
-            EXPECT_EQ(g.TextMatrix(g.FixedRows() + tenant, e.col), (e.shown.isEmpty() ? e.perTenant : e.shown)[tenant])
-                << e.mmc << " tenant " << tenant;
-        });
-}
-
-// The sheets of MMC 420 to 437, 4251, 4261 and 4331 on a new file of a model with two tenants: ports of
-// devices 24, 30 and 32, a trunk and the cards the sheets list are added; each sheet takes an edit,
-// saves, and shows the edit again after the file is closed and opened.
-TEST_F(RoadTest, TrunkPairAndCardSheetsEditSaveCloseReopen)
-{
-    NewFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    SystemDb.Execute(QStringLiteral("UPDATE file_info SET System_id = 5 WHERE use = -1"));
-    SystemDb.Execute(QStringLiteral("DELETE FROM 724 WHERE port_no >= 64 and port_no <= 69"));
-    SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '201', tenant2_no = '301' WHERE port_no = 0"));
-    // A pair of device 24, a pair of device 32, a port of device 30 and a trunk.
-    const QList<QPair<int, int>> ports = {{64, 24}, {65, 24}, {66, 32}, {67, 32}, {68, 30}, {69, 7}};
-    for (const auto &[port, device] : ports) {
-        dao::Recordset numbering = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
-        numbering.AddNew();
-        numbering.SetValue(0, port);
-        numbering.SetValue(1, device);
-        numbering.SetValue(2, QString::number(637 + port));
-        numbering.SetValue(3, QString::number(737 + port));
-        numbering.Update();
-        numbering.Close();
-    }
-    SystemDb.Execute(QStringLiteral("DELETE FROM 999 WHERE cabinet_no = 5"));
-    for (const auto &[slot, card] : QList<QPair<int, int>>{{0, 48}, {1, 38}, {2, 49}}) {
-        dao::Recordset cards = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 999"));
-        cards.AddNew();
-        cards.SetValue(0, 5);
-        cards.SetValue(1, slot);
-        cards.SetValue(2, card);
-        cards.Update();
-        cards.Close();
-    }
-    main->File_Menu_Click(2); // Close
-    OpenFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-
-    // The row an edit goes into: column 0 (and column 1 when given) hold these texts; "" is row 1.
-    struct Edit {
-        qint16 mmc;
-        qint16 tenant;
-        QString key0;
-        QString key1;
-        int col;
-        QString text;
-    };
-    const QList<Edit> edits = {
-        {420, 0, "", "", 1, "12"},
-        {420, 1, "", "", 1, "34"},
-        {421, 0, "69", "", 2, "5"},
-        {422, 0, "69", "", 2, "On"},
-        {424, 0, "6", "3", 3, "Selected"},
-        {425, 0, "64", "", 3, "Ground start"},
-        {4251, 0, "66", "", 3, "Primary rate"},
-        {426, 0, "64", "", 4, "Alpha"},
-        {4261, 0, "64", "", 3, "Beta"},
-        {427, 0, "64", "", 3, "Analogue pair, metered (24)"},
-        {428, 0, "69", "", 2, "201"},
-        {428, 1, "69", "", 2, "301"},
-        {429, 0, "6", "1", 3, "Long line"},
-        {430, 0, "68", "", 6, "12"},
-        {431, 0, "6", "1", 3, "E1"},
-        {434, 0, "69", "", 2, "12"},
-        {435, 0, "69", "", 2, "Group 2"},
-        {436, 0, "69", "", 2, "On"},
-        {437, 0, "69", "", 2, "ab"},
-        {4331, 0, "301", "", 1, "Barred"},
-    };
-    const auto rowOf = [](grid::FlexGrid &g, const Edit &e) {
-        if (e.key0.isEmpty())
-            return 1;
-        for (int r = g.FixedRows(); r < g.Rows(); ++r)
-            if (g.TextMatrix(r, 0) == e.key0 && (e.key1.isEmpty() || g.TextMatrix(r, 1) == e.key1))
-                return r;
-        return -1;
-    };
-    const auto onSheet = [&](const Edit &e, const std::function<void(grid::FlexGrid &, int row)> &step) {
-        frmChild *sheet = OpenFromTree(e.mmc);
-        ASSERT_NE(sheet, nullptr) << e.mmc;
-        sheet->cboTenant->setCurrentIndex(e.tenant);
-        const int row = rowOf(*sheet->grdForm, e);
-        ASSERT_GT(row, 0) << e.mmc << " has no row " << e.key0.toStdString();
-        step(*sheet->grdForm, row);
-        sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
-    for (const Edit &e : edits)
-        onSheet(e, [&](grid::FlexGrid &g, int row) {
-            g.SetTextMatrix(row, e.col, e.text);
-            SheetModified = vbTrue;
-            ActiveSheet()->ExcutetbrChildFunction(1);
-            EXPECT_EQ(SheetModified, vbFalse) << e.mmc << " tenant " << e.tenant;
-        });
-    main->File_Menu_Click(2); // Close
-    OpenFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    for (const Edit &e : edits)
-        onSheet(e, [&](grid::FlexGrid &g, int row) {
-            EXPECT_EQ(g.TextMatrix(row, e.col), e.text) << e.mmc << " tenant " << e.tenant;
-        });
-}
-
-// The sheets of MMC 730 to 765, 7511 and 7531 on a new file: each opens from the tree, takes an edit
-// typed as the user types it, saves, and shows the edit again after the file is closed and opened.
-TEST_F(RoadTest, Mmc730To765SheetsEditSaveCloseReopen)
-{
-    NewFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    for (int port = 0; port < 4; ++port)
-        SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
-    struct Edit {
-        qint16 mmc;
-        int row, col;
-        const char *typed;
-        const char *shown; // after reopening
-    };
-    const Edit edits[] = {
-        {730, 1, 1, "123", "123"}, {732, 1, 1, "45", "45"},   {733, 2, 2, "7", "7"},
-        {734, 2, 1, "9", "9"},     {735, 1, 2, "4", "4"},     {740, -1, 0, "", ""},
-        {741, -1, 0, "", ""},      {743, 1, 2, "203", "203"}, {744, 1, 0, "On", "On"},
-        {745, 1, 0, "202", "202"}, {746, 1, 0, "On", "On"},   {747, 1, 0, "60", "60"},
-        {748, 1, 2, "12", "12"},   {749, 1, 2, "On", "On"},   {750, 1, 1, "Head Office", "Head Office"},
-        {756, 1, 0, "On", "On"},   {757, 3, 1, "Off", "Off"}, {760, 1, 1, "Lobby", "Lobby"},
-        {761, 1, 3, "VAT", "VAT"}, {762, 2, 2, "55", "55"},   {765, 1, 1, "Welcome", "Welcome"},
-        {731, -1, 0, "", ""},      {736, -1, 0, "", ""},      {737, -1, 0, "", ""},
-        {751, -1, 0, "", ""},      {752, -1, 0, "", ""},      {753, -1, 0, "", ""},
-        {754, -1, 0, "", ""},      {755, -1, 0, "", ""},      {7511, -1, 0, "", ""},
-        {7531, -1, 0, "", ""},
-    };
-    for (const Edit &e : edits) {
-        frmChild *sheet = OpenFromTree(e.mmc);
-        ASSERT_NE(sheet, nullptr) << e.mmc;
-        if (e.row < 0) { // opened only: nothing of it is stored in a new file
-            sheet->Unload();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            continue;
-        }
-        grid::FlexGrid &g = *sheet->grdForm;
-        ASSERT_GT(g.Rows(), e.row) << e.mmc;
-        const QString typed = QString::fromLatin1(e.typed);
-        if (!Pick(g, e.row, e.col, typed)) {
-            EXPECT_TRUE(g.SimulateEdit(e.row, e.col, typed)) << e.mmc;
-        }
-        EXPECT_EQ(g.TextMatrix(e.row, e.col), typed) << e.mmc;
-        sheet->ExcutetbrChildFunction(1);
-        EXPECT_EQ(SheetModified, vbFalse) << e.mmc;
-        sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    main->File_Menu_Click(2); // Close
-    OpenFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    for (const Edit &e : edits) {
-        if (e.row < 0)
-            continue;
-        frmChild *sheet = OpenFromTree(e.mmc);
-        ASSERT_NE(sheet, nullptr) << e.mmc;
-        EXPECT_EQ(sheet->grdForm->TextMatrix(e.row, e.col), QString::fromLatin1(e.shown)) << e.mmc;
-        sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-// The sheets of MMC 600 to 615 on a new file whose station groups and trunk groups were given
-// numbers first: each opens from the tree, takes an edit as the user types or picks it, saves, and
-// shows the edit again after the file is closed and opened. 607 lists the distribution group that
-// the 601 edit made; 609 has no card on this model and opens without rows and Save.
-TEST_F(RoadTest, Mmc600To615SheetsEditSaveCloseReopen)
-{
-    NewFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    for (int port = 0; port < 4; ++port)
-        SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '%1' WHERE port_no = %2").arg(201 + port).arg(port));
-    // Station groups 0 and 1 (device 102) and the first trunk group (device 103), as MMC 724 numbers them.
-    const auto numberOf = [](int device, int nth) {
-        dao::Recordset rs =
-            SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724 WHERE device = %1 ORDER BY port_no").arg(device));
-        for (int i = 0; i < nth && !rs.EOF(); ++i)
-            rs.MoveNext();
-        const int port = rs.EOF() ? -1 : rs.Value(0).toInt();
-        rs.Close();
-        return port;
-    };
-    const int group0 = numberOf(102, 0), group1 = numberOf(102, 1), trunkGroup = numberOf(103, 0);
-    ASSERT_GE(group0, 0);
-    ASSERT_GE(group1, 0);
-    ASSERT_GE(trunkGroup, 0);
-    SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '500' WHERE port_no = %1").arg(group0));
-    SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '501' WHERE port_no = %1").arg(group1));
-    SystemDb.Execute(QStringLiteral("UPDATE 724 SET tenant1_no = '550' WHERE port_no = %1").arg(trunkGroup));
-    // A trunk, the kind of member a trunk group takes.
-    SystemDb.Execute(QStringLiteral("DELETE FROM 724 WHERE port_no = 64"));
-    dao::Recordset trunk = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
-    trunk.AddNew();
-    trunk.SetValue(0, 64);
-    trunk.SetValue(1, 7);
-    trunk.SetValue(2, QStringLiteral("701"));
-    trunk.Update();
-    trunk.Close();
-    main->File_Menu_Click(2);
-    OpenFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-
-    // Where an edit goes: a row, or the row whose column 0 reads `rowKey`; a column, or the data
-    // column whose row-0 (group sheets) or row-1 (zone sheets) cell reads `colKey`.
-    struct Edit {
-        qint16 mmc;
-        int row;
-        const char *rowKey;
-        int col;
-        const char *colKey;
-        int keyRow;
-        const char *typed;
-    };
-    const Edit edits[] = {
-        {600, 2, nullptr, 1, nullptr, 0, "202"},
-        {601, 2, nullptr, -1, "1", 0, "Sales"},
-        {601, 3, nullptr, -1, "1", 0, "UCD"},
-        {601, 32, nullptr, -1, "1", 0, "203"},
-        {601, 33, nullptr, -1, "1", 0, "201"},
-        {603, 3, nullptr, -1, "0", 0, "701"},
-        {6031, 3, nullptr, 1, nullptr, 0, "204"},
-        {604, 2, nullptr, -1, "1", 1, "203"},
-        {605, 2, nullptr, 1, nullptr, 0, "201"},
-        {606, -1, "0", 3, nullptr, 0, "2"},
-        {607, -1, "1", 8, nullptr, 0, "12"},
-        {608, -1, "1", 2, nullptr, 0, "20"},
-        {610, 3, nullptr, 1, nullptr, 0, "Bob"},
-        {611, -1, "1", 2, nullptr, 0, "Assigned: may send text messages"},
-        {612, -1, "2", 2, nullptr, 0, "Assigned: may join conference groups"},
-        {614, -1, "0", 2, nullptr, 0, "5"},
-        {615, 2, nullptr, 1, nullptr, 0, "202"},
-        {615, 1, nullptr, 1, nullptr, 0, "Ring all"}, // a group is stored with its members
-    };
-    const auto cellOf = [](grid::FlexGrid &g, const Edit &e) {
-        int row = e.row, col = e.col;
-        if (e.rowKey)
-            row = g.FindRow(QString::fromLatin1(e.rowKey), -1, 0);
-        if (e.colKey)
-            for (int c = g.FixedCols(); c < g.Cols(); ++c)
-                if (runtime::Trim(g.TextMatrix(e.keyRow, c)) == QLatin1String(e.colKey))
-                    col = c;
-        return std::make_pair(row, col);
-    };
-    const auto close = [](frmChild *sheet) {
-        sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
-    for (const Edit &e : edits) {
-        frmChild *sheet = OpenFromTree(e.mmc);
-        ASSERT_NE(sheet, nullptr) << e.mmc;
-        grid::FlexGrid &g = *sheet->grdForm;
-        const auto [row, col] = cellOf(g, e);
-        ASSERT_GT(row, 0) << e.mmc << " " << e.typed;
-        ASSERT_GT(col, 0) << e.mmc << " " << e.typed;
-        ASSERT_GT(g.Rows(), row) << e.mmc;
-        const QString typed = QString::fromLatin1(e.typed);
-        if (!Pick(g, row, col, typed)) {
-            EXPECT_TRUE(g.SimulateEdit(row, col, typed)) << e.mmc << " " << e.typed;
-        }
-        EXPECT_EQ(g.TextMatrix(row, col), typed) << e.mmc;
-        sheet->ExcutetbrChildFunction(1); // Save
-        EXPECT_EQ(SheetModified, vbFalse) << e.mmc << " " << e.typed;
-        close(sheet);
-    }
-    frmChild *sheet = OpenFromTree(609);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->grdForm->Rows(), sheet->grdForm->FixedRows());
-    EXPECT_FALSE(sheet->ButtonEnabled(FnSave));
-    close(sheet);
-
-    main->File_Menu_Click(2); // Close
-    OpenFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    for (const Edit &e : edits) {
-        sheet = OpenFromTree(e.mmc);
-        ASSERT_NE(sheet, nullptr) << e.mmc;
-        const auto [row, col] = cellOf(*sheet->grdForm, e);
-        ASSERT_GT(row, 0) << e.mmc << " " << e.typed;
-        ASSERT_GT(col, 0) << e.mmc << " " << e.typed;
-        EXPECT_EQ(sheet->grdForm->TextMatrix(row, col), QString::fromLatin1(e.typed)) << e.mmc;
-        close(sheet);
-    }
-}
-
-// A new file gets its station numbers from the numbering sheet, and the port sheets list them.
-TEST_F(RoadTest, NumberingSheetNumbersTheStationsOfANewFile)
-{
-    NewFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    frmChild *sheet = OpenFromTree(724);
-    ASSERT_NE(sheet, nullptr);
-    grid::FlexGrid &g = *sheet->grdForm;
-    ASSERT_GT(g.Rows(), 3);
-    EXPECT_EQ(g.TextMatrix(0, 5), QStringLiteral("Tenant 1"));
-    EXPECT_TRUE(g.SimulateEdit(1, 5, QStringLiteral("301")));
-    EXPECT_TRUE(g.SimulateEdit(2, 5, QStringLiteral("302")));
-    EXPECT_TRUE(g.SimulateEdit(2, 6, QStringLiteral("402")));
-    const QString port = g.TextMatrix(2, 0);
-    sheet->ExcutetbrChildFunction(1); // Save
-    EXPECT_EQ(SheetModified, vbFalse);
-    main->File_Menu_Click(2);
-
-    OpenFile(QStringLiteral("4321"));
-    sheet = OpenFromTree(724);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 0), port);
-    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 5), QStringLiteral("302"));
-    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 6), QStringLiteral("402"));
-    sheet = OpenFromTree(100);
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_GE(sheet->grdForm->Rows(), 3);
-    EXPECT_EQ(sheet->grdForm->TextMatrix(1, 1), QStringLiteral("301"));
-    EXPECT_EQ(sheet->grdForm->TextMatrix(2, 1), QStringLiteral("302"));
-}
-
 TEST_F(RoadTest, CardConfigurationFromTheCardMenuSavedAndShownAgain)
 {
     NewFile(QStringLiteral("4321"));
@@ -853,282 +997,6 @@ TEST_F(RoadTest, CardConfigurationFromTheCardMenuSavedAndShownAgain)
 }
 
 } // namespace
-
-// The network sheets of MMC 840 to 849 on a new file: each edited through the editing rules and
-// saved, the file closed and opened again, and every edit is there.
-TEST_F(RoadTest, NetworkSheetsEditSaveCloseReopen)
-{
-    NewFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    // Two IP phones and a wireless handset, as the numbering sheet would give them (port 0 stays the
-    // keyset it is: MMC 849 lists the ZUB card as port 0).
-    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 58, tenant1_no = '202' WHERE port_no = 1"));
-    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 58, tenant1_no = '203' WHERE port_no = 2"));
-    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 30, tenant1_no = '204' WHERE port_no = 3"));
-    const auto save = [](frmChild *sheet) {
-        sheet->ExcutetbrChildFunction(1);
-        EXPECT_EQ(SheetModified, vbFalse) << sheet->MmcNumber();
-    };
-
-    frmChild *sheet = OpenFromTree(840);
-    ASSERT_NE(sheet, nullptr);
-    grid::FlexGrid *g = sheet->grdForm;
-    ASSERT_EQ(g->Rows(), 3);
-    EXPECT_TRUE(g->SimulateEdit(1, 2, QStringLiteral("192168000010")));
-    EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("192.168.0.10"));
-    EXPECT_TRUE(Pick(*g, 2, 6, QStringLiteral("Address from DHCP")));
-    save(sheet);
-
-    sheet = OpenFromTree(846);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(Pick(*sheet->grdForm, 1, 2, QStringLiteral("On")));
-    save(sheet);
-
-    sheet = OpenFromTree(849);
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_EQ(sheet->grdForm->Rows(), 5);
-    EXPECT_EQ(sheet->grdForm->TextMatrix(1, 1), QStringLiteral("ZUB"));
-    EXPECT_TRUE(Pick(*sheet->grdForm, 1, 2, QStringLiteral("Enabled")));
-    EXPECT_TRUE(Pick(*sheet->grdForm, 4, 3, QStringLiteral("Voice and data")));
-    save(sheet);
-
-    sheet = OpenFromTree(841);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(21, 2, QStringLiteral("010000000001")));
-    EXPECT_EQ(sheet->grdForm->TextMatrix(21, 2), QStringLiteral("10.0.0.1"));
-    save(sheet);
-
-    sheet = OpenFromTree(845);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(5, 1, QStringLiteral("010000000002")));
-    save(sheet);
-    sheet->cboGroup->setCurrentIndex(1);
-    EXPECT_EQ(sheet->RuleMmc(), 8451);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 1, QStringLiteral("010000000003")));
-    save(sheet);
-
-    sheet = OpenFromTree(847);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(Pick(*sheet->grdForm, 2, 1, QStringLiteral("Data only")));
-    sheet->cboGroup->setCurrentIndex(1);
-    save(sheet);
-
-    sheet = OpenFromTree(848);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 2, QStringLiteral("010000000004")));
-    save(sheet);
-
-    sheet = OpenFromTree(8480);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(Pick(*sheet->grdForm, 3, 1, QStringLiteral("Deny")));
-    save(sheet);
-    sheet->cboGroup->setCurrentIndex(1);
-    EXPECT_EQ(sheet->grdForm->Rows(), 41);
-    EXPECT_FALSE(sheet->ButtonEnabled(FnSave));
-
-    main->File_Menu_Click(2); // Close
-    OpenFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    const auto cell = [&](qint16 mmc, int row, int col) {
-        frmChild *s = OpenFromTree(mmc);
-        return s ? s->grdForm->TextMatrix(row, col) : QStringLiteral("no sheet");
-    };
-    EXPECT_EQ(cell(840, 1, 2), QStringLiteral("192.168.0.10"));
-    EXPECT_EQ(cell(840, 2, 6), QStringLiteral("Address from DHCP"));
-    EXPECT_EQ(cell(846, 1, 2), QStringLiteral("On"));
-    EXPECT_EQ(cell(849, 1, 2), QStringLiteral("Enabled"));
-    EXPECT_EQ(cell(849, 4, 3), QStringLiteral("Voice and data"));
-    EXPECT_EQ(cell(841, 21, 2), QStringLiteral("10.0.0.1"));
-    EXPECT_EQ(cell(845, 5, 1), QStringLiteral("10.0.0.2"));
-    ActiveSheet()->cboGroup->setCurrentIndex(1);
-    EXPECT_EQ(ActiveSheet()->grdForm->TextMatrix(1, 1), QStringLiteral("10.0.0.3"));
-    EXPECT_EQ(cell(847, 2, 1), QStringLiteral("Data only"));
-    EXPECT_EQ(ActiveSheet()->cboGroup->currentIndex(), 1);
-    EXPECT_EQ(cell(848, 1, 2), QStringLiteral("10.0.0.4"));
-    EXPECT_EQ(cell(8480, 3, 1), QStringLiteral("Deny"));
-}
-
-// The IP sheets of MMC 830 to 833 and 836 on a new file of model 13 with two IP cards: each edited
-// through the editing rules and saved, the file closed and opened again, and every edit is there. On
-// a model without IP settings (10) MMC 830 has no rows and cannot be saved.
-TEST_F(RoadTest, IpSheetsEditSaveCloseReopen)
-{
-    NewFile(QStringLiteral("4322"), QStringLiteral("Vemo100 MEM3 E"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    ASSERT_EQ(SystemModel, 10);
-    frmChild *sheet = OpenFromTree(830);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->grdForm->Rows(), sheet->grdForm->FixedRows());
-    EXPECT_FALSE(sheet->ButtonEnabled(FnSave));
-    main->File_Menu_Click(2); // Close
-
-    NewFile(QStringLiteral("4323"), QStringLiteral("Vemo100 MEM4 S"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    ASSERT_EQ(SystemModel, 13);
-    SystemDb.Execute(QStringLiteral("DELETE FROM 999 WHERE card_id = 31 OR card_id = 32"));
-    {
-        dao::Recordset cards = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 999"));
-        for (const auto &[slot, card] : {std::pair{8, 31}, std::pair{9, 32}}) {
-            cards.AddNew();
-            cards.SetValue(0, 0);
-            cards.SetValue(1, slot);
-            cards.SetValue(2, card);
-            cards.Update();
-        }
-        cards.Close();
-    }
-    const auto save = [](frmChild *s) {
-        SheetModified = vbTrue;
-        s->ExcutetbrChildFunction(1);
-        EXPECT_EQ(SheetModified, vbFalse) << s->MmcNumber();
-    };
-
-    sheet = OpenFromTree(830);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 4, QStringLiteral("20")));
-    save(sheet);
-    sheet = OpenFromTree(8301);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 1, QStringLiteral("010000000005")));
-    EXPECT_TRUE(Pick(*sheet->grdForm, 4, 1, QStringLiteral("Address from DHCP")));
-    save(sheet);
-    sheet = OpenFromTree(831);
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_EQ(sheet->grdForm->Rows(), 3);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(2, 2, QStringLiteral("172")));
-    EXPECT_TRUE(Pick(*sheet->grdForm, 1, 17, QStringLiteral("Echo canceller on")));
-    save(sheet);
-    sheet = OpenFromTree(8311);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 9, QStringLiteral("008008004004")));
-    EXPECT_TRUE(Pick(*sheet->grdForm, 2, 8, QStringLiteral("100 Mbit/s full duplex")));
-    save(sheet);
-    sheet = OpenFromTree(832);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(2, 2, QStringLiteral("Fax")));
-    EXPECT_TRUE(Pick(*sheet->grdForm, 2, 9, QStringLiteral("G.729")));
-    save(sheet);
-    sheet = OpenFromTree(8321);
-    ASSERT_NE(sheet, nullptr);
-    sheet->cboGroup->setCurrentIndex(1);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 2, QStringLiteral("0044")));
-    save(sheet);
-    sheet = OpenFromTree(833);
-    ASSERT_NE(sheet, nullptr);
-    sheet->cboGroup->setCurrentIndex(2);
-    for (int c = 1; c <= 4; ++c)
-        EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, c, QString::number(c * 10)));
-    save(sheet);
-    sheet = OpenFromTree(836);
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_EQ(sheet->grdForm->Cols(), 3);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(4, 2, QStringLiteral("010000000009")));
-    EXPECT_TRUE(Pick(*sheet->grdForm, 3, 1, QStringLiteral("SIP")));
-    save(sheet);
-
-    main->File_Menu_Click(2); // Close
-    OpenFile(QStringLiteral("4323"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    const auto cell = [&](qint16 mmc, int row, int col, int group = 0) {
-        frmChild *s = OpenFromTree(mmc);
-        if (s && group)
-            s->cboGroup->setCurrentIndex(group);
-        return s ? s->grdForm->TextMatrix(row, col) : QStringLiteral("no sheet");
-    };
-    EXPECT_EQ(cell(830, 1, 4), QStringLiteral("20"));
-    EXPECT_EQ(cell(8301, 1, 1), QStringLiteral("10.0.0.5"));
-    EXPECT_EQ(cell(8301, 4, 1), QStringLiteral("Address from DHCP"));
-    EXPECT_EQ(cell(831, 2, 2), QStringLiteral("172"));
-    EXPECT_EQ(cell(831, 1, 17), QStringLiteral("Echo canceller on"));
-    EXPECT_EQ(cell(8311, 1, 9), QStringLiteral("8.8.4.4"));
-    EXPECT_EQ(cell(8311, 2, 8), QStringLiteral("100 Mbit/s full duplex"));
-    EXPECT_EQ(cell(832, 2, 2), QStringLiteral("Fax"));
-    EXPECT_EQ(cell(832, 2, 9), QStringLiteral("G.729"));
-    EXPECT_EQ(cell(8321, 1, 2, 1), QStringLiteral("0044"));
-    EXPECT_EQ(cell(833, 1, 3, 2), QStringLiteral("30"));
-    EXPECT_EQ(cell(836, 4, 2), QStringLiteral("10.0.0.9"));
-    EXPECT_EQ(cell(836, 3, 1), QStringLiteral("SIP"));
-}
-
-// The VoIP sheets of MMC 834 to 839 on new files: model 13 (the SIP settings through the sub-sheets
-// 8370 to 8375) and model 10 (the SIP settings on the sheet of 837). Each sheet is edited through
-// the editing rules and saved; the file is closed and opened again, and every edit is there.
-TEST_F(RoadTest, VoipSheetsEditSaveCloseReopen)
-{
-    const auto save = [](frmChild *sheet) {
-        sheet->ExcutetbrChildFunction(1);
-        EXPECT_EQ(SheetModified, vbFalse) << sheet->MmcNumber();
-    };
-    const auto cell = [&](qint16 mmc, int row, int col, int group = 0) {
-        frmChild *s = OpenFromTree(mmc);
-        if (s && group != 0)
-            s->cboGroup->setCurrentIndex(group);
-        return s ? s->grdForm->TextMatrix(row, col) : QStringLiteral("no sheet");
-    };
-
-    NewFile(QStringLiteral("4321"), QStringLiteral("Vemo100 MEM4 S"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    ASSERT_EQ(SystemModel, 13);
-    frmChild *sheet = OpenFromTree(834);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(Pick(*sheet->grdForm, 2, 1, QStringLiteral("On")));
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(18, 1, QStringLiteral("120")));
-    save(sheet);
-    sheet = OpenFromTree(835);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(Pick(*sheet->grdForm, 3, 1, QStringLiteral("Off")));
-    save(sheet);
-    sheet = OpenFromTree(8351);
-    ASSERT_NE(sheet, nullptr);
-    sheet->cboGroup->setCurrentIndex(1);
-    sheet->grdForm->SimulateClick(5, 1);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(5, 1, QStringLiteral("100")));
-    save(sheet);
-    sheet = OpenFromTree(8361);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(7, 1, QStringLiteral("010000000001")));
-    save(sheet);
-    sheet = OpenFromTree(8370);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->cboGroup->count(), 5);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(7, 1, QStringLiteral("5070")));
-    save(sheet);
-    sheet->cboGroup->setCurrentIndex(3);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 1, QStringLiteral("sip:desk")));
-    save(sheet);
-    sheet = OpenFromTree(839);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 1, QStringLiteral("Office")));
-    save(sheet);
-    EXPECT_EQ(OpenFromTree(837), nullptr) << "one editor of table 837 per system";
-
-    main->File_Menu_Click(2); // Close
-    OpenFile(QStringLiteral("4321"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    EXPECT_EQ(cell(834, 2, 1), QStringLiteral("On"));
-    EXPECT_EQ(cell(834, 18, 1), QStringLiteral("120"));
-    EXPECT_EQ(cell(835, 3, 1), QStringLiteral("Off"));
-    EXPECT_EQ(cell(8351, 5, 1, 1), QStringLiteral("100"));
-    EXPECT_EQ(cell(8361, 7, 1), QStringLiteral("10.0.0.1"));
-    EXPECT_EQ(cell(8370, 7, 1), QStringLiteral("5070"));
-    EXPECT_EQ(cell(8370, 1, 1, 3), QStringLiteral("sip:desk"));
-    EXPECT_EQ(cell(839, 1, 1), QStringLiteral("Office"));
-    main->File_Menu_Click(2);
-
-    NewFile(QStringLiteral("4321"), QStringLiteral("Vemo100 MEM3 E"));
-    ASSERT_TRUE(SystemDb.IsOpen());
-    ASSERT_EQ(SystemModel, 10);
-    EXPECT_EQ(OpenFromTree(8370), nullptr);
-    sheet = OpenFromTree(837);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(sheet->grdForm->SimulateEdit(7, 1, QStringLiteral("5070")));
-    EXPECT_TRUE(Pick(*sheet->grdForm, 28, 1, QStringLiteral("On")));
-    save(sheet);
-    main->File_Menu_Click(2);
-    OpenFile(QStringLiteral("4321"));
-    EXPECT_EQ(cell(837, 7, 1), QStringLiteral("5070"));
-    EXPECT_EQ(cell(837, 28, 1), QStringLiteral("On"));
-}
 
 // Printing on a new file whose ports all have stations: the preview of MMC 110 with Select Range and
 // Print, the key labels of MMC 722, the workbook of MMC 108, and the file unchanged by the previews.
@@ -1343,19 +1211,7 @@ TEST_F(RoadTest, IpSheetsPrintToFile)
 {
     NewFile(QStringLiteral("4324"), QStringLiteral("Vemo100 MEM4 S"));
     ASSERT_TRUE(SystemDb.IsOpen());
-    // The IP cards whose slots the IP sheets show.
-    SystemDb.Execute(QStringLiteral("DELETE FROM 999 WHERE card_id = 31 OR card_id = 32"));
-    {
-        dao::Recordset cards = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 999"));
-        for (const auto &[slot, card] : {std::pair{8, 31}, std::pair{9, 32}}) {
-            cards.AddNew();
-            cards.SetValue(0, 0);
-            cards.SetValue(1, slot);
-            cards.SetValue(2, card);
-            cards.Update();
-        }
-        cards.Close();
-    }
+    AddTwoIpCards();
     frmChild *sheet = OpenFromTree(830);
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->grdForm->SimulateEdit(1, 4, QStringLiteral("20")));

@@ -54,7 +54,7 @@ protected:
         for (int p = 0; p < 480; ++p) {
             if (p == 201)
                 continue; // no source row: 601 is added
-            QVariantList row = {p, p < 200 ? 0 : DeviceOf500M(p), p < 200 ? QVariant(QString::number(p + 100)) : Null(), Null()};
+            QVariantList row = {p, p < 200 ? 0 : DeviceOf500M(p), p < 200 ? QVariant(QString::number(p + 100)) : Null, Null};
             if (p == 202)
                 row[1] = 7;
             if (p == 180)
@@ -70,7 +70,7 @@ protected:
              {0, 2, 20, 0},
              {0, 3, 255, 0},
              {0, 4, 255, 0},
-             {0, 5, Null(), 0},
+             {0, 5, Null, 0},
              {0, 6, 255, 0},
              {0, 7, 255, 0},
              {0, 8, 12, 0},
@@ -92,7 +92,7 @@ protected:
         Put(run.source, QStringLiteral("304"), {{176, 1}, {200, 2}});
         QVariantList fwd = {176, 200};
         for (int i = 2; i < 14; ++i)
-            fwd.append(Null());
+            fwd.append(Null);
         fwd.append(5);
         Put(run.source, QStringLiteral("102"), {fwd});
     }
@@ -118,32 +118,32 @@ TEST_F(LpConvertTest, From500MTheCardsMoveAndTheBlocksTakeTheirPlaces)
 
     // Numbering: port -> device, numbers (empty: no row).
     const QList<std::pair<int, QVariantList>> numbering = {
-        {5, {0, QStringLiteral("105"), Null()}},
-        {176, {255, Null(), Null()}}, // the slot-8 card left
-        {191, {255, Null(), Null()}},
-        {376, {0, QStringLiteral("276"), Null()}},  // ... and took its ports with it
-        {380, {72, QStringLiteral("280"), Null()}}, // a VoIP trunk becomes a DOB port
-        {391, {0, QStringLiteral("291"), Null()}},
-        {200, {255, Null(), Null()}}, // the new cabinets
-        {599, {255, Null(), Null()}},
-        {600, {5, Null(), Null()}},   // 200 of device 106
-        {601, {108, Null(), Null()}}, // no source row
-        {602, {7, Null(), Null()}},   // another device stays
-        {615, {5, Null(), Null()}},
-        {616, {106, Null(), Null()}}, // completed
-        {639, {106, Null(), Null()}},
-        {1008, {100, Null(), Null()}},
-        {1199, {100, Null(), Null()}},
-        {1200, {101, Null(), Null()}},
-        {1622, {104, Null(), Null()}}, // item 0 applies
-        {1623, {}},                    // item 1 does not
-        {1700, {}},                    // no item
-        {1783, {104, Null(), Null()}}, // item 161 applies, added
-        {1784, {}},                    // two empty numbers
-        {1785, {105, Null(), Null()}}, // Null numbers stay
-        {1879, {105, Null(), Null()}},
-        {472, {255, Null(), Null()}}, // a port of the new cabinets now
-        {1756, {}},                   // 471: item 134 does not apply
+        {5, {0, QStringLiteral("105"), Null}},
+        {176, {255, Null, Null}}, // the slot-8 card left
+        {191, {255, Null, Null}},
+        {376, {0, QStringLiteral("276"), Null}},  // ... and took its ports with it
+        {380, {72, QStringLiteral("280"), Null}}, // a VoIP trunk becomes a DOB port
+        {391, {0, QStringLiteral("291"), Null}},
+        {200, {255, Null, Null}}, // the new cabinets
+        {599, {255, Null, Null}},
+        {600, {5, Null, Null}},   // 200 of device 106
+        {601, {108, Null, Null}}, // no source row
+        {602, {7, Null, Null}},   // another device stays
+        {615, {5, Null, Null}},
+        {616, {106, Null, Null}}, // completed
+        {639, {106, Null, Null}},
+        {1008, {100, Null, Null}},
+        {1199, {100, Null, Null}},
+        {1200, {101, Null, Null}},
+        {1622, {104, Null, Null}}, // item 0 applies
+        {1623, {}},                // item 1 does not
+        {1700, {}},                // no item
+        {1783, {104, Null, Null}}, // item 161 applies, added
+        {1784, {}},                // two empty numbers
+        {1785, {105, Null, Null}}, // Null numbers stay
+        {1879, {105, Null, Null}},
+        {472, {255, Null, Null}}, // a port of the new cabinets now
+        {1756, {}},               // 471: item 134 does not apply
     };
     for (const auto &n : numbering)
         EXPECT_EQ(Numbering(n.first), n.second) << "724 port " << n.first;
@@ -196,17 +196,17 @@ TEST_F(LpConvertTest, From500LTheLostTrunkGroupsAndBriPortsHaveNoPlace)
 {
     Items724({0}, {});
     Put(run.source, QStringLiteral("724"),
-        {{180, 0, QStringLiteral("280"), Null()},
-         {600, 106, Null(), Null()},
-         {672, 100, Null(), Null()},
-         {911, 101, Null(), Null()},
-         {912, 101, Null(), Null()},
-         {1007, 103, Null(), Null()},
-         {1008, 103, Null(), Null()},
-         {1028, 104, Null(), Null()},
-         {1029, 104, Null(), Null()},
-         {1168, 105, QStringLiteral("9"), Null()},
-         {1263, 105, Null(), Null()}});
+        {{180, 0, QStringLiteral("280"), Null},
+         {600, 106, Null, Null},
+         {672, 100, Null, Null},
+         {911, 101, Null, Null},
+         {912, 101, Null, Null},
+         {1007, 103, Null, Null},
+         {1008, 103, Null, Null},
+         {1028, 104, Null, Null},
+         {1029, 104, Null, Null},
+         {1168, 105, QStringLiteral("9"), Null},
+         {1263, 105, Null, Null}});
     Put(run.source, QStringLiteral("999"), {{0, 0, 41, 0}, {0, 1, 12, 0}});
     Put(run.source, QStringLiteral("9991"), {{602, 9, 0, 12, 0}, {640, 7, 0, 12, 38}});
     Put(run.source, QStringLiteral("606"), {{999, 1}, {672, 2}});
@@ -222,19 +222,19 @@ TEST_F(LpConvertTest, From500LTheLostTrunkGroupsAndBriPortsHaveNoPlace)
     Convert500LTo500LP(run);
 
     const QList<std::pair<int, QVariantList>> numbering = {
-        {180, {0, QStringLiteral("280"), Null()}},
-        {600, {5, Null(), Null()}},
-        {601, {108, Null(), Null()}},
-        {672, {106, Null(), Null()}},
-        {719, {106, Null(), Null()}},
-        {1008, {100, Null(), Null()}},
-        {1027, {100, Null(), Null()}},
-        {1247, {101, Null(), Null()}},
-        {1621, {103, Null(), Null()}},
-        {1622, {104, Null(), Null()}},
+        {180, {0, QStringLiteral("280"), Null}},
+        {600, {5, Null, Null}},
+        {601, {108, Null, Null}},
+        {672, {106, Null, Null}},
+        {719, {106, Null, Null}},
+        {1008, {100, Null, Null}},
+        {1027, {100, Null, Null}},
+        {1247, {101, Null, Null}},
+        {1621, {103, Null, Null}},
+        {1622, {104, Null, Null}},
         {1623, {}},
-        {1784, {105, QStringLiteral("9"), Null()}},
-        {1879, {105, Null(), Null()}},
+        {1784, {105, QStringLiteral("9"), Null}},
+        {1879, {105, Null, Null}},
         {911, {}},
         {912, {}},
         {200, {}},
@@ -267,13 +267,13 @@ TEST_F(LpConvertTest, From500MPWithTheSlot8CardLeftOut)
     Items724({0}, {});
     LpRows numbering;
     for (int p : {176, 183, 191})
-        numbering.append({p, 0, QString::number(p + 100), Null()});
+        numbering.append({p, 0, QString::number(p + 100), Null});
     for (int p : {200, 223, 264, 432, 648, 742, 743, 904, 999})
-        numbering.append({p, p == 200 ? 106 : 1, Null(), Null()});
+        numbering.append({p, p == 200 ? 106 : 1, Null, Null});
     Put(run.source, QStringLiteral("724"), numbering);
     for (int p = 177; p <= 191; ++p)
         if (p != 183 && p != 191)
-            Put(run.source, QStringLiteral("724"), {{p, 0, Null(), Null()}});
+            Put(run.source, QStringLiteral("724"), {{p, 0, Null, Null}});
     Put(run.source, QStringLiteral("999"), {{0, 0, 31, 0}, {0, 8, 12, 0}});
     LpRows ports;
     for (int p = 176; p <= 215; ++p)
@@ -288,11 +288,11 @@ TEST_F(LpConvertTest, From500MPWithTheSlot8CardLeftOut)
     Convert500MPTo500LP(run);
 
     const QList<std::pair<int, QVariantList>> numbering724 = {
-        {176, {255, Null(), Null()}}, {191, {255, Null(), Null()}},  {600, {106, Null(), Null()}},
-        {639, {106, Null(), Null()}}, {720, {1, Null(), Null()}},    {1008, {1, Null(), Null()}},
-        {648, {1, Null(), Null()}},   {1622, {1, Null(), Null()}},   {1623, {}},
-        {1784, {1, Null(), Null()}},  {1785, {105, Null(), Null()}}, {1879, {1, Null(), Null()}},
-        {400, {255, Null(), Null()}},
+        {176, {255, Null, Null}}, {191, {255, Null, Null}},  {600, {106, Null, Null}},
+        {639, {106, Null, Null}}, {720, {1, Null, Null}},    {1008, {1, Null, Null}},
+        {648, {1, Null, Null}},   {1622, {1, Null, Null}},   {1623, {}},
+        {1784, {1, Null, Null}},  {1785, {105, Null, Null}}, {1879, {1, Null, Null}},
+        {400, {255, Null, Null}},
     };
     for (const auto &n : numbering724)
         EXPECT_EQ(Numbering(n.first), n.second) << "724 port " << n.first;

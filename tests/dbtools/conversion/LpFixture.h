@@ -3,6 +3,7 @@
 // a target file made from the template, and a run over them.
 #include "dbtools/conversion/ConvTypes.h"
 #include "support/SheetTestBase.h"
+#include "support/StoredNull.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -87,8 +88,6 @@ protected:
             return {};
         return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
     }
-
-    static QVariant Null() { return QVariant(); }
 
     QString sourcePath, targetPath;
     conversion::ConvRun run;

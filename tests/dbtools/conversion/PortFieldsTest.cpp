@@ -95,12 +95,12 @@ TEST_F(LpRenumberTest, BlocksOfEachPairMoveTheirPorts)
     Put(SheetInfoDb, QStringLiteral("conv_db"), {{9000, 1, 1, QStringLiteral("01")}});
     for (const Case &c : cases) {
         run.target.Execute(QStringLiteral("DELETE * FROM 9000"));
-        Put(run.target, QStringLiteral("9000"), {{0, c.from}, {1, Null()}});
+        Put(run.target, QStringLiteral("9000"), {{0, c.from}, {1, Null}});
         run.ports = c.blocks;
         RenumberPortFields(run, 9000, NoPort, 0);
         EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 9000 WHERE x = 0")), LpRows({{0, c.to}}))
             << c.pair << " " << c.from;
-        EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 9000 WHERE x = 1")), LpRows({{1, Null()}}));
+        EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 9000 WHERE x = 1")), LpRows({{1, Null}}));
     }
 }
 
@@ -109,8 +109,7 @@ TEST_F(LpRenumberTest, AnEntryWithoutOffsetHoldsNoBlock)
     run.ports = {PortBlock{0, 5, 300, 900, 100}, PortBlock{3, 3, 10, 20, 100}};
     Table9000(1, 1, QStringLiteral("01"), {{0, 300}, {0, 10}, {0, 13}, {0, 14}});
     RenumberPortFields(run, 9000, NoPort, 0);
-    EXPECT_EQ(Rows9000(),
-              LpRows({{0, 300, Null(), Null()}, {0, 20, Null(), Null()}, {0, 23, Null(), Null()}, {0, 14, Null(), Null()}}));
+    EXPECT_EQ(Rows9000(), LpRows({{0, 300, Null, Null}, {0, 20, Null, Null}, {0, 23, Null, Null}, {0, 14, Null, Null}}));
 }
 
 TEST_F(LpRenumberTest, TheSlot8CardTakesEveryReferenceWithIt)
@@ -210,17 +209,15 @@ TEST_F(LpRestructuredTest, ForwardTableTakesItsFieldsAndRecodesTheKind)
                             10,   QStringLiteral("4"),
                             kind};
     };
-    Put(run.source, QStringLiteral("102"), {row102(1, 5), row102(2, 6), row102(3, 7), row102(4, 3), row102(5, Null())});
+    Put(run.source, QStringLiteral("102"), {row102(1, 5), row102(2, 6), row102(3, 7), row102(4, 3), row102(5, Null)});
     Put(run.target, QStringLiteral("1021"), {{99, 1, QStringLiteral("x")}});
     QString text = Text(QStringLiteral("1021 : Call Forward with Digits"));
     CopyRestructuredTable(run, 1021, NoPort, 0, text);
 
     const LpRows expected = {
-        {1, 600, Null(), 601, Null(), 602, Null(), 604, Null(), 603, 6},
-        {2, 600, Null(), 601, Null(), 602, Null(), 604, Null(), 603, 0},
-        {3, 600, Null(), 601, Null(), 602, Null(), 604, Null(), 603, 5},
-        {4, 600, Null(), 601, Null(), 602, Null(), 604, Null(), 603, 3},
-        {5, 600, Null(), 601, Null(), 602, Null(), 604, Null(), 603, Null()},
+        {1, 600, Null, 601, Null, 602, Null, 604, Null, 603, 6},    {2, 600, Null, 601, Null, 602, Null, 604, Null, 603, 0},
+        {3, 600, Null, 601, Null, 602, Null, 604, Null, 603, 5},    {4, 600, Null, 601, Null, 602, Null, 604, Null, 603, 3},
+        {5, 600, Null, 601, Null, 602, Null, 604, Null, 603, Null},
     };
     EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 1021")), expected);
     EXPECT_EQ(checkList.Bytes(), QByteArray("1021 : Call Forward with Digits\r\n"
@@ -238,7 +235,7 @@ TEST_F(LpRestructuredTest, FieldMapsOfTheIpTables)
     r834[14] = 6699;
     r834[15] = 300;
     Put(run.source, QStringLiteral("834"), {r834});
-    Put(run.source, QStringLiteral("832"), {{4, 77, QStringLiteral("5")}, {6, Null(), QStringLiteral("7")}});
+    Put(run.source, QStringLiteral("832"), {{4, 77, QStringLiteral("5")}, {6, Null, QStringLiteral("7")}});
     QString text = Text(QStringLiteral("8341"));
     CopyRestructuredTable(run, 8341, NoPort, 0, text);
     QString text2 = Text(QStringLiteral("8321"));
@@ -256,14 +253,14 @@ TEST_F(LpRestructuredTest, FieldMapsOfTheIpTables)
                                                   {8, 20},
                                                   {9, 21},
                                                   {10, 22},
-                                                  {11, Null()},
-                                                  {12, Null()},
+                                                  {11, Null},
+                                                  {12, Null},
                                                   {13, 24},
                                                   {14, 26},
                                                   {15, 43},
                                                   {16, 1},
                                                   {17, 44},
-                                                  {18, Null()}};
+                                                  {18, Null}};
     for (const auto &w : want)
         EXPECT_EQ(t.value(w.first), w.second) << "8341 field " << w.first;
     // 8321: field 1 is 0 whatever the source holds; the template's table has three fields.
@@ -295,8 +292,8 @@ TEST_F(LpRestructuredTest, FieldForFieldCopiesLeaveOutReserved)
     }
     // "reserved" is left at the new row's value, a field the target lacks is not copied; "Reserved"
     // differs in case and is copied.
-    EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 1031")), LpRows({{600, Null(), 2}}));
-    EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 1151"), 3), LpRows({{5, 9, Null()}}));
+    EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 1031")), LpRows({{600, Null, 2}}));
+    EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 1151"), 3), LpRows({{5, 9, Null}}));
     // 3141 is filled like 1031, and its port follows the slot-8 card.
     EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 3141"), 12), LpRows({{376, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}));
     // Only the first row of type 11 becomes 14.

@@ -1,6 +1,7 @@
 // MMC 100: layout and captions from the reference rows, codes and defaults, the version column,
 // pick lists, the round trip and the header row that is never saved.
 #include "StationSheetFixture.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(Mmc100Test, LayoutCaptionsAndPickListsComeFromTheReferenceRows)
 TEST_F(Mmc100Test, StoredCodesNullAnd255AndMissingRecords)
 {
     Insert("100", {4, 1, 1});
-    Insert("100", {5, 255, QVariant()});
+    Insert("100", {5, 255, Null});
     // port 6: no record
     ASSERT_NE(Open(100), nullptr);
     struct Case {
@@ -57,7 +58,7 @@ TEST_F(Mmc100Test, StoredCodesNullAnd255AndMissingRecords)
 
 TEST_F(Mmc100Test, RoundTripStartsBelowTheHeaderRow)
 {
-    Insert("100", {5, 255, QVariant()});
+    Insert("100", {5, 255, Null});
     ASSERT_NE(Open(100), nullptr);
     ASSERT_TRUE(Pick(6, 2, "Executive"));
     ASSERT_TRUE(Pick(4, 3, "Headset"));

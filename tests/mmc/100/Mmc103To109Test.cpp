@@ -1,6 +1,7 @@
 // MMC 103, 104 and 109: codes, texts and defaults on load, what a save stores, and the texts that
 // are not one of a column's choices.
 #include "StationSheetFixture.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(Mmc103To109Test, Mmc104NamesAreTrimmedAndLongNamesRefused)
 
 TEST_F(Mmc103To109Test, Mmc109LoadCases)
 {
-    Insert("109", {4, QVariant(), QVariant(), QVariant()});
+    Insert("109", {4, Null, Null, Null});
     Insert("109", {5, 0, 1, 1});
     // port 6: no record, the defaults of the reference rows
     ASSERT_NE(Open(109), nullptr);

@@ -3,6 +3,7 @@
 // file copied from the template, a few stations in table 724, the group's loader and saver and the
 // editing rules installed.
 #include "sheet/window/SheetTestSupport.h"
+#include "support/StoredNull.h"
 
 #include "mmc/100/Mmc100Group.h"
 #include "sheet/dispatch/SaveSheet.h"
@@ -34,9 +35,9 @@ protected:
         // Ports 4 to 6 are stations; 7 is a trunk and 8 a station without a number: no rows.
         Station(4, 0, "201", "301");
         Station(5, 5, "202", "302");
-        Station(6, 26, "200", QVariant());
-        Station(7, 7, "701", QVariant());
-        Station(8, 0, QVariant(), QVariant());
+        Station(6, 26, "200", Null);
+        Station(7, 7, "701", Null);
+        Station(8, 0, Null, Null);
     }
 
     static void Station(int port, int device, const QVariant &tenant1, const QVariant &tenant2)

@@ -1,6 +1,7 @@
 // What the station sheets show of stored values that no choice names, in English and in a language
 // without item texts of its own, and that such a value survives a save that changed another cell.
 #include "StationSheetFixture.h"
+#include "support/StoredNull.h"
 
 #include "platform/runtime/Ansi.h"
 #include "shell/common/ItemText.h"
@@ -25,9 +26,9 @@ TEST_F(StoredValuesTest, CodesWithoutAChoiceShowTheirNumberAndEveryLanguageShows
         {109, 0, {4, 2, 1, 1}, 2, "2"}, // code 2 names a choice of the next column only
         {109, 0, {4, 1, 7, 1}, 3, "7"},
         {103, 0, {4, 9}, 2, "9"},
-        {100, 1, {4, 255, QVariant()}, 2, "Standard"}, // Korean: the English item texts
+        {100, 1, {4, 255, Null}, 2, "Standard"}, // Korean: the English item texts
         {100, 1, {4, 1, 1}, 3, "Headset"},
-        {109, 1, {4, QVariant(), 0, 1}, 4, "Paging Denied"},
+        {109, 1, {4, Null, 0, 1}, 4, "Paging Denied"},
         {103, 1, {4, 2}, 2, "Auto Answer"},
     };
     for (const ShownCase &c : cases) {

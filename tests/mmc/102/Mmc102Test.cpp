@@ -3,6 +3,7 @@
 // defaults, columns hidden by model and country, the save from the first data row, a station number
 // that no port carries, tenant 2, and the way from one sheet to its sub-sheets.
 #include "sheet/window/SheetTestSupport.h"
+#include "support/StoredNull.h"
 
 #include "mmc/100/Mmc100Group.h"
 #include "platform/dao/Dao.h"
@@ -31,8 +32,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QVariant Null;
 constexpr int None = 32767;
 
 class Mmc102Test : public SheetTest {

@@ -2,6 +2,7 @@
 // and a copy of the template: station list, entry rows by MMC 606 and by the system's count, the
 // rewrite of a station's entries and its rollback when an entry cannot be stored.
 #include "sheet/window/SheetTestSupport.h"
+#include "support/StoredNull.h"
 
 #include "link/codec/TableCodec.h"
 #include "mmc/100/Mmc100Group.h"
@@ -58,7 +59,7 @@ protected:
         // Stations of tenant 1 (ports 0-4), a door phone that is no station, and two trunks.
         Port(0, 0, "201", "301");
         Port(1, 26, "202", "302");
-        Port(2, 5, "210", QVariant());
+        Port(2, 5, "210", Null);
         Port(3, 12, "290", "390");
         Port(64, 7, "701", "801");
         Port(65, 7, "702", "802");
@@ -155,7 +156,7 @@ TEST_F(Mmc105Test, SaveWithATypedStationNotYetTakenSavesTheShownStation)
 {
     Blocks(0, 1);
     for (int k = 0; k < 10; ++k)
-        Store({0, 10, k, QStringLiteral("dial%1").arg(k), QVariant(), QString::number(500 + k)});
+        Store({0, 10, k, QStringLiteral("dial%1").arg(k), Null, QString::number(500 + k)});
     const struct {
         const char *when;
         bool commitDuringSave; // the box takes the typed entry while the save runs
@@ -235,7 +236,7 @@ TEST_F(Mmc105Test, EntryRowsFollowMmc606OffLineAndTheSystemsCountOnLine)
             Blocks(0, c.blocks);
         if (c.count.isValid()) {
             Store({0, c.count, 0, "Home", 64, "5551234"});
-            Store({0, c.count, 7, "Office", QVariant(), "5559876"});
+            Store({0, c.count, 7, "Office", Null, "5559876"});
         }
         OnlineFlag = c.online ? vbTrue : vbFalse;
         Reload(0, 0);
@@ -253,7 +254,7 @@ TEST_F(Mmc105Test, StoredValuesShowTrimmedWithTheLineInTheSelectedTenant)
     Blocks(0, 1);
     Blocks(1, 1);
     Store({0, 10, 0, "  Home  ", 64, " 0044 "});
-    Store({0, 10, 1, QVariant(), 32767, QVariant()});
+    Store({0, 10, 1, Null, 32767, Null});
     Store({0, 10, 2, "Gone", 500, "9"}); // a port without a numbering row
     Store({1, 10, 0, "Other", 65, "1"});
     Open();
@@ -271,7 +272,7 @@ TEST_F(Mmc105Test, EditSaveAndReloadReplacesOnlyTheStationsEntries)
 {
     Blocks(0, 2);
     for (int k = 0; k < 25; ++k) // more rows than the sheet shows: those it does not show stay
-        Store({0, 30, k, QStringLiteral("old%1").arg(k), QVariant(), "1"});
+        Store({0, 30, k, QStringLiteral("old%1").arg(k), Null, "1"});
     Store({1, 10, 0, "Keep", 65, "2"});
     frmChild *s = Open();
     ASSERT_EQ(Grid().Rows(), 21);

@@ -1,6 +1,7 @@
 // The station overviews: the MMC 108 sheet and the two views of the MMC 1081 window, opened through
 // the real sheet window on a copy of the template, laid out by the reference rows, and never saved.
 #include "sheet/window/SheetTestSupport.h"
+#include "support/StoredNull.h"
 
 #include "mmc/100/Mmc100Group.h"
 #include "platform/runtime/Convert.h"
@@ -35,7 +36,7 @@ protected:
         CountryCode = 1;
     }
 
-    void Number(int port, const QVariant &tenant1, const QVariant &tenant2 = QVariant())
+    void Number(int port, const QVariant &tenant1, const QVariant &tenant2 = Null)
     {
         Insert(QStringLiteral("724"), 4, {{0, port}, {1, 0}, {2, tenant1}, {3, tenant2}});
     }
@@ -182,7 +183,7 @@ TEST_F(StationOverviewTest, NamesComeFromTheStationNameTable)
         Station1081(fields);
     }
     Insert(QStringLiteral("104"), 2, {{0, 10}, {1, "Front desk"}});
-    Insert(QStringLiteral("104"), 2, {{0, 12}, {1, QVariant()}});
+    Insert(QStringLiteral("104"), 2, {{0, 12}, {1, Null}});
     for (qint16 mmc : {108, 1081}) {
         ASSERT_NE(Open(mmc), nullptr) << mmc;
         EXPECT_EQ(Column(6), (QStringList{"Front desk", "Kept", ""})) << mmc;

@@ -5,6 +5,7 @@
 // model 35 (two tenants, five entries) in country 0. Tables of other groups that the sheets read
 // (303, 611, 612, 715) are written by the tests that need them.
 #include "mmc/100/StationSheetFixture.h"
+#include "support/StoredNull.h"
 
 #include "mmc/110/Mmc110Group.h"
 #include "sheet/rules/after/AfterTableRules.h"
@@ -56,7 +57,7 @@ protected:
     static QVariant Field(qint16 table, int port, int field)
     {
         const QVariantList r = Record(table, port);
-        return field - 1 < r.size() ? r[field - 1] : QVariant();
+        return field - 1 < r.size() ? r[field - 1] : Null;
     }
 
     QStringList Cells(int port, int from, int to)

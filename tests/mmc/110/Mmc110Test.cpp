@@ -2,6 +2,7 @@
 // codes with the column 4 offset, defaults, column widths by country, model and version, and what a
 // save keeps of values the user did not touch.
 #include "Mmc110Fixture.h"
+#include "support/StoredNull.h"
 
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/LangText.h"
@@ -59,7 +60,7 @@ TEST_F(Mmc110Test, OptionCodesDefaultsAndTheOffsetOfColumnFour)
 {
     Insert("110", {4, 1, 0, 0, 255}); // column 4 shows code 0 + 5, column 5 is unset
     Insert("110", {5, 0, 1, 2, 1});
-    Insert("110", {6, 9, QVariant(), 1}); // code 9 has no item text
+    Insert("110", {6, 9, Null, 1}); // code 9 has no item text
     ASSERT_NE(Open(110), nullptr);
     EXPECT_EQ(Grid().Cols(), 20);
     EXPECT_EQ(Grid().TextMatrix(0, 4), "Intercom\r\nSignal");

@@ -2,6 +2,7 @@
 // sheet MMC 125: what each shows for a missing record and for Null or 255, what a save stores, and the
 // texts and numbers a save refuses.
 #include "Mmc110Fixture.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(Mmc110Test, ValueSheetsShowDefaultsForMissingAndUnsetValues)
 TEST_F(Mmc110Test, Mmc121DefaultsToCodeEightInCountry18OnlyForAMissingRecord)
 {
     CountryCode = 18;
-    Insert("121", {5, QVariant()});
+    Insert("121", {5, Null});
     ASSERT_NE(Open(121), nullptr);
     EXPECT_EQ(Cell(4, 2), "Greek");
     EXPECT_EQ(Cell(5, 2), "English");
@@ -118,7 +119,7 @@ TEST_F(Mmc110Test, ValueSheetsRefuseWhatTheirFieldsCannotHold)
 TEST_F(Mmc110Test, Mmc112AlarmsByModel)
 {
     Insert("112", {4, 0, 2, 7, 30, "Wake up"});
-    Insert("112", {4, 1, 255, QVariant(), 255, "255"});
+    Insert("112", {4, 1, 255, Null, 255, "255"});
     Insert("112", {4, 2, 1, 12, 0, "Lunch"});
     for (qint16 model : {35, 18}) {
         SystemModel = model;
@@ -145,7 +146,7 @@ TEST_F(Mmc110Test, Mmc112AlarmsByModel)
     ASSERT_TRUE(Save(112).Done);
     const QList<QVariantList> rows = Rows(QStringLiteral("SELECT * FROM 112 WHERE port_no = 4 ORDER BY alarm_no"));
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0], (QVariantList{4, 0, 2, 7, QVariant(), "Twenty character"}));
+    EXPECT_EQ(rows[0], (QVariantList{4, 0, 2, 7, Null, "Twenty character"}));
     EXPECT_EQ(rows[1], (QVariantList{4, 1, 3, 6, 255, "255"}));
     EXPECT_EQ(rows[2], (QVariantList{4, 2, 1, 12, 0, "Lunch"}));
     // A port without records whose row was left as loaded gets none.
@@ -157,7 +158,7 @@ TEST_F(Mmc110Test, Mmc125ListsThePortsThatHeadTable303Once)
     CreateOtherTables();
     for (const QVariantList &r : QList<QVariantList>{{6, 1}, {4, 1}, {4, 2}, {7, 1}, {8, 1}, {5, 1}})
         Insert("303", r);
-    Insert("125", {4, 1, 3, " Sales ", QVariant()});
+    Insert("125", {4, 1, 3, " Sales ", Null});
     ASSERT_NE(Open(125), nullptr);
     // Ports 4 to 7 have a tenant 1 number (port 4 heads two records), port 8 has none.
     ASSERT_EQ(Grid().Rows() - Grid().FixedRows(), 4);
@@ -172,8 +173,8 @@ TEST_F(Mmc110Test, Mmc125ListsThePortsThatHeadTable303Once)
     SetCell(4, 5, QStringLiteral("   "));
     ASSERT_TRUE(Pick(5, 3, "Music"));
     ASSERT_TRUE(Save(125).Done);
-    EXPECT_EQ(Record(125, 4), (QVariantList{1, 3, "A name much long", QVariant()}));
-    EXPECT_EQ(Record(125, 5), (QVariantList{0, 2, QVariant(), QVariant()}));
+    EXPECT_EQ(Record(125, 4), (QVariantList{1, 3, "A name much long", Null}));
+    EXPECT_EQ(Record(125, 5), (QVariantList{0, 2, Null, Null}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 125 WHERE port_no = 4")).size(), 1);
     EXPECT_TRUE(Record(125, 8).isEmpty());
     // Tenant 2 lists the ports with a tenant 2 number only.

@@ -2,6 +2,7 @@
 // MSG"), the time and date entries split into three cells and joined with leading zeros, entries
 // hidden by model, and the custom messages of MMC 1151; the columns a model cannot store (115, 112).
 #include "Mmc110Fixture.h"
+#include "support/StoredNull.h"
 
 #include "shell/common/LangText.h"
 
@@ -13,7 +14,7 @@ TEST_F(Mmc110Test, Mmc115MessagesAndEntriesLoad)
     Insert("715", {1, 2, "Tenant two text"});
     Insert("715", {0, 2, "Tenant one text"});
     Insert("715", {0, 3, "   "});
-    Insert("115", {4, 3, "09:05A", "Dec/25", "9:30P", QVariant(), "  "});
+    Insert("115", {4, 3, "09:05A", "Dec/25", "9:30P", Null, "  "});
     Insert("115", {5, 0, "Jan/05"});
     Insert("115", {6, 4});
     SystemModel = 5; // all five entries
@@ -43,7 +44,7 @@ TEST_F(Mmc110Test, Mmc115DefaultTextsWhenTable715IsMissingOrSilent)
 TEST_F(Mmc110Test, Mmc115EntriesSaveWithLeadingZeros)
 {
     SystemModel = 5;
-    Insert("115", {4, 1, "09:05A", QVariant(), QVariant(), QVariant(), "Mar/03"});
+    Insert("115", {4, 1, "09:05A", Null, Null, Null, "Mar/03"});
     ASSERT_NE(Open(115), nullptr);
     struct Case {
         int k;
@@ -173,9 +174,9 @@ TEST_F(Mmc110Test, Mmc1151CustomMessagesOnModels31And35)
     };
     for (const Case &c : {Case{31, 17, 9}, Case{35, 27, 9}}) {
         SystemDb.Execute(QStringLiteral("DELETE FROM 1151"));
-        QVariantList record{4, c.message, "09:05A", QVariant(), QVariant(), QVariant(), "Jan/05", 0};
+        QVariantList record{4, c.message, "09:05A", Null, Null, Null, "Jan/05", 0};
         for (int f = 8; f <= 12; ++f)
-            record << (f == c.field ? QVariant("  Own text  ") : QVariant());
+            record << (f == c.field ? QVariant("  Own text  ") : Null);
         Insert("1151", record);
         SystemModel = c.model;
         ASSERT_NE(Open(1151), nullptr);

@@ -2,6 +2,7 @@
 // 612), the same records for both tenants' numbers of a port, member stations stored as ports, and a
 // save that rewrites only the rows the sheet shows.
 #include "Mmc110Fixture.h"
+#include "support/StoredNull.h"
 
 #include "sheet/rules/CellSelection.h"
 #include "shell/common/LangText.h"
@@ -50,7 +51,7 @@ TEST_F(Mmc117Test, MessagesOfAPortAcrossTenants)
     const QList<QVariantList> rows = Rows(QStringLiteral("SELECT * FROM 117 WHERE port_no = 4 ORDER BY msg_no"));
     ASSERT_EQ(rows.size(), 4) << "the messages left as loaded get no record";
     EXPECT_EQ(rows[0], (QVariantList{4, 0, 7, "  Hello  "})); // untouched, field 2 kept
-    EXPECT_EQ(rows[1].mid(1), (QVariantList{1, QVariant(), "A message of mor"}));
+    EXPECT_EQ(rows[1].mid(1), (QVariantList{1, Null, "A message of mor"}));
     EXPECT_EQ(rows[2], (QVariantList{4, 2, 8, ""}));
     EXPECT_EQ(rows[3], (QVariantList{4, 15, 9, "Beyond the rows"}));
     EXPECT_EQ(Record(117, 5), (QVariantList{0, 1, "Other port"}));
@@ -93,8 +94,8 @@ TEST_F(Mmc117Test, AStationWithoutAPortSavesNothing)
 
 TEST_F(Mmc117Test, ConferenceGroupsWithMemberStations)
 {
-    Insert("118", {4, 0, 5, "Sales", 5, "Bob", 32767, "Outside", 99, "Gone", QVariant(), QVariant()});
-    Insert("118", {4, 7, 6, "Kept", 32767, QVariant(), 32767, QVariant(), 32767, QVariant(), 32767, QVariant()});
+    Insert("118", {4, 0, 5, "Sales", 5, "Bob", 32767, "Outside", 99, "Gone", Null, Null});
+    Insert("118", {4, 7, 6, "Kept", 32767, Null, 32767, Null, 32767, Null, 32767, Null});
     ASSERT_NE(Open(118), nullptr);
     EXPECT_EQ(Grid().FixedRows(), 2);
     EXPECT_EQ(Grid().Rows(), 7);
@@ -139,12 +140,11 @@ TEST_F(Mmc117Test, ConferenceGroupsWithMemberStations)
     ASSERT_TRUE(Save(118).Done);
     const QList<QVariantList> rows = Rows(QStringLiteral("SELECT * FROM 118 WHERE port_no = 4 ORDER BY grp_no"));
     ASSERT_EQ(rows.size(), 3) << "the groups left as loaded get no record";
-    EXPECT_EQ(rows[0], (QVariantList{4, 0, 5, "Sales", 5, "Bob", 32767, "Outside", 99, "Gone", QVariant(), QVariant()}));
+    EXPECT_EQ(rows[0], (QVariantList{4, 0, 5, "Sales", 5, "Bob", 32767, "Outside", 99, "Gone", Null, Null}));
     EXPECT_EQ(rows[1].mid(3, 3), (QVariantList{"A group name tha", 6, "A member text long"}));
     // The new record's untouched texts stay Null, as in a record nobody wrote.
-    EXPECT_EQ(rows[1].mid(6), (QVariantList{32767, QVariant(), 32767, QVariant(), 32767, QVariant()}));
-    EXPECT_EQ(rows[2],
-              (QVariantList{4, 7, 6, "Kept", 32767, QVariant(), 32767, QVariant(), 32767, QVariant(), 32767, QVariant()}));
+    EXPECT_EQ(rows[1].mid(6), (QVariantList{32767, Null, 32767, Null, 32767, Null}));
+    EXPECT_EQ(rows[2], (QVariantList{4, 7, 6, "Kept", 32767, Null, 32767, Null, 32767, Null, 32767, Null}));
     // Tenant 2: the same groups, members by their tenant 2 numbers (port 6 has none).
     Reload(118, 1);
     EXPECT_EQ(row(2).mid(0, 3), (QStringList{"Sales", "302", "Bob"}));

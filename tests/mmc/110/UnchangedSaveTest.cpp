@@ -2,6 +2,7 @@
 // 255, 32767, blank and whole-field texts, and the records the sheets do not show. Every row the
 // sheets show has a record (a row without one gets its defaults written, as a new record should).
 #include "Mmc110Fixture.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -20,37 +21,32 @@ TEST_F(Mmc110Test, AnUnchangedSaveLeavesEveryTableAsItWas)
     };
     QList<QVariantList> messages, groups;
     for (int n = 0; n < 10; ++n)
-        messages << QVariantList{4, n, n == 3 ? QVariant() : QVariant(n), n == 0 ? QVariant(longText) : QVariant("   ")};
+        messages << QVariantList{4, n, n == 3 ? Null : QVariant(n), n == 0 ? QVariant(longText) : QVariant("   ")};
     messages << QVariantList{4, 40, 7, "outside the rows"} << QVariantList{5, 0, 1, "other"};
     for (int n = 0; n < 5; ++n)
-        groups << QVariantList{4,  n,          n,   n == 0 ? QVariant(longText) : QVariant(), 99, longText, 32767, QVariant(), 5,
-                               "", QVariant(), "  "};
-    groups << QVariantList{4, 9, 1, "outside", 32767, QVariant(), 32767, QVariant(), 32767, QVariant(), 32767, QVariant()};
+        groups << QVariantList{4, n, n, n == 0 ? QVariant(longText) : Null, 99, longText, 32767, Null, 5, "", Null, "  "};
+    groups << QVariantList{4, 9, 1, "outside", 32767, Null, 32767, Null, 32767, Null, 32767, Null};
     const QList<Case> cases = {
-        {110, 35, {{4, 77, QVariant(), 255, 2}, {5, 0, 1, 0, 1}, {6, 255, 255, 255, 255}}},
-        {1101, 35, {{4, 3, 9, QVariant()}, {5, 1}, {6, 0, 0, 6}}},
-        {111, 35, {{4, 255}, {5, QVariant()}, {6, 200}}},
+        {110, 35, {{4, 77, Null, 255, 2}, {5, 0, 1, 0, 1}, {6, 255, 255, 255, 255}}},
+        {1101, 35, {{4, 3, 9, Null}, {5, 1}, {6, 0, 0, 6}}},
+        {111, 35, {{4, 255}, {5, Null}, {6, 200}}},
         {112,
          18,
          {{4, 0, 9, 99, 255, longText},
           {4, 2, 1, 1, 1, "kept"},
-          {4, 1, QVariant(), 1, 1, QVariant()},
-          {5, 0, 255, QVariant(), 255, "255"},
+          {4, 1, Null, 1, 1, Null},
+          {5, 0, 255, Null, 255, "255"},
           {5, 1, 0, 0, 0, "   "},
           {6, 0, 1, 1, 1, "x"},
           {6, 1, 1, 1, 1, "y"}}},
-        {114, 35, {{4, 255, 0, QVariant(), 99, 255, 3}, {5, 0, 0, 0, 0, 0, 0}, {6, 255, 255, 255, 255, 255, 255}}},
-        {115, 9, {{4, 300 % 256, "09:05A", "Dec/25", "bogus", QVariant(), "  "}, {5, 255, QVariant()}, {6, 0, "9:30P"}}},
-        {1151,
-         31,
-         {{4, 17, "09:05A", QVariant(), QVariant(), QVariant(), QVariant(), 7, QVariant(), longText},
-          {5, 255},
-          {6, 99, "Jan/5"}}},
-        {119, 35, {{4, 9, 255, QVariant()}, {5, 0, 1, 0}, {6, 1, 1, 1}}},
-        {120, 35, {{4, 255, 9, 0, 0, 255, 200}, {5, 0, 0, 0, 0, 0, 0}, {6, 2, 2, 1, 4, 1, QVariant()}}},
-        {121, 35, {{4, 255}, {5, QVariant()}, {6, 42}}},
-        {122, 35, {{4, 255}, {5, QVariant()}, {6, 0}}},
-        {125, 35, {{4, 9, 255, longText, "   "}, {5, QVariant(), QVariant(), QVariant(), QVariant()}, {6, 1, 1, "x", "y"}}},
+        {114, 35, {{4, 255, 0, Null, 99, 255, 3}, {5, 0, 0, 0, 0, 0, 0}, {6, 255, 255, 255, 255, 255, 255}}},
+        {115, 9, {{4, 300 % 256, "09:05A", "Dec/25", "bogus", Null, "  "}, {5, 255, Null}, {6, 0, "9:30P"}}},
+        {1151, 31, {{4, 17, "09:05A", Null, Null, Null, Null, 7, Null, longText}, {5, 255}, {6, 99, "Jan/5"}}},
+        {119, 35, {{4, 9, 255, Null}, {5, 0, 1, 0}, {6, 1, 1, 1}}},
+        {120, 35, {{4, 255, 9, 0, 0, 255, 200}, {5, 0, 0, 0, 0, 0, 0}, {6, 2, 2, 1, 4, 1, Null}}},
+        {121, 35, {{4, 255}, {5, Null}, {6, 42}}},
+        {122, 35, {{4, 255}, {5, Null}, {6, 0}}},
+        {125, 35, {{4, 9, 255, longText, "   "}, {5, Null, Null, Null, Null}, {6, 1, 1, "x", "y"}}},
         {117, 35, messages},
         {118, 35, groups},
     };

@@ -1,5 +1,6 @@
 // MMC 210, 2101, 211, 212, 214, 217, 221 to 224: loads and saves, and a load that fails part-way.
 #include "TenantSheetFixture.h"
+#include "support/StoredNull.h"
 
 #include "shell/common/LangText.h"
 
@@ -72,7 +73,7 @@ TEST_F(Mmc210GroupTest, ALoadThatFailsCannotBeSaved)
 
 TEST_F(Mmc210GroupTest, RingDestinationsFallBackToTheSecondTenantAndLongNamesAreRefused)
 {
-    Insert("211", {0, 2, 3, 32767, QVariant(), 77, 1});
+    Insert("211", {0, 2, 3, 32767, Null, 77, 1});
     ASSERT_NE(OpenFor(211), nullptr);
     const int row = RowOf(0);
     EXPECT_EQ((QStringList{Cell(row, 2), Cell(row, 3), Cell(row, 4), Cell(row, 5), Cell(row, 6), Cell(row, 7)}),
@@ -99,7 +100,7 @@ TEST_F(Mmc210GroupTest, RingDestinationsFallBackToTheSecondTenantAndLongNamesAre
 
 TEST_F(Mmc210GroupTest, RingStationsGoByTenantOrByRingPlanOnModels17And18)
 {
-    Insert("214", {0, 64, 3, 32767, QVariant(), 1, 1});
+    Insert("214", {0, 64, 3, 32767, Null, 1, 1});
     ASSERT_NE(OpenFor(214, 1), nullptr);
     EXPECT_EQ((QStringList{Cell(2, 0), Cell(2, 1), Cell(2, 2), Cell(2, 5)}), (QStringList{"301", "801", "303", ""}));
     SetCell(2, 3, "302");
@@ -123,7 +124,7 @@ TEST_F(Mmc210GroupTest, RingStationsGoByTenantOrByRingPlanOnModels17And18)
 // sheet is one of the stations.
 TEST_F(Mmc210GroupTest, ARefusedRingStationNamesNoRow)
 {
-    Insert("214", {0, 64, 3, 32767, QVariant(), 1, 1});
+    Insert("214", {0, 64, 3, 32767, Null, 1, 1});
     const QString rowWords = GetLangText(2487).arg(QStringLiteral("@")).section(QLatin1Char('@'), 0, 0);
     ASSERT_FALSE(rowWords.trimmed().isEmpty());
     for (const int c : {0, 2, 3}) {

@@ -1,5 +1,6 @@
 // MMC 218 (door phone ports by model and card, devices carried into 724 and 9991) and MMC 219 (times).
 #include "TenantSheetFixture.h"
+#include "support/StoredNull.h"
 
 #include "shell/common/LangText.h"
 
@@ -24,7 +25,7 @@ protected:
 
 TEST_F(Mmc218And219Test, DoorPhonePortsFollowModelAndCard)
 {
-    Port(28, 255, "280", QVariant());
+    Port(28, 255, "280", Null);
     Insert("218", {20, 255});
     struct Case {
         int model;
@@ -54,8 +55,8 @@ TEST_F(Mmc218And219Test, DeviceChoiceReachesTheNumberingAndThePortTable)
 {
     SystemModel = 12;
     Insert("999", {0, 1, 3});
-    Port(28, 255, "280", QVariant());
-    Port(29, 255, QVariant(), QVariant());
+    Port(28, 255, "280", Null);
+    Port(29, 255, Null, Null);
     Insert("9991", {28, 255, 0, 1, 0});
     Insert("9991", {29, 255, 0, 1, 1});
     Reopen(218);
@@ -88,7 +89,7 @@ TEST_F(Mmc218And219Test, DeviceChoiceReachesTheNumberingAndThePortTable)
 
 TEST_F(Mmc218And219Test, TimesAreReadAndWrittenAsFourDigits)
 {
-    Insert("219", {0, 1, "0830", "5", "830", "21", QVariant(), "2130", "0805", "2105"});
+    Insert("219", {0, 1, "0830", "5", "830", "21", Null, "2130", "0805", "2105"});
     Reopen(219);
     const int row = Grid().FixedRows();
     EXPECT_EQ(RowCells(row), (QStringList{"Automatic by the time table", "08", "30", "5", "8", "30", "", "", "", "", "21", "30",
@@ -125,7 +126,7 @@ TEST_F(Mmc218And219Test, TimesAreReadAndWrittenAsFourDigits)
 
 TEST_F(Mmc218And219Test, RingsAreOneOrTwoDigitsAndNeverPaddedOrCut)
 {
-    Insert("219", {0, 1, "0830", "05", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+    Insert("219", {0, 1, "0830", "05", Null, Null, Null, Null, Null, Null});
     Reopen(219);
     const int row = Grid().FixedRows();
     const struct {

@@ -1,5 +1,6 @@
 // MMC 201, 202, 2021, 203 and 206: one record per tenant.
 #include "TenantSheetFixture.h"
+#include "support/StoredNull.h"
 
 #include "platform/registry/Registry.h"
 #include "shell/common/SettingsKeys.h"
@@ -11,7 +12,7 @@ class TenantSheetsTest : public TenantSheetTest {};
 TEST_F(TenantSheetsTest, PasscodeIsMaskedNeverReadAndSavedOnlyWhenTyped)
 {
     Insert("201", {0, "1357"});
-    Insert("201", {1, QVariant()});
+    Insert("201", {1, Null});
     ASSERT_NE(OpenFor(201), nullptr);
     EXPECT_TRUE(Grid().ColMasked(0));
     EXPECT_EQ(Cell(1, 0), "****");
@@ -104,7 +105,7 @@ TEST_F(TenantSheetsTest, SettingRowsAndCaptionsFollowModelCountryAndHotelFlag)
 
 TEST_F(TenantSheetsTest, SettingsShowDefaultsKeepUntouchedValuesAndClearEmptiedOnes)
 {
-    Insert("202", {1, " Lead", QVariant(), "   ", "Ops", "x", "y", "z"});
+    Insert("202", {1, " Lead", Null, "   ", "Ops", "x", "y", "z"});
     ASSERT_NE(OpenFor(202), nullptr);
     EXPECT_EQ(Cell(1, 1), "Day"); // no record: the defaults
     EXPECT_EQ(Cell(4, 1), "Operator");

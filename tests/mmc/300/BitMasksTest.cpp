@@ -1,6 +1,7 @@
 // The bit-mask sheets: 304, 314 and 433 per station (or all stations), 3041 and 3141 per port number
 // (or all port numbers), one bit per cell.
 #include "SheetFixture.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ protected:
     {
         QVariantList record{port};
         for (int f = 1; f <= fields; ++f)
-            record << (bytes.contains(f) ? QVariant(bytes.value(f)) : QVariant());
+            record << (bytes.contains(f) ? QVariant(bytes.value(f)) : Null);
         return record;
     }
     QString Bits(int col, const QList<int> &ports)

@@ -3,6 +3,7 @@
 // system file copied from the template, a numbering of two tenants in table 724 and the group's
 // loaders and savers with the editing rules installed.
 #include "sheet/window/SheetTestSupport.h"
+#include "support/StoredNull.h"
 
 #include "mmc/300/Mmc300Group.h"
 #include "sheet/dispatch/SaveSheet.h"
@@ -41,8 +42,8 @@ protected:
         // Stations of both tenants: port 1 has a number in tenant 1 only, port 2 in tenant 2 only, port
         // 9 a blank one in tenant 1; port 64 is a trunk.
         Port(0, 0, "201", "301");
-        Port(1, 0, "202", QVariant());
-        Port(2, 5, QVariant(), "302");
+        Port(1, 0, "202", Null);
+        Port(2, 5, Null, "302");
         Port(3, 0, "203", "303");
         Port(9, 0, " ", "309");
         Port(64, 7, "701", "801");

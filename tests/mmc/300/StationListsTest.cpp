@@ -1,5 +1,6 @@
 // MMC 303: records of a key station and four members, shown in table order by station number.
 #include "SheetFixture.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ protected:
 
 TEST_F(StationListsTest, PortsShowAsTheirFirstTenantNumberElseTheSecond)
 {
-    Insert("303", {0, 2, 32767, QVariant(), 77}); // 77: no row of 724
-    Insert("303", {3, 9, 1, 32767, 32767});       // 9: blank in tenant 1, 309 in tenant 2
+    Insert("303", {0, 2, 32767, Null, 77}); // 77: no row of 724
+    Insert("303", {3, 9, 1, 32767, 32767}); // 9: blank in tenant 1, 309 in tenant 2
     for (qint16 tenant : {0, 1}) {
         ASSERT_NE(OpenFor(303, tenant), nullptr);
         // The rows do not depend on the tenant: each stored port shows its tenant 1 number, else tenant 2.

@@ -1,5 +1,6 @@
 // The coded port sheets: 400, 401/402, 403, 410, 412/414, 413, 415 and 417/418.
 #include "TrunkSheetFixture.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(CodedSheetsTest, EachSheetShowsItsTableAndSavesOnlyTheTypedCell)
             SystemDb.Execute(QStringLiteral("DELETE FROM %1").arg(table));
         QVariantList record{64};
         for (const QString &field : c.stored.split(QLatin1Char(',')))
-            record << (field == "<null>" ? QVariant() : QVariant(field.toInt()));
+            record << (field == "<null>" ? Null : QVariant(field.toInt()));
         Insert(QString::number(c.mmc), record);
         ASSERT_NE(OpenFor(c.mmc), nullptr);
         EXPECT_EQ(Column(1), (QStringList{"701", "702", "703"}));

@@ -1,5 +1,6 @@
 // MMC 409: the read-only trunk overview.
 #include "TrunkSheetFixture.h"
+#include "support/StoredNull.h"
 
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/window/SheetWindow.h"
@@ -27,9 +28,9 @@ protected:
 
 TEST_F(Mmc409Test, OneRowPerNumberedTrunkWithNamesTextsAndGroupBits)
 {
-    Trunk(64, 7, {{2, 0},           {3, 255},        {4, 3},     {5, QVariant()}, {6, 1},           {7, QVariant()}, {8, 2},
-                  {14, "  Main  "}, {15, "5550100"}, {16, 2},    {17, 0},         {18, 2},          {19, 300},       {20, 32767},
-                  {23, 2000},       {24, 3},         {30, 0x81}, {31, 255},       {32, QVariant()}, {36, 0xC0}});
+    Trunk(64, 7, {{2, 0},           {3, 255},        {4, 3},     {5, Null}, {6, 1},     {7, Null}, {8, 2},
+                  {14, "  Main  "}, {15, "5550100"}, {16, 2},    {17, 0},   {18, 2},    {19, 300}, {20, 32767},
+                  {23, 2000},       {24, 3},         {30, 0x81}, {31, 255}, {32, Null}, {36, 0xC0}});
     Trunk(66, 24, {{23, 0}, {36, 0x40}});
     Trunk(3, 7, {});              // a station without a number: no row
     Trunk(300, 7, {});            // no 724 row: no row
@@ -67,7 +68,7 @@ TEST_F(Mmc409Test, NamesAndNumbersComeFromTheirOwnTables)
     Trunk(65, 7, {{14, "Kept"}, {15, "222"}});
     Trunk(66, 7, {{14, "Cleared"}, {15, "333"}});
     Insert(QStringLiteral("404"), {64, "City line"});
-    Insert(QStringLiteral("404"), {66, QVariant()});
+    Insert(QStringLiteral("404"), {66, Null});
     Insert(QStringLiteral("405"), {64, "0201234567"});
     ASSERT_NE(OpenFor(409), nullptr);
     const struct {

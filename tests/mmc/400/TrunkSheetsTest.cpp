@@ -1,5 +1,6 @@
 // MMC 404 to 407, 411, 416 and 419.
 #include "TrunkSheetFixture.h"
+#include "support/StoredNull.h"
 
 #include "platform/runtime/Ansi.h"
 
@@ -79,7 +80,7 @@ TEST_F(TrunkSheetsTest, TextsOver11BytesAreRefusedAndAnEmptiedCellClearsTheText)
 TEST_F(TrunkSheetsTest, Mmc406ShowsStationsOfEitherTenantAndKeepsWhatWasNotChanged)
 {
     // 0: both tenants (201); 2: tenant 2 only (302); 3: blanks only; 300: no 724 row; Null; 32767.
-    Insert("406", {64, 0, 2, 3, 300, QVariant(), 32767});
+    Insert("406", {64, 0, 2, 3, 300, Null, 32767});
     ASSERT_NE(OpenFor(406, 1), nullptr);
     EXPECT_EQ(Cell(RowOf(64), 1), "801");
     QStringList shown;
@@ -209,12 +210,12 @@ TEST_F(TrunkSheetsTest, Mmc416ListsPortRowsCardPortsAndLinePortsEachOnce)
     // Card 26 in cabinet 0 slot 8 (ports 72-87 on system kind 3); 72 and 73 have numbers; 73 and the
     // trunk 64 are line ports as well.
     Port(72, 5, "272", "372");
-    Port(73, 5, "273", QVariant());
-    Port(74, 5, "   ", QVariant());
-    Port(90, 5, "290", QVariant());
+    Port(73, 5, "273", Null);
+    Port(74, 5, "   ", Null);
+    Port(90, 5, "290", Null);
     Insert("999", {0, 8, 26});
     Insert("999", {20, 0, 255}); // cabinet 20 of models 17 to 21: ports 16 to 19 on system kind 4
-    Port(16, 5, "216", QVariant());
+    Port(16, 5, "216", Null);
     for (int port : {73, 64, 90})
         Insert("411", {port, 2, 0});
     Insert("416", {64, 1, 12});
@@ -271,7 +272,7 @@ TEST_F(TrunkSheetsTest, Mmc416WhoseLinePortsCannotBeReadRefusesTheSave)
 TEST_F(TrunkSheetsTest, Mmc419ShowsNumbersFromOneAndFStnForNone)
 {
     Insert("419", {64, 0, 7});
-    Insert("419", {67, 255, QVariant()});
+    Insert("419", {67, 255, Null});
     ASSERT_NE(OpenFor(419), nullptr);
     EXPECT_EQ(Cell(RowOf(64), 2), "1");
     EXPECT_EQ(Cell(RowOf(64), 3), "8");

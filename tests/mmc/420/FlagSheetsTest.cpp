@@ -1,5 +1,6 @@
 // MMC 432 (a view of table 432) and MMC 4331 (the flags of the numbers 301 to 500).
 #include "PairSheetFixture.h"
+#include "support/StoredNull.h"
 
 #include "sheet/dispatch/SheetGroups.h"
 
@@ -26,14 +27,14 @@ protected:
         record << first;
         while (record.size() < 26)
             record << 0;
-        record << QVariant(); // the spare field
+        record << Null; // the spare field
         return record;
     }
 };
 
 TEST_F(FlagSheetsTest, Mmc4331ShowsTheBitsOfTheChosenNumberAndWritesOnlyChangedBytes)
 {
-    Insert("4331", Masks(300, {5, 255, QVariant(), 0}));
+    Insert("4331", Masks(300, {5, 255, Null, 0}));
     Insert("4331", Masks(301, {0}));
     ASSERT_NE(OpenFor(4331), nullptr);
     ASSERT_EQ(Grid().Rows(), 201);
@@ -82,7 +83,7 @@ TEST_F(FlagSheetsTest, Mmc432IsAGreyViewThatIsNeverSaved)
 {
     EXPECT_FALSE(HasSheetSaver(432));
     Insert("432", {7, 1, 2, 3, 4, 255});
-    Insert("432", {8, QVariant(), 2, 3, 4, 0});
+    Insert("432", {8, Null, 2, 3, 4, 0});
     ASSERT_NE(OpenFor(432), nullptr);
     EXPECT_EQ(Grid().Rows(), Grid().FixedRows() + 2);
     EXPECT_EQ(Column(5), (QStringList{"Not set", "Idle"}));

@@ -1,5 +1,6 @@
 // MMC 426 and 4261: per entry of the group selector, the texts, members and codes of each port pair.
 #include "PairSheetFixture.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -28,13 +29,13 @@ TEST_F(MemberSheetsTest, Mmc426RowsMembersAndModelBases)
     };
     for (const Case &c : QList<Case>{{12, -1, 3}, {12, 86, 4}}) {
         if (c.extraPort > 0)
-            Port(c.extraPort, 32, "606", QVariant());
+            Port(c.extraPort, 32, "606", Null);
         ASSERT_NE(OpenFor(426), nullptr);
         EXPECT_EQ(Grid().Rows() - Grid().FixedRows(), c.rows);
     }
     const QVariantList none6{32767, 32767, 32767, 32767, 32767, 32767};
-    Insert("426", Entry426(80, 0, "Alpha", 1, {0, 8, 32767, 32767, 32767, 32767}, {1, 2, 0, 255, 255, QVariant()}, 255));
-    Insert("426", Entry426(81, 0, "Alpha", 1, {0, 8, 32767, 32767, 32767, 32767}, {1, 2, 0, 255, 255, QVariant()}, 255));
+    Insert("426", Entry426(80, 0, "Alpha", 1, {0, 8, 32767, 32767, 32767, 32767}, {1, 2, 0, 255, 255, Null}, 255));
+    Insert("426", Entry426(81, 0, "Alpha", 1, {0, 8, 32767, 32767, 32767, 32767}, {1, 2, 0, 255, 255, Null}, 255));
     Insert("426", Entry426(84, 0, "Hidden", 1, none6, {255, 255, 255, 255, 255, 255}, 2));
     Insert("426", Entry426(80, 1, "Other", 2, none6, {0, 0, 0, 0, 0, 0}, 1)); // entry 1: never touched
     ASSERT_NE(OpenFor(426), nullptr);
@@ -96,7 +97,7 @@ TEST_F(MemberSheetsTest, Mmc426RowsMembersAndModelBases)
 TEST_F(MemberSheetsTest, Mmc4261ShowsMembersByTenant1AndWritesThePortsItShows)
 {
     Port(88, 24, "608", "618"); // 80/81, 82/83, then 88 alone: never 89
-    Insert("4261", {80, 0, "Alpha", " Beta ", 255, 0, 190, QVariant()});
+    Insert("4261", {80, 0, "Alpha", " Beta ", 255, 0, 190, Null});
     ASSERT_NE(OpenFor(4261, 1), nullptr); // tenant 2: the pair by 611/612, members by tenant 1
     EXPECT_EQ(Column(0), (QStringList{"80", "82", "88"}));
     const int r80 = RowOf(80);

@@ -1,6 +1,7 @@
 // The port-pair sheets 425 (device 24) and 4251 (device 32), the device-30 sheet 430 and the pair
 // kinds of 427.
 #include "PairSheetFixture.h"
+#include "support/StoredNull.h"
 
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
@@ -49,7 +50,7 @@ TEST_F(PairSheetsTest, TwoCodesInOneByte)
         {425, 81, 22, 22, 24, 25, 0x36, "EXTEN", "V.23", "UNKNOWN", "EXTEN", 0x60},
         {425, 81, 22, 22, 24, 25, 255, "UNKNOWN", "UNKNOWN", "FSK", "UNKNOWN", 0x02},
         {4251, 85, 20, 20, 22, 23, 0x36, "EXTERN", "V.23", "EXTERN", "EXTERN", 0x66},
-        {4251, 85, 20, 20, 22, 23, QVariant(), "UNKNOWN", "UNKNOWN", "UNKNOWN", "DTMF", 0x10},
+        {4251, 85, 20, 20, 22, 23, Null, "UNKNOWN", "UNKNOWN", "UNKNOWN", "DTMF", 0x10},
         {430, 90, 24, 24, 25, 26, 0x61, "DTMF", "EXTEN", "UNKNOWN", "UNKNOWN", 0},
         {430, 90, 24, 24, 25, 26, 0x61, "DTMF", "EXTEN", "EXTEN", "EXTEN", 0x66},
     };
@@ -111,7 +112,7 @@ TEST_F(PairSheetsTest, AHalfShowsItsOwnListAndKeepsItsBitsWhenTheOtherChanges)
         // text, the even port keeps its own bits.
         {425, 80, 24, 22, 0x3F, 255, "UNKNOWN", "UNKNOWN", 24, "FSK", 0x32, 0x02},
         {4251, 84, 22, 20, 0x3F, 0x3F, "15", "V.23", 22, "DTMF", 0x31, 0x31},
-        {430, 90, 25, 24, QVariant(), 0x3F, "15", "V.23", 26, "EXTEN", -1, 0x6F}, // one record per port
+        {430, 90, 25, 24, Null, 0x3F, "15", "V.23", 26, "EXTEN", -1, 0x6F}, // one record per port
     };
     for (const Case &c : cases) {
         const bool pair = c.mmc != 430;
@@ -264,7 +265,7 @@ TEST_F(PairSheetsTest, Mmc427SetsTheDeviceOfThePortsItShows)
 {
     Insert("9991", {80, 24});
     Insert("9991", {81, 24});
-    Port(86, 32, QVariant(), QVariant()); // 84, 85, 86: the last port stands alone
+    Port(86, 32, Null, Null); // 84, 85, 86: the last port stands alone
     Insert("427", {80, 2});
     ASSERT_NE(OpenFor(427), nullptr);
     EXPECT_EQ(Column(0), (QStringList{"80", "82", "84", "86"}));
@@ -298,7 +299,7 @@ TEST_F(PairSheetsTest, Mmc427ShowsAnUnsetDigitalPairAsUnset)
 {
     Insert("9991", {84, 32});
     Insert("9991", {85, 32});
-    Insert("427", {84, QVariant()});
+    Insert("427", {84, Null});
     ASSERT_NE(OpenFor(427), nullptr);
     const int row = RowOf(84);
     EXPECT_EQ(Cell(row, 3), "");

@@ -1,5 +1,6 @@
 // MMC 420 (one record per tenant) and MMC 428 (a station per trunk and tenant).
 #include "PairSheetFixture.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ class TenantSheetsTest : public PairSheetTest {};
 TEST_F(TenantSheetsTest, Mmc420ShowsAndSavesTheRecordOfEachTenant)
 {
     // Tenant 1: port 0 (station 201); codes 255 and Null ("ANI"), numbers 255 and Null (empty).
-    Insert("420", {0, 0, "12", 255, 255, "34", QVariant(), QVariant(), "56"});
+    Insert("420", {0, 0, "12", 255, 255, "34", Null, Null, "56"});
     Insert("420", {1, 1, "ab", 1, 3, "cd", 2, 4, "ef"}); // tenant 2: port 1 has no number there
     ASSERT_NE(OpenFor(420), nullptr);
     EXPECT_EQ(Grid().Rows(), 2);
@@ -38,7 +39,7 @@ TEST_F(TenantSheetsTest, Mmc420ShowsAndSavesTheRecordOfEachTenant)
     for (const Edit &e : edits) {
         SCOPED_TRACE(e.col);
         SystemDb.Execute("DELETE FROM 420 WHERE tenant_no = 0");
-        Insert("420", {0, 0, "12", 255, 255, "34", QVariant(), QVariant(), "56"});
+        Insert("420", {0, 0, "12", 255, 255, "34", Null, Null, "56"});
         ASSERT_NE(OpenFor(420), nullptr);
         SetCell(1, e.col, e.typed);
         ASSERT_TRUE(Save(420).Done);
@@ -80,7 +81,7 @@ TEST_F(TenantSheetsTest, Mmc420ShowsAndSavesTheRecordOfEachTenant)
     }
     // "DNIS" stores its item code; 7 digits are its most.
     SystemDb.Execute("DELETE FROM 420 WHERE tenant_no = 0");
-    Insert("420", {0, 0, "12", 255, 255, "34", QVariant(), QVariant(), "56"});
+    Insert("420", {0, 0, "12", 255, 255, "34", Null, Null, "56"});
     ASSERT_NE(OpenFor(420), nullptr);
     SetCell(1, 2, "DNIS");
     SetCell(1, 3, "7");

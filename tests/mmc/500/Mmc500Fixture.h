@@ -3,6 +3,7 @@
 // system file copied from the template, a numbering of two tenants in table 724 and the group's
 // loaders and savers with the editing rules installed.
 #include "sheet/window/SheetTestSupport.h"
+#include "support/StoredNull.h"
 
 #include "mmc/500/Mmc500Group.h"
 #include "sheet/dispatch/SaveSheet.h"
@@ -32,7 +33,7 @@ protected:
         Port(0, 0, "201", "301");
         Port(1, 0, "202", "302");
         Port(2, 5, "203", "303");
-        Port(3, 0, "204", QVariant());
+        Port(3, 0, "204", Null);
         Port(64, 7, "701", "801");
         Port(65, 24, "702", "802");
         SystemDb.CommitTrans();

@@ -1,5 +1,6 @@
 // MMC 500 to 508.
 #include "Mmc500Fixture.h"
+#include "support/StoredNull.h"
 
 #include "platform/clock/Clock.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -31,7 +32,7 @@ TEST_F(Mmc500Test, NumbersOfMmc509AndAbove508RouteNowhere)
 
 TEST_F(Mmc500Test, Mmc500ListsSetEntriesFirstAndPacksOnSave)
 {
-    Insert("500", {0, 7, 255, 9, QVariant(), 255, 255, 255, 255, 4});
+    Insert("500", {0, 7, 255, 9, Null, 255, 255, 255, 255, 4});
     ASSERT_NE(OpenFor(500), nullptr);
     EXPECT_EQ(Column(1), (QStringList{"7", "9", "4", "", "", "", "", "", ""}));
     ASSERT_TRUE(Save(500).Done);
@@ -90,7 +91,7 @@ TEST_F(Mmc500Test, Mmc500OnModels17And18ShowsFiveEntriesAndKeepsTheOthers)
 
 TEST_F(Mmc500Test, Mmc501ShowsEachTimersDefaultKeepsWhatItDoesNotShowAndSetsTheIdleLimit)
 {
-    Insert("501", {0, 1, QVariant(), 7}); // Null value: the default shows, the Null stays
+    Insert("501", {0, 1, Null, 7}); // Null value: the default shows, the Null stays
     Insert("501", {0, 3, 45, 9});
     Insert("501", {0, 51, 12, 0});
     Insert("501", {0, 48, 3, 0}); // a timer of models 17 and 18: kept on model 12
@@ -152,7 +153,7 @@ TEST_F(Mmc500Test, Mmc501DefaultsPassTheirTimersRanges)
 
 TEST_F(Mmc500Test, PortTimersListPortsWithDefaultsByModelCountryAndVersion)
 {
-    Insert("502", {0, 255, 20, QVariant(), 255, 255});
+    Insert("502", {0, 255, 20, Null, 255, 255});
     ASSERT_NE(OpenFor(502), nullptr);
     EXPECT_EQ(Column(1), (QStringList{"201", "202", "203", "204"}));
     EXPECT_EQ(RowCells(RowOf("0"), 2), (QStringList{"15", "20", "70", "30", "20"}));
@@ -301,7 +302,7 @@ TEST_F(Mmc500Test, DateAndTimeTakeTheClockWhereEmpty)
 
 TEST_F(Mmc500Test, TonesShowReferenceDefaultsAndASaveKeepsTonesTheSheetDoesNotList)
 {
-    Insert("506", {3, 1, 10, QVariant(), 0, 0});
+    Insert("506", {3, 1, 10, Null, 0, 0});
     Insert("506", {99, 2, 1, 2, 3, 4}); // a tone of another model
     ASSERT_NE(OpenFor(506), nullptr);
     EXPECT_EQ(RowCells(RowOf("2"), 2), (QStringList{"Interrupted", "20", "40", "0", "0"}));

@@ -1,5 +1,6 @@
 // MMC 510 to 515, and the round trip of every sheet of the group.
 #include "Mmc500Fixture.h"
+#include "support/StoredNull.h"
 
 #include "platform/clock/Clock.h"
 #include "shell/common/LangText.h"
@@ -10,7 +11,7 @@ namespace {
 
 TEST_F(Mmc500Test, RingsShowReferenceDefaultsAndASaveKeepsRingsTheSheetDoesNotList)
 {
-    Insert("510", {1, 10, QVariant(), 3, 4});
+    Insert("510", {1, 10, Null, 3, 4});
     Insert("510", {99, 1, 1, 1, 1});
     ASSERT_NE(OpenFor(510), nullptr);
     EXPECT_EQ(RowCells(RowOf("1"), 2), (QStringList{"10", "", "3", "4"}));
@@ -48,7 +49,7 @@ TEST_F(Mmc500Test, HolidaysPackCompleteEntriesAndKeepTheirPlanInTheSelector)
 {
     Insert("512", {0, 0, 3, 7});
     Insert("512", {0, 1, 255, 5}); // stored half: loads as it is and stays untouched
-    Insert("512", {0, 200, 2, QVariant()});
+    Insert("512", {0, 200, 2, Null});
     Insert("512", {1, 0, 12, 25});
     frmChild *sheet = OpenFor(512);
     ASSERT_NE(sheet, nullptr);
@@ -123,7 +124,7 @@ TEST_F(Mmc500Test, HolidaysPackCompleteEntriesAndKeepTheirPlanInTheSelector)
 TEST_F(Mmc500Test, HolidaysAndThePlanTakenBackAfterASaveAreSavedToo)
 {
     Insert("512", {0, 0, 3, 7});
-    Insert("512", {0, 200, 2, QVariant()});
+    Insert("512", {0, 200, 2, Null});
     frmChild *sheet = OpenFor(512);
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(sheet->cboGroup->currentText(), "3");

@@ -1,12 +1,13 @@
 // MMC 601, 6011, 603, 6031 and 6000: groups as columns, found by their numbering rows.
 #include "GroupSheetFixture.h"
+#include "support/StoredNull.h"
 
 namespace {
 
 class GroupColumnsTest : public GroupSheetTest {
 protected:
     // The numbering row of a group: device 102 (station groups) or 103.
-    static void GroupRow(int port, int device, const QVariant &tenant1, const QVariant &tenant2 = QVariant())
+    static void GroupRow(int port, int device, const QVariant &tenant1, const QVariant &tenant2 = Null)
     {
         Port(port, device, tenant1, tenant2);
     }
@@ -111,7 +112,7 @@ TEST_F(GroupColumnsTest, StationGroupsOfModels17And18KeepEachStationInItsRow)
     SystemModel = 17;
     GroupRow(32, 102, "500");
     GroupRow(35, 102, "503");
-    GroupRow(33, 102, QVariant()); // no number: no column, an empty one at the right
+    GroupRow(33, 102, Null); // no number: no column, an empty one at the right
     ASSERT_NE(OpenFor(6011), nullptr);
     ASSERT_EQ(Grid().Cols(), Grid().FixedCols() + 3);
     EXPECT_EQ(Grid().RowHeight(0), 0);
@@ -183,7 +184,7 @@ TEST_F(GroupColumnsTest, GroupZeroSheetFindsItsNumberAtTheModelsBase)
         SystemModel = model;
         SystemDb.Execute(QStringLiteral("DELETE FROM 724 WHERE port_no >= 32"));
         SystemDb.Execute(QStringLiteral("DELETE FROM 6000"));
-        Port(GroupPortBase(), 102, "550", QVariant());
+        Port(GroupPortBase(), 102, "550", Null);
         ASSERT_NE(OpenFor(6000), nullptr);
         EXPECT_EQ(Cell(0, 1), "550") << int(model);
         EXPECT_EQ((QStringList{Cell(2, 1), Cell(3, 1)}), (QStringList{"0", "35"}));

@@ -3,6 +3,7 @@
 // system file copied from the template, a numbering of two tenants in table 724 (with the group rows
 // a test adds) and the group's loaders and savers with the editing rules installed.
 #include "sheet/window/SheetTestSupport.h"
+#include "support/StoredNull.h"
 
 #include "mmc/600/Mmc600Group.h"
 #include "sheet/dispatch/SaveSheet.h"
@@ -33,8 +34,8 @@ protected:
         Port(0, 0, "201", "301");
         Port(1, 0, "202", "302");
         Port(2, 5, "203", "303");
-        Port(3, 0, "204", QVariant());
-        Port(9, 0, QVariant(), "309");
+        Port(3, 0, "204", Null);
+        Port(9, 0, Null, "309");
         Port(64, 7, "701", "801");
         SystemDb.CommitTrans();
     }

@@ -1,5 +1,6 @@
 // MMC 607: one row of settings per distribution group (type 2 in table 601) of the tenant.
 #include "GroupSheetFixture.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -9,13 +10,13 @@ protected:
     {
         GroupSheetTest::SetUp();
         ActiveVersion = 212;
-        Port(185, 102, "503", QVariant());
-        Port(186, 102, "504", QVariant());
+        Port(185, 102, "503", Null);
+        Port(186, 102, "504", Null);
         InsertNamed("601", {{"tenant_no", 0}, {"grp_no", 3}, {"type", 2}});
         InsertNamed("601", {{"tenant_no", 0}, {"grp_no", 4}, {"type", 2}});
         InsertNamed("601", {{"tenant_no", 0}, {"grp_no", 5}, {"type", 1}}); // not listed
         // Group 3: unset fields (255, Null), "*", a station group destination (group 4), the tone.
-        Insert("607", {0, 3, 255, QVariant(), 7, 10, 4, 2, 8, 9, 10, 255, 1, 2000, 1, 15, 16, 0, 255, 255, QVariant(), 1, 5});
+        Insert("607", {0, 3, 255, Null, 7, 10, 4, 2, 8, 9, 10, 255, 1, 2000, 1, 15, 16, 0, 255, 255, Null, 1, 5});
     }
     int RowOfGroup(int group) { return Grid().FindRow(QString::number(group), -1, 0); }
     QString Sql(int group) { return QStringLiteral("SELECT * FROM 607 WHERE tenant_no = 0 and grp_no = %1").arg(group); }

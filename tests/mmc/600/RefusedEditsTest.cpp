@@ -2,6 +2,7 @@
 // cell with a text that is no item of the sheet. The save fails as a whole and every stored row stays
 // as it was (no other row's port, no code below 0, no half-written member blocks).
 #include "GroupSheetFixture.h"
+#include "support/StoredNull.h"
 
 #include <functional>
 
@@ -30,7 +31,7 @@ TEST_F(RefusedEditsTest, UnknownNumbersAndTextsLeaveEveryStoredRowAsItWas)
     const QList<Case> cases = {
         {603,
          [] {
-             Port(202, 103, "520", QVariant());
+             Port(202, 103, "520", Null);
              InsertNamed("603", {{"tenant_no", 0}, {"group_no", 0}, {"member1", 0}});
          },
          0,
@@ -38,7 +39,7 @@ TEST_F(RefusedEditsTest, UnknownNumbersAndTextsLeaveEveryStoredRowAsItWas)
          {{4, "202"}, {5, "777"}}},
         {6031,
          [] {
-             Port(49, 103, "530", QVariant());
+             Port(49, 103, "530", Null);
              Insert("6031", {0, 1, 0, 32767, 32767, 32767, 1});
          },
          0,
@@ -60,7 +61,7 @@ TEST_F(RefusedEditsTest, UnknownNumbersAndTextsLeaveEveryStoredRowAsItWas)
          {{3, "202"}, {4, "777"}}},
         {601,
          [] {
-             Port(183, 102, "501", QVariant());
+             Port(183, 102, "501", Null);
              InsertNamed("601", {{"tenant_no", 0}, {"grp_no", 1}, {"type", 0}});
          },
          0,
@@ -125,9 +126,9 @@ TEST_F(RefusedEditsTest, AValueNoRecordWouldHoldIsRefusedNamingWhatItLacks)
          "number in the tenant (MMC 724). Clear the cell."},
     };
     SystemDb.BeginTrans();
-    Insert("615", {0, 0, 1, 1, 0});   // group 1: "Ring all", member 201
-    Port(49, 103, "531", "631");      // 6031 group 1
-    Port(50, 103, QVariant(), "632"); // 6031 group 2: no number in tenant 1
+    Insert("615", {0, 0, 1, 1, 0}); // group 1: "Ring all", member 201
+    Port(49, 103, "531", "631");    // 6031 group 1
+    Port(50, 103, Null, "632");     // 6031 group 2: no number in tenant 1
     Insert("6031", {0, 1, 0, 32767, 32767, 32767, 1});
     SystemDb.CommitTrans();
     for (const Case &k : cases) {
@@ -147,7 +148,7 @@ TEST_F(RefusedEditsTest, AValueNoRecordWouldHoldIsRefusedNamingWhatItLacks)
 TEST_F(RefusedEditsTest, GroupZeroRewriteKeepsTheFieldsItDoesNotShow)
 {
     SystemModel = 17;
-    Port(GroupPortBase(), 102, "550", QVariant());
+    Port(GroupPortBase(), 102, "550", Null);
     Insert("6000", {0, 0, 0, 0, 0, 35});
     SystemDb.Execute(QStringLiteral("UPDATE 6000 SET port23 = 7"));
     ASSERT_NE(OpenFor(6000), nullptr);

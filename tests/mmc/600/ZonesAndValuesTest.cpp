@@ -1,6 +1,7 @@
 // MMC 600, 604, 605 (station lists and page zones of a tenant), 606 (speed-dial blocks, with tables
 // 105 and 705), 608 and 609 (one value per port).
 #include "GroupSheetFixture.h"
+#include "support/StoredNull.h"
 
 #include "print/file/PrintFile.h"
 
@@ -195,7 +196,7 @@ TEST_F(ZonesAndValuesTest, PortValuesOf609NeedTheirCard)
     };
     const QList<Case> cases = {
         {12, 41, 0, true, false, false}, {20, 41, 0, true, false, false}, {3, 41, 0, false, true, true},
-        {3, 7, 0, false, false, true},   {3, 41, -1, false, false, true}, {3, QVariant(), 0, true, true, true},
+        {3, 7, 0, false, false, true},   {3, 41, -1, false, false, true}, {3, Null, 0, true, true, true},
         {14, 7, 0, false, true, true},
     };
     for (const Case &k : cases) {

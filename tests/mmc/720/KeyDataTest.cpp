@@ -1,5 +1,6 @@
 // The extra value of a programmed key as text and back, by key code and model.
 #include "Mmc720Fixture.h"
+#include "support/StoredNull.h"
 
 #include "mmc/common/KeyData.h"
 
@@ -14,7 +15,7 @@ protected:
         Mmc720Test::SetUp();
         SystemDb.BeginTrans();
         Port(5, 0, "205");
-        Port(6, 0, QVariant()); // a station without a tenant-1 number
+        Port(6, 0, Null); // a station without a tenant-1 number
         Port(10, 0, "210");
         Port(32, 101, "332");
         Port(49, 101, "349");

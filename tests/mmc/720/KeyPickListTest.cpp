@@ -1,6 +1,7 @@
 // Programming keys as a user does: the feature typed into its cell, the extra value typed into the
 // next one, a pick list when the value is not one the feature takes, then Save; and Delete on a key.
 #include "Mmc720Fixture.h"
+#include "support/StoredNull.h"
 
 #include "sheet/rules/after/AfterTableRules.h"
 #include "support/PickListAnswer.h"
@@ -23,10 +24,10 @@ protected:
         Port(2, 5, "203", "303");
         Port(4, 39, "205", "305");
         Port(64, 7, "701");
-        Port(65, 7, QVariant()); // a line without a number
-        Port(182, 102, "500");   // station groups 0 and 1
+        Port(65, 7, Null);     // a line without a number
+        Port(182, 102, "500"); // station groups 0 and 1
         Port(183, 102, "501");
-        Port(184, 102, QVariant());
+        Port(184, 102, Null);
         Port(202, 103, "800"); // block B: trunk group 0
         SystemDb.CommitTrans();
     }

@@ -2,6 +2,7 @@
 // The MMC 720-729 sheets opened through the shell on the built reference databases and a copy of the
 // template (model 12, country 1, version 3.00 unless a test says otherwise).
 #include "sheet/window/SheetTestSupport.h"
+#include "support/StoredNull.h"
 
 #include "mmc/720/Mmc720Group.h"
 #include "platform/dao/Dao.h"
@@ -39,7 +40,7 @@ protected:
         rs.Update();
         rs.Close();
     }
-    static void Port(int port, int device, const QVariant &t1, const QVariant &t2 = QVariant())
+    static void Port(int port, int device, const QVariant &t1, const QVariant &t2 = Null)
     {
         Add(QStringLiteral("724"), {port, device, t1, t2});
     }

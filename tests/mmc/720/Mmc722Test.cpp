@@ -1,6 +1,7 @@
 // The key sheets: a station's keys (MMC 722) and a key set's keys (MMC 723), which a save gives to
 // every station of the key set's telephone type.
 #include "Mmc720Fixture.h"
+#include "support/StoredNull.h"
 
 #include <sqlite3.h>
 
@@ -17,7 +18,7 @@ protected:
         Port(2, 50, "203");
         Port(3, 53, "204"); // a telephone type without a key count on this model
         Port(4, 0, "205");
-        Port(5, 49, QVariant()); // a station without a number
+        Port(5, 49, Null); // a station without a number
         Port(6, 49, "207");
         Port(64, 7, "701");
         SystemDb.CommitTrans();
@@ -35,11 +36,11 @@ protected:
 TEST_F(Mmc722Test, StationKeysLoadEditSaveAndReload)
 {
     SystemDb.BeginTrans();
-    Key(0, 0, 17, 4);          // station 205
-    Key(0, 1, 11, 2);          // forward on no answer
-    Key(0, 2, 250, 5);         // a code without a feature name
-    Key(0, 3, 255, 5);         // no key
-    Key(0, 30, 3, QVariant()); // beyond the telephone's keys
+    Key(0, 0, 17, 4);    // station 205
+    Key(0, 1, 11, 2);    // forward on no answer
+    Key(0, 2, 250, 5);   // a code without a feature name
+    Key(0, 3, 255, 5);   // no key
+    Key(0, 30, 3, Null); // beyond the telephone's keys
     Key(1, 0, 17, 0);
     SystemDb.CommitTrans();
     ASSERT_NE(OpenSheet(722), nullptr);
@@ -110,8 +111,8 @@ TEST_F(Mmc722Test, SavingAKeySetGivesItsKeysToEveryStationOfItsType)
 {
     SystemDb.BeginTrans();
     for (int k = 0; k < 30; ++k)
-        Key(6, k, 4, QVariant());
-    Key(0, 0, 4, QVariant());
+        Key(6, k, 4, Null);
+    Key(0, 0, 4, Null);
     Add(QStringLiteral("723"), {3, 0, 5, 17}); // key set 3 (executive keysets): key 1 = station of port 5
     SystemDb.CommitTrans();
     ASSERT_NE(OpenSheet(723), nullptr);
@@ -172,7 +173,7 @@ TEST_F(Mmc722Test, AKeySetValueNoKeyCanHoldReachesTheStationsAsNone)
 TEST_F(Mmc722Test, AKeySetSavedUnchangedLeavesTheStationsKeysAndOnLineAChangedOneSendsThemToo)
 {
     SystemDb.BeginTrans();
-    Key(5, 0, 4, QVariant()); // programmed one station at a time (MMC 722)
+    Key(5, 0, 4, Null); // programmed one station at a time (MMC 722)
     Key(5, 7, 255, 3);
     Add(QStringLiteral("723"), {3, 0, 5, 17});
     Add(QStringLiteral("723"), {3, 1, 32767, 4});

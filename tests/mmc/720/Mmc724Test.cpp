@@ -1,6 +1,7 @@
 // The numbering sheet (MMC 724): the copy of table 724 that the group list builds, one group of ports
 // at a time on the sheet, and the save that writes back only what the sheet changed.
 #include "Mmc720Fixture.h"
+#include "support/StoredNull.h"
 
 #include "sheet/dispatch/SetSheet.h"
 
@@ -23,7 +24,7 @@ protected:
                                              {"country", AllCountries},
                                              {"system", "DLI"}});
         Port(0, 0, "201", "301");
-        Port(1, 26, " 202", QVariant());
+        Port(1, 26, " 202", Null);
         Port(8, 0, "209");
         Port(9, 255, "210"); // no device: never listed
         Port(182, 102, "500");

@@ -1,6 +1,7 @@
 // The per-tenant records (MMC 725, 726, 7261), the version view (727), the number list (728) and the
 // tenant rates (729); and an unchanged save of every sheet of the group leaving its table as it was.
 #include "Mmc720Fixture.h"
+#include "support/StoredNull.h"
 
 #include <functional>
 
@@ -143,11 +144,11 @@ TEST_F(TenantSheetsTest, Mmc727ShowsWhatTheSystemReported)
                                            {"Version", AllVersions}});
     SystemDb.BeginTrans();
     Add(QStringLiteral("727"), {13, 40, 99, 12, 31, 2, 15, "A"});
-    Add(QStringLiteral("727"), {0, 40, 5, 8, 9, 3, 3, QVariant()});
-    Add(QStringLiteral("727"), {255, 40, 5, 8, 9, 3, 3, QVariant()});
+    Add(QStringLiteral("727"), {0, 40, 5, 8, 9, 3, 3, Null});
+    Add(QStringLiteral("727"), {255, 40, 5, 8, 9, 3, 3, Null});
     Add(QStringLiteral("727"), {3, 41, 80, 255, 255, 3, 5, ""});
-    Add(QStringLiteral("727"), {11, 7, 255, 1, 2, 1, 2, QVariant()});
-    Add(QStringLiteral("727"), {2, 255, 81, 1, 1, 4, 5, QVariant()});
+    Add(QStringLiteral("727"), {11, 7, 255, 1, 2, 1, 2, Null});
+    Add(QStringLiteral("727"), {2, 255, 81, 1, 1, 4, 5, Null});
     SystemDb.CommitTrans();
     frmChild *s = OpenSheet(727);
     ASSERT_NE(s, nullptr);
@@ -165,7 +166,7 @@ TEST_F(TenantSheetsTest, Mmc728WritesEachRowIntoItsEntryAndKeepsEveryStoredEntry
 {
     SystemDb.BeginTrans();
     Add(QStringLiteral("728"), {0, " 5551234 ", "Home"});
-    Add(QStringLiteral("728"), {2, "5559", QVariant()});
+    Add(QStringLiteral("728"), {2, "5559", Null});
     Add(QStringLiteral("728"), {60, "777", "Far"}); // beyond the layout's 50 rows
     SystemDb.CommitTrans();
     ASSERT_NE(OpenSheet(728), nullptr);
@@ -205,8 +206,8 @@ TEST_F(TenantSheetsTest, Mmc728KeepsTheRecordsItCannotShow)
     SystemDb.BeginTrans();
     Add(QStringLiteral("728"), {0, "5551", "Home"});
     Add(QStringLiteral("728"), {0, "5552", "Again"}); // a second record of entry 0
-    Add(QStringLiteral("728"), {QVariant(), "5553", "No entry"});
-    Add(QStringLiteral("728"), {1, "5554", QVariant()});
+    Add(QStringLiteral("728"), {Null, "5553", "No entry"});
+    Add(QStringLiteral("728"), {1, "5554", Null});
     Add(QStringLiteral("728"), {32767, "5555", "Not an entry"}); // 32767: no entry, not a row
     SystemDb.CommitTrans();
     ASSERT_NE(OpenSheet(728), nullptr);
@@ -223,7 +224,7 @@ TEST_F(TenantSheetsTest, Mmc729ShowsRatesOfTheTenantAndWritesChangedRates)
 {
     SystemDb.BeginTrans();
     Add(QStringLiteral("729"), {0, 0, 10, 20, 30, 40, 0});
-    Add(QStringLiteral("729"), {0, 1, 32767, QVariant(), 1, 2, 32767});
+    Add(QStringLiteral("729"), {0, 1, 32767, Null, 1, 2, 32767});
     Add(QStringLiteral("729"), {0, 9, 1, 1, 1, 1, 1}); // beyond the eight rates of the sheet
     Add(QStringLiteral("729"), {1, 0, 5, 5, 5, 5, 5});
     SystemDb.CommitTrans();
@@ -261,25 +262,25 @@ TEST_F(TenantSheetsTest, Mmc729ShowsRatesOfTheTenantAndWritesChangedRates)
 TEST_F(TenantSheetsTest, AnUnchangedSaveLeavesEveryTableAsItWas)
 {
     SystemDb.BeginTrans();
-    Port(0, 0, " 201", QVariant());
+    Port(0, 0, " 201", Null);
     Port(1, 49, "202", "  ");
-    Port(2, 77, QVariant(), "302");
+    Port(2, 77, Null, "302");
     Add(QStringLiteral("722"), {0, 0, 250, 12345});
-    Add(QStringLiteral("722"), {0, 1, QVariant(), 7});
+    Add(QStringLiteral("722"), {0, 1, Null, 7});
     Add(QStringLiteral("722"), {0, 2, 17, 999});
-    Add(QStringLiteral("723"), {0, 0, QVariant(), 199});
+    Add(QStringLiteral("723"), {0, 0, Null, 199});
     QVariantList r725{0};
     for (int f = 1; f <= 23; ++f)
-        r725 << (f % 3 == 0 ? QVariant() : (f % 3 == 1 ? QVariant(255) : QVariant(99)));
+        r725 << (f % 3 == 0 ? Null : (f % 3 == 1 ? QVariant(255) : QVariant(99)));
     r725[12] = " Name  ";
     Add(QStringLiteral("725"), r725);
     QVariantList r726{0};
     for (int f = 1; f <= 22; ++f)
-        r726 << (f <= 5 ? QVariant(f == 2 ? 255 : 42) : (f % 2 ? QVariant(" ") : QVariant()));
+        r726 << (f <= 5 ? QVariant(f == 2 ? 255 : 42) : (f % 2 ? QVariant(" ") : Null));
     Add(QStringLiteral("726"), r726);
-    Add(QStringLiteral("728"), {3, " 12 ", QVariant()});
+    Add(QStringLiteral("728"), {3, " 12 ", Null});
     Add(QStringLiteral("728"), {7, "9", "x"});
-    Add(QStringLiteral("729"), {0, 0, QVariant(), 32767, 1, -5, QVariant()});
+    Add(QStringLiteral("729"), {0, 0, Null, 32767, 1, -5, Null});
     SystemDb.CommitTrans();
 
     struct Case {

@@ -1,6 +1,7 @@
 // The entry lists and plans: MMC 730 named entries, 731 card positions, 732 tenant entry tables,
 // 733 plans and 734 value tables.
 #include "Mmc730Fixture.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ TEST_F(EntrySheetsTest, Mmc730PacksNamedEntriesPerTenantAndReportsANumberWithout
 // record without a name at entry 0).
 TEST_F(EntrySheetsTest, AnEntryTypedIntoARowWithoutARecordStoresWhatItsEmptyCellsShow)
 {
-    Add("730", {0, 0, QVariant(), 6});
-    Add("732", {0, 0, 0, QVariant(), 3, 64});
-    Add("760", {0, 5, 0, QVariant(), 1, 1, 1, 1, 1, 1, 1, 1});
+    Add("730", {0, 0, Null, 6});
+    Add("732", {0, 0, 0, Null, 3, 64});
+    Add("760", {0, 5, 0, Null, 1, 1, 1, 1, 1, 1, 1, 1});
     const struct {
         qint16 mmc;
         QString query; // the tenant 2 records after the save
@@ -101,8 +102,8 @@ TEST_F(EntrySheetsTest, Mmc732ShowsTargetsByKindAndStoresThemBack)
     };
     // Kind 6: plans P01..; kind 2: groups from port 182; 4, 7, 8: letters; other kinds: ports.
     const Shown732 cases[] = {
-        {6, 0, "P01"},   {6, 8, "P09"},        {6, 9, "P10"},  {2, 3, "504"}, {2, 0, "501"}, {4, QVariant(), "B"},
-        {7, 32767, "C"}, {8, QVariant(), "D"}, {4, 64, "701"}, {1, 0, "201"}, {1, 300, ""},  {QVariant(), QVariant(), ""},
+        {6, 0, "P01"},   {6, 8, "P09"},  {6, 9, "P10"},  {2, 3, "504"}, {2, 0, "501"}, {4, Null, "B"},
+        {7, 32767, "C"}, {8, Null, "D"}, {4, 64, "701"}, {1, 0, "201"}, {1, 300, ""},  {Null, Null, ""},
     };
     int entry = 0;
     for (const Shown732 &c : cases)
@@ -170,7 +171,7 @@ TEST_F(EntrySheetsTest, Mmc733PlansByModelAndDestinationForms)
     plan[21] = 32767;
     plan[3] = 255;
     plan[23] = 1; // not set; choice 21
-    plan[24] = QVariant();
+    plan[24] = Null;
     Add("733", plan);
     ASSERT_NE(OpenSheet(733), nullptr);
     ASSERT_EQ(Grid().FixedRows(), 2);
@@ -209,7 +210,7 @@ TEST_F(EntrySheetsTest, Mmc733PlansByModelAndDestinationForms)
 
 TEST_F(EntrySheetsTest, Mmc734ValueTablesOfEachTenant)
 {
-    Add("734", {0, 0, 0, 255, 11, QVariant(), 3});
+    Add("734", {0, 0, 0, 255, 11, Null, 3});
     Add("734", {1, 0, 7, 7, 7, 7, 7});
     ASSERT_NE(OpenSheet(734), nullptr);
     ASSERT_EQ(Grid().FixedRows(), 2);

@@ -4,6 +4,7 @@
 // holds stations 201 to 203 (ports 0 to 2), a trunk 701 (port 64) and station groups 501 and 504
 // (ports 182 and 185, the first group ports of the model).
 #include "sheet/window/SheetTestSupport.h"
+#include "support/StoredNull.h"
 
 #include "mmc/730/Mmc730Group.h"
 #include "platform/dao/Dao.h"
@@ -39,8 +40,8 @@ protected:
         SystemDb.Execute(QStringLiteral("DELETE FROM 9991"));
         SystemDb.Execute(QStringLiteral("DELETE FROM 724"));
         for (const QVariantList &port :
-             {QVariantList{0, 0, "201", "301"}, QVariantList{1, 0, "202", QVariant()}, QVariantList{2, 5, "203", "303"},
-              QVariantList{64, 7, "701", "801"}, QVariantList{182, 101, "501", "601"}, QVariantList{185, 101, "504", QVariant()}})
+             {QVariantList{0, 0, "201", "301"}, QVariantList{1, 0, "202", Null}, QVariantList{2, 5, "203", "303"},
+              QVariantList{64, 7, "701", "801"}, QVariantList{182, 101, "501", "601"}, QVariantList{185, 101, "504", Null}})
             Add("724", port);
     }
 

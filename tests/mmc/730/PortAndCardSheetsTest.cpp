@@ -1,6 +1,7 @@
 // The port sheets (735, 741, 743, 748, 749, 7511), the card sheets (736, 737, 751, 752, 753) and the
 // one-value sheets (740, 744 to 747).
 #include "Mmc730Fixture.h"
+#include "support/StoredNull.h"
 
 #include <QRegularExpression>
 
@@ -65,7 +66,7 @@ TEST_F(PortAndCardSheetsTest, PortSheetsListTheTenantsPortsAndKeepWhatIsNotShown
 TEST_F(PortAndCardSheetsTest, Mmc7511SavedInOneTenantKeepsThePortsOfTheOther)
 {
     SystemDb.Execute(QStringLiteral("DELETE FROM 7511"));
-    Add("724", {65, 7, QVariant(), "802"});
+    Add("724", {65, 7, Null, "802"});
     Add("7511", {64, 255, 1, 42});
     Add("7511", {65, 1, 255, 7}); // numbered in tenant 2 only
     Add("7511", {300, 0, 0, 0});  // a port no numbering holds
@@ -241,7 +242,7 @@ TEST_F(PortAndCardSheetsTest, OneValueSheets)
     }
 
     // 744: six options of one tenant; the other tenant's row stays.
-    Add("744", {0, 1, 255, QVariant(), 0, 1, 1});
+    Add("744", {0, 1, 255, Null, 0, 1, 1});
     Add("744", {1, 1, 1, 1, 1, 1, 1});
     ASSERT_NE(OpenSheet(744), nullptr);
     EXPECT_EQ(Row(1), (QStringList{"On", "Off", "Off", "Off", "On", "On"}));

@@ -1,6 +1,7 @@
 // The one-record sheets (750, 757), the flag sheets (7531, 755), the tenant entries (760, 761) and
 // the entry lists (762, 765), and the routing of the group.
 #include "Mmc730Fixture.h"
+#include "support/StoredNull.h"
 
 #include "mmc/900/Mmc900Group.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -28,7 +29,7 @@ TEST_F(RecordAndFlagSheetsTest, Mmc750KeepsItsFurtherFieldsAndFillsTheirDefaults
         if (c.stored) {
             QVariantList record{"Old", " Spare "};
             for (int f = 2; f <= 22; ++f)
-                record << (f == 3 ? QVariant(9) : f == 19 ? QVariant(7) : QVariant());
+                record << (f == 3 ? QVariant(9) : f == 19 ? QVariant(7) : Null);
             Add("750", record);
         }
         ASSERT_NE(OpenSheet(750), nullptr);
@@ -45,7 +46,7 @@ TEST_F(RecordAndFlagSheetsTest, Mmc7531FlagsReadAsLanguageTextsAndSaveAsMasks)
 {
     Add("7531", {1, 4, 5, 0, 1, 5});
     Add("7531", {0, 255, 0, 0, 0, 0});
-    Add("7531", {2, 2, QVariant(), 0, 0, 0});
+    Add("7531", {2, 2, Null, 0, 0, 0});
     ASSERT_NE(OpenSheet(7531), nullptr);
     const QString yes = "Yes", no = "No", none = "None";
     EXPECT_EQ(Shown(), (QStringList{QStringList{"3", "3", none, none, none, none, none, none, none, none, none}.join('|'),
@@ -135,7 +136,7 @@ TEST_F(RecordAndFlagSheetsTest, Mmc761RatesWithTwoDecimals)
         EXPECT_EQ(mmc730::RateValue(QString::fromLatin1(t.text), t.country), t.stored) << t.text;
 
     Add("761", {0, 255, 0, 1205, "Tax"});
-    Add("761", {0, 1, 1, 32767, QVariant()});
+    Add("761", {0, 1, 1, 32767, Null});
     Add("761", {1, 0, 0, 9, "Other"});
     ASSERT_NE(OpenSheet(761), nullptr);
     EXPECT_EQ(Shown().mid(0, 3), (QStringList{"1|%|12.05|Tax", "2|Service Charge||", "3|%|0.00|"}));

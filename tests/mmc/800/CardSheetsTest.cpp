@@ -1,6 +1,7 @@
 // The sheets that follow the card configuration: 803 (ports of a slot's card), 804 (input/output ports
 // by model), 808 and 821 (settings per card) and 810 (halt views).
 #include "Mmc800Fixture.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(CardSheetsTest, Mmc808And821ListTheCardsOfTheirKindsAndNeverDeleteOnLoadi
 {
     Add("999", {0, 3, 33});
     Add("999", {0, 7, 20});
-    Add("999", {QVariant(), 8, 35}); // no cabinet: no row
+    Add("999", {Null, 8, 35}); // no cabinet: no row
     Add("808", {0, 3, 1, 1});
     Add("808", {0, 9, 0, 0}); // no such card any more
     Open(808);
@@ -126,9 +127,9 @@ INSTANTIATE_TEST_SUITE_P(Views, Mmc810ViewTest,
 
 TEST_F(CardSheetsTest, Mmc810HaltsCardsOfKnownSlotsAndLocksTheSelectorWhileHalted)
 {
-    Add("999", {0, 0, 0});          // BASE
-    Add("999", {0, 1, QVariant()}); // no card: hidden
-    Add("999", {0, 2, 250});        // a card the model does not know: hidden
+    Add("999", {0, 0, 0});    // BASE
+    Add("999", {0, 1, Null}); // no card: hidden
+    Add("999", {0, 2, 250});  // a card the model does not know: hidden
     Add("810", {3, 0, 0});
     Open(810);
     Show(810, 0, 1);

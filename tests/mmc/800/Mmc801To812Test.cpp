@@ -1,6 +1,7 @@
 // The one-value sheets (801 passcode, 809, 811, 812), MMC 802 per tenant and hundred, and the numbers
 // of the range that have no sheet.
 #include "Mmc800Fixture.h"
+#include "support/StoredNull.h"
 
 #include "platform/registry/Registry.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -72,10 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         PasscodeCase{"TypedIsTrimmed", QStringLiteral("1234"), QStringLiteral(" 5678 "), QString(), {"5678"}, true},
         PasscodeCase{"EmptiedIsRefused", QStringLiteral("1234"), QString(), QString(), {"1234"}, false},
         PasscodeCase{"WrongLengthIsRefused", QStringLiteral("1234"), QStringLiteral("12x"), QString(), {"1234"}, false},
-        PasscodeCase{"NoneStaysNone", QVariant(), QStringLiteral("="), QString(), {}, true},
-        PasscodeCase{"NoneIgnoresTheSetting", QVariant(), QStringLiteral("="), QStringLiteral("8888"), {}, true},
+        PasscodeCase{"NoneStaysNone", Null, QStringLiteral("="), QString(), {}, true},
+        PasscodeCase{"NoneIgnoresTheSetting", Null, QStringLiteral("="), QStringLiteral("8888"), {}, true},
         PasscodeCase{"BlankStaysAsStored", QStringLiteral("  "), QStringLiteral("="), QStringLiteral("12x"), {"  "}, true},
-        PasscodeCase{"TypedIntoAnEmptyTable", QVariant(), QStringLiteral("4321"), QString(), {"4321"}, true}),
+        PasscodeCase{"TypedIntoAnEmptyTable", Null, QStringLiteral("4321"), QString(), {"4321"}, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Mmc801To812Test, OneValueSheetsShowTheirDefaultAndRefuseUnknownTexts)

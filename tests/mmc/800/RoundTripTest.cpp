@@ -1,6 +1,7 @@
 // Every sheet of the group on a new file: open, edit one cell as the user would, Save, open again, and
 // the edit is there; and the numbers without a sheet load and save nothing.
 #include "Mmc800Fixture.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST_P(Mmc800RoundTripTest, AnEditIsThereAfterSaveAndReload)
     Add("999", {0, 3, 48}); // E1T1 of models 1-8
     for (int port = 119; port <= 122; ++port)
         Add("724", {port, 0, QString::number(80 + port), QString::number(90 + port)});
-    Add("724", {361, 0, QStringLiteral("361"), QVariant()});
+    Add("724", {361, 0, QStringLiteral("361"), Null});
     Add("724", {120 - 100, 0, QStringLiteral("2001"), QStringLiteral("3001")});
     Add("9991", {119, 0});
     frmChild *sheet = Open(e.mmc);

@@ -2,6 +2,7 @@
 // 816 (packed pairs), 820/8201/8202 (entries with addresses), 822 (port kinds), 823 (class of
 // service), 824 (entries of ports), 825 (one record), 826 (pairs) and 829 (records per port).
 #include "Mmc800Fixture.h"
+#include "support/StoredNull.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -56,7 +57,7 @@ TEST_F(SettingSheetsTest, Mmc805CompactModelsReadAndWriteOnlyTheirFields)
     QVariantList rec = Bytes(76, 3);
     rec[0] = 1;
     rec[9] = 255; // row 10's own field holds nothing: the compact row still reads field 0
-    rec[3] = QVariant();
+    rec[3] = Null;
     rec[64] = 7;
     Add("805", rec);
     Open(805);
@@ -100,7 +101,7 @@ TEST_F(SettingSheetsTest, Mmc807SavesOneViewAndKeepsTheOther)
 {
     ActiveVersion = 302;
     Add("807", {QVariant(12), 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}); // the FX record
-    Add("807", {QVariant(2), 254, 255, QVariant(), 0, 0, 0, 0, 0, 0, 0});
+    Add("807", {QVariant(2), 254, 255, Null, 0, 0, 0, 0, 0, 0, 0});
     Add("807", {QVariant(40), 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}); // a type without a column
     Open(807);
     EXPECT_TRUE(Grid().Visible());
@@ -170,7 +171,7 @@ TEST_F(SettingSheetsTest, Mmc816PacksTwoCodesAndTheSelector)
 
 TEST_F(SettingSheetsTest, Mmc820EntriesKeepTheirNumbersAndAddressesSplit)
 {
-    Add("8201", QVariantList{QStringLiteral("Head"), 0, QVariant(), 10, 0, QVariant(), 1});
+    Add("8201", QVariantList{QStringLiteral("Head"), 0, Null, 10, 0, Null, 1});
     Open(8201);
     EXPECT_EQ(Column(Grid(), 0).mid(0, 3), (QStringList{GetLangText(9229), GetLangText(9230) + " 1", GetLangText(9230) + " 2"}));
     EXPECT_EQ(Row(Grid(), 1).mid(1, 2), (QStringList{"Head", ""})) << "a Null part: no address";
@@ -197,10 +198,10 @@ TEST_F(SettingSheetsTest, Mmc820EntriesKeepTheirNumbersAndAddressesSplit)
 
 TEST_F(SettingSheetsTest, Mmc822ListsNumberedPortsAndSetsTheirDevice)
 {
-    Add("724", {119, 0, QStringLiteral("201"), QVariant()});
+    Add("724", {119, 0, QStringLiteral("201"), Null});
     Add("724", {120, 0, QStringLiteral("  "), QStringLiteral("302")});
-    Add("724", {121, 0, QStringLiteral("203"), QVariant()});
-    Add("724", {134, 0, QStringLiteral("204"), QVariant()}); // outside the range
+    Add("724", {121, 0, QStringLiteral("203"), Null});
+    Add("724", {134, 0, QStringLiteral("204"), Null}); // outside the range
     Add("9991", {119, 0});
     Add("822", {121, 12}); // above 11: kind 0
     Open(822);
@@ -270,7 +271,7 @@ TEST_F(SettingSheetsTest, Mmc823SavesOneClassOrWhatWasEditedForAllClasses)
 TEST_F(SettingSheetsTest, Mmc824KeepsEntriesWithBlankTextsAndRefusesLongTexts)
 {
     ActiveVersion = 302;
-    Add("724", {361, 0, QStringLiteral("401"), QVariant()});
+    Add("724", {361, 0, QStringLiteral("401"), Null});
     Add("824", {0, QStringLiteral("  "), 2, 7, 255, 9});
     Open(824);
     EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "401", "", Item(824, 2), "7", "0", "9"}))
@@ -335,7 +336,7 @@ TEST_F(SettingSheetsTest, Mmc826ShowsSelfAndDefaultPairs)
 
 TEST_F(SettingSheetsTest, Mmc829ShowsAndStoresThroughItsBases)
 {
-    QVariantList rec{22, 2, 1, 255, 10, 0, QVariant(), 1, 32767, 255, 0, 255, 7, 1, 0, 0, 0, 1, 1, 0, 0, QVariant()};
+    QVariantList rec{22, 2, 1, 255, 10, 0, Null, 1, 32767, 255, 0, 255, 7, 1, 0, 0, 0, 1, 1, 0, 0, Null};
     Add("829", rec);
     Open(829);
     Show(829, 0, 3);

@@ -1,5 +1,6 @@
 // MMC 830 and 8301: the system's addresses, one record each; an edit reaches only its fields.
 #include "Mmc830Fixture.h"
+#include "support/StoredNull.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ protected:
 
 TEST_F(AddressSheets, Mmc830ShowsFourPartsARowAndStoresAnEditedRowOnly)
 {
-    QVariantList r = Record(17, {192, 168, 0, 10, 255, 255, QVariant(), 0, 192, 168, 0, 1});
+    QVariantList r = Record(17, {192, 168, 0, 10, 255, 255, Null, 0, 192, 168, 0, 1});
     r[16] = 1;
     Add("830", r);
     ASSERT_NE(Open(830), nullptr);
@@ -56,7 +57,7 @@ TEST_F(AddressSheets, Mmc830WithoutARecordShowsZerosAndSavesOneRecordOnceChanged
 
 TEST_F(AddressSheets, Mmc8301ShowsDottedAddressesAndKeepsTheFieldsItDoesNotShow)
 {
-    Add("8301", Record(22, {10, 0, 0, 5, 255, 255, QVariant(), 0, 1, 2, 3, 4, 7, 8, 9, 10, 1, 255, 172, 16, 0, 1}));
+    Add("8301", Record(22, {10, 0, 0, 5, 255, 255, Null, 0, 1, 2, 3, 4, 7, 8, 9, 10, 1, 255, 172, 16, 0, 1}));
     ASSERT_NE(Open(8301), nullptr);
     EXPECT_EQ(Column(Grid(), 1), (QStringList{"10.0.0.5", "", "1.2.3.4", Item(8301, 0), "172.16.0.1"}))
         << "an address with a Null part shows empty; 255 in field 17 is the first choice";

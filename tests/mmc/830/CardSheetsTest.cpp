@@ -1,6 +1,7 @@
 // MMC 831, 8311 and 836: a row (836: a column) per IP card of the model, the card's record found by
 // cabinet and slot; what each field shows, what an edit stores, and the fields no cell shows kept.
 #include "Mmc830Fixture.h"
+#include "support/StoredNull.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST_F(CardSheets, TheModelChoosesTheCardsThatGetALine)
 TEST_F(CardSheets, Mmc831ShowsEachFieldAndStoresTheVersionItShows)
 {
     // Card at cabinet 0, slot 2: every kind of field; the card at slot 5 has no record.
-    QVariantList r = Record(33, {0, 2, 192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, QVariant(), 255, 7, 9, 33});
+    QVariantList r = Record(33, {0, 2, 192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, Null, 255, 7, 9, 33});
     for (int f = 18; f <= 30; ++f)
         r[f] = f;
     r[31] = 255;
@@ -88,7 +89,7 @@ TEST_F(CardSheets, Mmc8311RoundTripsItsVersionAndHidesTheCodecFromVersion200)
     SystemModel = 3;
     Add("999", {0, 7, 56});
     Add("999", {0, 8, 53});
-    const QVariantList r = Record(22, {0, 7, 10, 1, 1, 5, 255, 255, 255, 0, 10, 1, QVariant(), 5, 255, 0xAC, 2, 3, 8, 8, 4, 4});
+    const QVariantList r = Record(22, {0, 7, 10, 1, 1, 5, 255, 255, 255, 0, 10, 1, Null, 5, 255, 0xAC, 2, 3, 8, 8, 4, 4});
     Add("8311", r);
     QVariantList r53 = r;
     r53[1] = 8;
@@ -120,8 +121,7 @@ TEST_F(CardSheets, Mmc8311RoundTripsItsVersionAndHidesTheCodecFromVersion200)
 TEST_F(CardSheets, Mmc836ShowsACardPerColumnWithItsRowsByVersion)
 {
     // Three cards of model 13: slot 2 with a record of every kind, slot 5 and cabinet 1 without.
-    QVariantList r =
-        Record(22, {0, 2, 1, 1, 10, 0, 0, 1, "  gk  ", "   ", QVariant(), 300, 10, 0, QVariant(), 2, 0, 255, 7, 8, 1, 255});
+    QVariantList r = Record(22, {0, 2, 1, 1, 10, 0, 0, 1, "  gk  ", "   ", Null, 300, 10, 0, Null, 2, 0, 255, 7, 8, 1, 255});
     Add("836", r);
     struct Case {
         qint16 version;

@@ -1,6 +1,7 @@
 // The frame of the MMC 830 group: which models give MMC 830 and 8301 rows at all, the question of a
 // save on line, numbers without a sheet, and the conversions every sheet's saver shares.
 #include "Mmc830Fixture.h"
+#include "support/StoredNull.h"
 
 #include "mmc/common/RecordRewrite.h"
 #include "platform/ui/ScriptedService.h"
@@ -17,7 +18,7 @@ protected:
     void AddAddressRecords(int flag)
     {
         AddCards();
-        QVariantList addresses = Record(17, {192, 168, 0, 10, 255, 255, QVariant(), 0});
+        QVariantList addresses = Record(17, {192, 168, 0, 10, 255, 255, Null, 0});
         addresses[16] = flag;
         Add("830", addresses);
         QVariantList lan = Record(22, {10, 0, 0, 5});

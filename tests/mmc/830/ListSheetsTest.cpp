@@ -1,6 +1,7 @@
 // MMC 832, 8321 and 833: a grid row per numbered entry; the defaults of an entry without a record, the
 // direction and list chosen in the group selector, and a list that closes up when saved.
 #include "Mmc830Fixture.h"
+#include "support/StoredNull.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ TEST_F(ListSheets, Mmc832RowsWithoutARecordShowTheirDefaultsByRowAndVersion)
 {
     // Table 2 (row 3) and table 12 (row 13) hold 255 in fields 3 and 4; table 12 a Null field 6.
     Add("832", {2, 9, "  T2 ", 255, 255, "255", 4, 5, 6, 1});
-    Add("832", {12, 9, "T12", 255, 255, QVariant(), QVariant(), 5, 6, 77});
+    Add("832", {12, 9, "T12", 255, 255, Null, Null, 5, 6, 77});
     struct Case {
         qint16 version;
         int row;
@@ -101,7 +102,7 @@ TEST_F(ListSheets, Mmc8321ShowsAndSavesOneDirection)
 TEST_F(ListSheets, Mmc833ClosesUpItsListAndRefusesAnIncompleteAddress)
 {
     Add("833", {0, 0, 10, 0, 0, 1});
-    Add("833", {0, 2, 10, 0, QVariant(), 3});
+    Add("833", {0, 2, 10, 0, Null, 3});
     Add("833", {0, 3, 10, 0, 0, 4});
     Add("833", {1, 0, 192, 168, 1, 1});
     ASSERT_NE(Open(833), nullptr);

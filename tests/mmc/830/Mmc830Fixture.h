@@ -2,6 +2,7 @@
 // A system file made from the built template with the MMC 830 group registered (model 13: cards 31 and
 // 32 of table 999 are its IP cards), and helpers to open, reload and save its sheets.
 #include "mmc/999/CardFixture.h"
+#include "support/StoredNull.h"
 
 #include "mmc/830/Mmc830Group.h"
 #include "sheet/rules/after/AfterTableRules.h"
@@ -43,7 +44,7 @@ protected:
         Add("999", {1, 0, 31});
     }
 
-    static QVariantList Values(int n, const QVariant &value = QVariant())
+    static QVariantList Values(int n, const QVariant &value = Null)
     {
         QVariantList v;
         for (int i = 0; i < n; ++i)

@@ -2,6 +2,7 @@
 // item text, addresses, texts with blanks) is loaded and saved unchanged, and every field is found as
 // it was, on each sheet, page and version layout.
 #include "Mmc834Fixture.h"
+#include "support/StoredNull.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,9 @@ namespace {
 // A record of `types` ('b' byte, 's' 16-bit, 't' text), each field taking the next value of its kind.
 QVariantList Unusual(const QString &types, int seed = 0)
 {
-    const QVariantList bytes = {QVariant(), 255, 99, 0, 1, 7, 254};
-    const QVariantList words = {32767, QVariant(), 300, 0};
-    const QVariantList texts = {" t ", QVariant(), "   ", "ab"};
+    const QVariantList bytes = {Null, 255, 99, 0, 1, 7, 254};
+    const QVariantList words = {32767, Null, 300, 0};
+    const QVariantList texts = {" t ", Null, "   ", "ab"};
     QVariantList r;
     for (int i = 0; i < types.size(); ++i) {
         const int k = i + seed;

@@ -2,6 +2,7 @@
 // A system file made from the built template with the MMC 830 group registered, and helpers to fill
 // its tables in one transaction, open, reload and save the settings sheets and read their records.
 #include "mmc/999/CardFixture.h"
+#include "support/StoredNull.h"
 
 #include "mmc/830/Mmc830Group.h"
 #include "sheet/rules/after/AfterTableRules.h"
@@ -37,7 +38,7 @@ protected:
             Add(table, values);
         SystemDb.CommitTrans();
     }
-    static QVariantList Values(int n, const QVariant &value = QVariant()) { return QVariantList(n, value); }
+    static QVariantList Values(int n, const QVariant &value = Null) { return QVariantList(n, value); }
     // The fields of the first record of a table, Null as "Null".
     static QStringList Fields(const QString &table) { return Rows(QStringLiteral("SELECT * FROM ") + table).value(0).split('/'); }
     static QStringList FieldsWhere(const QString &sql) { return Rows(sql).value(0).split('/'); }

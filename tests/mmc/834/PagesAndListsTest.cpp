@@ -1,6 +1,7 @@
 // MMC 8351 (pages by version), 837 and 8370-8375 (the two editors of table 837), 838 and 839 (the
 // numbered lists).
 #include "Mmc834Fixture.h"
+#include "support/StoredNull.h"
 
 #include "sheet/rules/AfterEditRules.h"
 
@@ -129,7 +130,7 @@ QVariantList Item0()
     r[0] = 0;
     r[1] = 77;
     r[2] = int('P');
-    r[3] = QVariant();
+    r[3] = Null;
     r[4] = int('X');
     const QVariantList tail = {1, 1, 1, 2};
     for (int i = 0; i < tail.size(); ++i)
@@ -137,11 +138,11 @@ QVariantList Item0()
     r[20] = int('A');
     r[21] = int('B');
     r[23] = int('C');
-    const QVariantList pairs = {19, 196, 19, QVariant(), 255, 0, QVariant(), 196, QVariant(), QVariant(), 255, 255, 1, 2};
+    const QVariantList pairs = {19, 196, 19, Null, 255, 0, Null, 196, Null, Null, 255, 255, 1, 2};
     for (int i = 0; i < pairs.size(); ++i)
         r[38 + i] = pairs[i];
     r[52] = 7;
-    r[53] = QVariant();
+    r[53] = Null;
     r[54] = 4;
     r[55] = 0;
     r[56] = 4;
@@ -157,7 +158,7 @@ QVariantList Item0()
 QVariantList Item2()
 {
     QVariantList r = QVariantList(66, 66);
-    const QVariantList head = {2, 77, 255, 1, 10, 0, 0, 254, 10, 0, QVariant(), 254, 1, 0, 255, 255, 255, 255};
+    const QVariantList head = {2, 77, 255, 1, 10, 0, 0, 254, 10, 0, Null, 254, 1, 0, 255, 255, 255, 255};
     for (int i = 0; i < head.size(); ++i)
         r[i] = head[i];
     return r;
@@ -388,7 +389,7 @@ TEST_F(PagesAndListsTest, AnItemWithoutARecordIsSavedAsShownWhereItsDefaultsDoNo
 
 TEST_F(PagesAndListsTest, Mmc838FindsEntriesByEntryNo)
 {
-    Store({{"838", {0, 5, 10, 0, 0, 1}}, {"838", {1, 5, 10, QVariant(), 0, 1}}, {"838", {40, 5, 1, 2, 3, 4}}});
+    Store({{"838", {0, 5, 10, 0, 0, 1}}, {"838", {1, 5, 10, Null, 0, 1}}, {"838", {40, 5, 1, 2, 3, 4}}});
     Open(838);
     EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "10.0.0.1"}));
     EXPECT_EQ(Row(Grid(), 2), (QStringList{"2", ""}));
@@ -418,7 +419,7 @@ TEST_F(PagesAndListsTest, Mmc838AddressRuleRefusesBlankPadding)
 
 TEST_F(PagesAndListsTest, Mmc839KeepsOneRecordPerRow)
 {
-    Store({{"839", {0, 9, " a ", QVariant(), QVariant(), 2, 1}}, {"839", {40, 9, "x", "y", 1, 1, 1}}});
+    Store({{"839", {0, 9, " a ", Null, Null, 2, 1}}, {"839", {40, 9, "x", "y", 1, 1, 1}}});
     Open(839);
     EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "a", "", "", Item(839, 2), Item(839, 11)}));
     EXPECT_EQ(Row(Grid(), 2), (QStringList{"2", "", "", "3600", Item(839, 0), Item(839, 10)}));

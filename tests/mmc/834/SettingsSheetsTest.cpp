@@ -1,6 +1,7 @@
 // MMC 834, 8341, 835 and 8361: what a stored record shows row by row (version steps included), what an
 // empty table shows, and saves that edit the one record in place.
 #include "Mmc834Fixture.h"
+#include "support/StoredNull.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,8 @@ struct Shown {
 QVariantList Record834()
 {
     QVariantList r = QVariantList(49, 7);
-    const QVariantList head = {1,          0,  " AB ",     1,   2, 255,        3,   QVariant(), 1,
-                               "GK1",      10, QVariant(), 255, 7, 32767,      255, 1720,       QVariant(),
-                               QVariant(), 1,  255,        2,   1, QVariant(), 45,  1};
+    const QVariantList head = {1, 0,     " AB ", 1,    2,    255,  3, Null, 1, "GK1", 10,   Null, 255,
+                               7, 32767, 255,    1720, Null, Null, 1, 255,  2, 1,     Null, 45,   1};
     for (int i = 0; i < head.size(); ++i)
         r[i] = head[i];
     return r;
@@ -112,7 +112,7 @@ TEST_F(SettingsSheetsTest, Mmc834RefusesWhatItsFieldsCannotHold)
 
 TEST_F(SettingsSheetsTest, Mmc8341ShowsTheFieldsItsSaverWrites)
 {
-    QVariantList r = {"  sip.example  ", 1, 1, 2, 0, 1, 0, "   ", 1, 255, 1, 0, 1, 255, 19, 196, QVariant(), 10, 5, 0, 2, 1};
+    QVariantList r = {"  sip.example  ", 1, 1, 2, 0, 1, 0, "   ", 1, 255, 1, 0, 1, 255, 19, 196, Null, 10, 5, 0, 2, 1};
     Store({{"8341", r}});
     ActiveVersion = 199;
     Open(8341);
@@ -163,10 +163,10 @@ TEST_F(SettingsSheetsTest, Mmc8341EmptyRowsStoreTheirOwnDefaultInTheirOwnField)
 TEST_F(SettingsSheetsTest, Mmc835CodesFollowTheVersionAndTheResetTouchesOnlyItsOwnRow)
 {
     QVariantList r = Values(20, 3);
-    r[1] = 1;          // row 2
-    r[4] = QVariant(); // row 5 unset
-    r[18] = 5;         // row 19
-    r[19] = 4;         // row 20
+    r[1] = 1;    // row 2
+    r[4] = Null; // row 5 unset
+    r[18] = 5;   // row 19
+    r[19] = 4;   // row 20
     Store({{"835", r}});
     struct Case {
         qint16 version;
@@ -190,10 +190,10 @@ TEST_F(SettingsSheetsTest, Mmc835CodesFollowTheVersionAndTheResetTouchesOnlyItsO
 
 TEST_F(SettingsSheetsTest, Mmc835UnsetBitsAndCountShowTheirFixedTexts)
 {
-    for (const auto &[stored, bits] : QList<std::pair<QVariant, QString>>{{QVariant(), "00000000"}, {255, "11111111"}}) {
+    for (const auto &[stored, bits] : QList<std::pair<QVariant, QString>>{{Null, "00000000"}, {255, "11111111"}}) {
         QVariantList r = Values(20, 1);
         r[18] = stored;
-        r[19] = QVariant();
+        r[19] = Null;
         SystemDb.Execute(QStringLiteral("DELETE FROM 835"));
         Store({{"835", r}});
         ActiveVersion = 206;
@@ -228,8 +228,8 @@ TEST_F(SettingsSheetsTest, Mmc835SavesBitsCodesAndDefaults)
 TEST_F(SettingsSheetsTest, Mmc8361ShowsAndSavesItsRecord)
 {
     QVariantList r = Values(44, 9);
-    const QVariantList head = {1, 1,          255,   1,      192,   168, 0, 10, " sip.one ", 10,  0,
-                               0, QVariant(), "   ", "name", 32767, 1,   2, 0,  1,           255, 1};
+    const QVariantList head = {1, 1,    255,   1,      192,   168, 0, 10, " sip.one ", 10,  0,
+                               0, Null, "   ", "name", 32767, 1,   2, 0,  1,           255, 1};
     for (int i = 0; i < head.size(); ++i)
         r[i] = head[i];
     Store({{"8361", r}, {"8361", Values(44, 0)}});

@@ -2,6 +2,7 @@
 // A system file made from the built template with the MMC 840 group registered, IP ports numbered in
 // tenant 1, and helpers to open, reload and save its sheets.
 #include "mmc/999/CardFixture.h"
+#include "support/StoredNull.h"
 
 #include "mmc/840/Mmc840Group.h"
 #include "sheet/rules/after/AfterTableRules.h"
@@ -28,13 +29,13 @@ protected:
         registeredGroups_.append(840);
         ActiveVersion = 213;
         // Ports 30 and 31 are IP phones, 32 a wireless handset, 33 a keyset (not listed).
-        Add("724", {30, 58, "230", QVariant()});
-        Add("724", {31, 58, "231", QVariant()});
-        Add("724", {32, 30, "232", QVariant()});
-        Add("724", {33, 0, "233", QVariant()});
+        Add("724", {30, 58, "230", Null});
+        Add("724", {31, 58, "231", Null});
+        Add("724", {32, 30, "232", Null});
+        Add("724", {33, 0, "233", Null});
     }
 
-    static QVariantList Values(int n, const QVariant &value = QVariant())
+    static QVariantList Values(int n, const QVariant &value = Null)
     {
         QVariantList v;
         for (int i = 0; i < n; ++i)

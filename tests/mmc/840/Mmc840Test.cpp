@@ -1,6 +1,7 @@
 // MMC 840: every column's form on load (with and without a record, before and from version 2.06), the
 // defaults a new port stores, edits stored as typed, and texts the fields cannot hold refused.
 #include "Mmc840Fixture.h"
+#include "support/StoredNull.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@ protected:
 QVariantList Mmc840Test::Port30Record()
 {
     QVariantList r = Values(41);
-    const QVariantList head = {30,  10, 0, QVariant(), 5,          0, 21,  255, QVariant(), 10, 171, "  Desk  ", "u1",
-                               255, 2,  2, 9,          QVariant(), 5, 200, 1,   QVariant(), 35, 1,   35};
+    const QVariantList head = {30,  10, 0, Null, 5,    0, 21,  255, Null, 10, 171, "  Desk  ", "u1",
+                               255, 2,  2, 9,    Null, 5, 200, 1,   Null, 35, 1,   35};
     for (int i = 0; i < head.size(); ++i)
         r[i] = head[i];
     r[40] = 7; // a field the sheet does not show

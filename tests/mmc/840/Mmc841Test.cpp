@@ -2,6 +2,7 @@
 // stored record, and a save that edits the one record in place and keeps every field the sheet does
 // not show.
 #include "Mmc840Fixture.h"
+#include "support/StoredNull.h"
 
 #include "platform/registry/Registry.h"
 #include "shell/common/SettingsKeys.h"
@@ -68,7 +69,7 @@ TEST_F(Mmc841Test, SavingEditsTheRecordInPlaceAndKeepsWhatTheLayoutDoesNotShow)
         r[i] = QVariantList{10, 0, 0, 255}[i - 10];
     r[14] = 2;
     r[16] = "ab  ";
-    r[17] = QVariant();
+    r[17] = Null;
     r[20] = 77;
     r[21] = 30;
     r[40] = 5;

@@ -2,6 +2,7 @@
 // save adds for units and ports without one, texts cut to their run, and values refused that their
 // fields cannot hold.
 #include "Mmc840Fixture.h"
+#include "support/StoredNull.h"
 
 #include "print/file/PrintFile.h"
 #include "print/preview/PreviewDispatch.h"
@@ -35,12 +36,12 @@ TEST_F(Mmc845And846Test, ZubCardAndBaseStationsShowTheirRecordsOrDefaults)
     QVariantList zub = Values(56);
     zub[0] = 0;
     zub[1] = 42;
-    const QVariantList name = {32, 65, QVariant(), 32, 66, 32}; // " A" + " B ": a blank between letters stays
+    const QVariantList name = {32, 65, Null, 32, 66, 32}; // " A" + " B ": a blank between letters stays
     for (int i = 0; i < 6; ++i)
         zub[2 + i] = name[i];
     zub[13] = 255;
     for (int i : {30, 31, 32, 33})
-        zub[i] = QVariantList{10, 0, QVariant(), 1}[i - 30];
+        zub[i] = QVariantList{10, 0, Null, 1}[i - 30];
     for (int i : {52, 53, 54, 55})
         zub[i] = 7;
     zub[48] = 1; // group 1 on, for voice: the system's code 1
@@ -58,7 +59,7 @@ TEST_F(Mmc845And846Test, ZubCardAndBaseStationsShowTheirRecordsOrDefaults)
     station[0] = 3;
     for (int i = 2; i <= 13; ++i)
         station[i] = i;
-    const QVariantList mac = {0, 1, 171, 255, QVariant(), 16};
+    const QVariantList mac = {0, 1, 171, 255, Null, 16};
     for (int i = 0; i < 6; ++i)
         station[14 + i] = mac[i];
     station[20] = 'X';
@@ -204,21 +205,21 @@ TEST_F(Mmc845And846Test, ThePrintShowsEachUnitAsItsSheetShowsIt)
             record[first + i] = values[i];
     };
     QVariantList zub = Values(56, 0);
-    put(zub, 2, {32, 65, 0, 66, 32, 255});    // " A" 0 "B " 255
-    put(zub, 8, {QVariant(), 0, 32, 67, 32}); // blanks around "C"
+    put(zub, 2, {32, 65, 0, 66, 32, 255}); // " A" 0 "B " 255
+    put(zub, 8, {Null, 0, 32, 67, 32});    // blanks around "C"
     put(zub, 30, {255, 255, 255, 255});
-    put(zub, 34, {10, QVariant(), 0, 1});
+    put(zub, 34, {10, Null, 0, 1});
     Add("845", zub);
     QVariantList first = Values(56);
     first[0] = 1;
     put(first, 2, {10, 0, 0, 255});
-    put(first, 14, {0, 255, QVariant(), 171, 1, 2});
+    put(first, 14, {0, 255, Null, 171, 1, 2});
     put(first, 20, {32, 32, 'Q', 0, 'F', 32, 255, 32});
     first[40] = 5;
     Add("845", first);
     QVariantList third = Values(56, 32); // a name of blanks only
     third[0] = 3;
-    third[40] = QVariant();
+    third[40] = Null;
     Add("845", third);
 
     const QStringList lines = printfile::MmcBody(845).split(QStringLiteral("\r\n"));
@@ -246,8 +247,8 @@ TEST_F(Mmc845And846Test, ThePrintShowsEachUnitAsItsSheetShowsIt)
 TEST_F(Mmc845And846Test, Mmc846ShowsEachFormAndRefusesWhatItsFieldsCannotHold)
 {
     QVariantList r = Values(25);
-    const QVariantList head = {30, 1,  255,        0,   255,      QVariant(), 0,     10, 0, 0, 1, 0, 1,
-                               2,  26, QVariant(), 171, " host ", QVariant(), "reg", 1,  0, 0, 0, 2};
+    const QVariantList head = {30, 1,  255,  0,   255,      Null, 0,     10, 0, 0, 1, 0, 1,
+                               2,  26, Null, 171, " host ", Null, "reg", 1,  0, 0, 0, 2};
     for (int i = 0; i < head.size(); ++i)
         r[i] = head[i];
     Add("846", r);

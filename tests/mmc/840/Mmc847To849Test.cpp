@@ -2,6 +2,7 @@
 // field), saves that keep what the sheet does not show, lists rewritten to one record per row, and
 // the hardware address list that is only shown.
 #include "Mmc840Fixture.h"
+#include "support/StoredNull.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ class Mmc847To849Test : public Mmc840Fixture {};
 
 TEST_F(Mmc847To849Test, Mmc847ShowsItsCodesAndSelectorAndKeepsField1)
 {
-    Add("847", {1, 99, 2, 3, 255, QVariant(), 0, 1, 2, 3, 1, 0, 255, QVariant(), 2, 1, 1, 0});
+    Add("847", {1, 99, 2, 3, 255, Null, 0, 1, 2, 3, 1, 0, 255, Null, 2, 1, 1, 0});
     Add("847", Values(18, 0)); // a second record, which no cell shows: kept by the save
     Open(847);
     QStringList states, codes;
@@ -44,7 +45,7 @@ TEST_F(Mmc847To849Test, Mmc847ShowsItsCodesAndSelectorAndKeepsField1)
 TEST_F(Mmc847To849Test, Mmc848KeepsOneRecordPerRowInRowOrder)
 {
     Add("848", {2, 1, 10, 0, 0, 254});
-    Add("848", {0, 2, 192, 168, QVariant(), 1});
+    Add("848", {0, 2, 192, 168, Null, 1});
     Add("848", {0, 9, 1, 1, 1, 1});  // a second record of index 0
     Add("848", {77, 1, 1, 1, 1, 1}); // beyond the list
     Open(848);
@@ -86,8 +87,8 @@ TEST_F(Mmc847To849Test, Mmc849ShowsTheZubRowAndColumn3FromItsField)
 
 TEST_F(Mmc847To849Test, Mmc8480SavesTheIpListOnlyAndShowsTheMacList)
 {
-    Add("8480", {0, 5, 1, 9, 10, 0, QVariant(), 1});
-    Add("8480", {1, 0, 2, 9, 0, 22, 255, 9, QVariant(), 160});
+    Add("8480", {0, 5, 1, 9, 10, 0, Null, 1});
+    Add("8480", {1, 0, 2, 9, 0, 22, 255, 9, Null, 160});
     Add("8480", {1, 7, 255, 9, 1, 1, 1, 1, 1, 1});
     const QStringList macList = Rows(QStringLiteral("SELECT * FROM 8480 WHERE item = 1"));
     Open(8480);

@@ -1,6 +1,7 @@
 // The network cell forms both ways: what a stored value shows as, and what a cell text stores (or that
 // it is refused, so that a save can fail visibly instead of storing something else).
 #include "mmc/common/NetworkCells.h"
+#include "support/StoredNull.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,6 @@
 using namespace netcells;
 
 namespace {
-
-const QVariant Null;
 
 // text -> stored bytes (empty: refused), and stored bytes -> text where the form round-trips.
 struct Case {

@@ -1,6 +1,7 @@
 // The sheets of the 850 group: 850's flag bits and card rows, 852-854 round trips with what they keep,
 // 856's ports and markers, 859's versions, 860's rows by model with its two switches, 8511.
 #include "mmc/999/CardFixture.h"
+#include "support/StoredNull.h"
 
 #include "mmc/850/Mmc850Group.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 class Mmc850GroupTest : public CardFixture {
 protected:
-    static QVariantList Bytes(int n, const QVariant &value = QVariant())
+    static QVariantList Bytes(int n, const QVariant &value = Null)
     {
         QVariantList v;
         for (int i = 0; i < n; ++i)
@@ -38,7 +39,7 @@ TEST_F(Mmc850GroupTest, Mmc850ShowsBitsLeftmostFirstAndListsEveryTrunkCard)
         Add("999", {0, s, 23});
     // Cards in no slot (slot or cabinet not set): no row shows them.
     Add("999", {0, 255, 29});
-    Add("999", {QVariant(), 3, 36});
+    Add("999", {Null, 3, 36});
     frmChild *s = Open(850);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Grid().TextMatrix(1, 2), QStringLiteral("7"));
@@ -62,7 +63,7 @@ TEST_F(Mmc850GroupTest, Mmc850ShowsBitsLeftmostFirstAndListsEveryTrunkCard)
 
 TEST_F(Mmc850GroupTest, Mmc852And854SaveOnlyWhatChangedAndKeepUnsetValues)
 {
-    Add("852", {0, 2, 255, "  Wake  ", QVariant()});
+    Add("852", {0, 2, 255, "  Wake  ", Null});
     Add("852", {4, 9, 1, "Lunch", "x"}); // 9 has no item text
     Open(852);
     EXPECT_EQ(Row(Grid(), 1), (QStringList{"1", "Daily", "Off", "  Wake  ", ""}));
@@ -91,14 +92,14 @@ TEST_F(Mmc850GroupTest, Mmc852And854SaveOnlyWhatChangedAndKeepUnsetValues)
 TEST_F(Mmc850GroupTest, Mmc853KeepsTheRowsItDoesNotShow)
 {
     SystemModel = 12;
-    Add("724", {0, 0, "201", QVariant()});
+    Add("724", {0, 0, "201", Null});
     Add("724", {1, 0, "  ", "302"});
     Add("853", {0, 2, 1});
     Add("853", {1, 2, 0});
-    Add("853", {2, 2, 0});          // no station number: not shown, kept
-    Add("853", {3, 2, 2});          // state 2: kept apart
-    Add("853", {4, 2, QVariant()}); // Null state: kept
-    Add("853", {7, 5, 1});          // another type
+    Add("853", {2, 2, 0});    // no station number: not shown, kept
+    Add("853", {3, 2, 2});    // state 2: kept apart
+    Add("853", {4, 2, Null}); // Null state: kept
+    Add("853", {7, 5, 1});    // another type
     Open(853);
     Reload(853, 2);
     EXPECT_EQ(Grid().TextMatrix(0, 1), GetLangText(8351));
@@ -141,7 +142,7 @@ TEST_F(Mmc850GroupTest, Mmc856And859ShowWhatTheSystemReports)
 {
     SystemModel = 9;
     Add("724", {5, 0, "  ", "305"});
-    Add("856", {5, 2, 1, 2, 3, 4, 111, 255, QVariant(), 0});
+    Add("856", {5, 2, 1, 2, 3, 4, 111, 255, Null, 0});
     Add("856", {381, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     Add("856", {380, 255, 0, 0, 0, 0, 0, 0, 0, 0}); // a free entry
     Add("856", {32767, 1, 0, 0, 0, 0, 0, 0, 0, 0});

@@ -1,6 +1,7 @@
 // The port grid of the card configuration sheet: what a port's cell offers by model, card and row,
 // and the device chosen for a port.
 #include "CardCopies.h"
+#include "support/StoredNull.h"
 
 #include "mmc/900/CardPortGrid.h"
 #include "sheet/dispatch/PortGrid.h"
@@ -20,7 +21,7 @@ protected:
 
     static void AddDevice(int id, const QString &name, int kind, const QString &system = AllModels)
     {
-        AddRow(SheetInfoDb, QStringLiteral("device_define"), {id, name, kind, AllCountries, system, QVariant(), AllVersions});
+        AddRow(SheetInfoDb, QStringLiteral("device_define"), {id, name, kind, AllCountries, system, Null, AllVersions});
     }
 
     grid::FlexGrid &Ports() { return *sheet->grdToll; }

@@ -1,6 +1,7 @@
 // The card and port loaders: rows added by model, Null cards repaired, the working copies filled,
 // nothing added by a second run, nothing of an earlier model left behind, a failing load rolled back.
 #include "CardFixture.h"
+#include "support/StoredNull.h"
 
 #include "mmc/900/CardTables.h"
 #include "sheet/selectors/GroupLists.h"
@@ -89,11 +90,11 @@ TEST_F(CardTablesTest, EmptyTablesGetEveryRowOfTheModel)
 
 TEST_F(CardTablesTest, PartialTablesAreCompletedAndStoredValuesKept)
 {
-    Add("999", {0, 0, QVariant()}); // Null card of slot 0: the default card 0
-    Add("999", {0, 5, QVariant()}); // Null card of slot 5: no card
+    Add("999", {0, 0, Null}); // Null card of slot 0: the default card 0
+    Add("999", {0, 5, Null}); // Null card of slot 5: no card
     Add("999", {0, 3, 7});
     Add("999", {1, 0, 9}); // outside the model: neither read nor removed
-    Add("9991", {20, QVariant(), 0, 1, 2});
+    Add("9991", {20, Null, 0, 1, 2});
     Add("9991", {41, 5, 0, 4, 1});
     Add("9991", {500, 7, 2, 2, 2});
     Load(12);

@@ -3,6 +3,7 @@
 // cabinet-0 shift with its flags, rows outside the model, an unchanged save, the pending station
 // clears and a card load that failed.
 #include "CardFixture.h"
+#include "support/StoredNull.h"
 
 #include "sheet/dispatch/SetSheet.h"
 
@@ -22,7 +23,7 @@ protected:
     {
         SystemDb.BeginTrans();
         for (int p = 0; p < ports; ++p)
-            Add("724", {p, device, QString::number(200 + p), QVariant()});
+            Add("724", {p, device, QString::number(200 + p), Null});
         SystemDb.CommitTrans();
     }
     // Picks an entry of a cell's list as the user does: click, open the editor, choose, leave.
@@ -199,7 +200,7 @@ TEST_F(Mmc999Test, AnUnchangedSaveLeavesEveryTableAsItWas)
     ActiveVersion = 300;
     Numbering(134, 0);
     Add("999", {0, 3, 99, 1}); // a card the reference rows do not know, and a flag
-    Add("9991", {25, QVariant(), 0, 2, 3});
+    Add("9991", {25, Null, 0, 2, 3});
     frmChild *s = Open(999);
     ASSERT_NE(s, nullptr);
     // What the sheet's opening completed is the starting point.

@@ -1,5 +1,6 @@
 // The catch-all sheets 902, 990 and 997: their conversions, what a save writes and what it keeps.
 #include "CardFixture.h"
+#include "support/StoredNull.h"
 
 #include "sheet/dispatch/PortBits.h"
 
@@ -26,7 +27,7 @@ TEST_F(SystemSheetsTest, Mmc902ShowsDefaultsAndSavesNumbersKeepingWhatWasNotChan
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 902")), (QStringList{"12/0/0/0/0/0/0/0/5"}));
 
     // Two records with a Null: the sheet shows the first; an unchanged save keeps both as they are.
-    Add("902", {3, QVariant(), 1, 1, 1, 1, 1, 1, QVariant()});
+    Add("902", {3, Null, 1, 1, 1, 1, 1, 1, Null});
     Reload(902, 0);
     EXPECT_EQ(Column(Grid(), 1).mid(0, 2), (QStringList{"12", "0"}));
     const QStringList before = Rows(QStringLiteral("SELECT * FROM 902"));
@@ -44,7 +45,7 @@ TEST_F(SystemSheetsTest, Mmc990ShowsEveryRecordAsTwoRowsAndIsNeverSaved)
     for (int n = 0; n < 40; ++n) // more records than the layout's rows
         Add("990", record);
     QVariantList nullAddress = record;
-    nullAddress[0] = QVariant();
+    nullAddress[0] = Null;
     Add("990", nullAddress);
     SystemDb.CommitTrans();
     frmChild *s = Open(990);
@@ -60,10 +61,10 @@ TEST_F(SystemSheetsTest, Mmc997ShowsTheLogAndSavesOnlyTheActions)
 {
     SystemModel = 33;
     QVariantList full{0, 1, 0, 0, 30, 5, 9, 14, 3, 5, 2, 77};
-    QVariantList unknown{0, QVariant(), 0, 1, 255, 255, 255, 255, 255, 255, 32767, 255};
+    QVariantList unknown{0, Null, 0, 1, 255, 255, 255, 255, 255, 255, 32767, 255};
     for (int b = 0; b < 128; ++b) {
         full << (b == 0 ? 0x3A : b == 1 ? 255 : 0);
-        unknown << (b == 0 ? QVariant() : QVariant(1));
+        unknown << (b == 0 ? Null : QVariant(1));
     }
     Add("997", full);
     Add("997", unknown);

@@ -1,6 +1,7 @@
 // The setter every saver writes a field with leaves a field that already holds the value alone (its
 // bytes stay, and a stored value the field refuses today is no failure), and writes any other value.
 #include "KeepFixture.h"
+#include "support/StoredNull.h"
 
 #include "mmc/common/RecordRewrite.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -25,7 +26,7 @@ const SetCase SetCases[] = {
     {"NumberGivenAsText", "1, 5, 'abc'", 1, QStringLiteral("5"), false, "1|5|abc"},
     {"TextGivenAsNumber", "1, 5, '7'", 2, 7, false, "1|5|7"},
     {"NullTakesAnEmptyText", "1, 5, NULL", 2, QString(QLatin1String("")), true, "1|5|"},
-    {"EmptyTextTakesNull", "1, 5, ''", 2, QVariant(), true, "1|5|<null>"},
+    {"EmptyTextTakesNull", "1, 5, ''", 2, Null, true, "1|5|<null>"},
     // True is stored as -1: a field holding 1 does not hold it.
     {"TrueIsNotOne", "1, 1, 'abc'", 1, true, true, "1|-1|abc"},
     {"OtherNumber", "7, 1, 'abc'", 0, 8, true, "8|1|abc"},

@@ -1,6 +1,7 @@
 // The print file of a file downloaded from a factory-fresh system, with the shipped reference data,
 // given the stored values a real file holds: texts with control bytes, "not set" numbers, empty fields.
 #include "support/FactoryFileTest.h"
+#include "support/StoredNull.h"
 
 #include "print/file/PrintFile.h"
 #include "platform/runtime/Ansi.h"
@@ -81,7 +82,7 @@ TEST_F(FactoryPrintTest, NotSetValuesPrintAsTheSheetsShowThem)
     Set(QStringLiteral("320"), port0, {{QStringLiteral("value"), 255}});
     Set(QStringLiteral("302"), port0, {{QStringLiteral("pickup_group"), 255}});
     Set(QStringLiteral("301"), port0, {{QStringLiteral("plan1"), 255}});
-    Set(QStringLiteral("501"), QStringLiteral("tenant_no = 0 and timer_no = 1"), {{QStringLiteral("timer_value"), QVariant()}});
+    Set(QStringLiteral("501"), QStringLiteral("tenant_no = 0 and timer_no = 1"), {{QStringLiteral("timer_value"), Null}});
     const struct {
         int mmc;
         const char *pattern; // a line of the section must match it
@@ -211,7 +212,7 @@ TEST_F(FactoryPrintTest, CodesTheirColumnsDoNotOfferPrintAsTheirNumbers)
     SystemDb.Execute(QStringLiteral("DELETE FROM [125]"));
     SystemDb.Execute(QStringLiteral("DELETE FROM [303]"));
     Add(QStringLiteral("303"), {0, 1});
-    Add(QStringLiteral("125"), {0, 20, 1, QStringLiteral("Desk"), QVariant()});
+    Add(QStringLiteral("125"), {0, 20, 1, QStringLiteral("Desk"), Null});
     const struct {
         int mmc;
         const char *pattern; // a line of the section must match it
@@ -262,9 +263,9 @@ TEST_F(FactoryPrintTest, StationGroupsPrintAsTheSheetShowsThem)
     Set(QStringLiteral("724"), QStringLiteral("port_no = 201"), {{QStringLiteral("tenant1_no"), QStringLiteral("519")}});
     SystemDb.Execute(QStringLiteral("DELETE FROM [601] WHERE grp_no = 2 OR grp_no = 19"));
     const QVariantMap notSet{{QStringLiteral("type"), 255},
-                             {QStringLiteral("logout"), QVariant()},
+                             {QStringLiteral("logout"), Null},
                              {QStringLiteral("next_time"), 255},
-                             {QStringLiteral("overflow_time"), QVariant()}};
+                             {QStringLiteral("overflow_time"), Null}};
     for (const char *group : {"grp_no = 0", "grp_no = 1"})
         Set(QStringLiteral("601"), QString::fromLatin1(group), notSet);
 

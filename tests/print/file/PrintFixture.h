@@ -23,14 +23,13 @@
 #include <array>
 
 #include "TestPaths.h"
+#include "support/StoredNull.h"
 
 #include <gtest/gtest.h>
 
 inline const QString PrintAll47 = QString(47, QLatin1Char('1'));
 inline const QString PrintAll37 = QString(37, QLatin1Char('1'));
 inline const QString PrintAllVersions = QStringLiteral("0000099999");
-// A Null field value.
-inline const QVariant Null;
 
 // An expected file of golden/ as bytes.
 inline QByteArray PrintGolden(const QString &name)
@@ -62,8 +61,8 @@ protected:
                                      dao::FieldDef("Version", dao::Text, 10)});
         // The names of the countries the files name by their codes (MMC 812).
         dao::Recordset countries = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_english"));
-        Add(countries, {812, 0, QStringLiteral("Korea"), QVariant(), PrintAll47, PrintAll37, PrintAllVersions});
-        Add(countries, {812, 1, QStringLiteral("United States"), QVariant(), PrintAll47, PrintAll37, PrintAllVersions});
+        Add(countries, {812, 0, QStringLiteral("Korea"), Null, PrintAll47, PrintAll37, PrintAllVersions});
+        Add(countries, {812, 1, QStringLiteral("United States"), Null, PrintAll47, PrintAll37, PrintAllVersions});
         countries.Close();
         SheetInfoDb.CreateTable(QStringLiteral("item_info"),
                                 {dao::FieldDef("mmc_no", dao::Integer), dao::FieldDef("id", dao::Integer),
@@ -118,15 +117,15 @@ protected:
         // Out of key order; port 9 has no row.
         Rows(QStringLiteral("724"), {{3, 0, "203", "303"},
                                      {1, 0, "201", "301"},
-                                     {2, 0, "12", QVariant()},
-                                     {4, 0, QVariant(), "304"},
+                                     {2, 0, "12", Null},
+                                     {4, 0, Null, "304"},
                                      {5, 0, "  ", "305"},
                                      {6, 0, "206", "306"},
                                      {7, 0, "207", " "},
                                      {8, 0, "208", "308"},
                                      {10, 0, "2010", "3010"},
-                                     {11, 0, "211", QVariant()},
-                                     {12, 0, "212", QVariant()}});
+                                     {11, 0, "211", Null},
+                                     {12, 0, "212", Null}});
     }
 
     void TearDown() override
@@ -195,12 +194,12 @@ protected:
         dao::Recordset items = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_english"));
         for (int code = 0; code <= 40; ++code)
             if (!noItem.contains(code))
-                Add(items, {mmc, code, QStringLiteral("I%1").arg(code), QVariant(), PrintAll47, PrintAll37, PrintAllVersions});
+                Add(items, {mmc, code, QStringLiteral("I%1").arg(code), Null, PrintAll47, PrintAll37, PrintAllVersions});
         items.Close();
         dao::Recordset captions = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text"));
         for (int k = 0; k <= 20; ++k)
             if (!noCaption.contains(k))
-                Add(captions, {mmc, k, QStringLiteral("C%1").arg(k), QVariant(), PrintAll47, PrintAll37, PrintAllVersions});
+                Add(captions, {mmc, k, QStringLiteral("C%1").arg(k), Null, PrintAll47, PrintAll37, PrintAllVersions});
         captions.Close();
         SheetInfoDb.CommitTrans();
     }

@@ -29,7 +29,7 @@ inline void MoreTexts720(int mmc, int first, int last, int firstCaption, int las
     dao::Recordset items = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_english"));
     for (int code = first; code <= last; ++code) {
         items.AddNew();
-        const QVariantList row{mmc, code, QStringLiteral("I%1").arg(code), QVariant(), PrintAll47, PrintAll37, PrintAllVersions};
+        const QVariantList row{mmc, code, QStringLiteral("I%1").arg(code), Null, PrintAll47, PrintAll37, PrintAllVersions};
         for (int i = 0; i < row.size(); ++i)
             items.SetValue(i, row[i]);
         items.Update();
@@ -38,7 +38,7 @@ inline void MoreTexts720(int mmc, int first, int last, int firstCaption, int las
     dao::Recordset captions = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text"));
     for (int k = firstCaption; k <= lastCaption; ++k) {
         captions.AddNew();
-        const QVariantList row{mmc, k, QStringLiteral("C%1").arg(k), QVariant(), PrintAll47, PrintAll37, PrintAllVersions};
+        const QVariantList row{mmc, k, QStringLiteral("C%1").arg(k), Null, PrintAll47, PrintAll37, PrintAllVersions};
         for (int i = 0; i < row.size(); ++i)
             captions.SetValue(i, row[i]);
         captions.Update();

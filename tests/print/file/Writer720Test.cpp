@@ -5,6 +5,7 @@
 // tenant settings on models 12 and 17, the board slots with their years, labels and card names,
 // and the rates.
 #include "PrintFixture720.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(Print720Test, Writer720To729)
     NamedTable720(QStringLiteral("726"), {QStringLiteral("tenant_no")}, "BBBBBBTTTTTTTTTTTTTTTTT");
     QVariantList row726{1, 1, 2, Null, 4, 255, QStringLiteral(" six "), QStringLiteral("seven")};
     for (int f = 8; f <= 22; ++f)
-        row726.append(f == 9 ? QVariant() : QVariant(QStringLiteral("t%1").arg(f)));
+        row726.append(f == 9 ? Null : QVariant(QStringLiteral("t%1").arg(f)));
     Rows(QStringLiteral("726"), {row726});
     Texts(726);
     MoreTexts720(726, 41, 41, 21, 46);

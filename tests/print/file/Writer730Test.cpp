@@ -3,6 +3,7 @@
 // of value (station numbers of the table's own tenant), and the card slots of 736 and 737 by country
 // and model, of the cards their sheets list.
 #include "PrintFixture720.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_F(PrintFileTest, Writer730To739)
     NamedTable720(QStringLiteral("733"), {QStringLiteral("tenant_no"), QStringLiteral("plan_no")}, "BBBBBBBBBBBBIBBIBBIBBIBBBBB");
     Rows(QStringLiteral("733"), {{0, 0, 0, 0, 1, 2, 3, 4, 5, 255, 1, 4, 3, 2, 2, 3, Null, 6, 9, 0, 0, 5, 7, 1, 0, 255, 4},
                                  Row720({0, 0, 9}, 27, 9),
-                                 Row720({1, 11, Null}, 27, QVariant())});
+                                 Row720({1, 11, Null}, 27, Null)});
     SystemDb.Execute(QStringLiteral("UPDATE 733 SET f23 = 255, f14 = 2, f15 = 3 WHERE tenant_no = 1"));
     Texts(733);
     MoreTexts720(733, 41, 41, 21, 50);

@@ -4,6 +4,7 @@
 // shows), the type tables of 807 by model and version (from 3.00 the FX row is type 12) and 8071,
 // cards by cabinet and slot, and the first row of 809.
 #include "PrintFixture720.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(PrintFileTest, Writer800To819)
     MoreTexts720(805, 41, 41, 21, 154);
     NamedTable720(QStringLiteral("807"), {QStringLiteral("type")}, "BBBBBBBBBBB");
     Rows(QStringLiteral("807"), {{0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-                                 Row720({1}, 11, QVariant()),
+                                 Row720({1}, 11, Null),
                                  Row720({3}, 11, 1),
                                  Row720({11}, 11, 5),
                                  Row720({12}, 11, 7),

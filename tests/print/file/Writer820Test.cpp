@@ -3,6 +3,7 @@
 // and version, entries with empty numbers, a record without a station, "SELF" slots, ports with
 // addresses, and the entries with addresses of 8201 and 8202.
 #include "PrintFixture720.h"
+#include "support/StoredNull.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(PrintFileTest, Writer820To829)
                              {823, 3, "Three", PrintAll47, PrintAll37, Null, PrintAllVersions}})
         Insert(SheetInfoDb, QStringLiteral("item_info"), item);
     NamedTable720(QStringLiteral("823"), {QStringLiteral("cos_no")}, QByteArray(62, 'B').constData());
-    QVariantList class0 = Row720({0}, 62, QVariant()), class1 = Row720({1}, 62, QVariant());
+    QVariantList class0 = Row720({0}, 62, Null), class1 = Row720({1}, 62, Null);
     class0[4] = 1, class0[49] = 255, class0[51] = 255, class0[8] = 4;
     class1[4] = 255, class1[49] = 7, class1[51] = 2;
     Rows(QStringLiteral("823"), {class1, class0});
@@ -66,15 +67,15 @@ TEST_F(PrintFileTest, Writer820To829)
     NamedTable720(QStringLiteral("829"), {QStringLiteral("prt_port")}, "IBBBBBBBIIBBBBBBBBBBBB");
     Rows(QStringLiteral("829"), {{5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
                                  {0, 2, 3, 255, 10, 0, Null, 1, 32767, 80, Null, 255, 5, 1, 0, 255, 1, 2, 0, 3, 4, 9},
-                                 Row720({1, Null, Null, Null, 192, 168, 0, 255}, 22, QVariant())});
+                                 Row720({1, Null, Null, Null, 192, 168, 0, 255}, 22, Null)});
     Texts(829);
     MoreTexts720(829, 41, 101, 301, 301);
     NamedTable720(QStringLiteral("8201"), {QStringLiteral("text"), QStringLiteral("entry_no")},
                   "TBB"
                   "BBBBBBBBBBBBBBBBBBBBBBBB");
     QVariantList host = Row720({"Host", 0, 0, 1, 2, 3, 4}, 27, 0);
-    host[7] = QVariant();
-    Rows(QStringLiteral("8201"), {Row720({Null, 12}, 27, QVariant()), host});
+    host[7] = Null;
+    Rows(QStringLiteral("8201"), {Row720({Null, 12}, 27, Null), host});
     Texts(8201);
     NamedTable720(QStringLiteral("8202"), {QStringLiteral("text"), QStringLiteral("entry_no")}, "TBBBBBBB");
     Rows(QStringLiteral("8202"), {{"Gw", 7, 0, 10, 0, 0, Null, 1}});

@@ -18,11 +18,11 @@ protected:
         SheetInfoDb.BeginTrans();
         dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_english"));
         for (int code : items)
-            Add(rs, {mmc, code, QStringLiteral("I%1").arg(code), QVariant(), PrintAll47, PrintAll37, PrintAllVersions});
+            Add(rs, {mmc, code, QStringLiteral("I%1").arg(code), Null, PrintAll47, PrintAll37, PrintAllVersions});
         rs.Close();
         rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text"));
         for (int k : captions)
-            Add(rs, {mmc, k, QStringLiteral("C%1").arg(k), QVariant(), PrintAll47, PrintAll37, PrintAllVersions});
+            Add(rs, {mmc, k, QStringLiteral("C%1").arg(k), Null, PrintAll47, PrintAll37, PrintAllVersions});
         rs.Close();
         SheetInfoDb.CommitTrans();
     }
@@ -52,7 +52,7 @@ protected:
 
     static void ItemInfo(int mmc, const QVariant &id, const QString &name, const QString &models = PrintAll37)
     {
-        Insert(SheetInfoDb, QStringLiteral("item_info"), {mmc, id, name, PrintAll47, models, QVariant(), PrintAllVersions});
+        Insert(SheetInfoDb, QStringLiteral("item_info"), {mmc, id, name, PrintAll47, models, Null, PrintAllVersions});
     }
 };
 
@@ -128,7 +128,7 @@ TEST_F(PrintFile410Test, Writer420To499)
     // Caption 7 is shown on two lines by the sheet.
     Texts(420, {}, {7});
     Insert(SheetInfoDb, QStringLiteral("mmc_text"),
-           {420, 7, QStringLiteral("Country\r\nCode"), QVariant(), PrintAll47, PrintAll37, PrintAllVersions});
+           {420, 7, QStringLiteral("Country\r\nCode"), Null, PrintAll47, PrintAll37, PrintAllVersions});
     PortTable("421", "IBBBBBB");
     Rows("421", {{1, 4, Null, 0, 255, 9, 1}});
     PortTable("422", "IBBBBBBBB");

@@ -1,6 +1,7 @@
 // The group printers of MMC 600 and up: a grid copy in, the lines of the document out, each expected
 // line written out from the layouts (field widths, captions, what an empty or too long value prints).
 #include "platform/grid/FlexGrid.h"
+#include "support/StoredNull.h"
 #include "print/preview/PreviewDispatch.h"
 #include "support/QtApp.h"
 #include "print/preview/PreviewFixture.h"
@@ -539,7 +540,7 @@ const std::vector<GroupCase> &GroupCases()
         {"Mmc999SlotsWithTheirPortsThreeALine",
          [] {
              return Mmc999(12, 1, {{"Slot", "Card"}, {"S0", "LCM"}, {"S1", ""}, {"S2", "TRK"}}, {}, 2, -1,
-                           {Port(100, 10, 1), Port(101, 255, 2), Port(102, QVariant(), 3), Port(103, 20, 4), Port(104, 30, 5), Port(105, 10, 6)});
+                           {Port(100, 10, 1), Port(101, 255, 2), Port(102, Null, 3), Port(103, 20, 4), Port(104, 30, 5), Port(105, 10, 6)});
          },
          // Each port numbered as the card sheet's port list numbers it: its place on the card from 1.
          {QStringLiteral("( Cabinet  : 1 )"), QStringLiteral("Slot : ") + W("S0", 14) + "Card : LCM", QStringLiteral("Slot : ") + W("S1", 14) + "Card : ",

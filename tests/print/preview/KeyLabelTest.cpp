@@ -1,6 +1,7 @@
 // Key labels: the label store in stn_key and sys_key, the key label window's closing and Print, and the
 // places of the texts on the page.
 #include "print/preview/KeyLabels.h"
+#include "support/StoredNull.h"
 #include "print/preview/WindowTestBase.h"
 #include "print/preview/frmKeyPrint.h"
 #include "print/preview/frmPrint.h"
@@ -34,7 +35,7 @@ protected:
                                                        table == QStringLiteral("stn_key") ? dao::Integer : dao::Byte),
                                          dao::FieldDef("key_no", dao::Integer), dao::FieldDef("text", dao::Text, 16)});
         AddRow(SystemDb, QStringLiteral("724"), {5, 1, QStringLiteral("201"), QStringLiteral("301")});
-        AddRow(SystemDb, QStringLiteral("724"), {7, 1, QStringLiteral("202"), QVariant()});
+        AddRow(SystemDb, QStringLiteral("724"), {7, 1, QStringLiteral("202"), Null});
     }
 
     // Every row of a label table as "owner/key/text" ("Null" for a Null text), in stored order.

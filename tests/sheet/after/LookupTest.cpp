@@ -1,6 +1,7 @@
 // FeatureListLookup: feature names and extra values of the key sheets, timers, destinations,
 // address rows, station group columns and the number list.
 #include "AfterFixture.h"
+#include "support/StoredNull.h"
 
 #include <QComboBox>
 
@@ -25,7 +26,7 @@ protected:
     }
     void Feature(int id, const QString &name, const QString &models = AllModels)
     {
-        AddRow(SheetInfoDb, "item_info", {7223, id, name, AllCountries, models, QVariant(), AllVersions});
+        AddRow(SheetInfoDb, "item_info", {7223, id, name, AllCountries, models, Null, AllVersions});
     }
     // A key sheet of `keys` keys numbered from 1.
     void Keys(qint16 mmc, int keys)

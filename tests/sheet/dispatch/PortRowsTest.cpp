@@ -1,5 +1,6 @@
 // Port rows of the port-based sheets, and the column header captions.
 #include "DispatchFixture.h"
+#include "support/StoredNull.h"
 
 #include "sheet/dispatch/SetSheet.h"
 
@@ -41,7 +42,7 @@ protected:
         rs.Close();
     }
 
-    static void AddPort(int port, int device, const QVariant &t1, const QVariant &t2 = QVariant())
+    static void AddPort(int port, int device, const QVariant &t1, const QVariant &t2 = Null)
     {
         dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724"));
         rs.AddNew();
@@ -86,7 +87,7 @@ TEST_F(PortRowsTest, PortsOfTheListedTypesInListOrderForTheTenant)
     AddLineType(100, {8, 5});
     AddPort(1, 5, QStringLiteral("201"), QStringLiteral(""));
     AddPort(2, 8, QStringLiteral("202"), QStringLiteral("302"));
-    AddPort(3, 8, QVariant(), QStringLiteral("303"));
+    AddPort(3, 8, Null, QStringLiteral("303"));
     AddPort(4, 9, QStringLiteral("204"));
     AddPort(5, 8, QStringLiteral("205"));
     AddPort(6, 8, QStringLiteral(""), QStringLiteral("306"));
@@ -179,9 +180,9 @@ TEST_F(DispatchTest, HeaderCaptionsFromOwnTextOrLanguageText)
         rs.Update();
         rs.Close();
     };
-    add(1, QStringLiteral("Station"), QVariant(), AllCountries);
+    add(1, QStringLiteral("Station"), Null, AllCountries);
     add(2, QStringLiteral("Ignored"), 2011, AllCountries);
-    add(3, QStringLiteral("Elsewhere"), QVariant(), QString(47, QLatin1Char('0')));
+    add(3, QStringLiteral("Elsewhere"), Null, QString(47, QLatin1Char('0')));
     dao::Recordset captions = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no =9999"));
     const QString lang2011 = GetLangText(2011);
     ASSERT_FALSE(lang2011.isEmpty());

@@ -1,11 +1,20 @@
 // The routing of the load and save dispatchers, the empty-sheet rules, the sort columns and
 // the registry of the groups' loaders and savers.
+#include "TestPaths.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/SheetRouting.h"
 #include "support/SheetRoutes.h"
 
+#include "platform/dao/Dao.h"
+
 #include <gtest/gtest.h>
 
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -42,21 +51,94 @@ TEST(SheetRouting, ALookupBeforeTheGroupsAreRegisteredFailsLoudly)
     EXPECT_THROW(SheetSaverFor(105), std::logic_error);
 }
 
-TEST(SheetRouting, EmptySheetRulesAndSortColumns)
-{
-    EXPECT_EQ(EmptySheetRuleOf(705), EmptySheetRule::NoTest);
-    for (qint16 m : {601, 603, 836, 8361})
-        EXPECT_EQ(EmptySheetRuleOf(m), EmptySheetRule::ByColumns) << m;
-    for (qint16 m : {6011, 6031, 100, 8450})
-        EXPECT_EQ(EmptySheetRuleOf(m), EmptySheetRule::ByRows) << m;
-    EXPECT_EQ(EmptySheetRuleOf(117), EmptySheetRule::ByRowsOrNoGroups);
-    EXPECT_EQ(EmptySheetRuleOf(118), EmptySheetRule::ByRowsOrNoGroups);
-    EXPECT_EQ(EmptySheetRuleOf(8351), EmptySheetRule::Mmc8351Hint);
+// What the program registers, held to the sheets of the reference data rather than to a copy of the
+// groups' numbers.
+class RegisteredRoutesTest : public ::testing::Test {
+protected:
+    // The sheets of the reference data with the columns of their layouts (the most of any model).
+    // (The tree names some MMCs that are no sheet of their own: 845 is drawn as 8450 or 8451.)
+    static void SetUpTestSuite()
+    {
+        dao::Database sheetInfo = dao::Database::Open(QStringLiteral(ORVIK_BUILD_DB100 "/SheetInfo.mdb"), dao::ReadOnly);
+        dao::Recordset rs = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM sheet_draw"), dao::Snapshot);
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const auto mmc = qint16(rs.Value(QStringLiteral("mmc_no")).toInt());
+            layoutCols[mmc] = std::max(layoutCols.value(mmc), rs.Value(QStringLiteral("cols")).toInt());
+        }
+        rs.Close();
+        sheetInfo.Close();
+    }
+    void SetUp() override
+    {
+        ASSERT_FALSE(layoutCols.isEmpty());
+        RegisterBuiltRoutes();
+    }
+    void TearDown() override { UnregisterBuiltGroups(); }
 
-    const std::pair<int, int> sorts[] = {{104, 1}, {4251, 1}, {853, 1}, {108, 0},   {1081, 0},
-                                         {802, 0}, {105, -1}, {0, -1},  {1082, -1}, {999, -1}};
-    for (auto [mmc, key] : sorts)
-        EXPECT_EQ(SortKeyColumnOf(qint16(mmc)), key) << mmc;
+    // The groups the program registered, each with the numbers its table names.
+    static std::map<qint16, QList<qint16>> RegisteredGroups()
+    {
+        std::map<qint16, QList<qint16>> groups;
+        for (qint16 group = 100; group <= CatchAllGroup; group += 10)
+            if (const QList<qint16> numbers = SheetGroupOf(group).Numbers; !numbers.isEmpty())
+                groups[group] = numbers;
+        return groups;
+    }
+
+    // Every number some registered group names.
+    static QSet<qint16> NamedNumbers()
+    {
+        QSet<qint16> named;
+        for (const auto &[group, numbers] : RegisteredGroups())
+            for (const qint16 mmc : numbers)
+                named.insert(mmc);
+        return named;
+    }
+
+    static inline QMap<qint16, int> layoutCols;
+};
+
+// Every sheet with a layout is named by a group; no number is named by two groups, and each named
+// number routes to the group that names it.
+TEST_F(RegisteredRoutesTest, EverySheetWithALayoutIsNamedByOneGroup)
+{
+    const auto groups = RegisteredGroups();
+    ASSERT_FALSE(groups.empty());
+    std::map<qint16, QList<qint16>> namedBy;
+    for (const auto &[group, numbers] : groups)
+        for (const qint16 mmc : numbers)
+            namedBy[mmc].append(group);
+    for (const auto &[mmc, named] : namedBy) {
+        EXPECT_EQ(named.size(), 1) << mmc << " is named by " << named.size() << " groups";
+        EXPECT_EQ(GroupOfMmc(mmc), named.first()) << mmc;
+    }
+    for (const qint16 mmc : layoutCols.keys())
+        EXPECT_TRUE(namedBy.count(mmc)) << "the sheet " << mmc << " has a layout but no group names it";
+}
+
+// A number no group names goes to the catch-all group.
+TEST_F(RegisteredRoutesTest, ANumberNoGroupNamesGoesToTheCatchAll)
+{
+    const QSet<qint16> named = NamedNumbers();
+    for (int mmc = 0; mmc <= 32767; ++mmc)
+        if (!named.contains(qint16(mmc))) {
+            EXPECT_EQ(GroupOfMmc(qint16(mmc)), CatchAllGroup) << mmc;
+        }
+}
+
+// The numbers the empty-sheet rule and the initial sort treat apart are sheets of a group: a rule
+// never outlives its sheet. A sort column is a column of its sheet's layout.
+TEST_F(RegisteredRoutesTest, EmptySheetRulesAndSortColumnsBelongToSheets)
+{
+    const QSet<qint16> named = NamedNumbers();
+    for (int mmc = 0; mmc <= 32767; ++mmc) {
+        const auto m = qint16(mmc);
+        if (EmptySheetRuleOf(m) != EmptySheetRule::ByRows || SortKeyColumnOf(m) != -1) {
+            EXPECT_TRUE(named.contains(m)) << mmc << " has a rule of its own but no group names it";
+        }
+    }
+    for (auto layout = layoutCols.cbegin(); layout != layoutCols.cend(); ++layout)
+        EXPECT_LT(SortKeyColumnOf(layout.key()), layout.value()) << layout.key();
 }
 
 TEST(SheetGroupRegistry, ProceduresAreFoundThroughTheRoutingTable)

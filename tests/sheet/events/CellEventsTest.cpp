@@ -1,5 +1,6 @@
 // The grid events of the sheet window: OldCellText, editability, key filter, after-edit bookkeeping.
 #include "SheetFixture.h"
+#include "support/StoredNull.h"
 
 #include "platform/runtime/Convert.h"
 
@@ -139,8 +140,8 @@ TEST_F(CellEventsTest, EnterOnTheLastRowLeavesTheRowAndDblClickOpensOnlyAnEditab
 
 TEST_F(CellEventsTest, SheetKeyFilters)
 {
-    AddRow(SystemDb, QStringLiteral("724"), {10, 45, QStringLiteral("201"), QVariant()});
-    AddRow(SystemDb, QStringLiteral("724"), {11, 1, QStringLiteral("202"), QVariant()});
+    AddRow(SystemDb, QStringLiteral("724"), {10, 45, QStringLiteral("201"), Null});
+    AddRow(SystemDb, QStringLiteral("724"), {11, 1, QStringLiteral("202"), Null});
     struct Case {
         qint16 mmc;
         int row, col;

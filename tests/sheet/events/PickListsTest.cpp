@@ -1,5 +1,6 @@
 // The drop-down lists offered when a sheet cell's editor opens.
 #include "SheetFixture.h"
+#include "support/StoredNull.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
     }
     void FeatureRow(int id, const QString &name, const QString &countries = AllCountries)
     {
-        AddRow(SheetInfoDb, QStringLiteral("item_info"), {7223, id, name, countries, AllModels, QVariant(), AllVersions});
+        AddRow(SheetInfoDb, QStringLiteral("item_info"), {7223, id, name, countries, AllModels, Null, AllVersions});
     }
     void BeforeEditRow(qint16 mmc, int axis, const QString &kinds, const QString &countries = AllCountries)
     {

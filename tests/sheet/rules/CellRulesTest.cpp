@@ -1,5 +1,6 @@
 // Editability, combo lists and the key filter of the cells.
 #include "RulesFixture.h"
+#include "support/StoredNull.h"
 
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/Convert.h"
@@ -166,7 +167,7 @@ TEST_F(CellRulesTest, ComboListsFromBeforeEdit)
         rs.Update();
     }
     Port(1, 8, "201", "301");
-    Port(2, 9, "202", QVariant());
+    Port(2, 9, "202", Null);
     Port(3, 8, " ", "303");
     Port(4, 7, "204", "304");
     Sheet(308, 4, 3);

@@ -1,5 +1,6 @@
 // The pick-list popup, alone and as rule kind 1 of the AfterEdit table; moving to another MMC.
 #include "RulesFixture.h"
+#include "support/StoredNull.h"
 
 #include "sheet/rules/CellSelection.h"
 #include "sheet/window/SheetNavigation.h"
@@ -24,7 +25,7 @@ protected:
         Port(1, 8, "201", "301");
         Port(2, 9, "9");
         Port(3, 9, "10");
-        Port(4, 8, QVariant(), "304");
+        Port(4, 8, Null, "304");
         Port(5, 7, "205");
         Sheet(300, 5, 5);
     }

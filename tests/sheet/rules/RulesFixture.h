@@ -3,6 +3,7 @@
 // reference databases (the rule tables emptied, rows added per test), a fresh system database with
 // table 724, and the grid events connected.
 #include "platform/dao/Dao.h"
+#include "support/StoredNull.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/events/CellEvents.h"
 #include "sheet/events/EditRules.h"
@@ -65,7 +66,7 @@ protected:
         rs.Update();
     }
 
-    void Port(int port, int device, const QVariant &tenant1, const QVariant &tenant2 = QVariant())
+    void Port(int port, int device, const QVariant &tenant1, const QVariant &tenant2 = Null)
     {
         AddRow(SystemDb, QStringLiteral("724"), {port, device, tenant1, tenant2});
     }

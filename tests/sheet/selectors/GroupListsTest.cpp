@@ -1,5 +1,6 @@
 // The group selector lists and the in-memory lists of the numbering, key and bit-mask sheets.
 #include "SelectorFixture.h"
+#include "support/StoredNull.h"
 
 #include "shell/common/LangText.h"
 #include "sheet/dispatch/PortBits.h"
@@ -81,7 +82,7 @@ protected:
         Port(10, 1, QStringLiteral("201"), QStringLiteral("301"));
         Port(11, 2, QStringLiteral("1000"), QStringLiteral("1001"));
         Port(12, 1, QStringLiteral("202"), QString());
-        Port(13, 1, QStringLiteral("203"), QVariant());
+        Port(13, 1, QStringLiteral("203"), Null);
         Port(14, 3, QStringLiteral("205"), QStringLiteral("305"));
         Port(15, 2, QStringLiteral("209"), QStringLiteral("300"));
         for (qint16 mmc : {105, 117, 722, 304})
@@ -176,7 +177,7 @@ TEST_F(GroupListsTest, NumberingTablePorts)
     AddRow(SheetInfoDb, QStringLiteral("port_info"), {3, 202, 255, 104, 350, 351, AllCountries, QStringLiteral("Items")});
     AddRow(SheetInfoDb, QStringLiteral("port_info"), {3, 203, 255, 121, 360, 365, noCountry1, QStringLiteral("Hidden")});
     InfoItem(724, 350 - 221, QStringLiteral("item port"));
-    Port(5, QVariant(), QStringLiteral(" 201"), QVariant());
+    Port(5, Null, QStringLiteral(" 201"), Null);
     Port(341, 20, QStringLiteral("555"), QString());
     List(724);
     EXPECT_EQ(Entries(), (QStringList{QStringLiteral("Group A"), QStringLiteral("MOH"), QStringLiteral("Items")}));
@@ -236,8 +237,7 @@ TEST_F(GroupListsTest, EmptyClassOfServiceTableIsFilledOnce)
 
 TEST_F(GroupListsTest, OccupiedSlotsOfCabinetZero)
 {
-    for (const auto &[slot, card] :
-         std::initializer_list<std::pair<int, QVariant>>{{0, 5}, {3, 7}, {8, 9}, {4, 255}, {5, QVariant()}})
+    for (const auto &[slot, card] : std::initializer_list<std::pair<int, QVariant>>{{0, 5}, {3, 7}, {8, 9}, {4, 255}, {5, Null}})
         AddRow(SystemDb, QStringLiteral("999"), {0, slot, card});
     AddRow(SystemDb, QStringLiteral("999"), {1, 1, 5});
     int clicks = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The sheet fixture with the system tables and reference rows the group lists read.
 #include "../events/SheetFixture.h"
+#include "support/StoredNull.h"
 
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/selectors/Selectors.h"
@@ -53,7 +54,7 @@ protected:
                   const QString &countries = AllCountries, const QString &version = AllVersions)
     {
         AddRow(SheetInfoDb, QStringLiteral("item_info"),
-               {mmc, id, name, countries, AllModels, data.isEmpty() ? QVariant() : QVariant(data), version});
+               {mmc, id, name, countries, AllModels, data.isEmpty() ? Null : QVariant(data), version});
     }
     QStringList Entries() const
     {

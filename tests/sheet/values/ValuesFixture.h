@@ -2,6 +2,7 @@
 // A sheet window with the editing rules and the value rules installed, on a copy of the reference
 // databases whose rule and item tables are emptied, and a fresh system database with table 724.
 #include "platform/dao/Dao.h"
+#include "support/StoredNull.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/ScriptedService.h"
 #include "sheet/events/CellEvents.h"
@@ -75,7 +76,7 @@ protected:
         }
     }
 
-    void Port(int port, int device, const QVariant &tenant1, const QVariant &tenant2 = QVariant())
+    void Port(int port, int device, const QVariant &tenant1, const QVariant &tenant2 = Null)
     {
         AddRow(SystemDb, QStringLiteral("724"), {port, device, tenant1, tenant2});
     }

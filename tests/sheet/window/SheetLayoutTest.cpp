@@ -1,5 +1,6 @@
 // The sheet layout on fixture rows of sheet_draw and mmc_text.
 #include "SheetTestSupport.h"
+#include "support/StoredNull.h"
 
 #include "sheet/window/SheetLayout.h"
 
@@ -103,7 +104,7 @@ TEST_F(SheetLayoutTest, MergeStrings)
 
     // Null: mode 0 and every flag false.
     ApplyMergeString(g, QStringLiteral("1111111"));
-    ApplyMergeString(g, QVariant());
+    ApplyMergeString(g, Null);
     EXPECT_EQ(g.MergeCells(), 0);
     EXPECT_FALSE(g.MergeCol(0));
     EXPECT_FALSE(g.MergeRow(1));

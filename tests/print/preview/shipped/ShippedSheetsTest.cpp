@@ -3,6 +3,7 @@
 // button does, on A4 with the preview's margins and font. Captions, widths and values come from the
 // shipped layouts and reference data, never from grids written for the test.
 #include "sheet/window/SheetTestSupport.h"
+#include "support/StoredNull.h"
 
 #include "mmc/common/MmcGroups.h"
 #include "platform/printer/PrintDoc.h"
@@ -258,7 +259,7 @@ TEST_F(ShippedSheets, StoredValuesPrintAsTheSheetShowsThem)
         set(QStringLiteral("SELECT * FROM 606"), 1, 32767);
         set(QStringLiteral("SELECT * FROM 608"), 1, 32767);
         for (int field = 1; field <= 8; ++field)
-            set(QStringLiteral("SELECT * FROM 804 WHERE ioport = 0"), field, QVariant());
+            set(QStringLiteral("SELECT * FROM 804 WHERE ioport = 0"), field, Null);
     });
     const QString names = Body(Print(104));
     EXPECT_TRUE(names.contains(QStringLiteral("( 201) Front\\x0D\\x0ADesk"))) << names.left(300).toStdString();
