@@ -137,4 +137,35 @@ TEST_F(StaleKeySheetsTest, ASheetWithEditsIsAskedAndItsSaveWritesOnlyWhatTheUser
     }
 }
 
+TEST_F(StaleKeySheetsTest, AKeySetSaveOverAStationsOwnKeysAsksNamingIt)
+{
+    SystemDb.BeginTrans();
+    KeyOf(0, 1, 3, 32767); // 201 has a key of its own; 205 holds the key set's copy
+    SystemDb.CommitTrans();
+    frmChild *keysets = Open(723);
+    ASSERT_NE(keysets, nullptr);
+    Type(keysets, 2, 1, "HOLD");
+    const QStringList before = File();
+
+    scripted().Clear();
+    scripted().AnswerMsgBox(ui::vbNo);
+    SaveOutcome outcome = SaveSheet(keysets);
+    EXPECT_FALSE(outcome.Done);
+    EXPECT_TRUE(outcome.Cancelled);
+    ASSERT_EQ(scripted().MsgBoxTexts().size(), 1) << "asked, and nothing else said";
+    const QString question = scripted().MsgBoxTexts().first();
+    EXPECT_TRUE(question.contains(QStringLiteral("201"))) << question.toStdString();
+    EXPECT_FALSE(question.contains(QStringLiteral("205"))) << question.toStdString();
+    EXPECT_EQ(File(), before) << "No writes nothing";
+    EXPECT_EQ(RowOf(keysets, 2), (QStringList{"2", "HOLD", ""}));
+    EXPECT_EQ(keysets->Modified, vbTrue);
+
+    scripted().Clear();
+    scripted().AnswerMsgBox(ui::vbYes);
+    outcome = SaveSheet(keysets);
+    ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
+    EXPECT_EQ(StationKeys(0), (QStringList{"0/0/17/4", "0/1/6/32767"}));
+    EXPECT_EQ(StationKeys(4), (QStringList{"4/0/17/4", "4/1/6/32767"}));
+}
+
 } // namespace
