@@ -119,8 +119,8 @@ TEST_F(StaleKeySheetsTest, ASheetWithEditsIsAskedAndItsSaveWritesOnlyWhatTheUser
 
         scripted().AnswerMsgBox(c.answer);
         ComeBackTo(stations);
-        ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
-        EXPECT_TRUE(scripted().MsgBoxTexts().first().contains(QStringLiteral("723")));
+        EXPECT_EQ(scripted().MsgBoxTexts().size(), 1);
+        EXPECT_TRUE(scripted().MsgBoxTexts().value(0).contains(QStringLiteral("723")));
         EXPECT_EQ(RowOf(stations, 1), c.shownAfter);
         EXPECT_EQ(stations->Modified == vbTrue, c.modifiedAfterAnswer);
         if (c.answer == ui::vbCancel) {
