@@ -12,7 +12,9 @@
 // as it is (sheet/dispatch/StoredCells.h; also a code without a name, which shows as its number, and
 // rows beyond the telephone's key count); a key left empty that has no row gets none. A save that
 // changed a key set then gives its keys to every station of its telephone type (on line table 722 is
-// then sent too); a key set saved unchanged leaves the stations' own keys alone.
+// then sent too); a key set saved unchanged leaves the stations' own keys alone. Where a station holds
+// keys of its own (neither the key set's copy from before the save nor the one it would get), the user
+// is asked first, the stations named: No writes nothing and the sheet keeps its changes.
 #include "mmc/720/Mmc720Group.h"
 
 #include "mmc/common/KeyData.h"
@@ -20,6 +22,7 @@
 #include "mmc/common/RecordRewrite.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/rules/RuleSupport.h"
@@ -42,6 +45,9 @@ constexpr qint16 NoValueText = 10000;        // "None": a cell without a setting
 constexpr qint16 UnknownFeatureText = 11150; // key %1 of %2: no feature %3
 constexpr qint16 BadKeyValueText = 11151;    // key %1 of %2: %3 is no value of feature %4
 constexpr int KeyRowHeight = 350;
+constexpr qint16 ReplaceOwnKeysText = 2503;  // %1 key set: %2 stations with keys of their own replaced?
+constexpr qint16 ReplaceOwnKeysTitle = 2504; // its title
+constexpr qint16 PortText = 2505;            // "port %1": a station without a number
 
 struct KeySheet {
     QString table; // "722" or "723"
@@ -157,6 +163,137 @@ QString ExtraTextOnce(QHash<quint32, QString> &made, KeyDataLookup &lookup, cons
     return text;
 }
 
+// A key of a key set as table 723 holds it.
+struct KeysetKey {
+    QVariant keyNo, value, code;
+};
+
+// The records of key set `set` in table 723, in the table's order (a save step; none when unread).
+QList<KeysetKey> KeysetKeys(const KeyListEntry &set)
+{
+    QList<KeysetKey> keys;
+    SaveStep([&] {
+        dao::Recordset rs = OpenKeyRows(KeySheetOf(723), set.owner_no);
+        if (!rs.IsOpen())
+            return;
+        for (; !rs.EOF(); rs.MoveNext())
+            keys.append({rs.Value(1), rs.Value(2), rs.Value(3)});
+        rs.Close();
+    });
+    return keys;
+}
+
+// An extra value no key can hold (65535) shows as none on the key set: none it is on the stations.
+QVariant CopiedValue(const QVariant &value)
+{
+    return FitsWord(value) ? value : QVariant();
+}
+
+// A station a key set goes to: its port and its number in table 724 (may be empty).
+struct KeysetStation {
+    qint16 port;
+    QString number;
+};
+
+// The stations that take key set `set`: those of its telephone type, or, for a key set of a type
+// without a copy list of its own, of every type with its number of keys; in port order by type.
+QList<KeysetStation> KeysetStations(const KeyListEntry &set)
+{
+    QList<int> devices;
+    if (set.device == 26 || set.device == 39 || set.device == 49 || set.device == 50) {
+        devices.append(set.device);
+    } else {
+        SaveStep([&] {
+            SqlText = QStringLiteral("SELECT * FROM device_define WHERE port = ") + QString::number(set.key_count) +
+                      QStringLiteral(" ORDER BY device_id");
+            dao::Recordset types = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+            for (; !types.EOF(); types.MoveNext())
+                if (rules::RowApplies(types))
+                    devices.append(runtime::CInt(types.Value(0)));
+            types.Close();
+        });
+    }
+    QList<KeysetStation> stations;
+    for (int device : devices) {
+        SaveStep([&] {
+            dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 724 WHERE device = ") + QString::number(device) +
+                                              QStringLiteral(" ORDER BY port_no "));
+            if (!rs.IsOpen())
+                return;
+            for (; !rs.EOF(); rs.MoveNext())
+                stations.append({qint16(runtime::CInt(rs.Value(0))), runtime::Trim(StoredText(rs.Value(2)))});
+            rs.Close();
+        });
+    }
+    return stations;
+}
+
+QString KeyRecordText(const QVariant &keyNo, const QVariant &code, const QVariant &value)
+{
+    const auto text = [](const QVariant &v) { return dao::IsNull(v) ? QStringLiteral("-") : QString::number(v.toLongLong()); };
+    return text(keyNo) + QLatin1Char('/') + text(code) + QLatin1Char('/') + text(value);
+}
+
+// The records a station holds in table 722, or would hold after a copy of `keys`, in one order.
+QStringList CopiedKeyRecords(const QList<KeysetKey> &keys)
+{
+    QStringList records;
+    for (const KeysetKey &k : keys)
+        records << KeyRecordText(k.keyNo, k.code, CopiedValue(k.value));
+    records.sort();
+    return records;
+}
+QStringList StoredKeyRecords(qint16 port)
+{
+    QStringList records;
+    SaveStep([&] {
+        dao::Recordset rs = OpenKeyRows(KeySheetOf(722), port);
+        if (!rs.IsOpen())
+            return;
+        for (; !rs.EOF(); rs.MoveNext())
+            records << KeyRecordText(rs.Value(1), rs.Value(2), rs.Value(3));
+        rs.Close();
+    });
+    records.sort();
+    return records;
+}
+
+// The stations the copy of key set `set` (its records now: `keys`) would give other keys than they
+// hold, and whose keys are not its copy from before the save either (`keysBefore`): keys programmed
+// for the station itself, which the copy replaces. Named by number (else by port), in the copy's order.
+QStringList StationsWithOwnKeys(const KeyListEntry &set, const QList<KeysetKey> &keys, const QList<KeysetKey> &keysBefore)
+{
+    const QStringList copy = CopiedKeyRecords(keys);
+    const QStringList copyBefore = CopiedKeyRecords(keysBefore);
+    QStringList named;
+    for (const KeysetStation &station : KeysetStations(set)) {
+        const QStringList stored = StoredKeyRecords(station.port);
+        if (stored == copy || stored == copyBefore)
+            continue;
+        named << (station.number.isEmpty() ? GetLangTextOr(PortText, QStringLiteral("port %1")).arg(station.port)
+                                           : station.number);
+    }
+    return named;
+}
+
+// Before a key set replaces keys stations hold of their own, the user is asked, the stations named.
+// False when the user keeps them: the save is called off.
+bool MayReplaceOwnKeys(const KeyListEntry &set, const QString &setName, const QList<KeysetKey> &keysBefore)
+{
+    const QList<KeysetKey> keys = KeysetKeys(set);
+    if (keys.isEmpty())
+        return true; // no copy
+    const QStringList own = StationsWithOwnKeys(set, keys, keysBefore);
+    if (own.isEmpty())
+        return true;
+    const QString text = GetLangTextOr(ReplaceOwnKeysText, QStringLiteral("Saving %1 gives its keys to every station of its "
+                                                                          "telephone type. These stations hold keys of "
+                                                                          "their own, which it replaces: %2. Replace them?"))
+                             .arg(setName, own.join(QStringLiteral(", ")));
+    return ui::MsgBox(text, ui::vbYesNo | ui::vbQuestion, GetLangTextOr(ReplaceOwnKeysTitle, QStringLiteral("Replace Keys"))) ==
+           ui::vbYes;
+}
+
 } // namespace
 
 bool KeyShown(const KeyListEntry &entry, int key)
@@ -233,6 +370,11 @@ void Save722(qint16 mmc, qint16 index2)
         return sheet ? runtime::Trim(sheet->cboGroup->itemText(index2)) : QString::number(entry->owner_no);
     }();
 
+    // The key set as it was, to tell a station's own keys from its copy.
+    QList<KeysetKey> keysBefore;
+    if (mmc == 723)
+        keysBefore = KeysetKeys(*entry);
+
     bool wrote = false;
     for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
         const int row = SaveSheetRow;
@@ -282,7 +424,16 @@ void Save722(qint16 mmc, qint16 index2)
     SaveStep([&] { keys.Close(); });
     SaveStep([&] { names.Close(); });
 
-    if (mmc == 723 && wrote && CopyKeysetToStations(index2))
+    if (mmc != 723 || !wrote)
+        return;
+    if (SaveContext *save = SaveContext::Current(); save && save->Failed())
+        return; // nothing is written: nothing to ask
+    if (!MayReplaceOwnKeys(*entry, ownerName, keysBefore)) {
+        if (SaveContext *save = SaveContext::Current())
+            save->Cancel();
+        return;
+    }
+    if (CopyKeysetToStations(index2))
         if (SaveContext *save = SaveContext::Current())
             save->AlsoSend(722);
 }
@@ -353,68 +504,31 @@ bool CopyKeysetToStations(qint16 index)
     if (index < 0 || index >= KeysetList.size())
         return false;
     const KeyListEntry set = KeysetList[index];
-    struct Key {
-        QVariant keyNo, value, code;
-    };
-    QList<Key> keys;
-    SaveStep([&] {
-        dao::Recordset rs = OpenKeyRows(KeySheetOf(723), set.owner_no);
-        if (!rs.IsOpen())
-            return;
-        for (; !rs.EOF(); rs.MoveNext())
-            keys.append({rs.Value(1), rs.Value(2), rs.Value(3)});
-        rs.Close();
-    });
+    const QList<KeysetKey> keys = KeysetKeys(set);
     if (keys.isEmpty())
         return false; // an empty key set leaves the stations as they are
 
     bool copied = false;
-    QList<int> devices;
-    if (set.device == 26 || set.device == 39 || set.device == 49 || set.device == 50) {
-        devices.append(set.device);
-    } else {
+    // Not writes::Rewrite: each station takes the set whole, as new records in the set's order.
+    for (const KeysetStation &station : KeysetStations(set)) {
+        const qint16 port = station.port;
+        copied = true;
         SaveStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM device_define WHERE port = ") + QString::number(set.key_count) +
-                      QStringLiteral(" ORDER BY device_id");
-            dao::Recordset types = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-            for (; !types.EOF(); types.MoveNext())
-                if (rules::RowApplies(types))
-                    devices.append(runtime::CInt(types.Value(0)));
-            types.Close();
-        });
-    }
-    for (int device : devices) {
-        QList<qint16> stations;
-        SaveStep([&] {
-            dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 724 WHERE device = ") + QString::number(device) +
-                                              QStringLiteral(" ORDER BY port_no "));
+            SqlText = QStringLiteral("DELETE * FROM 722 WHERE port_no =") + QString::number(port);
+            SystemDb.Execute(SqlText);
+            dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 722 WHERE port_no = ") + QString::number(port));
             if (!rs.IsOpen())
                 return;
-            for (; !rs.EOF(); rs.MoveNext())
-                stations.append(runtime::CInt(rs.Value(0)));
+            for (const KeysetKey &k : keys) {
+                rs.AddNew();
+                rs.SetValue(0, port);
+                rs.SetValue(1, k.keyNo);
+                rs.SetValue(2, k.code);
+                rs.SetValue(3, CopiedValue(k.value));
+                rs.Update();
+            }
             rs.Close();
         });
-        // Not writes::Rewrite: each station takes the set whole, as new records in the set's order.
-        for (qint16 port : stations) {
-            copied = true;
-            SaveStep([&] {
-                SqlText = QStringLiteral("DELETE * FROM 722 WHERE port_no =") + QString::number(port);
-                SystemDb.Execute(SqlText);
-                dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 722 WHERE port_no = ") + QString::number(port));
-                if (!rs.IsOpen())
-                    return;
-                for (const Key &k : keys) {
-                    rs.AddNew();
-                    rs.SetValue(0, port);
-                    rs.SetValue(1, k.keyNo);
-                    rs.SetValue(2, k.code);
-                    // An extra value no key can hold (65535) shows as none on the key set: none it is.
-                    rs.SetValue(3, FitsWord(k.value) ? k.value : QVariant());
-                    rs.Update();
-                }
-                rs.Close();
-            });
-        }
     }
     return copied;
 }

@@ -1,6 +1,7 @@
 #include "sheet/dispatch/SaveSheet.h"
 
 #include "sheet/dispatch/PortGrid.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
 
@@ -17,6 +18,10 @@
 
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QMap>
+#include <QPair>
+#include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -29,6 +34,8 @@ constexpr qint16 TextSaveFailedTitle = 2461;
 constexpr qint16 TextUnchangedSaveFailed = 2463; // the same for a sheet without edits
 constexpr qint16 TextNotSendable = 2462;         // a table without a message code, followed by its number
 constexpr qint16 TextSheetCell = 2510;           // MMC %1: a refused cell of that sheet
+constexpr qint16 TextStaleNotCarried = 2501;     // another Save changed the sheet's records: edits kept, not written
+constexpr qint16 TextStaleRowsGone = 2502;       // ... and its rows are not the ones changed: the file is shown
 
 // The message codes of the tables to send; a table without a TREE_TEXT row fails the save.
 QList<SheetUpload> ResolveUploads(qint16 sheetMmc, SaveContext &save)
@@ -125,7 +132,118 @@ void TellUser(const QStringList &problems, bool edited)
     ui::MsgBox(text, ui::vbCritical, GetLangTextOrEmpty(TextSaveFailedTitle));
 }
 
+// The MMCs whose Saves made the sheet stale, as "723" or "723, 724".
+QString StaleSaves(const frmChild &sheet)
+{
+    QStringList mmcs;
+    for (qint16 mmc : sheet.StaleAfterSaveOf)
+        mmcs << QString::number(mmc);
+    return mmcs.join(QStringLiteral(", "));
+}
+
+// A cell the user changed, with the texts of its row's fixed columns that tell the row.
+struct ChangedCell {
+    grid::FlexGrid *grid;
+    int row;
+    int col;
+    QString text;
+    QStringList label;
+};
+
+QStringList RowLabel(const grid::FlexGrid &g, int row)
+{
+    QStringList label;
+    for (int c = 0; c < g.FixedCols() && c < g.Cols(); ++c)
+        label << g.TextMatrix(row, c);
+    return label;
+}
+
+// The row of a grid loaded again that shows the changed cell's row: the same row when its label is the
+// same, else the one row of that label; -1 when there is none, or more than one.
+int RowAgain(const grid::FlexGrid &g, const ChangedCell &cell, int rowsBefore)
+{
+    if (cell.row < g.Rows() && RowLabel(g, cell.row) == cell.label && (g.FixedCols() > 0 || g.Rows() == rowsBefore))
+        return cell.row;
+    if (g.FixedCols() == 0)
+        return -1;
+    int found = -1;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (RowLabel(g, r) != cell.label)
+            continue;
+        if (found >= 0)
+            return -1;
+        found = r;
+    }
+    return found;
+}
+
+// Each other open sheet and the tables it shows (those its own Save writes).
+QList<QPair<QPointer<frmChild>, QList<qint16>>> OtherSheetTables(const frmChild *saving)
+{
+    QList<QPair<QPointer<frmChild>, QList<qint16>>> others;
+    for (frmChild *sheet : OpenSheets())
+        if (sheet != saving)
+            others.append({sheet, UploadTablesOf(sheet->MmcNumber())});
+    return others;
+}
+
 } // namespace
+
+bool CatchUpStaleSheet(frmChild &sheet, QString *told)
+{
+    if (sheet.StaleTables.isEmpty())
+        return true;
+    const QString saves = StaleSaves(sheet);
+    const bool edited = sheet.Modified == vbTrue;
+    QList<ChangedCell> changed;
+    QList<int> rowsBefore;
+    if (edited) {
+        // An edit kept outside the grids (the card sheet's slots and ports) cannot be given back.
+        bool outside = RemembersCells(sheet);
+        for (QComboBox *box : {sheet.cboTenant, sheet.cboGroup})
+            if (box && RemembersCells(*box) && CellChanged(*box))
+                outside = true;
+        if (outside) {
+            const QString text = GetLangTextOrEmpty(TextStaleNotCarried).arg(saves);
+            if (told)
+                *told = text;
+            ui::MsgBox(text, ui::vbExclamation, GetLangTextOrEmpty(TextSaveFailedTitle));
+            return false;
+        }
+        for (grid::FlexGrid *g : {sheet.grdForm, sheet.grdToll}) {
+            rowsBefore << (g ? g->Rows() : 0);
+            if (!g)
+                continue;
+            for (int r = g->FixedRows(); r < g->Rows(); ++r)
+                for (int c = 0; c < g->Cols(); ++c)
+                    if (CellChanged(*g, r, c))
+                        changed.append({g, r, c, g->TextMatrix(r, c), RowLabel(*g, r)});
+        }
+    }
+    ReloadSheetInPlace(sheet);
+    if (!edited) {
+        sheet.Modified = vbFalse;
+        return true;
+    }
+    // The rows the user changed, found again: every one of them, or the changes are not given back.
+    QList<int> rows;
+    for (const ChangedCell &cell : changed) {
+        const int before = rowsBefore.value(cell.grid == sheet.grdForm ? 0 : 1);
+        rows << RowAgain(*cell.grid, cell, before);
+        if (rows.last() < 0 || cell.col >= cell.grid->Cols()) {
+            sheet.Modified = vbFalse;
+            const QString text = GetLangTextOrEmpty(TextStaleRowsGone).arg(saves);
+            if (told)
+                *told = text;
+            ui::MsgBox(text, ui::vbExclamation, GetLangTextOrEmpty(TextSaveFailedTitle));
+            return false;
+        }
+    }
+    for (int i = 0; i < changed.size(); ++i)
+        changed[i].grid->SetTextMatrix(rows[i], changed[i].col, changed[i].text);
+    sheet.Modified = vbTrue;
+    return true;
+}
 
 QList<qint16> UploadTablesOf(qint16 sheetMmc)
 {
@@ -157,6 +275,15 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
         SheetModified = vbTrue;
         ui::MsgBox(NotAvailableText, ui::vbInformation);
         return outcome;
+    }
+
+    // A sheet another Save made stale writes the user's changes over what the file holds now.
+    if (frmChild *sheet = ActiveSheet(); sheet && sheet->MmcNumber() == sheetMmc) {
+        QString told;
+        if (!CatchUpStaleSheet(*sheet, &told)) {
+            outcome.Problems = QStringList{told};
+            return outcome;
+        }
     }
 
     // A sheet whose load failed part-way may show defaults where the file holds other values: it is
@@ -216,6 +343,19 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
     if (online && !save.Failed())
         before = UploadDigests(sheetMmc);
 
+    // What the tables the other open sheets show hold before the saver runs: a sheet whose table it
+    // changes no longer shows what the file holds.
+    frmChild *saving = ActiveSheet();
+    if (saving && saving->MmcNumber() != sheetMmc)
+        saving = nullptr;
+    const auto others = OtherSheetTables(saving);
+    QMap<qint16, std::optional<QByteArray>> shownBefore;
+    if (!save.Failed())
+        for (const auto &other : others)
+            for (qint16 table : other.second)
+                if (!shownBefore.contains(table))
+                    shownBefore.insert(table, TableDigest(table));
+
     // Only a saver that could run at all is worth its time.
     if (!save.Failed())
         SaveStep([&] { saver(mmc, tenantIndex, groupIndex); });
@@ -229,6 +369,14 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
 
     runtime::SkipOnError([] { SaveSheetItemRs.Close(); });
     runtime::SkipOnError([] { SaveSheetDefaultRs.Close(); });
+
+    // The tables the saver changed, of those the other sheets show (read before the commit, in the
+    // transaction that holds what the saver wrote).
+    QSet<qint16> changedTables;
+    if (!save.Failed())
+        for (auto it = shownBefore.cbegin(); it != shownBefore.cend(); ++it)
+            if (TableDigest(it.key()) != it.value())
+                changedTables.insert(it.key());
 
     if (!save.Failed() && inTransaction)
         SaveStep([&] { SystemDb.CommitTrans(); });
@@ -244,10 +392,25 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
         // A sheet the user had not changed still shows what the file holds: it stays unchanged.
         if (edited)
             SheetModified = vbTrue;
-        TellUser(outcome.Problems, edited);
+        // Called off by the user at a saver's question: nothing to tell.
+        outcome.Cancelled = save.Cancelled() && outcome.Problems.isEmpty();
+        if (!outcome.Cancelled)
+            TellUser(outcome.Problems, edited);
         return outcome;
     }
     outcome.Done = true;
+    for (const auto &other : others) {
+        if (!other.first)
+            continue;
+        for (qint16 table : other.second) {
+            if (!changedTables.contains(table))
+                continue;
+            if (!other.first->StaleTables.contains(table))
+                other.first->StaleTables.append(table);
+            if (!other.first->StaleAfterSaveOf.contains(sheetMmc))
+                other.first->StaleAfterSaveOf.append(sheetMmc);
+        }
+    }
     if (frmChild *sheet = ActiveSheet(); sheet && sheet->MmcNumber() == sheetMmc) {
         for (const std::function<void()> &show : save.SavedShows())
             runtime::SkipOnError(show);

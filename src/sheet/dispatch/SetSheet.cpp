@@ -183,6 +183,9 @@ int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIn
 {
     LoadContext load;
     sheet.LoadFailure.reset();
+    // From here on the sheet shows what the file holds.
+    sheet.StaleTables.clear();
+    sheet.StaleAfterSaveOf.clear();
     // What could not be read is never written back: the user learns at once which table, before any
     // other word of the sheet, and its Save is refused (SaveForEachMMC).
     const auto tellFailure = [&] {
@@ -217,6 +220,27 @@ int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIn
     LoadStep([] { SetSheetDefaultRs.Close(); });
     tellFailure();
     return load.FailedSteps();
+}
+
+int ReloadSheetInPlace(frmChild &sheet)
+{
+    grid::FlexGrid &g = *sheet.grdForm;
+    const int top = g.TopRow(), left = g.LeftCol(), row = g.Row(), col = g.Col();
+    qint16 mmc = sheet.MmcNumber();
+    qint16 tenant = sheet.TenantIndex();
+    qint16 group = sheet.GroupIndex();
+    const int failed = LoadSheet(sheet, mmc, tenant, group);
+    runtime::SkipOnError([&] {
+        if (row < g.Rows() && col < g.Cols()) {
+            g.SetRow(row);
+            g.SetCol(col);
+        }
+        if (top < g.Rows())
+            g.SetTopRow(top);
+        if (left < g.Cols())
+            g.SetLeftCol(left);
+    });
+    return failed;
 }
 
 void SetForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)

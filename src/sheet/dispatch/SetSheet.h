@@ -29,6 +29,10 @@ void SetForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
 // count.
 int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
 
+// LoadSheet again on the sheet for the tenant and group it shows, keeping its grid's cursor and scroll
+// where the grid still has those rows and columns. The sheet must be the active one.
+int ReloadSheetInPlace(frmChild &sheet);
+
 // What the user is told of a load that failed part-way: the tables of the file it could not read
 // (language text 2464), or, where no table of the file is to blame, that the sheet was not read
 // completely (2465).

@@ -139,13 +139,18 @@ public:
     SaveContext(const SaveContext &) = delete;
     SaveContext &operator=(const SaveContext &) = delete;
 
-    bool Failed() const { return !problems_.isEmpty(); }
+    // A save that failed, or that the user called off, writes nothing.
+    bool Failed() const { return !problems_.isEmpty() || cancelled_; }
     // Each distinct problem once, in the order first found, followed by the rows it concerns
     // (language text 2487; at most MaxRowsNamed rows, then text 2488 with the number of the others).
     QStringList Problems() const;
     void Fail(const QString &problem);
     // An engine error is told by a language text of its kind, never by its number.
     void Fail(const runtime::RuntimeError &error);
+    // The user answered a saver's question so that nothing is to be written: the save is rolled back
+    // as a failed one, but there is nothing to tell (the sheet keeps its edits).
+    void Cancel() { cancelled_ = true; }
+    bool Cancelled() const { return cancelled_; }
     void SetRowLabel(std::function<QString()> label) { rowLabel_ = std::move(label); }
     static SaveContext *Current();
     // A table besides the sheet's own that the saver changed: on line it is sent after them.
@@ -189,6 +194,7 @@ private:
     const grid::FlexGrid *mainGrid_ = nullptr;
     const grid::FlexGrid *secondGrid_ = nullptr;
     bool edited_ = true;
+    bool cancelled_ = false;
     SaveContext *outer_ = nullptr;
 };
 

@@ -234,6 +234,11 @@ std::optional<QVariant> StoredValue(const QObject &control, int key, const QStri
     return Kept(LoadedOf(control, key), shown);
 }
 
+bool RemembersCells(const QObject &control)
+{
+    return !CellsOf(control).cells.isEmpty();
+}
+
 void RememberShownTexts(QObject &control, const std::function<QString(int key)> &shown)
 {
     if (CellsOf(control).cells.isEmpty())

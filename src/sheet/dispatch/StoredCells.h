@@ -143,6 +143,9 @@ std::optional<QVariant> StoredValue(const QObject &control, int key, const QStri
 // now, and one whose text changed forgets its stored value (as RememberShownTexts does for a grid).
 void RememberShownTexts(QObject &control, const std::function<QString(int key)> &shown);
 
+// True when `control` remembers cells of its own (RememberStored on it).
+bool RemembersCells(const QObject &control);
+
 // A selector is cell 0 of its box, its text what the box shows: the position of the entry chosen (-1
 // for none) and the box's text, so that two entries of one text differ and a text typed over the entry
 // counts as a change.

@@ -69,6 +69,7 @@ constexpr qint16 TextSaveLinkLost = 2369;      // the link went: go on line agai
 constexpr qint16 TextSaveNeedsLink = 2370;     // a sheet carried over a lost link, saved off line
 constexpr qint16 TextSaveOtherSystem = 2381;   // ... saved on line with another system
 constexpr qint16 TextUploadKept = 2492;        // the system refused: save again once it answers
+constexpr qint16 TextStaleQuestion = 2500;     // another Save changed what the sheet shows: save the changes?
 
 // The site the link reaches and the system there, to tell whether a sheet carried over a lost link is
 // saved to the system it was read from.
@@ -158,6 +159,9 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
     // only afterwards, for the wait for the system, so that no message shows behind it.
     qint16 mmc = sheet.MmcNumber();
     const qint16 sheetMmc = mmc;
+    // What the sheet remembers of its load is what the file holds before an on-line Save's upload.
+    if (!CatchUpStaleSheet(sheet))
+        return;
     std::optional<RememberedSheet> before;
     if (OnlineFlag == vbTrue)
         before.emplace(sheet);
@@ -279,6 +283,30 @@ void ReloadSheet(frmChild &sheet)
 int AskSaveChanges()
 {
     return ui::MsgBox(GetLangText(2010), ui::vbYesNoCancel | ui::vbQuestion, GetLangText(2011));
+}
+
+void ShowFileIfStale(frmChild &sheet)
+{
+    if (sheet.StaleTables.isEmpty() || sheet.IsUnloaded() || sheet.SaveRunning || sheet.CarriedFromSite)
+        return;
+    if (!TakeOpenEdits(sheet))
+        return;
+    if (sheet.Modified == vbTrue && sheet.ButtonEnabled(FnSave)) {
+        QStringList saves;
+        for (qint16 mmc : sheet.StaleAfterSaveOf)
+            saves << QString::number(mmc);
+        ResetCursors(sheet);
+        const int answer = ui::MsgBox(GetLangText(TextStaleQuestion).arg(saves.join(QStringLiteral(", "))),
+                                      ui::vbYesNoCancel | ui::vbQuestion, GetLangText(2011));
+        if (answer == ui::vbCancel)
+            return; // as it is; its Save catches up with the file first
+        if (answer == ui::vbYes) {
+            sheet.ExcutetbrChildFunction(FnSave);
+            return;
+        }
+    }
+    ReloadSheetInPlace(sheet);
+    sheet.Modified = vbFalse;
 }
 
 bool AskToSaveSheet(frmChild &sheet, bool staysOpen, bool *cancelled)

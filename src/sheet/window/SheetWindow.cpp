@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -44,6 +45,31 @@ QPointer<frmChild> &LastActivated()
 {
     static QPointer<frmChild> sheet;
     return sheet;
+}
+
+// Set while the program itself brings a sheet window to the front (to ask about it, to open it).
+bool &ProgramActivates()
+{
+    static bool activating = false;
+    return activating;
+}
+
+// The user came back to a sheet: once the activation has settled, and while no question is open, a
+// sheet another Save made stale shows what the file holds (ShowFileIfStale).
+void ShowFileWhenSettled(frmChild *sheet)
+{
+    static const char *const Pending = "orvikStaleCheckPending";
+    if (!sheet || sheet->StaleTables.isEmpty() || sheet->property(Pending).toBool())
+        return;
+    sheet->setProperty(Pending, true);
+    QTimer::singleShot(0, sheet, [target = QPointer<frmChild>(sheet)] {
+        if (!target)
+            return;
+        target->setProperty(Pending, false);
+        if (target->IsUnloaded() || ActiveSheet() != target.data() || QApplication::activeModalWidget())
+            return;
+        ShowFileIfStale(*target);
+    });
 }
 
 void Place(QWidget *w, int left, int top, int width, int height)
@@ -548,6 +574,10 @@ void frmChild::Form_KeyPress(int &keyAscii)
 
 bool frmChild::eventFilter(QObject *watched, QEvent *event)
 {
+    // A sheet that is a window of its own (no document area holds it) is come back to when its window
+    // is activated.
+    if (watched == this && event->type() == QEvent::WindowActivate && !qobject_cast<QMdiSubWindow *>(parentWidget()))
+        ShowFileWhenSettled(this);
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto *w = static_cast<QWidget *>(watched);
         // A key press travels from the focused widget up to its parents; act on it once, where it
@@ -737,10 +767,17 @@ void ActivateSheet(frmChild *sheet)
         // A window the user brings to the front becomes the active sheet as well.
         if (!sub->property("orvikTracksActivation").toBool()) {
             sub->setProperty("orvikTracksActivation", true);
-            QObject::connect(sub, &QMdiSubWindow::aboutToActivate, sheet, [sheet] { LastActivated() = sheet; });
+            QObject::connect(sub, &QMdiSubWindow::aboutToActivate, sheet, [sheet] {
+                LastActivated() = sheet;
+                if (!ProgramActivates())
+                    ShowFileWhenSettled(sheet);
+            });
         }
-        if (QMdiArea *area = sub->mdiArea())
+        if (QMdiArea *area = sub->mdiArea()) {
+            const bool before = std::exchange(ProgramActivates(), true);
             area->setActiveSubWindow(sub);
+            ProgramActivates() = before;
+        }
     } else {
         sheet->raise();
         sheet->activateWindow();

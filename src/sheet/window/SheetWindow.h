@@ -97,6 +97,12 @@ public:
     // still, and it is saved only on line to the same site: that Save reads its tables from the system
     // again, writes the changes into them and sends them.
     std::optional<QString> CarriedFromSite;
+    // The tables of this sheet that another sheet's Save changed since its load, and the MMCs of those
+    // Saves: the sheet no longer shows what the file holds. When the user comes back to it, it is
+    // loaded again (ShowFileIfStale); its own Save first catches up with the file (CatchUpStaleSheet,
+    // SaveSheet.h). Every load of the sheet clears both.
+    QList<qint16> StaleTables;
+    QList<qint16> StaleAfterSaveOf;
 
     // The numeric value of txtMmc (0 when empty or not a number).
     qint16 MmcNumber() const;
@@ -168,6 +174,13 @@ private:
 bool AskToSaveSheet(frmChild &sheet, bool staysOpen = false, bool *cancelled = nullptr);
 // The save question about the active sheet's edits (Yes, No or Cancel; Escape answers Cancel).
 int AskSaveChanges();
+// The user comes back to a sheet whose tables another sheet's Save changed (frmChild::StaleTables):
+// without edits it is loaded again, keeping its selectors, cursor and scroll; with edits the user is
+// asked first (text 2500, Yes, No or Cancel): Yes saves the cells the user changed over what the file
+// holds now, No drops the edits and shows the file, Cancel keeps the sheet as it is (its Save still
+// catches up with the file first). Nothing for a sheet that is not stale, is being saved or is
+// carried over a lost link.
+void ShowFileIfStale(frmChild &sheet);
 
 // The active sheet window: the main window's active child; nullptr when no sheet window is open.
 frmChild *ActiveSheet();

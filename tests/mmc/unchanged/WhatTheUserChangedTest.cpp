@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 class ChangedSaveTest : public UnusualFilesTest {
@@ -575,7 +577,12 @@ TEST_P(OneCellChangedTest, OnlyThatCellsRecordIsWritten)
         [&](const CellEdit &) {
             scripted().Clear();
             sheet->ExcutetbrChildFunction(save);
-            return scripted().MsgBoxTexts().isEmpty();
+            // A question the user answers Yes to go on (a key set that replaces keys stations hold of
+            // their own) refuses nothing; any other message does.
+            const QList<ui::Question> &asked = scripted().Questions();
+            return std::all_of(asked.begin(), asked.end(), [](const ui::Question &q) {
+                return q.kind == ui::QuestionKind::MsgBox && (q.style & 0x70) == ui::vbQuestion;
+            });
         },
         &refused);
     if (!edit) {
