@@ -1,7 +1,6 @@
 // The routing of the load and save dispatchers, the empty-sheet rules, the sort columns and
 // the registry of the groups' loaders and savers.
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/dispatch/SheetRouting.h"
 #include "support/SheetRoutes.h"
 
 #include <gtest/gtest.h>
@@ -44,19 +43,52 @@ TEST(SheetRouting, ALookupBeforeTheGroupsAreRegisteredFailsLoudly)
 
 TEST(SheetRouting, EmptySheetRulesAndSortColumns)
 {
-    EXPECT_EQ(EmptySheetRuleOf(705), EmptySheetRule::NoTest);
+    RegisterMmcGroups();
+    EXPECT_EQ(BehaviourOf(705).emptySheet, EmptySheetRule::NoTest);
     for (qint16 m : {601, 603, 836, 8361})
-        EXPECT_EQ(EmptySheetRuleOf(m), EmptySheetRule::ByColumns) << m;
+        EXPECT_EQ(BehaviourOf(m).emptySheet, EmptySheetRule::ByColumns) << m;
     for (qint16 m : {6011, 6031, 100, 8450})
-        EXPECT_EQ(EmptySheetRuleOf(m), EmptySheetRule::ByRows) << m;
-    EXPECT_EQ(EmptySheetRuleOf(117), EmptySheetRule::ByRowsOrNoGroups);
-    EXPECT_EQ(EmptySheetRuleOf(118), EmptySheetRule::ByRowsOrNoGroups);
-    EXPECT_EQ(EmptySheetRuleOf(8351), EmptySheetRule::Mmc8351Hint);
+        EXPECT_EQ(BehaviourOf(m).emptySheet, EmptySheetRule::ByRows) << m;
+    EXPECT_EQ(BehaviourOf(117).emptySheet, EmptySheetRule::ByRowsOrNoGroups);
+    EXPECT_EQ(BehaviourOf(118).emptySheet, EmptySheetRule::ByRowsOrNoGroups);
+    EXPECT_EQ(BehaviourOf(8351).emptySheet, EmptySheetRule::Mmc8351Hint);
 
     const std::pair<int, int> sorts[] = {{104, 1}, {4251, 1}, {853, 1}, {108, 0},   {1081, 0},
                                          {802, 0}, {105, -1}, {0, -1},  {1082, -1}, {999, -1}};
     for (auto [mmc, key] : sorts)
-        EXPECT_EQ(SortKeyColumnOf(qint16(mmc)), key) << mmc;
+        EXPECT_EQ(BehaviourOf(qint16(mmc)).sortKeyColumn, key) << mmc;
+}
+
+// What a sheet does besides its load and save is registered with it: a number no group names, or a
+// row that leaves its behaviour out, does what the catch-all does; a number a second group names is
+// refused with its behaviour, the first keeping both; new procedures for a group keep its behaviours.
+TEST(SheetGroupRegistry, ABehaviourIsTheRegisteringRowsOrTheCatchAlls)
+{
+    RegisterMmcGroups();
+    const SheetArgsProc nothing = [](const SheetArgs &) {};
+    const SheetGroupProcs before300 =
+        RegisterSheetTable(300, {{{300, 408}, nothing, nothing, {.sortKeyColumn = 0, .emptySheet = EmptySheetRule::ByColumns}},
+                                 {{301}, nothing, nothing}});
+    EXPECT_THROW(RegisterSheetTable(400, {{{401, 408}, nothing, nothing, {.sortKeyColumn = 1}}}), std::logic_error);
+
+    const SheetBehaviour catchAll;
+    const struct {
+        qint16 mmc;
+        int sortKeyColumn;
+        EmptySheetRule emptySheet;
+    } cases[] = {
+        {300, 0, EmptySheetRule::ByColumns},
+        {408, 0, EmptySheetRule::ByColumns},
+        {301, catchAll.sortKeyColumn, catchAll.emptySheet},
+        {302, catchAll.sortKeyColumn, catchAll.emptySheet}, // no group names it now
+        {9876, catchAll.sortKeyColumn, catchAll.emptySheet},
+    };
+    RegisterSheetGroup(300, SheetProc{}, SheetProc{}); // not built: its numbers keep their behaviour
+    for (const auto &c : cases) {
+        EXPECT_EQ(BehaviourOf(c.mmc).sortKeyColumn, c.sortKeyColumn) << c.mmc;
+        EXPECT_EQ(BehaviourOf(c.mmc).emptySheet, c.emptySheet) << c.mmc;
+    }
+    RegisterSheetGroup(300, before300);
 }
 
 TEST(SheetGroupRegistry, ProceduresAreFoundThroughTheRoutingTable)
