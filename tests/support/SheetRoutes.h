@@ -11,13 +11,14 @@
 inline const QList<qint16> BuiltGroups = {100, 110, 200, 210, 300, 310, 400, 410, 420, 430, 500, 510, 600,
                                           610, 700, 710, 720, 730, 740, 750, 800, 810, 830, 840, 850, 900};
 
-// Every group with the numbers it serves and without its loader and saver: each sheet opens as one
-// of a group that is not built until the test registers procedures for its group.
+// Every group with the numbers it serves and what its sheets do besides their load and save, without
+// its loader and saver: each sheet opens as one of a group that is not built until the test registers
+// procedures for its group.
 inline void RegisterBuiltRoutes()
 {
     RegisterMmcGroups();
     for (const qint16 group : BuiltGroups)
-        RegisterSheetGroup(group, SheetGroupProcs{{}, {}, {}, SheetGroupOf(group).Numbers});
+        RegisterSheetGroup(group, SheetProc{}, SheetProc{});
 }
 
 // Takes every group out again, numbers and all.

@@ -7,17 +7,20 @@ void RegisterMmc100Group()
 {
     using namespace mmc100;
     using A = const SheetArgs &;
+    const SheetArgsProc load1021 = [](A a) { Load1021(a.mmc, a.index1); };
+    const SheetArgsProc save1021 = [](A a) { Save1021(a.mmc, a.index1); };
     RegisterSheetTable(
         100, {
-                 {{100}, [](A a) { Load100(a.mmc, a.index1); }, [](A a) { Save100(a.mmc, a.index1); }},
-                 {{101}, [](A a) { Load101(a.mmc, a.index1); }, [](A a) { Save101(a.mmc, a.index1); }},
-                 {{102}, [](A a) { Load102(a.mmc, a.index1); }, [](A a) { Save102(a.mmc, a.index1); }},
-                 {{103, 104}, [](A a) { Load103(a.mmc, a.index1); }, [](A a) { Save103(a.mmc, a.index1); }},
+                 {{100}, [](A a) { Load100(a.mmc, a.index1); }, [](A a) { Save100(a.mmc, a.index1); }, {.sortKeyColumn = 1}},
+                 {{101}, [](A a) { Load101(a.mmc, a.index1); }, [](A a) { Save101(a.mmc, a.index1); }, {.sortKeyColumn = 1}},
+                 {{102}, [](A a) { Load102(a.mmc, a.index1); }, [](A a) { Save102(a.mmc, a.index1); }, {.sortKeyColumn = 1}},
+                 {{103, 104}, [](A a) { Load103(a.mmc, a.index1); }, [](A a) { Save103(a.mmc, a.index1); }, {.sortKeyColumn = 1}},
                  {{105}, [](A a) { Load105(a.mmc, a.index1, a.index2); }, [](A a) { Save105(a.mmc, a.index1, a.index2); }},
-                 {{108}, [](A a) { Load108(a.mmc, a.index1); }, {}},
-                 {{109}, [](A a) { Load109(a.mmc, a.index1); }, [](A a) { Save109(a.mmc, a.index1); }},
-                 {{1021, 1022, 1031}, [](A a) { Load1021(a.mmc, a.index1); }, [](A a) { Save1021(a.mmc, a.index1); }},
-                 {{1081}, [](A a) { Load1081(a.mmc, a.index1); }, {}},
+                 {{108}, [](A a) { Load108(a.mmc, a.index1); }, {}, {.sortKeyColumn = 0}},
+                 {{109}, [](A a) { Load109(a.mmc, a.index1); }, [](A a) { Save109(a.mmc, a.index1); }, {.sortKeyColumn = 1}},
+                 {{1021, 1031}, load1021, save1021, {.sortKeyColumn = 1}},
+                 {{1022}, load1021, save1021},
+                 {{1081}, [](A a) { Load1081(a.mmc, a.index1); }, {}, {.sortKeyColumn = 0}},
                  {{1082}, [](A a) { Load1082(a.mmc, a.index1); }, {}},
              });
 }

@@ -21,16 +21,17 @@ void RegisterMmc300Group()
     const SheetArgsProc loadPortMasks = [](A a) { LoadPortMasks(a.mmc, a.index2); };
     const SheetArgsProc savePortMasks = [](A a) { SavePortMasks(a.mmc, a.index2); };
     RegisterSheetTable(300, {
-                                {{300, 301, 302, 305, 306, 308, 309, 408}, loadPorts, savePorts},
+                                {{300, 301, 302, 305, 306, 308, 309, 408}, loadPorts, savePorts, {.sortKeyColumn = 1}},
                                 {{303}, [](A a) { Load303(a.index1); }, [](A a) { Save303(a.index1); }},
                                 {{304, 314, 433},
                                  [](A a) { LoadStationMasks(a.mmc, a.index1, a.index2); },
-                                 [](A a) { SaveStationMasks(a.mmc, a.index1, a.index2); }},
+                                 [](A a) { SaveStationMasks(a.mmc, a.index1, a.index2); },
+                                 {.sortKeyColumn = 1}},
                                 {{3041}, loadPortMasks, savePortMasks},
                             });
     RegisterSheetTable(310, {
-                                {{310, 312, 316, 317, 318, 319, 320}, loadPorts, savePorts},
-                                {{321}, [](A a) { Load321(a.index1); }, [](A a) { Save321(a.index1); }},
+                                {{310, 312, 316, 317, 318, 319, 320}, loadPorts, savePorts, {.sortKeyColumn = 1}},
+                                {{321}, [](A a) { Load321(a.index1); }, [](A a) { Save321(a.index1); }, {.sortKeyColumn = 1}},
                                 {{3141}, loadPortMasks, savePortMasks},
                             });
 }

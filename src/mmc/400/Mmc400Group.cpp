@@ -173,27 +173,30 @@ void RegisterMmc400Group()
     using A = const SheetArgs &;
     const SheetArgsProc loadCoded = [](A a) { LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1); };
     const SheetArgsProc saveCoded = [](A a) { SaveCodedPortRows(*CodedSheetOf(a.mmc)); };
-    RegisterSheetTable(400, {
-                                {{400},
-                                 [](A a) {
-                                     LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1);
-                                     if (grid::FlexGrid *g = portsheet::SheetGrid())
-                                         Mmc400ColumnRules(*g);
-                                 },
-                                 saveCoded},
-                                {{401, 402}, loadCoded, saveCoded},
-                                {{403},
-                                 [](A a) {
-                                     LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1);
-                                     if (grid::FlexGrid *g = portsheet::SheetGrid())
-                                         portsheet::DayNightHeader(*g, 2);
-                                 },
-                                 saveCoded},
-                                {{404, 405}, [](A a) { Load404(a.mmc, a.index1); }, [](A a) { Save404(a.mmc); }},
-                                {{406}, [](A a) { Load406(a.index1); }, [](A) { Save406(); }},
-                                {{407}, [](A) { Load407(); }, [](A) { Save407(); }},
-                                {{409}, [](A) { Load409(); }, {}},
-                            });
+    RegisterSheetTable(400,
+                       {
+                           {{400},
+                            [](A a) {
+                                LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1);
+                                if (grid::FlexGrid *g = portsheet::SheetGrid())
+                                    Mmc400ColumnRules(*g);
+                            },
+                            saveCoded,
+                            {.sortKeyColumn = 1}},
+                           {{401, 402}, loadCoded, saveCoded, {.sortKeyColumn = 1}},
+                           {{403},
+                            [](A a) {
+                                LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1);
+                                if (grid::FlexGrid *g = portsheet::SheetGrid())
+                                    portsheet::DayNightHeader(*g, 2);
+                            },
+                            saveCoded,
+                            {.sortKeyColumn = 1}},
+                           {{404, 405}, [](A a) { Load404(a.mmc, a.index1); }, [](A a) { Save404(a.mmc); }, {.sortKeyColumn = 1}},
+                           {{406}, [](A a) { Load406(a.index1); }, [](A) { Save406(); }, {.sortKeyColumn = 1}},
+                           {{407}, [](A) { Load407(); }, [](A) { Save407(); }, {.sortKeyColumn = 1}},
+                           {{409}, [](A) { Load409(); }, {}, {.sortKeyColumn = 0}},
+                       });
     RegisterSheetTable(410, {
                                 {{410},
                                  [](A a) {
@@ -206,11 +209,13 @@ void RegisterMmc400Group()
                                          Save410Packed();
                                      else
                                          SaveCodedPortRows(*CodedSheetOf(410));
-                                 }},
-                                {{411}, [](A a) { Load411(a.index1); }, [](A) { Save411(); }},
-                                {{412, 413, 414, 415, 417, 418}, loadCoded, saveCoded},
-                                {{416}, [](A a) { Load416(a.index1); }, [](A) { Save416(); }},
-                                {{419}, [](A a) { Load419(a.index1); }, [](A) { Save419(); }},
+                                 },
+                                 {.sortKeyColumn = 1}},
+                                {{411}, [](A a) { Load411(a.index1); }, [](A) { Save411(); }, {.sortKeyColumn = 1}},
+                                {{412, 413, 414, 415, 418}, loadCoded, saveCoded, {.sortKeyColumn = 1}},
+                                {{417}, loadCoded, saveCoded},
+                                {{416}, [](A a) { Load416(a.index1); }, [](A) { Save416(); }, {.sortKeyColumn = 1}},
+                                {{419}, [](A a) { Load419(a.index1); }, [](A) { Save419(); }, {.sortKeyColumn = 1}},
                             });
     RegisterChoiceRule({400, 401, 402, 403, 407, 410, 412, 413, 414, 415, 416, 417, 418});
 }

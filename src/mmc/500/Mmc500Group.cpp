@@ -7,19 +7,21 @@ void RegisterMmc500Group()
 {
     using namespace mmc500;
     using A = const SheetArgs &;
-    RegisterSheetTable(
-        500, {
-                 {{500}, [](A a) { Load500(a.index1); }, [](A a) { Save500(a.index1); }},
-                 {{501}, [](A a) { Load501(a.index1); }, [](A a) { Save501(a.index1); }},
-                 {{502, 503}, [](A a) { LoadPortValues(a.mmc, a.index1); }, [](A a) { SavePortValues(a.mmc, a.index1); }},
-                 {{504}, [](A) { Load504(); }, [](A) { Save504(); }},
-                 {{505}, [](A) { Load505(); }, [](A) { Save505(); }},
-                 {{506}, [](A) { Load506(); }, [](A) { Save506(); }},
-                 {{507}, [](A a) { Load507(a.index1); }, [](A a) { Save507(a.index1); }},
-                 {{508}, [](A a) { Load508(a.index1); }, [](A a) { Save508(a.index1); }},
-             });
+    RegisterSheetTable(500, {
+                                {{500}, [](A a) { Load500(a.index1); }, [](A a) { Save500(a.index1); }},
+                                {{501}, [](A a) { Load501(a.index1); }, [](A a) { Save501(a.index1); }, {.sortKeyColumn = 1}},
+                                {{502, 503},
+                                 [](A a) { LoadPortValues(a.mmc, a.index1); },
+                                 [](A a) { SavePortValues(a.mmc, a.index1); },
+                                 {.sortKeyColumn = 1}},
+                                {{504}, [](A) { Load504(); }, [](A) { Save504(); }},
+                                {{505}, [](A) { Load505(); }, [](A) { Save505(); }},
+                                {{506}, [](A) { Load506(); }, [](A) { Save506(); }, {.sortKeyColumn = 1}},
+                                {{507}, [](A a) { Load507(a.index1); }, [](A a) { Save507(a.index1); }},
+                                {{508}, [](A a) { Load508(a.index1); }, [](A a) { Save508(a.index1); }},
+                            });
     RegisterSheetTable(510, {
-                                {{510}, [](A) { Load510(); }, [](A) { Save510(); }},
+                                {{510}, [](A) { Load510(); }, [](A) { Save510(); }, {.sortKeyColumn = 1}},
                                 {{511}, [](A) { Load511(); }, [](A) { Save511(); }},
                                 {{512}, [](A a) { Load512(a.index1); }, [](A a) { Save512(a.index1); }},
                                 {{513}, [](A a) { Load513(a.index1); }, [](A a) { Save513(a.index1); }},

@@ -7,15 +7,16 @@ void RegisterMmc700Group()
 {
     using namespace mmc700;
     using A = const SheetArgs &;
-    RegisterSheetTable(700, {
-                                {{701}, [](A a) { Load701(a.index1, a.index2); }, [](A a) { Save701(a.index1); }},
-                                {{702, 703}, [](A a) { Load702(a.mmc); }, [](A a) { Save702(a.mmc); }},
-                                {{704}, [](A) { Load704(); }, [](A) { Save704(); }},
-                                {{705}, [](A a) { Load705(a.index1); }, [](A a) { Save705(a.index1); }},
-                                {{707}, [](A a) { Load707(a.index1); }, [](A a) { Save707(a.index1); }},
-                                {{708}, [](A a) { Load708(a.index1); }, [](A a) { Save708(a.index1); }},
-                                {{709, 7091, 7092}, [](A a) { Load709(a.mmc, a.index1); }, [](A a) { Save709(a.mmc, a.index1); }},
-                            });
+    RegisterSheetTable(
+        700, {
+                 {{701}, [](A a) { Load701(a.index1, a.index2); }, [](A a) { Save701(a.index1); }, {.sortKeyColumn = 1}},
+                 {{702, 703}, [](A a) { Load702(a.mmc); }, [](A a) { Save702(a.mmc); }},
+                 {{704}, [](A) { Load704(); }, [](A) { Save704(); }},
+                 {{705}, [](A a) { Load705(a.index1); }, [](A a) { Save705(a.index1); }, {.emptySheet = EmptySheetRule::NoTest}},
+                 {{707}, [](A a) { Load707(a.index1); }, [](A a) { Save707(a.index1); }},
+                 {{708}, [](A a) { Load708(a.index1); }, [](A a) { Save708(a.index1); }},
+                 {{709, 7091, 7092}, [](A a) { Load709(a.mmc, a.index1); }, [](A a) { Save709(a.mmc, a.index1); }},
+             });
     RegisterSheetTable(710, {
                                 {{710}, [](A a) { Load710(a.index1); }, [](A a) { Save710(a.index1); }},
                                 {{711}, [](A a) { Load711(a.index1); }, [](A a) { Save711(a.index1); }},

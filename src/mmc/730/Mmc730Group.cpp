@@ -13,20 +13,21 @@ void RegisterMmc730Group()
                                 {{732}, [](A a) { Load732(a.index1, a.index2); }, [](A a) { Save732(a.index1, a.index2); }},
                                 {{733}, [](A a) { Load733(a.index1); }, [](A a) { Save733(a.index1); }},
                                 {{734}, [](A a) { Load734(a.index1); }, [](A a) { Save734(a.index1); }},
-                                {{735}, [](A a) { Load735(a.index1); }, [](A a) { Save735(a.index1); }},
+                                {{735}, [](A a) { Load735(a.index1); }, [](A a) { Save735(a.index1); }, {.sortKeyColumn = 1}},
                                 {{736}, [](A) { Load736(); }, [](A) { Save736(); }},
                                 {{737}, [](A) { Load737(); }, [](A) { Save737(); }},
                             });
-    RegisterSheetTable(740, {
-                                {{740}, [](A) { Load740(); }, [](A) { Save740(); }},
-                                {{741}, [](A a) { Load741(a.index1); }, [](A a) { Save741(a.index1); }},
-                                {{743}, [](A a) { Load743(a.index1); }, [](A a) { Save743(a.index1); }},
-                                {{744}, [](A a) { Load744(a.index1); }, [](A a) { Save744(a.index1); }},
-                                {{745}, [](A) { Load745(); }, [](A) { Save745(); }},
-                                {{746}, [](A a) { Load746(a.index1); }, [](A a) { Save746(a.index1); }},
-                                {{747}, [](A a) { Load747(a.index1); }, [](A a) { Save747(a.index1); }},
-                                {{748, 749}, [](A a) { Load748(a.mmc, a.index1); }, [](A a) { Save748(a.mmc); }},
-                            });
+    RegisterSheetTable(740,
+                       {
+                           {{740}, [](A) { Load740(); }, [](A) { Save740(); }},
+                           {{741}, [](A a) { Load741(a.index1); }, [](A a) { Save741(a.index1); }, {.sortKeyColumn = 1}},
+                           {{743}, [](A a) { Load743(a.index1); }, [](A a) { Save743(a.index1); }, {.sortKeyColumn = 1}},
+                           {{744}, [](A a) { Load744(a.index1); }, [](A a) { Save744(a.index1); }},
+                           {{745}, [](A) { Load745(); }, [](A) { Save745(); }},
+                           {{746}, [](A a) { Load746(a.index1); }, [](A a) { Save746(a.index1); }},
+                           {{747}, [](A a) { Load747(a.index1); }, [](A a) { Save747(a.index1); }},
+                           {{748, 749}, [](A a) { Load748(a.mmc, a.index1); }, [](A a) { Save748(a.mmc); }, {.sortKeyColumn = 1}},
+                       });
     RegisterSheetTable(750, {
                                 {{750}, [](A) { Load750(); }, [](A) { Save750(); }},
                                 {{751}, [](A) { Load751(); }, [](A) { Save751(); }},

@@ -7,16 +7,17 @@ void RegisterMmc800Group()
 {
     using namespace mmc800;
     using A = const SheetArgs &;
-    RegisterSheetTable(800, {
-                                {{801}, [](A) { Load801(); }, [](A) { Save801(); }},
-                                {{802}, [](A a) { Load802(a.index1, a.index2); }, [](A a) { Save802(a.index1); }},
-                                {{803}, [](A a) { Load803(a.index1, a.index2); }, [](A a) { Save803(a.index1, a.index2); }},
-                                {{804}, [](A) { Load804(); }, [](A) { Save804(); }},
-                                {{805}, [](A) { Load805(); }, [](A) { Save805(); }},
-                                {{807, 8071}, [](A a) { Load807(a.mmc, a.index2); }, [](A a) { Save807(a.mmc, a.index2); }},
-                                {{808}, [](A) { Load808(); }, [](A) { Save808(); }},
-                                {{809}, [](A a) { LoadOneCode(a.mmc); }, [](A a) { SaveOneCode(a.mmc); }},
-                            });
+    RegisterSheetTable(
+        800, {
+                 {{801}, [](A) { Load801(); }, [](A) { Save801(); }},
+                 {{802}, [](A a) { Load802(a.index1, a.index2); }, [](A a) { Save802(a.index1); }, {.sortKeyColumn = 0}},
+                 {{803}, [](A a) { Load803(a.index1, a.index2); }, [](A a) { Save803(a.index1, a.index2); }},
+                 {{804}, [](A) { Load804(); }, [](A) { Save804(); }},
+                 {{805}, [](A) { Load805(); }, [](A) { Save805(); }},
+                 {{807, 8071}, [](A a) { Load807(a.mmc, a.index2); }, [](A a) { Save807(a.mmc, a.index2); }},
+                 {{808}, [](A) { Load808(); }, [](A) { Save808(); }},
+                 {{809}, [](A a) { LoadOneCode(a.mmc); }, [](A a) { SaveOneCode(a.mmc); }},
+             });
     RegisterSheetTable(810, {
                                 {{810}, [](A a) { Load810(a.index2); }, [](A a) { Save810(a.index2); }},
                                 {{811, 812}, [](A a) { LoadOneCode(a.mmc); }, [](A a) { SaveOneCode(a.mmc); }},
@@ -24,7 +25,7 @@ void RegisterMmc800Group()
                                 {{820, 8201, 8202}, [](A a) { Load820(a.mmc); }, [](A a) { Save820(a.mmc); }},
                                 {{821}, [](A) { Load821(); }, [](A) { Save821(); }},
                                 {{822}, [](A a) { Load822(a.index1); }, [](A) { Save822(); }},
-                                {{823}, [](A a) { Load823(a.index2); }, [](A a) { Save823(a.index2); }},
+                                {{823}, [](A a) { Load823(a.index2); }, [](A a) { Save823(a.index2); }, {.sortKeyColumn = 1}},
                                 {{824}, [](A a) { Load824(a.index1); }, [](A) { Save824(); }},
                                 {{825}, [](A a) { Load825(a.index1); }, [](A a) { Save825(a.index1); }},
                                 {{826}, [](A) { Load826(); }, [](A) { Save826(); }},

@@ -232,7 +232,7 @@ QList<GroupSheet> CardSheets()
     return {
         {{831}, Load831, Save831},
         {{8311}, Load8311, Save8311},
-        {{836}, Load836, Save836},
+        {{836}, Load836, Save836, {.emptySheet = EmptySheetRule::ByColumns}},
     };
 }
 

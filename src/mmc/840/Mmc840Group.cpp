@@ -8,7 +8,7 @@ void RegisterMmc840Group()
     using namespace mmc840;
     using A = const SheetArgs &;
     RegisterSheetTable(840, {
-                                {{840}, [](A a) { Load840(a.mmc, a.index1); }, [](A) { Save840(); }},
+                                {{840}, [](A a) { Load840(a.mmc, a.index1); }, [](A) { Save840(); }, {.sortKeyColumn = 1}},
                                 {{841}, [](A) { Load841(); }, [](A) { Save841(); }},
                                 {{8450, 8451}, [](A a) { Load845(a.index2); }, [](A a) { Save845(a.index2); }},
                                 {{846}, [](A a) { Load846(a.mmc, a.index1); }, [](A) { Save846(); }},

@@ -15,7 +15,7 @@ void RegisterMmc850Group()
                                 {{850}, [](A) { Load850(); }, {}},
                                 {{851}, [](A) { Load851(); }, {}},
                                 {{852}, [](A) { Load852(); }, [](A) { Save852(); }},
-                                {{853}, [](A a) { Load853(a.index2); }, [](A a) { Save853(a.index2); }},
+                                {{853}, [](A a) { Load853(a.index2); }, [](A a) { Save853(a.index2); }, {.sortKeyColumn = 1}},
                                 {{854}, [](A) { Load854(); }, [](A) { Save854(); }},
                                 {{856}, [](A) { Load856(); }, {}},
                                 {{859}, [](A) { Load859(); }, {}},

@@ -1,7 +1,6 @@
 #include "sheet/dispatch/SetSheet.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/dispatch/SheetRouting.h"
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/window/CellRule.h"
@@ -132,7 +131,7 @@ void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool lo
         LoadStep([&] { Need(sheet.grdForm).SetRows(sheet.grdForm->FixedRows()); });
         ShowEmptySheet(sheet, mmc);
     } else {
-        const EmptySheetRule rule = EmptySheetRuleOf(mmc);
+        const EmptySheetRule rule = BehaviourOf(mmc).emptySheet;
         if (rule == EmptySheetRule::Mmc8351Hint) {
             if (ActiveVersion < 213) {
                 LoadStep([&] {
@@ -156,7 +155,7 @@ void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool lo
         LoadStep([&] { sheet.SetButtonEnabled(FnSave, false); });
 
     // Initial order of the data rows.
-    const int key = SortKeyColumnOf(mmc);
+    const int key = BehaviourOf(mmc).sortKeyColumn;
     if (loaded && key >= 0) {
         LoadStep([&] {
             grid::FlexGrid &g = Need(sheet.grdForm);

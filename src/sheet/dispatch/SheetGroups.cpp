@@ -64,7 +64,8 @@ SheetGroupProcs RegisterSheetGroup(qint16 group, SheetGroupProcs procs)
 
 SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save)
 {
-    return RegisterSheetGroup(group, SheetGroupProcs{std::move(load), std::move(save), {}, SheetGroupOf(group).Numbers});
+    const SheetGroupProcs before = SheetGroupOf(group);
+    return RegisterSheetGroup(group, SheetGroupProcs{std::move(load), std::move(save), {}, before.Numbers, before.Behaviours});
 }
 
 qint16 GroupOfMmc(qint16 mmc)
@@ -86,8 +87,13 @@ SheetGroupProcs SheetGroupOf(qint16 group)
 SheetGroupProcs SheetTableProcs(QList<GroupSheet> sheets)
 {
     QList<qint16> numbers;
-    for (const GroupSheet &sheet : sheets)
+    QHash<qint16, SheetBehaviour> behaviours;
+    for (const GroupSheet &sheet : sheets) {
         numbers += sheet.numbers;
+        for (const qint16 mmc : sheet.numbers)
+            if (!behaviours.contains(mmc))
+                behaviours.insert(mmc, sheet.behaviour);
+    }
     const auto table = std::make_shared<const QList<GroupSheet>>(std::move(sheets));
     const auto rowOf = [table](qint16 mmc) -> const GroupSheet * {
         for (const GroupSheet &sheet : *table)
@@ -106,7 +112,7 @@ SheetGroupProcs SheetTableProcs(QList<GroupSheet> sheets)
         const GroupSheet *sheet = rowOf(mmc);
         return !sheet || bool(sheet->save);
     };
-    return SheetGroupProcs{run(&GroupSheet::load), run(&GroupSheet::save), saves, numbers};
+    return SheetGroupProcs{run(&GroupSheet::load), run(&GroupSheet::save), saves, numbers, behaviours};
 }
 
 SheetGroupProcs RegisterSheetTable(qint16 group, QList<GroupSheet> sheets)
@@ -117,6 +123,10 @@ SheetGroupProcs RegisterSheetTable(qint16 group, QList<GroupSheet> sheets)
 SheetProc SheetLoaderFor(qint16 mmc)
 {
     return SheetGroupOf(GroupOfMmc(mmc)).Load;
+}
+SheetBehaviour BehaviourOf(qint16 mmc)
+{
+    return SheetGroupOf(GroupOfMmc(mmc)).Behaviours.value(mmc);
 }
 // A sheet its group's table names without a saver (a view) is never saved: its Save stays off and a
 // save writes nothing.

@@ -20,7 +20,9 @@
 // loader or saver ends it and counts as one failed step.
 #include "platform/dao/Dao.h"
 #include "platform/runtime/RuntimeError.h"
+#include "sheet/dispatch/SheetBehaviour.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -43,11 +45,14 @@ struct SheetGroupProcs {
     std::function<bool(qint16 mmc)> Saves;
     // The MMC numbers the group serves: the numbers its table names.
     QList<qint16> Numbers;
+    // What the sheets of the group do besides their load and save, by MMC number (a number without
+    // one does what the catch-all does).
+    QHash<qint16, SheetBehaviour> Behaviours = {};
 };
 
 // Registers the loader and saver of a group (100, 110, ... 900, named by the first number of its
 // sheets) and returns what was registered before, so that a test can put it back. The form with two
-// procedures replaces those of the group and keeps the numbers it serves (two empty ones leave a group
+// procedures replaces those of the group and keeps the numbers it serves and their behaviour (two empty ones leave a group
 // that is not built: its numbers open empty and cannot be saved); SheetGroupProcs{} unregisters it.
 // A number that another registered group serves is refused (std::logic_error): each MMC has one group.
 SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save);
@@ -64,6 +69,10 @@ qint16 GroupOfMmc(qint16 mmc);
 // is empty too for a number its group's table holds in a row without a saver: the views, never
 // saved).
 SheetProc SheetLoaderFor(qint16 mmc);
+// What the sheet of an MMC number does besides its load and save, as its group registered it; a
+// number its group registered nothing for, or no group names, behaves as SheetBehaviour{} says. Like
+// GroupOfMmc it throws std::logic_error when no group is registered.
+SheetBehaviour BehaviourOf(qint16 mmc);
 SheetProc SheetSaverFor(qint16 mmc);
 bool HasSheetLoader(qint16 mmc);
 bool HasSheetSaver(qint16 mmc);
@@ -72,13 +81,15 @@ bool HasSheetSaver(qint16 mmc);
 //
 //     RegisterSheetTable(610, {
 //         {{610}, [](const SheetArgs &a) { Load610(a.index1); }, [](const SheetArgs &a) { Save610(a.index1); }},
-//         {{611, 612}, ...},
+//         {{611, 612}, load611, save611, {.sortKeyColumn = 1}},
 //     });
 //
 // The MMC numbers the rows name are the numbers the group serves (GroupOfMmc). The group's loader runs
 // the load of the row that holds the MMC number, its saver the row's save; a row without a load or a
 // save (a view) does nothing, and a row without a save keeps the sheet's Save off (HasSheetSaver). A
 // number no row holds reaches a table only as the catch-all group's: it does nothing and keeps Save on.
+// A row's behaviour (SheetBehaviour.h) is what each of its numbers does besides; a row that leaves it
+// out does what a sheet without a rule of its own does.
 struct SheetArgs {
     qint16 mmc = 0;
     qint16 index1 = 0; // the tenant, for the sheets kept per tenant
@@ -89,6 +100,7 @@ struct GroupSheet {
     QList<qint16> numbers; // the MMC numbers the sheet is drawn for
     SheetArgsProc load;
     SheetArgsProc save; // empty: never saved
+    SheetBehaviour behaviour = {};
 };
 SheetGroupProcs RegisterSheetTable(qint16 group, QList<GroupSheet> sheets);
 // The loader and saver of such a table, not registered: for a group that wraps them in steps of its

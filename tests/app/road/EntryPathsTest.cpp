@@ -14,7 +14,7 @@
 #include "shell/main/MmcTree.h"
 #include "shell/startup/StartWindow.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/dispatch/SheetRouting.h"
+#include "sheet/dispatch/SheetBehaviour.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
 #include "sheet/rules/values/DuplicateDialog.h"

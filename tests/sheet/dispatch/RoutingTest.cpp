@@ -2,7 +2,6 @@
 // the registry of the groups' loaders and savers.
 #include "TestPaths.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/dispatch/SheetRouting.h"
 #include "support/SheetRoutes.h"
 
 #include "platform/dao/Dao.h"
@@ -126,19 +125,43 @@ TEST_F(RegisteredRoutesTest, ANumberNoGroupNamesGoesToTheCatchAll)
         }
 }
 
-// The numbers the empty-sheet rule and the initial sort treat apart are sheets of a group: a rule
-// never outlives its sheet. A sort column is a column of its sheet's layout.
-TEST_F(RegisteredRoutesTest, EmptySheetRulesAndSortColumnsBelongToSheets)
+// A sheet's sort column is a column of its sheet's layout.
+TEST_F(RegisteredRoutesTest, SortColumnsAreColumnsOfTheirSheets)
 {
-    const QSet<qint16> named = NamedNumbers();
-    for (int mmc = 0; mmc <= 32767; ++mmc) {
-        const auto m = qint16(mmc);
-        if (EmptySheetRuleOf(m) != EmptySheetRule::ByRows || SortKeyColumnOf(m) != -1) {
-            EXPECT_TRUE(named.contains(m)) << mmc << " has a rule of its own but no group names it";
-        }
-    }
     for (auto layout = layoutCols.cbegin(); layout != layoutCols.cend(); ++layout)
-        EXPECT_LT(SortKeyColumnOf(layout.key()), layout.value()) << layout.key();
+        EXPECT_LT(BehaviourOf(layout.key()).sortKeyColumn, layout.value()) << layout.key();
+}
+
+// What a sheet does besides its load and save is registered with it: a number no group names, or a
+// row that leaves its behaviour out, does what the catch-all does; a number a second group names is
+// refused with its behaviour, the first keeping both; new procedures for a group keep its behaviours.
+TEST(SheetGroupRegistry, ABehaviourIsTheRegisteringRowsOrTheCatchAlls)
+{
+    RegisterMmcGroups();
+    const SheetArgsProc nothing = [](const SheetArgs &) {};
+    const SheetGroupProcs before300 =
+        RegisterSheetTable(300, {{{300, 408}, nothing, nothing, {.sortKeyColumn = 0, .emptySheet = EmptySheetRule::ByColumns}},
+                                 {{301}, nothing, nothing}});
+    EXPECT_THROW(RegisterSheetTable(400, {{{401, 408}, nothing, nothing, {.sortKeyColumn = 1}}}), std::logic_error);
+
+    const SheetBehaviour catchAll;
+    const struct {
+        qint16 mmc;
+        int sortKeyColumn;
+        EmptySheetRule emptySheet;
+    } cases[] = {
+        {300, 0, EmptySheetRule::ByColumns},
+        {408, 0, EmptySheetRule::ByColumns},
+        {301, catchAll.sortKeyColumn, catchAll.emptySheet},
+        {302, catchAll.sortKeyColumn, catchAll.emptySheet}, // no group names it now
+        {9876, catchAll.sortKeyColumn, catchAll.emptySheet},
+    };
+    RegisterSheetGroup(300, SheetProc{}, SheetProc{}); // not built: its numbers keep their behaviour
+    for (const auto &c : cases) {
+        EXPECT_EQ(BehaviourOf(c.mmc).sortKeyColumn, c.sortKeyColumn) << c.mmc;
+        EXPECT_EQ(BehaviourOf(c.mmc).emptySheet, c.emptySheet) << c.mmc;
+    }
+    RegisterSheetGroup(300, before300);
 }
 
 TEST(SheetGroupRegistry, ProceduresAreFoundThroughTheRoutingTable)
