@@ -29,8 +29,13 @@ void Save501(qint16 index1);
 void LoadPortValues(qint16 mmc, qint16 index1); // 502, 503
 void SavePortValues(qint16 mmc, qint16 index1);
 void Load504();
+// What the 504 sheet shows for its number not set.
+inline const QString Default504 = QStringLiteral("33");
 void Save504();
 void Load505();
+// What the 505 sheet shows without a record: the computer's clock now, a cell each (year, month,
+// day, the day of the week as its item text of `items`, hour, minute).
+QStringList ClockShown505(dao::Recordset &items);
 void Save505();
 void Load506();
 // What a row of the 506 sheet shows of a tone: the kind's item text (of `items`) and the four values,
@@ -40,6 +45,8 @@ void Save506();
 void Load507(qint16 index1);
 void Save507(qint16 index1);
 void Load508(qint16 index1);
+// What the 508 sheet shows for either of its values not set.
+inline const QString Default508 = QStringLiteral("100");
 void Save508(qint16 index1);
 
 void Load510();

@@ -306,10 +306,6 @@ void SavePortValues(qint16 mmc, qint16 index1)
 
 // ---------------------------------------------------------------- 504
 
-namespace {
-const QString Default504Number = QStringLiteral("33");
-} // namespace
-
 void Load504()
 {
     grid::FlexGrid *g = Grid();
@@ -319,10 +315,10 @@ void Load504()
     // The second setting is shown as an item text, its default the text of code 0, so that the code
     // stored never depends on the language.
     if (!HasRecord(rs)) {
-        LoadStep([&] { g->SetTextMatrix(1, 0, Default504Number); });
+        LoadStep([&] { g->SetTextMatrix(1, 0, Default504); });
         LoadStep([&] { g->SetTextMatrix(1, 1, GetItemText(SetSheetItemRs, 0)); });
     } else {
-        ShowNumber(*g, 1, 0, FieldOf(rs, 0), 255, Default504Number);
+        ShowNumber(*g, 1, 0, FieldOf(rs, 0), 255, Default504);
         const QVariant code = FieldOf(rs, 1);
         LoadStep([&] { ShowStored(*g, 1, 1, CodeShown(SetSheetItemRs, code, 0), code); });
     }
@@ -388,6 +384,14 @@ Range Range505(int col)
 
 } // namespace
 
+QStringList ClockShown505(dao::Recordset &items)
+{
+    const QDateTime now = osclock::Now();
+    return {now.toString(QStringLiteral("yyyy")), now.toString(QStringLiteral("MM")),
+            now.toString(QStringLiteral("dd")),   GetItemText(items, qint16(WeekdayCode(now.date()))),
+            now.toString(QStringLiteral("HH")),   now.toString(QStringLiteral("mm"))};
+}
+
 void Load505()
 {
     grid::FlexGrid *g = Grid();
@@ -396,11 +400,7 @@ void Load505()
     dao::Recordset rs = OpenSheetRows(505);
     LoadStep([&] { g->Clear(1); });
     if (!HasRecord(rs)) {
-        const QDateTime now = osclock::Now();
-        const QStringList shown = {
-            now.toString(QStringLiteral("yyyy")), now.toString(QStringLiteral("MM")),
-            now.toString(QStringLiteral("dd")),   GetItemText(SetSheetItemRs, qint16(WeekdayCode(now.date()))),
-            now.toString(QStringLiteral("HH")),   now.toString(QStringLiteral("mm"))};
+        const QStringList shown = ClockShown505(SetSheetItemRs);
         for (int c = 0; c < shown.size(); ++c)
             LoadStep([&] { g->SetTextMatrix(1, c, shown[c]); });
     } else {
@@ -588,10 +588,6 @@ void Save507(qint16 index1)
 }
 
 // ---------------------------------------------------------------- 508
-
-namespace {
-const QString Default508 = QStringLiteral("100");
-} // namespace
 
 void Load508(qint16 index1)
 {

@@ -95,6 +95,9 @@ void Save709(qint16 mmc, qint16 index1);
 void Load710(qint16 index1);
 void Save710(qint16 index1);
 void Load711(qint16 index1);
+// What the 711 sheet shows in the three cells (hour, minute, the value) of time slot `slot` (0-3) of a
+// day without its record: the country's preset of the first two slots, else empty cells.
+QStringList Shown711WithoutRecord(int slot);
 void Save711(qint16 index1);
 void Load712(qint16 index1, qint16 index2);
 void Save712(qint16 index1, qint16 index2);

@@ -380,6 +380,15 @@ void Save705(qint16 index1)
 
 // ------------------------------------------------------------------ 711
 
+QStringList Shown711WithoutRecord(int slot)
+{
+    const bool presets = CountryCode == 18 || CountryCode == 3 || CountryCode == 24 || CountryCode == 13;
+    if (!presets || slot > 1)
+        return QStringList(3, QString());
+    return slot == 0 ? QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}
+                     : QStringList{QStringLiteral("23"), QStringLiteral("59"), QStringLiteral("1")};
+}
+
 void Load711(qint16 index1)
 {
     grid::FlexGrid *g = SheetGrid();
@@ -387,8 +396,6 @@ void Load711(qint16 index1)
         return;
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + QString::number(index1));
-    const bool presets = CountryCode == 18 || CountryCode == 3 || CountryCode == 24 || CountryCode == 13;
-    static const char *const preset[2][3] = {{"0", "0", "1"}, {"23", "59", "1"}};
     g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
     for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
         const int r = SetSheetRow;
@@ -397,12 +404,9 @@ void Load711(qint16 index1)
                 break;
             if (!Find(rs, QStringLiteral("week_no =") + QString::number(r - g->FixedRows()) + QStringLiteral(" and time_no =") +
                               QString::number(t))) {
-                for (int k = 1; k <= 3; ++k) {
-                    if (presets && t <= 1)
-                        g->SetTextMatrix(r, 3 * t + k, QString::fromLatin1(preset[t][k - 1])); // stored when saved
-                    else
-                        g->SetTextMatrix(r, 3 * t + k, QString());
-                }
+                const QStringList shown = Shown711WithoutRecord(t); // a preset is stored when saved
+                for (int k = 1; k <= 3; ++k)
+                    g->SetTextMatrix(r, 3 * t + k, shown[k - 1]);
                 continue;
             }
             LoadStep([&] {

@@ -53,15 +53,13 @@ void TenantValues(WriterFrame &w)
 {
     QString line;
     for (int t = 0; t < 2; ++t) {
-        QString value = w.LangText(10000);
-        if (w.FindRow(QStringLiteral("tenant_no =") + QString::number(t))) {
-            if (w.MmcNo == 206) {
-                value = w.CodeText(1, 0);
-            } else {
-                const QString number = w.StationNumber(w.Field(0), t == 0 ? 2 : 3);
-                if (!number.isEmpty())
-                    value = number;
-            }
+        const bool found = w.FindRow(QStringLiteral("tenant_no =") + QString::number(t));
+        // 206: a tenant without a record shows the mode of code 0, as its sheet does.
+        QString value = w.MmcNo == 206 ? w.ShownCode(found ? w.Field(1) : QVariant(), 0) : w.LangText(10000);
+        if (found && w.MmcNo != 206) {
+            const QString number = w.StationNumber(w.Field(0), t == 0 ? 2 : 3);
+            if (!number.isEmpty())
+                value = number;
         }
         line += w.TenantHeading(t) + PadTo(value, w.MmcNo == 206 ? 26 : 10);
     }

@@ -6,7 +6,8 @@
 //                        214  tenant_no (ring3 on models 17, 18), 0-5 ports (0, 1);
 //                        219  1 code, 2 time hhmm, 3 text, 4-9 three time ranges;
 //                        224  1 a number shown + 1, 2 a port, 3 a port or 2000;
-//                        2101 codes 1, 2, 5, 6, 7, 8, 13, 14, 17, captioned by field + 1
+//                        2101 codes 1, 2, 5, 6, 7, 8, 13, 14, 17, captioned by field + 1 (a tenant
+//                        without a record its sheet's defaults)
 // The other numbers of the range print nothing.
 #include "print/file/WriterFrame.h"
 
@@ -193,16 +194,17 @@ void Pairs224(WriterFrame &w)
 void Codes2101(WriterFrame &w)
 {
     for (int t = 0; t < 2; ++t) {
-        const QString heading = w.TenantHeading(t);
-        if (!w.WriteHeading(heading, !w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))))
-            continue;
+        // A tenant without a record shows each row's default, as its sheet does.
+        const bool found = w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t));
+        w.WriteLine(w.TenantHeading(t));
         w.Line.clear();
         int pairs = 1;
         const int fields = w.Mmc.FieldCount();
         for (int f : {1, 2, 5, 6, 7, 8, 13, 14, 17}) {
             if (f >= fields)
                 break;
-            w.Line += PadTo(w.Caption(f + 1), 16) + QStringLiteral(": ") + PadTo(mmc210::Shown2101(w.Items(), f, w.Field(f)), 10);
+            w.Line += PadTo(w.Caption(f + 1), 16) + QStringLiteral(": ") +
+                      PadTo(mmc210::Shown2101(w.Items(), f, found ? w.Field(f) : QVariant()), 10);
             if (pairs % 2 == 0) {
                 w.WriteLine(w.Line);
                 w.Line.clear();

@@ -167,30 +167,48 @@ void PortValues503(WriterFrame &w)
         defaults.Close();
 }
 
-void DialPulse504(WriterFrame &w)
+// The fields of a table of one record (504, 505, 511): of its first record; all Null without one,
+// which the sheet shows as it shows values not set.
+QList<QVariant> OneRecord500(WriterFrame &w, int fields)
 {
+    QList<QVariant> values(fields);
+    if (w.Mmc.RecordCount() == 0)
+        return values;
     w.Mmc.MoveFirst();
-    const QVariant ratio = w.Field(0);
-    const QVariant speed = w.Field(1);
-    w.WriteLine(PadTo(w.Caption(0) + QStringLiteral(" : ") +
-                          (IsNotSetByte(ratio) ? QStringLiteral("33") : QString::number(ratio.toInt())),
-                      30) +
-                w.Caption(1) + QStringLiteral(" : ") + w.ShownCode(speed, 0));
+    for (int f = 0; f < fields; ++f)
+        values[f] = w.Field(f);
+    return values;
 }
 
-// The date line is written without a line end: the two that close the MMC's block end it.
+void DialPulse504(WriterFrame &w)
+{
+    const QList<QVariant> record = OneRecord500(w, 2);
+    const QVariant ratio = record[0];
+    const QVariant speed = record[1];
+    w.WriteLine(
+        PadTo(w.Caption(0) + QStringLiteral(" : ") + (IsNotSetByte(ratio) ? mmc500::Default504 : QString::number(ratio.toInt())),
+              30) +
+        w.Caption(1) + QStringLiteral(" : ") + w.ShownCode(speed, 0));
+}
+
+// The date line is written without a line end: the two that close the MMC's block end it. A table
+// without a record shows the computer's clock, as the sheet does.
 void DateTime505(WriterFrame &w)
 {
-    w.Mmc.MoveFirst();
-    const QVariant year = w.Field(0);
-    const QVariant weekday = w.Field(3);
+    if (w.Mmc.RecordCount() == 0) {
+        w.Write(mmc500::ClockShown505(w.Items()).join(QLatin1Char('-')));
+        return;
+    }
+    const QList<QVariant> record = OneRecord500(w, 6);
+    const QVariant year = record[0];
+    const QVariant weekday = record[3];
     const QStringList parts = {
         IsNotSetByte(year) ? QString(4, QLatin1Char(' ')) : QString::number(year.toInt() + 2000),
-        TwoDigitsOr500(w.Field(1)),
-        TwoDigitsOr500(w.Field(2)),
+        TwoDigitsOr500(record[1]),
+        TwoDigitsOr500(record[2]),
         IsNotSetByte(weekday) ? QString(3, QLatin1Char(' ')) : w.ShownCode(weekday, 0),
-        TwoDigitsOr500(w.Field(4)),
-        TwoDigitsOr500(w.Field(5)),
+        TwoDigitsOr500(record[4]),
+        TwoDigitsOr500(record[5]),
     };
     w.Write(parts.join(QLatin1Char('-')));
 }
@@ -228,7 +246,7 @@ void Rings510(WriterFrame &w)
 }
 
 // Per weekday its periods "p(hh:mm-hh:mm)": three on the weekday's line, three on a second line
-// after five blanks; one on models 17 and 18.
+// after five blanks; one on models 17 and 18. A period not set leaves its digits blank.
 void Periods507(WriterFrame &w)
 {
     const int last = TwoOnly500() ? 5 : 25;
@@ -236,16 +254,14 @@ void Periods507(WriterFrame &w)
         w.WriteLine(QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(")"));
         for (int day = 0; day <= 6; ++day) {
             QString text = w.Caption(75 + day) + QStringLiteral(": ");
-            if (!w.FindRow(QStringLiteral("tenant_no =") + QString::number(t) + QStringLiteral(" and week_no =") +
-                           QString::number(day))) {
-                w.WriteLine(text + w.LangText(2247));
-                continue;
-            }
+            // A weekday without a record shows its periods empty, as the sheet does.
+            const bool found = w.FindRow(QStringLiteral("tenant_no =") + QString::number(t) + QStringLiteral(" and week_no =") +
+                                         QString::number(day));
             int period = 1;
             for (int l = 2; l <= last; ++l) {
                 if ((l - 2) % 4 == 0)
                     text += QString::number(period++) + QStringLiteral("(");
-                text += TwoDigitsOr500(w.Field(l));
+                text += TwoDigitsOr500(found ? w.Field(l) : QVariant());
                 text += l % 2 == 0 ? QStringLiteral(":") : (l - 1) % 4 == 0 ? QStringLiteral(")") : QStringLiteral("-");
                 if (l == 5 || l == 9 || l == 17 || l == 21)
                     text += QStringLiteral("  ");
@@ -265,28 +281,25 @@ void Shares508(WriterFrame &w)
 {
     for (int t = 0; t <= 1; ++t) {
         const QString heading = QStringLiteral("(") + w.Caption(300) + QString::number(t + 1) + QStringLiteral(") ");
-        if (!w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t))) {
-            w.WriteLine(heading + w.LangText(2247));
-            continue;
-        }
-        const QVariant share = w.Field(1);
-        const QVariant limit = w.Field(2);
+        // A tenant without a record shows the defaults, as its sheet does.
+        const bool found = w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t));
+        const QVariant share = found ? w.Field(1) : QVariant();
+        const QVariant limit = found ? w.Field(2) : QVariant();
         w.WriteLine(heading +
                     PadTo(w.Caption(0) + QStringLiteral(" : ") +
-                              (IsNotSetWord(limit) ? QStringLiteral("100") : QString::number(limit.toInt())),
+                              (IsNotSetWord(limit) ? mmc500::Default508 : QString::number(limit.toInt())),
                           25) +
                     w.Caption(1) + QStringLiteral(" : ") +
-                    (IsNotSetByte(share) ? QStringLiteral("100") : QString::number(share.toInt())));
+                    (IsNotSetByte(share) ? mmc500::Default508 : QString::number(share.toInt())));
     }
 }
 
 void MusicOnHold511(WriterFrame &w)
 {
-    w.Mmc.MoveFirst();
-    const QVariant source = w.Field(0);
-    const QString first = PadTo(w.Caption(0) + QStringLiteral(": ") + w.ShownCode(source, 0), 23);
+    const QList<QVariant> record = OneRecord500(w, 3);
+    const QString first = PadTo(w.Caption(0) + QStringLiteral(": ") + w.ShownCode(record[0], 0), 23);
     // The interval and the length as the sheet shows them.
-    const auto number = [&](int field) { return mmc500::NumberShown(w.Field(field), 255, mmc500::Default511); };
+    const auto number = [&](int field) { return mmc500::NumberShown(record[field], 255, mmc500::Default511); };
     w.WriteLine(PadTo(first + w.Caption(1) + QStringLiteral(" ") + w.Caption(4) + QStringLiteral(": ") + number(1), 50) +
                 w.Caption(1) + QStringLiteral(" ") + w.Caption(5) + QStringLiteral(": ") + number(2));
 }

@@ -67,23 +67,20 @@ void WeeklySlots711(WriterFrame &w)
             SqlText = QStringLiteral("SELECT * FROM 711 WHERE tenant_no =%1 and week_no = %2").arg(t).arg(day);
             dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
             QString line = w.Caption(26 + day) + QStringLiteral(": ");
-            if (rs.RecordCount() == 0) {
-                w.WriteLine(line + w.LangText(2247));
-                rs.Close();
-                continue;
-            }
             for (int s = 0; s < 4; ++s) {
-                rs.FindFirst(QStringLiteral("time_no =") + QString::number(s));
-                QString text = QStringLiteral("  -  : )");
-                if (!rs.NoMatch()) {
-                    // Each part the sheet shows; one not set leaves its place blank.
-                    const auto part = [&](int field) {
-                        return IsNotSetByte(rs.Value(field)) ? QStringLiteral("  ") : TwoDigits(rs.Value(field).toInt());
-                    };
-                    const QString value =
-                        IsNotSetByte(rs.Value(5)) ? QStringLiteral(" ") : QString::number(rs.Value(5).toInt() + 1);
-                    text = part(3) + QStringLiteral("-") + part(4) + QStringLiteral(":") + value + QStringLiteral(")");
-                }
+                // The hour, minute and value cells as the sheet shows them: a slot without a record
+                // its preset or nothing; a part not set leaves its place blank.
+                if (rs.RecordCount() > 0)
+                    rs.FindFirst(QStringLiteral("time_no =") + QString::number(s));
+                const QStringList cells =
+                    rs.RecordCount() == 0 || rs.NoMatch()
+                        ? mmc700::Shown711WithoutRecord(s)
+                        : QStringList{Number710(rs.Value(3)), Number710(rs.Value(4)), Number710(rs.Value(5), 1)};
+                const auto two = [](const QString &cell) {
+                    return cell.isEmpty() ? QStringLiteral("  ") : cell.rightJustified(2, QLatin1Char('0'));
+                };
+                const QString text = two(cells[0]) + QStringLiteral("-") + two(cells[1]) + QStringLiteral(":") +
+                                     (cells[2].isEmpty() ? QStringLiteral(" ") : cells[2]) + QStringLiteral(")");
                 line += PadTo(w.Caption(1 + 3 * s) + QStringLiteral("(") + text, 17);
             }
             w.WriteLine(line);

@@ -120,12 +120,34 @@ TEST_P(NewFilePrintTest, HolidaysPrintEverySheetRow)
     }
 }
 
+// 711 on a new file: each weekday of each tenant with its four slots as the sheet shows them, the
+// first two with the preset of a country that has one, never "No data.".
+TEST_P(NewFilePrintTest, WeeklySlotsShowTheSheetsSlots)
+{
+    const struct {
+        qint16 country;
+        const char *line;
+    } cases[] = {
+        {1, "^\\S+: (\\S.*\\(  -  : \\) *){4}$"},
+        {3, "^\\S+: \\S.*\\(00-00:1\\) +\\S.*\\(23-59:1\\) +\\S.*\\(  -  : \\) +\\S.*\\(  -  : \\) *$"},
+    };
+    for (const auto &c : cases) {
+        CountryCode = c.country;
+        const QStringList lines = SectionOf(711);
+        const QRegularExpression re(QString::fromLatin1(c.line));
+        EXPECT_EQ(std::count_if(lines.cbegin(), lines.cend(), [&](const QString &l) { return re.match(l).hasMatch(); }), 14)
+            << c.country << "\n"
+            << lines.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST_P(NewFilePrintTest, PrintingWritesNothingIntoTheFile)
 {
     const QByteArray before = Checksum();
     ASSERT_FALSE(before.isEmpty());
     ASSERT_TRUE(printfile::OpenPrintFile(folder.File("\\DB_USER\\Database.txt")));
-    for (int mmc : {500, 501, 506, 510, 512, 701, 744, 747, 750, 756, 757, 805, 809, 812, 823, 825, 860, 902, 999, 9991})
+    for (int mmc : {206, 2101, 500, 501, 504, 505, 506, 507, 508, 510, 511, 512, 701, 711,
+                    744, 747,  750, 756, 757, 805, 809, 812, 823, 825, 860, 902, 999, 9991})
         printfile::PrintFileForEachMMC(qint16(mmc), QString::number(mmc));
     ASSERT_TRUE(printfile::ClosePrintFile());
     EXPECT_EQ(Checksum(), before);

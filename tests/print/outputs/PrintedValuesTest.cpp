@@ -207,18 +207,7 @@ const QList<Awaiting> AwaitingMend = {};
 // The same for what a form prints of a table without records, seen first on the new file of model 13:
 // the sheet shows its rows (defaults, a record's settings not set) where the form prints "No data."
 // (a layout that reads the table's record) or reads them otherwise.
-const QList<Awaiting> AwaitingMendWithoutRecords = {
-    {FormKind::Preview, 206, Fault::Value,
-     "prints \"Night Service Mode : Manual\" where the sheet shows \"Manual (by the operator)\""},
-    {FormKind::PrintFile, 206, Fault::LeftOut, "prints \"(Tenant1) None\" where the sheet shows \"Manual (by the operator)\""},
-    {FormKind::PrintFile, 210, Fault::Value, "prints \"3 : Call Forward to the Other Tenant\" beside the tenants' settings"},
-    {FormKind::PrintFile, 2101, Fault::LeftOut, "prints \"No data.\" where the sheet shows its settings"},
-    {FormKind::PrintFile, 504, Fault::LeftOut, "prints \"No data.\" where the sheet shows \"33\" (Pulse Make Ratio)"},
-    {FormKind::PrintFile, 505, Fault::LeftOut, "prints \"No data.\" where the sheet shows the year"},
-    {FormKind::PrintFile, 506, Fault::Value, "prints \"Busy Tone : Cadence(...)\", read as a value beside the tone's name"},
-    {FormKind::PrintFile, 508, Fault::LeftOut, "prints \"(Tenant1) No data.\" where the sheet shows the shares' defaults"},
-    {FormKind::PrintFile, 511, Fault::LeftOut, "prints \"No data.\" where the sheet shows the interval and length"},
-};
+const QList<Awaiting> AwaitingMendWithoutRecords = {};
 
 bool AwaitsMend(FormKind form, qint16 mmc, Fault fault, bool withoutRecords = false)
 {
@@ -875,6 +864,49 @@ QStringList PortsWithADeviceOfEachSlot(const QStringList &lines, const QList<She
     return SlotPortsListed(lines, entries, false);
 }
 
+// 506: three lines a tone the sheet lists, in any order: "name : caption(kind)", then its four cadence
+// values, each after its label's " : ", as the tone's row shows its name, kind and values.
+QStringList TonesWithCadences(const QStringList &lines, const QList<SheetEntry> &entries)
+{
+    static const QRegularExpression kind(QStringLiteral("^[^()]*\\((.*)\\)$"));
+    const auto known = [](const QString &) { return false; };
+    QMap<QString, QString> printed;
+    for (int i = 0; i + 2 < lines.size(); ++i) {
+        const QList<Labelled> first = LabelsOf(lines[i], known);
+        if (first.size() != 1 || lines[i].startsWith(QLatin1Char(' ')))
+            continue;
+        const QRegularExpressionMatch m = kind.match(Flatten(lines[i].mid(first[0].valueStart)).text);
+        QStringList cells{m.hasMatch() ? m.captured(1) : QStringLiteral("?")};
+        for (int k = 1; k <= 2; ++k)
+            for (const Labelled &value : LabelsOf(lines[i + k], known))
+                cells << Compared(value.value);
+        printed.insert(Compared(first[0].label), cells.join(QStringLiteral(" | ")));
+        i += 2;
+    }
+    QStringList faults;
+    for (const SheetEntry &entry : entries) {
+        const preview::GridCopy &g = entry.grid;
+        QMap<QString, QString> shown;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            QStringList cells;
+            for (int c = 2; c <= 6; ++c)
+                cells << Compared(g.TextMatrix(r, c));
+            shown.insert(Compared(g.TextMatrix(r, 1)), cells.join(QStringLiteral(" | ")));
+        }
+        if (printed != shown) {
+            QStringList both;
+            for (const QMap<QString, QString> &tones : {printed, shown}) {
+                QStringList text;
+                for (auto it = tones.cbegin(); it != tones.cend(); ++it)
+                    text << QStringLiteral("%1 (%2)").arg(it.key(), it.value());
+                both << text.join(QStringLiteral(", "));
+            }
+            faults << QStringLiteral("lists the tones %1 where the sheet shows %2").arg(both[0], both[1]);
+        }
+    }
+    return faults;
+}
+
 // A layout that prints fields otherwise than a cell in its place on a line: a list that leaves out the
 // entries without a value (so that the items after one that gains a value move), values joined as one.
 // The net holds such a form to the layout's rule in place of the cells' places: `check` gives the
@@ -900,6 +932,9 @@ const QList<LayoutRule> LayoutRules = {
     {FormKind::Preview, 728, 728, "", "its layout prints the rows with a number or a name only", NumberedRowsWithText},
     {FormKind::Preview, 515, 515, "", "its layout prints the rows that hold all five numbers only, numbered in order",
      CompleteRowsListed},
+    {FormKind::PrintFile, 506, 506, "",
+     "its layout heads each tone's lines with its name and prints its kind after the column's caption, \"Cadence(kind)\"",
+     TonesWithCadences},
     {FormKind::PrintFile, 999, 999, "", "its layout lists under each slot the ports of its port list", EveryPortOfEachSlot},
     {FormKind::PrintFile, 999, 9991, "", "its layout lists under each slot the ports of its port list", EveryPortOfEachSlot},
     {FormKind::PrintFile, 9991, 9991, "", "its layout lists under each slot the ports of the card sheet's port list",
@@ -1449,17 +1484,37 @@ QStringList PrintedValuesTest::RowsPrinted(const QList<ShownBy> &sheets, const Q
                 if (printed(s, v))
                     views.append({s, v});
         QStringList flat;
-        QList<Labelled> pairs;
-        QStringList rests; // of each pair, the line from where its value begins
+        // Each "label : value" of the lines, with what its line reads from the value on: a value is read
+        // up to a bracket, which a cell's own text may hold ("Manual (by the operator)").
+        QList<QPair<Labelled, QString>> pairs;
         for (const QString &line : shown.lines[f]) {
             flat << Flatten(line).text;
-            for (const Labelled &pair : LabelsOf(line, knownLabel)) {
-                pairs << pair;
-                rests << Compared(line.mid(pair.valueStart));
-            }
+            for (const Labelled &pair : LabelsOf(line, knownLabel))
+                pairs.append({pair, Compared(line.mid(pair.valueStart))});
         }
         flat.removeAll(QString());
         const QString reads = flat.isEmpty() ? QString() : flat.first();
+        // A row the sheet shows, printed as one without data ("Sunday: No data." where the sheet shows
+        // Sunday's periods, empty or not).
+        const QString none = Compared(GetLangText(2247));
+        for (const auto &[s, v] : views) {
+            const preview::GridCopy &g = shown.grids[s][v];
+            for (int r = g.FixedRows(); r < g.Rows() && !none.isEmpty(); ++r) {
+                if (g.RowHeight(r) == 0)
+                    continue;
+                QStringList captions;
+                for (int c = 0; c < g.FixedCols(); ++c)
+                    if (const QString caption = Compared(preview::CaptionText(g.TextMatrix(r, c))); !caption.isEmpty())
+                        captions << caption;
+                for (const QString &line : flat)
+                    for (const QString &caption : captions)
+                        if (line == caption + QStringLiteral(": ") + none || line == caption + QStringLiteral(" : ") + none)
+                            note(form, {QString(), captions, {}, CellWords(g, r, g.FixedCols()) + ViewWords(sheets, s, v)},
+                                 Fault::LeftOut,
+                                 QStringLiteral("prints \"%1\" where the sheet shows that row's cells (%2)")
+                                     .arg(line, CellWords(g, r, g.FixedCols()) + ViewWords(sheets, s, v)));
+            }
+        }
         for (const auto &[s, v] : views) {
             const QString words = ViewWords(sheets, s, v);
             for (const RowValue &value : RowValues(shown.grids[s][v], emptyWords, words)) {
@@ -1469,21 +1524,26 @@ QStringList PrintedValuesTest::RowsPrinted(const QList<ShownBy> &sheets, const Q
                              .arg(value.text, value.where, Visible(reads)));
                     continue;
                 }
-                // Beside a caption of its cell it reads as the cell does (a text that holds a bracket,
-                // "G.711 20ms (fixed)", reads on past where a value in brackets would begin).
-                QList<int> named;
-                for (int k = 0; k < pairs.size(); ++k)
-                    if (std::any_of(value.captions.begin(), value.captions.end(),
-                                    [&](const QString &c) { return NamesAs(Compared(pairs[k].label), c); }))
-                        named << k;
-                if (!named.isEmpty() && std::none_of(named.begin(), named.end(), [&](int k) {
-                        const QString &rest = rests[k];
-                        return HoldsWords(Compared(pairs[k].value), value.text) ||
-                               (rest.startsWith(value.text) && WholeWords(rest, 0, int(value.text.size())));
-                    }))
+                // Beside a caption of its cell it reads as the cell does. A label whose value is another
+                // caption of the cell, not the cell's text, heads its row ("3: Call Forward to the Other
+                // Tenant", the row's number and name) and gives no value.
+                const auto caption = [&](const QString &text) {
+                    return std::any_of(value.captions.begin(), value.captions.end(),
+                                       [&](const QString &c) { return NamesAs(Compared(text), c); });
+                };
+                QList<QPair<Labelled, QString>> named;
+                for (const auto &pair : pairs)
+                    if (caption(pair.first.label) && (!caption(pair.first.value) || Compared(pair.first.value) == value.text))
+                        named << pair;
+                const auto readsAsCell = [&](const QPair<Labelled, QString> &pair) {
+                    const QString &rest = pair.second;
+                    return HoldsWords(Compared(pair.first.value), value.text) ||
+                           (rest.startsWith(value.text) && WholeWords(rest, 0, int(value.text.size())));
+                };
+                if (!named.isEmpty() && std::none_of(named.begin(), named.end(), readsAsCell))
                     note(form, value, Fault::Value,
                          QStringLiteral("prints \"%1 : %2\" where the sheet shows \"%3\" at %4")
-                             .arg(pairs[named.first()].label, pairs[named.first()].value, value.text, value.where));
+                             .arg(named.first().first.label, named.first().first.value, value.text, value.where));
             }
         }
     }
