@@ -19,7 +19,7 @@ struct SaveOutcome {
                                 // save changed none of the sheet's tables and named no other
 };
 
-// The save dispatcher. MMC 845 becomes 8450 (group index 0) or 8451 in the caller's variable. Opens
+// The save dispatcher. The sheet of MMC 845 is saved as 8450 (group index 0) or 8451. Opens
 // SaveSheetItemRs and SaveSheetDefaultRs for the MMC, runs the saver of its group (SheetGroups.h)
 // inside one transaction of SystemDb and closes both recordsets. When any step of the saver failed,
 // or an error ended it, or (on line) a table to send has no TREE_TEXT row, everything the saver wrote
@@ -27,7 +27,7 @@ struct SaveOutcome {
 // outcome is not Done. A group without a saver writes nothing and the user is told that saving the
 // sheet is not available yet. The active sheet of the MMC whose load failed part-way
 // (frmChild::LoadFailure, SetSheet.h) is not written either: the user is told the words of its load.
-SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
+SaveOutcome SaveForEachMMC(qint16 sheetMmc, qint16 tenantIndex, qint16 groupIndex);
 
 // The tables an on-line save of the sheet of `sheetMmc` sends, in order: 999 and 9991 for MMC 999,
 // 899 and 750 for MMC 750, 218 (or 427), 724 and 9991 for MMC 218 (427), 837 for its sheets 8370 to

@@ -178,7 +178,7 @@ QString FailedLoadText(const QStringList &unreadTables)
     return GetLangTextOrEmpty(TextTableNotRead).arg(unreadTables.join(QStringLiteral(", ")));
 }
 
-int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
+int LoadSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {
     LoadContext load;
     sheet.LoadFailure.reset();
@@ -203,7 +203,7 @@ int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIn
 
     const SheetProc loader = SheetLoaderFor(mmc);
     if (loader)
-        LoadStep([&] { loader(mmc, tenantIndex, groupIndex); });
+        LoadStep([&] { loader(SheetArgs{mmc, tenantIndex, groupIndex}); });
     tellFailure();
 
     ApplyAfterLoadRules(sheet, mmc, groupIndex, bool(loader));
@@ -218,7 +218,7 @@ int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIn
     return load.FailedSteps();
 }
 
-void SetForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
+void SetForEachMMC(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {
     if (frmChild *sheet = ActiveSheet())
         LoadSheet(*sheet, mmc, tenantIndex, groupIndex);

@@ -32,8 +32,14 @@ namespace grid {
 class FlexGrid;
 }
 
-// (MMC number, tenant index, group index), all by reference, as the dispatchers receive them.
-using SheetProc = std::function<void(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)>;
+// What a loader or saver reads: the MMC number, the tenant index and the group index.
+struct SheetArgs {
+    qint16 mmc = 0;
+    qint16 index1 = 0; // the tenant, for the sheets kept per tenant
+    qint16 index2 = 0; // the entry of the sheet's group selector
+};
+using SheetArgsProc = std::function<void(const SheetArgs &args)>;
+using SheetProc = SheetArgsProc;
 
 struct SheetGroupProcs {
     SheetProc Load; // empty: not built
@@ -79,12 +85,6 @@ bool HasSheetSaver(qint16 mmc);
 // the load of the row that holds the MMC number, its saver the row's save; a row without a load or a
 // save (a view) does nothing, and a row without a save keeps the sheet's Save off (HasSheetSaver). A
 // number no row holds reaches a table only as the catch-all group's: it does nothing and keeps Save on.
-struct SheetArgs {
-    qint16 mmc = 0;
-    qint16 index1 = 0; // the tenant, for the sheets kept per tenant
-    qint16 index2 = 0; // the entry of the sheet's group selector
-};
-using SheetArgsProc = std::function<void(const SheetArgs &args)>;
 struct GroupSheet {
     QList<qint16> numbers; // the MMC numbers the sheet is drawn for
     SheetArgsProc load;
