@@ -16,6 +16,7 @@
 #include "mmc/110/Mmc110Group.h"
 
 #include "mmc/110/SheetColumns.h"
+#include "mmc/common/CellForms.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
@@ -23,10 +24,9 @@
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
-#include "shell/common/LangText.h"
 
 #include <algorithm>
-#include <array>
+#include <variant>
 
 namespace mmc110 {
 namespace {
@@ -39,7 +39,6 @@ constexpr int ColText = 3;
 constexpr int Entries = 5;
 constexpr int OwnTextBytes = 16;
 constexpr int EntryBytes = 6;
-constexpr qint16 NoEntryText = 10000;
 const QString CancelText = QStringLiteral("Cancel PGM MSG");
 
 // The models whose 115 sheet shows entry 1, and those that show entries 2 to 5 as well.
@@ -122,55 +121,6 @@ std::optional<int> TypedNumber(const QString &text)
     return int(std::clamp(runtime::Val(text), -1.0, 32767.0));
 }
 
-using EntryCells = std::array<QString, 3>;
-
-// A stored entry split into marker, hour or month, minutes or day.
-EntryCells SplitEntry(const QVariant &stored)
-{
-    const QString s = StoredTextAsIs(stored);
-    if (runtime::Trim(s).isEmpty())
-        return {};
-    const auto part = [&s](int from, int length) { return s.mid(from - 1, length); };
-    if (s.at(0).isDigit()) {
-        if (s.size() == 6)
-            return {part(6, 1), part(1, 2), part(4, 2)};
-        return {part(5, 1), part(1, 1), part(3, 2)};
-    }
-    return {part(4, 1), part(1, 3), part(5, 2)};
-}
-
-// The stored text of three cells; Null for an incomplete entry or the "no entry" marker.
-QVariant JoinEntry(const EntryCells &cells)
-{
-    const QString &a = cells[0];
-    const QString &b = cells[1];
-    const QString &c = cells[2];
-    if (a.isEmpty() || a == GetLangText(NoEntryText) || b.isEmpty() || c.isEmpty())
-        return QVariant();
-    if (a == QLatin1String("/"))
-        return b + QLatin1Char('/') + (c.size() == 1 ? QStringLiteral("0") : QString()) + c;
-    // Leading zeros only for one-digit parts beside a part of at most two digits.
-    const bool padHour = b.size() == 1 && c.size() <= 2;
-    const bool padMinutes = c.size() == 1 && b.size() <= 2;
-    return (padHour ? QStringLiteral("0") : QString()) + b + QLatin1Char(':') + (padMinutes ? QStringLiteral("0") : QString()) +
-           c + a;
-}
-
-// Whether the hour or month cell holds what the mark makes it: a month's name beside "/", digits beside
-// a time's mark. A mark changed under a kept value (a time's "09" beside a new "/") would otherwise be
-// stored as an entry that reads back as another one.
-bool EntryPartFits(const QString &mark, const QString &part)
-{
-    if (mark.isEmpty() || mark == GetLangText(NoEntryText) || part.isEmpty())
-        return true;
-    if (mark == QLatin1String("/"))
-        return QStringLiteral("Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec").split(QLatin1Char('|')).contains(part);
-    for (const QChar ch : part)
-        if (!ch.isDigit())
-            return false;
-    return true;
-}
-
 } // namespace
 
 void Load115(qint16 mmc, qint16 index1)
@@ -213,10 +163,11 @@ void Load115(qint16 mmc, qint16 index1)
                 continue;
             const QVariant stored = record->Value(entry.field);
             const bool shown = fieldcells::Applies(entry);
-            const EntryCells parts = SplitEntry(stored);
+            fieldcells::Sources from{SetSheetItemRs, SetSheetDefaultRs, index1};
+            const QStringList parts = fieldcells::TextsOf(entry, {stored}, from);
             for (int i = 0; i < 3 && entry.at + i < grid->Cols(); ++i) {
                 if (shown)
-                    portsheet::ShowStored(*grid, row, entry.at + i, parts[size_t(i)], stored);
+                    portsheet::ShowStored(*grid, row, entry.at + i, parts.value(i), stored);
                 else
                     grid->SetTextMatrix(row, entry.at + i, QString()); // not on this model: kept as stored
             }
@@ -276,11 +227,14 @@ void Save115(qint16 mmc, qint16)
                 portsheet::SaveCell(record, entry.field, *grid, row, m, [] {});
                 continue;
             }
-            if (!EntryPartFits(cell(m), cell(m + 1))) {
+            fieldcells::Sources from{SaveSheetItemRs, SaveSheetDefaultRs, 0};
+            const fieldcells::Typed typed = fieldcells::ValuesOf(entry, {cell(m), cell(m + 1), cell(m + 2)}, from);
+            if (std::holds_alternative<fieldcells::Refusal>(typed)) {
+                // A mark changed under a kept value: the hour or month no longer fits it.
                 problems.NotAChoice(ColumnCaption(*grid, m + 1), cell(m + 1), RowStation(*grid, row));
                 continue;
             }
-            records::SetField(record, entry.field, JoinEntry({cell(m), cell(m + 1), cell(m + 2)}));
+            records::SetField(record, entry.field, std::get<QVariantList>(typed).value(0));
         }
     });
     problems.Report();

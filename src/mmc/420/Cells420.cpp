@@ -1,6 +1,7 @@
 #include "mmc/420/Cells420.h"
 
 #include "mmc/400/PortRows.h"
+#include "mmc/common/CellForms.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
@@ -88,12 +89,10 @@ fieldcells::CodeRange HalfCodes(qint16 mmc, const fieldcells::Cell &half)
 QString HalfCellText(const fieldcells::Cell &half, const fieldcells::CodeRange &codes, dao::Recordset &items,
                      dao::Recordset &defaults, const QVariant &stored)
 {
-    if (fieldcells::IsNotSet(half, {stored}))
-        return fieldcells::FillText(half.shown, items, defaults);
-    const int bits = int((runtime::CLng(stored) >> half.size) & 0x0F);
-    const qint16 code = qint16(bits + half.base);
-    const QString text = codes.Contains(code) ? GetItemText(items, code) : QString();
-    return text.isEmpty() ? QString::number(bits) : text;
+    fieldcells::Cell listed = half;
+    listed.codes = codes;
+    fieldcells::Sources from{items, defaults, 0};
+    return fieldcells::TextsOf(listed, {stored}, from).value(0);
 }
 
 void SaveHalves(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &low, const fieldcells::Cell &high, grid::FlexGrid &g,

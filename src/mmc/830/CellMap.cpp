@@ -1,5 +1,6 @@
 #include "mmc/830/CellMap.h"
 
+#include "mmc/common/CellForms.h"
 #include "mmc/common/NetworkCells.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
@@ -36,23 +37,9 @@ QString FillText(const CellContext &cx, const Fill &fill)
     return text;
 }
 
-QString VersionText(int value)
-{
-    return QStringLiteral("V%1.%2").arg((value & 240) / 16).arg(value & 15);
-}
-
-std::optional<int> ParseVersion(const QString &text)
-{
-    static const QRegularExpression form(QStringLiteral("^[Vv](\\d{1,2})\\.(\\d{1,2})$"));
-    const auto m = form.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const int major = m.captured(1).toInt();
-    const int minor = m.captured(2).toInt();
-    if (major > 15 || minor > 15)
-        return std::nullopt;
-    return major * 16 + minor;
-}
+// The words of each refusal of the cells' converters.
+constexpr fieldcells::RefusalTexts Refusals{NotAChoiceText, NumberRangeText, AddressFormText, HardwareFormText,    TextLengthText,
+                                            CharactersText, BitsFormText,    VersionFormText, WordVersionFormText, StationText};
 
 // A whole number of the text: digits with an optional leading "-"; nothing for any other text.
 std::optional<qint64> WholeNumber(const QString &text)
@@ -67,39 +54,15 @@ std::optional<qint64> WholeNumber(const QString &text)
 
 QString TextOf(const CellContext &cx, const Cell &cell, const QVariantList &stored)
 {
-    if (cell.kind == Kind::Characters)
-        return netcells::EscapeControls(netcells::CharacterText(stored)); // a control byte stays on the line
-    if (IsNotSet(cell, stored))
-        return FillText(cx, cell.shown);
-    const QVariant &v = stored[0];
-    switch (cell.kind) {
-    case Kind::Number: return v.typeId() == QMetaType::QString ? v.toString() : QString::number(v.toLongLong());
-    case Kind::Counted: return QString::number(v.toLongLong() + 1);
-    case Kind::Code: {
-        std::optional<portsheet::CodeRange> codes;
-        if (cell.span > 0)
-            codes = portsheet::CodeRange{cell.base, qint16(cell.base + cell.span - 1)};
-        return portsheet::CodedText(cx.items, v, cell.base, cell.base, codes);
-    }
-    case Kind::Choice: {
-        QString text;
-        runtime::SkipOnError([&] { text = GetItemText(cx.items, qint16(cell.base + (v.toInt() == 0 ? 0 : 1))); });
-        return text;
-    }
-    case Kind::Address: return netcells::AddressText(stored);
-    case Kind::Text: return StoredText(v);
-    case Kind::Word: return QString::number(netcells::WordValue(stored[0], stored[1]));
-    case Kind::Version: return VersionText(v.toInt());
-    case Kind::Port: return portsheet::StationOfPort(v, cx.tenantIndex);
-    case Kind::Characters: break;
-    case Kind::WordVersion: // forms of other groups' sheets: none of this group shows them
-    case Kind::Bits:
-    case Kind::Hardware:
-    case Kind::Long:
-    case Kind::TimeOrDate:
-    case Kind::Half: break;
-    }
-    return {};
+    return TextsOf(cx, cell, stored).value(0);
+}
+
+QStringList TextsOf(const CellContext &cx, const Cell &cell, const QVariantList &stored)
+{
+    fieldcells::Sources from{cx.items, cx.defaults, cx.tenantIndex};
+    QStringList texts(fieldcells::PartCount(cell));
+    runtime::SkipOnError([&] { texts = fieldcells::TextsOf(cell, stored, from); });
+    return texts;
 }
 
 QString FreshText(const CellContext &cx, const Cell &cell)
@@ -109,20 +72,27 @@ QString FreshText(const CellContext &cx, const Cell &cell)
 
 void LoadCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset *rs)
 {
+    const auto part = [&](int i) { return fieldcells::PartAt(row, col, i, cx.captionsInRows); };
     if (!rs) {
-        ShowFresh(cx.grid, row, col, FreshText(cx, cell));
+        for (int i = 0; i < fieldcells::PartCount(cell); ++i)
+            ShowFresh(cx.grid, part(i).row, part(i).col, i == 0 ? FreshText(cx, cell) : QString());
         return;
     }
     const QVariantList stored = FieldsOf(*rs, cell.field, cell.FieldCount());
-    const QString text = TextOf(cx, cell, stored);
-    LoadStep([&] { ShowStored(cx.grid, row, col, text, stored.size() == 1 ? stored[0] : QVariant(stored)); });
+    const QStringList texts = TextsOf(cx, cell, stored);
+    const QVariant remembered = stored.size() == 1 ? stored[0] : QVariant(stored);
+    for (int i = 0; i < texts.size(); ++i)
+        LoadStep([&] { ShowStored(cx.grid, part(i).row, part(i).col, texts[i], remembered); });
 }
 
 std::optional<QVariantList> ValueOf(const CellContext &cx, const Cell &cell, int row, int col)
 {
-    const QString text = CellText(cx.grid, row, col);
+    const auto part = [&](int i) { return fieldcells::PartAt(row, col, i, cx.captionsInRows); };
+    QStringList texts;
+    for (int i = 0; i < fieldcells::PartCount(cell); ++i)
+        texts << CellText(cx.grid, part(i).row, part(i).col);
     const int n = cell.FieldCount();
-    if (text.isEmpty() && cell.kind != Kind::Characters) {
+    if (texts.join(QString()).isEmpty() && cell.kind != Kind::Characters) {
         switch (cell.empty.how) {
         case Fill::Blank: return QVariantList(n, QVariant());
         case Fill::Literal: return QVariantList(n, cell.empty.value);
@@ -137,141 +107,57 @@ std::optional<QVariantList> ValueOf(const CellContext &cx, const Cell &cell, int
             return QVariantList(n, QVariant(qlonglong(*v)));
         }
         case Fill::Refuse:
-            if (cell.kind == Kind::Code || cell.kind == Kind::Choice)
-                Refuse(cx, NotAChoiceText, row, col, {text});
+            if (cell.kind == Kind::Code || cell.kind == Kind::Choice || cell.kind == Kind::Half)
+                Refuse(cx, NotAChoiceText, row, col, {QString()});
             else
                 Refuse(cx, CellRequiredText, row, col);
             return std::nullopt;
         }
     }
-    switch (cell.kind) {
-    case Kind::Number:
-    case Kind::Counted: {
-        const auto v = WholeNumber(text);
-        const qint64 shift = cell.kind == Kind::Counted ? 1 : 0;
-        if (!v || *v - shift < cell.low || *v - shift > cell.high) {
-            Refuse(cx, NumberRangeText, row, col, {QString::number(cell.low + shift), QString::number(cell.high + shift)});
-            return std::nullopt;
-        }
-        return QVariantList{qlonglong(*v - shift)};
-    }
-    case Kind::Code: {
-        bool known = false;
-        qint16 code = 0;
-        runtime::SkipOnError([&] {
-            known = portsheet::IsItemText(cx.items, text);
-            code = GetItemCode(cx.items, text);
-        });
-        const int stored = code - cell.base;
-        const bool inList = cell.span <= 0 || stored < cell.span;
-        if (!known || stored < 0 || stored > 254 || !inList) {
-            Refuse(cx, NotAChoiceText, row, col, {text});
-            return std::nullopt;
-        }
-        return QVariantList{stored};
-    }
-    case Kind::Choice: {
-        QString zero, one;
-        runtime::SkipOnError([&] {
-            zero = GetItemText(cx.items, cell.base);
-            one = GetItemText(cx.items, qint16(cell.base + 1));
-        });
-        if (!zero.isEmpty() && text.compare(zero, Qt::CaseInsensitive) == 0)
-            return QVariantList{0};
-        if (!one.isEmpty() && text.compare(one, Qt::CaseInsensitive) == 0)
-            return QVariantList{1};
-        Refuse(cx, NotAChoiceText, row, col, {text});
+    fieldcells::Sources from{cx.items, cx.defaults, cx.tenantIndex};
+    const fieldcells::Typed typed = fieldcells::ValuesOf(cell, texts, from);
+    if (const auto *refusal = std::get_if<fieldcells::Refusal>(&typed)) {
+        Refuse(cx, Refusals.Of(refusal->why), row, col, refusal->args);
         return std::nullopt;
     }
-    case Kind::Address: {
-        const auto parts = netcells::ParseAddress(text);
-        if (!parts || text != runtime::Trim(text)) {
-            Refuse(cx, AddressFormText, row, col);
-            return std::nullopt;
-        }
-        return QVariantList{int((*parts)[0]), int((*parts)[1]), int((*parts)[2]), int((*parts)[3])};
-    }
-    case Kind::Text: {
-        if (runtime::FromAnsi(runtime::ToAnsi(text)) != text) {
-            Refuse(cx, CharactersText, row, col);
-            return std::nullopt;
-        }
-        if (cell.size > 0 && runtime::LenB(text) > cell.size) {
-            Refuse(cx, TextLengthText, row, col, {QString::number(cell.size)});
-            return std::nullopt;
-        }
-        return QVariantList{text};
-    }
-    case Kind::Characters: {
-        const QString plain = netcells::UnescapeControls(text); // as shown: control bytes as \xNN
-        const auto codes = netcells::CharacterCodes(plain, cell.size);
-        if (!codes || plain.size() > cell.size) {
-            Refuse(cx, codes ? TextLengthText : CharactersText, row, col, {QString::number(cell.size)});
-            return std::nullopt;
-        }
-        QVariantList values;
-        for (int i = 0; i < cell.size; ++i)
-            values << int(quint8(codes->at(i)));
-        return values;
-    }
-    case Kind::Word: {
-        const auto bytes = netcells::SplitWord(text);
-        if (!bytes) {
-            Refuse(cx, NumberRangeText, row, col, {QStringLiteral("0"), QStringLiteral("65535")});
-            return std::nullopt;
-        }
-        return QVariantList{int((*bytes)[0]), int((*bytes)[1])};
-    }
-    case Kind::Version: {
-        const auto v = ParseVersion(text);
-        if (!v) {
-            Refuse(cx, VersionFormText, row, col);
-            return std::nullopt;
-        }
-        return QVariantList{*v};
-    }
-    case Kind::Port: {
-        const auto port = portsheet::PortOfStation(text, cx.tenantIndex);
-        if (!port) {
-            Refuse(cx, StationText, row, col, {text});
-            return std::nullopt;
-        }
-        return QVariantList{int(*port)};
-    }
-    case Kind::WordVersion: // forms of other groups' sheets: none of this group shows them
-    case Kind::Bits:
-    case Kind::Hardware:
-    case Kind::Long:
-    case Kind::TimeOrDate:
-    case Kind::Half: break;
-    }
-    return std::nullopt;
+    return std::get<QVariantList>(typed);
 }
 
 void SaveMappedCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs)
 {
+    const auto part = [&](int i) { return fieldcells::PartAt(row, col, i, cx.captionsInRows); };
+    const int parts = fieldcells::PartCount(cell);
     std::optional<QVariant> stored;
-    SaveStep([&] { stored = StoredValue(cx.grid, row, col); });
-    if (stored) {
+    bool unchanged = true;
+    for (int i = 0; i < parts; ++i)
+        SaveStep([&] {
+            const std::optional<QVariant> kept = StoredValue(cx.grid, part(i).row, part(i).col);
+            unchanged = unchanged && kept.has_value();
+            if (i == 0)
+                stored = kept;
+        });
+    if (unchanged && stored) {
         // Unchanged: the fields get what was loaded. A record that still holds it is not written; a
         // record that is added, or that now stands for another row (a list closed up), gets it.
-        const QVariantList values = cell.FieldCount() == 1 ? QVariantList{*stored} : stored->toList();
+        const QVariantList loaded = cell.FieldCount() == 1 ? QVariantList{*stored} : stored->toList();
+        const QVariantList values = fieldcells::Merged(cell, loaded, FieldsOf(rs, cell.field, cell.FieldCount()));
         for (int i = 0; i < values.size() && i < cell.FieldCount(); ++i)
             records::SetField(rs, cell.field + i, values[i]);
         return;
     }
-    const auto values = ValueOf(cx, cell, row, col);
-    if (!values)
+    const auto typed = ValueOf(cx, cell, row, col);
+    if (!typed)
         return;
-    for (int i = 0; i < values->size(); ++i)
-        records::SetField(rs, cell.field + i, values->at(i));
+    const QVariantList values = fieldcells::Merged(cell, *typed, FieldsOf(rs, cell.field, cell.FieldCount()));
+    for (int i = 0; i < values.size(); ++i)
+        records::SetField(rs, cell.field + i, values.at(i));
     // An emptied cell stores its fill (a 0, an item's code), which the sheet shows once loaded again:
     // after the Save it shows that at once, and so does its preview.
-    if (cell.kind == Kind::Characters || !CellText(cx.grid, row, col).isEmpty())
+    if (cell.kind == Kind::Characters || parts > 1 || !CellText(cx.grid, row, col).isEmpty())
         return;
-    const QString shown = TextOf(cx, cell, *values);
+    const QString shown = TextOf(cx, cell, values);
     if (SaveContext *save = SaveContext::Current(); save && !shown.isEmpty())
-        save->WhenSaved([&g = cx.grid, row, col, shown, stored = values->size() == 1 ? values->at(0) : QVariant(*values)] {
+        save->WhenSaved([&g = cx.grid, row, col, shown, stored = values.size() == 1 ? values.at(0) : QVariant(values)] {
             ShowStored(g, row, col, shown, stored);
         });
 }
@@ -326,6 +212,9 @@ QString EnglishProblemText(qint16 number)
     case NoDefaultText: return QStringLiteral("%1 is empty and has no default value to store; enter a value.");
     case StationText: return QStringLiteral("%1: no port has the station number %2 in this tenant.");
     case CellRequiredText: return QStringLiteral("%1 must not be empty.");
+    case HardwareFormText: return QStringLiteral("%1 must be a MAC address of up to twelve hexadecimal digits (0-9, A-F).");
+    case BitsFormText: return QStringLiteral("%1 must be %2 characters 0 or 1, the highest bit first.");
+    case WordVersionFormText: return QStringLiteral("%1 must be a version such as V1.23.");
     default: return QString();
     }
 }

@@ -20,6 +20,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <initializer_list>
@@ -38,6 +39,10 @@ constexpr qint16 VersionFormText = 11755;  // %1 must be a version such as V2.1 
 constexpr qint16 NoDefaultText = 11756;    // %1 is empty and has no default value to store
 constexpr qint16 StationText = 11757;      // %1: no port has the station number %2 in this tenant
 constexpr qint16 CellRequiredText = 11758; // %1 must not be empty
+constexpr qint16 BitsFormText = 11775;     // %1 must be %2 characters 0 or 1, the highest bit first
+// The forms these sheets share with the network sheets of 840 are refused in those sheets' words.
+constexpr qint16 HardwareFormText = 11652;    // %1 must be a MAC address of up to twelve hexadecimal digits
+constexpr qint16 WordVersionFormText = 11654; // %1 must be a version such as V1.23
 
 // The cells of these sheets are described as every cell that shows a stored field (FieldCells.h).
 using fieldcells::AddressCell;
@@ -64,13 +69,17 @@ struct CellContext {
     bool captionsInRows = true; // the setting of a cell is named in column 0 of its row, else in row 0
 };
 
-// ---- loading
-// The text the fields show (NotSet -> `shown`).
+// ---- loading (each form by its converter, mmc/common/CellForms.h)
+// The texts the fields show (NotSet -> `shown`), one per grid cell the cell shows in; a failed read
+// of the item texts shows "".
+QStringList TextsOf(const CellContext &cx, const Cell &cell, const QVariantList &stored);
+// The text of the cell's first grid cell.
 QString TextOf(const CellContext &cx, const Cell &cell, const QVariantList &stored);
 // The text of a cell without a record (`fresh`, else `shown`).
 QString FreshText(const CellContext &cx, const Cell &cell);
 // Shows cell (row, col) from the current record of `rs` and remembers its fields; with no record
 // (`rs` nullptr) shows FreshText without remembering anything, so that a save stores what it shows.
+// A cell of three parts (TimeOrDate) goes on down the rows where captionsInRows, else across.
 void LoadCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset *rs);
 
 // Shows grid row `row` of a sheet whose settings run across from the current record of `rs` (nullptr:
@@ -84,7 +93,7 @@ void ShowFresh(grid::FlexGrid &g, int row, int col, const QString &text);
 // ---- saving (the record in Edit or AddNew)
 // An unchanged cell gives its fields what was loaded (written only where the record differs); a changed one
 // is converted by its kind and written where it differs. An empty changed cell stores `empty`
-// (Blank: Null in every field of the cell).
+// (Blank: Null in every field of the cell). A half changes only its four bits of the byte.
 void SaveMappedCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs);
 // Gives the record every mapped cell of grid row `row` (SaveMappedCell), with SaveSheetRow on the row.
 void SaveMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Recordset &rs);

@@ -1,6 +1,7 @@
 #include "mmc/830/OneRecord.h"
 
 #include "mmc/830/Mmc830Group.h"
+#include "mmc/common/CellForms.h"
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/NetworkCells.h"
 #include "mmc/common/RecordRewrite.h"
@@ -10,7 +11,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
-#include <QRegularExpression>
+#include <variant>
 
 namespace mmc830 {
 
@@ -118,14 +119,6 @@ QString RowText(const CellContext &cx, const Row &row, const QVariantList &store
 
 namespace {
 
-std::optional<qint64> WholeNumberUpTo9Digits(const QString &text)
-{
-    static const QRegularExpression form(QStringLiteral("^-?\\d{1,9}$"));
-    if (!form.match(text).hasMatch())
-        return std::nullopt;
-    return text.toLongLong();
-}
-
 // The value a changed, non-empty cell of a coded row or a bit row stands for; nothing when refused.
 std::optional<QVariant> OwnValue(const CellContext &cx, const Row &row, const QString &text, int gridRow, int col)
 {
@@ -174,18 +167,11 @@ std::optional<QVariantList> DefaultValue(const CellContext &cx, const Row &row, 
                 return QVariantList{*v};
             return std::nullopt;
         }
-        if (cell.kind == Kind::Word) {
-            const auto bytes = netcells::SplitWord(text);
-            if (bytes)
-                return QVariantList{int((*bytes)[0]), int((*bytes)[1])};
-        } else if (cell.kind == Kind::Number || cell.kind == Kind::Counted) {
-            const auto v = WholeNumberUpTo9Digits(text);
-            const qint64 shift = cell.kind == Kind::Counted ? 1 : 0;
-            if (v && *v - shift >= cell.low && *v - shift <= cell.high)
-                return QVariantList{qlonglong(*v - shift)};
-        } else if (cell.kind == Kind::Text) {
-            return QVariantList{text};
-        }
+        // The default as the row's form reads it.
+        fieldcells::Sources from{cx.items, cx.defaults, cx.tenantIndex};
+        const fieldcells::Typed typed = fieldcells::ValuesOf(cell, {text}, from);
+        if (const auto *values = std::get_if<QVariantList>(&typed))
+            return *values;
     }
     Refuse(cx, NoDefaultText, gridRow, col);
     return std::nullopt;

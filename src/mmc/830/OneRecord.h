@@ -24,9 +24,6 @@
 
 namespace mmc830 {
 
-// Language texts of the save problems of these sheets (besides those of CellMap.h).
-constexpr qint16 BitsFormText = 11775; // %1 must be %2 characters 0 or 1
-
 struct Row {
     Cell cell;
     int bits = 0;            // a bit string of this many characters (cell.kind Number)

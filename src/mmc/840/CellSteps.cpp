@@ -1,5 +1,6 @@
 #include "mmc/840/CellSteps.h"
 
+#include "mmc/common/CellForms.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Ansi.h"
@@ -10,6 +11,8 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 #include "shell/common/NotSet.h"
+
+#include <variant>
 
 namespace mmc840 {
 namespace {
@@ -31,6 +34,8 @@ QString EnglishProblemText(qint16 number)
         return QStringLiteral("The default system passcode in the settings is not 1 to 8 digits; correct the setting.");
     case ListNotSavedText: return QStringLiteral("The Mac Address list is only shown here; nothing was saved.");
     case TextLengthText: return QStringLiteral("%1 may hold at most %2 characters.");
+    case ByteVersionFormText: return QStringLiteral("%1 must be a version such as V2.1 (0 to 15 on each side of the point).");
+    case StationText: return QStringLiteral("%1: no port has the station number %2 in this tenant.");
     default: return QString();
     }
 }
@@ -40,14 +45,10 @@ QString ProblemText(qint16 number)
     return GetLangTextOr(number, EnglishProblemText(number));
 }
 
-QString FillText840(dao::Recordset &items, const Fill &fill)
-{
-    switch (fill.how) {
-    case Fill::Literal: return fill.value.toString();
-    case Fill::Item: return GetItemText(items, qint16(fill.value.toInt()));
-    default: return QString();
-    }
-}
+// The words of each refusal of the cells' converters.
+constexpr fieldcells::RefusalTexts Refusals{NotAChoiceText,  NumberRangeText, AddressFormText, HardwareFormText,
+                                            TextLengthText,  CharactersText,  BitsFormText,    ByteVersionFormText,
+                                            VersionFormText, StationText};
 
 // A text the cell shows for a field that is not set, and that is no value of its own: it stands for
 // the cell's `empty`.
@@ -55,59 +56,6 @@ bool ShowsNotSet(const Cell &cell, const QString &text)
 {
     return cell.shown.how == Fill::Literal && cell.kind != Kind::Number && cell.kind != Kind::Counted && !text.isEmpty() &&
            text == cell.shown.value.toString();
-}
-
-void SaveCode(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs, const QString &text)
-{
-    if (text.isEmpty() || !portsheet::IsItemText(cx.items, text)) {
-        Refuse(cx, NotAChoiceText, row, col, text);
-        return;
-    }
-    const qint16 item = GetItemCode(cx.items, text);
-    const int code = item - cell.base;
-    const bool outside = cell.kind == Kind::Choice && (code < cell.low || code > cell.high);
-    if (code < 0 || code > 254 || outside || !fieldcells::Offers(cell, item)) {
-        Refuse(cx, NotAChoiceText, row, col, text);
-        return;
-    }
-    SetField(rs, cell.field, code);
-}
-
-// A whole number from low to high, stored as (number - subtract) / divide.
-void SaveNumber840(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs, const QString &text)
-{
-    const qint64 subtract = cell.kind == Kind::Counted ? 1 : 0;
-    const qint64 divide = cell.scale;
-    const qint64 low = cell.low + subtract, high = cell.high + subtract;
-    bool ok = !text.isEmpty();
-    for (const QChar ch : text)
-        ok = ok && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-    const qint64 v = ok && text.size() <= 12 ? text.toLongLong(&ok) : 0;
-    if (!ok || v < low || v > high || (v - subtract) % divide != 0) {
-        Refuse(cx, NumberRangeText, row, col, QString::number(low), QString::number(high));
-        return;
-    }
-    SetField(rs, cell.field, (v - subtract) / divide);
-}
-
-// Each byte of a parsed text to the fields from the cell's first on.
-template <std::size_t N>
-void SetBytes(dao::Recordset &rs, int first, const std::array<quint8, N> &bytes)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        SetField(rs, first + int(i), int(bytes[i]));
-}
-
-// The bytes of a text that parsed, from the cell's first field on; else the refusal `problem`.
-template <std::size_t N>
-void StoreBytes(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs,
-                const std::optional<std::array<quint8, N>> &bytes, qint16 problem, const QString &a = QString(),
-                const QString &b = QString())
-{
-    if (bytes)
-        SetBytes(rs, cell.field, *bytes);
-    else
-        Refuse(cx, problem, row, col, a, b);
 }
 
 } // namespace
@@ -138,6 +86,7 @@ Cell RunCell(int at, int field, Kind kind, int size)
     Cell cell = fieldcells::AddressCell(at, field);
     cell.kind = kind;
     cell.size = size;
+    cell.notSet = NotSet::Never;
     if (kind == Kind::Hardware)
         cell.empty = Fill::Value(255);
     else if (kind == Kind::Word || kind == Kind::Long)
@@ -153,46 +102,20 @@ Cell Listed(qint16 mmc, Cell cell)
 
 QString TextOf(dao::Recordset &items, const Cell &cell, const QVariantList &stored)
 {
-    const QVariant v = stored.value(0);
-    switch (cell.kind) {
-    case Kind::Number:
-        if (fieldcells::IsNotSet(cell, stored))
-            return FillText840(items, cell.shown);
-        return QString::number(runtime::CLng(v) * cell.scale);
-    case Kind::Counted:
-        if (fieldcells::IsNotSet(cell, stored))
-            return FillText840(items, cell.shown);
-        return QString::number(runtime::CLng(v) + 1);
-    case Kind::Code: return portsheet::CodedText(items, v, fieldcells::NotSetCode(cell), cell.base, cell.codes);
-    case Kind::Choice:
-        if (fieldcells::IsNotSet(cell, stored))
-            return FillText840(items, cell.shown);
-        return GetItemText(items, qint16(cell.base + (runtime::CLng(v) != 0 ? 1 : 0)));
-    case Kind::Address: return netcells::AddressText(stored);
-    case Kind::Hardware: return netcells::HardwareText(stored);
-    case Kind::Text: return StoredText(v);
-    case Kind::Characters: return netcells::EscapeControls(netcells::CharacterText(stored));
-    case Kind::Word: return QString::number(netcells::WordValue(stored.value(0), stored.value(1)));
-    case Kind::Long: return QString::number(netcells::LongValue(stored));
-    case Kind::Bits: return netcells::BitText(v, cell.size, true);
-    case Kind::WordVersion:
-        if (fieldcells::IsNotSet(cell, stored))
-            return FillText840(items, cell.shown);
-        if (cell.size == 2)
-            return netcells::HexVersionText(int(netcells::WordValue(stored.value(0), stored.value(1))));
-        return LongLayout() ? netcells::HexVersionText(runtime::CLng(v) & 0xFFFF)
-                            : netcells::DecimalVersionText(runtime::CLng(v));
-    case Kind::Version: // forms of other groups' sheets: none of this group shows them
-    case Kind::Port:
-    case Kind::TimeOrDate:
-    case Kind::Half: break;
-    }
-    return QString();
+    return TextsOf(items, cell, stored).value(0);
+}
+
+QStringList TextsOf(dao::Recordset &items, const Cell &cell, const QVariantList &stored)
+{
+    dao::Recordset noDefaults; // no cell of these sheets shows a default row
+    fieldcells::Sources from{items, noDefaults, 0};
+    return fieldcells::TextsOf(cell, stored, from);
 }
 
 QString FreshText(dao::Recordset &items, const Cell &cell)
 {
-    return FillText840(items, cell.fresh.how == Fill::Refuse ? cell.shown : cell.fresh);
+    dao::Recordset noDefaults;
+    return fieldcells::FillText(cell.fresh.how == Fill::Refuse ? cell.shown : cell.fresh, items, noDefaults);
 }
 
 QString TextOfRecord(dao::Recordset &items, const Cell &cell, dao::Recordset &rs)
@@ -217,9 +140,12 @@ QString Caption(const CellContext &cx, int row, int col)
 
 void LoadCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs)
 {
+    const auto part = [&](int i) { return fieldcells::PartAt(row, col, i, cx.captionsInRows); };
     const QVariantList stored = FieldsOf(rs, cell.field, cell.FieldCount());
-    const QString text = TextOf(cx.items, cell, stored);
-    ShowStored(cx.grid, row, col, text, stored.size() == 1 ? stored[0] : QVariant(stored));
+    const QStringList texts = TextsOf(cx.items, cell, stored);
+    const QVariant remembered = stored.size() == 1 ? stored[0] : QVariant(stored);
+    for (int i = 0; i < texts.size(); ++i)
+        ShowStored(cx.grid, part(i).row, part(i).col, texts[i], remembered);
 }
 
 void LoadMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Recordset *record)
@@ -227,108 +153,68 @@ void LoadMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Rec
     for (const Cell &cell : map.cells) {
         if (!fieldcells::Applies(cell))
             continue;
-        if (record)
+        if (record) {
             LoadCell(cx, cell, row, cell.at, *record);
-        else
-            cx.grid.SetTextMatrix(row, cell.at, FreshText(cx.items, cell));
+            continue;
+        }
+        for (int i = 0; i < fieldcells::PartCount(cell); ++i) {
+            const fieldcells::GridCell part = fieldcells::PartAt(row, cell.at, i, cx.captionsInRows);
+            cx.grid.SetTextMatrix(part.row, part.col, i == 0 ? FreshText(cx.items, cell) : QString());
+        }
     }
 }
 
 void SaveChanged(const CellContext &cx, dao::Recordset &rs, const Cell &cell, int row, int col,
                  const std::function<void()> &write)
 {
+    const auto part = [&](int i) { return fieldcells::PartAt(row, col, i, cx.captionsInRows); };
     std::optional<QVariant> stored;
-    SaveStep([&] { stored = StoredValue(cx.grid, row, col); });
-    if (!stored) {
+    bool unchanged = true;
+    for (int i = 0; i < fieldcells::PartCount(cell); ++i)
+        SaveStep([&] {
+            const std::optional<QVariant> kept = StoredValue(cx.grid, part(i).row, part(i).col);
+            unchanged = unchanged && kept.has_value();
+            if (i == 0)
+                stored = kept;
+        });
+    if (!unchanged || !stored) {
         write();
         return;
     }
     if (rs.EditMode() != EditModeAdding)
         return; // the record keeps what it holds
     const int count = cell.FieldCount();
-    if (count == 1) {
-        SetField(rs, cell.field, *stored);
-        return;
-    }
-    const QVariantList values = stored->toList();
+    const QVariantList loaded = count == 1 ? QVariantList{*stored} : stored->toList();
+    const QVariantList values = fieldcells::Merged(cell, loaded, FieldsOf(rs, cell.field, count));
     for (int i = 0; i < count && i < values.size(); ++i)
         SetField(rs, cell.field + i, values[i]);
 }
 
 void WriteCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs)
 {
-    const QString text = CellText(cx, row, col);
-    const int first = cell.field;
+    const auto part = [&](int i) { return fieldcells::PartAt(row, col, i, cx.captionsInRows); };
+    QStringList texts;
+    for (int i = 0; i < fieldcells::PartCount(cell); ++i)
+        texts << CellText(cx, part(i).row, part(i).col);
+    const QString text = texts.join(QString());
+    const int count = cell.FieldCount();
     const bool takesEmpty = cell.kind != Kind::Bits && cell.kind != Kind::Characters;
     if (takesEmpty && (text.isEmpty() || ShowsNotSet(cell, text)) && cell.empty.how != Fill::Refuse) {
         const QVariant empty = cell.empty.how == Fill::Literal ? cell.empty.value : QVariant();
-        for (int i = 0; i < cell.FieldCount(); ++i)
-            SetField(rs, first + i, empty);
+        for (int i = 0; i < count; ++i)
+            SetField(rs, cell.field + i, empty);
         return;
     }
-    switch (cell.kind) {
-    case Kind::Code:
-    case Kind::Choice: SaveCode(cx, cell, row, col, rs, text); return;
-    case Kind::Number:
-    case Kind::Counted: SaveNumber840(cx, cell, row, col, rs, text); return;
-    case Kind::Address: StoreBytes(cx, cell, row, col, rs, netcells::ParseAddress(text), AddressFormText); return;
-    case Kind::Hardware: StoreBytes(cx, cell, row, col, rs, netcells::ParseHardware(text), HardwareFormText); return;
-    case Kind::Bits:
-        if (const auto value = netcells::ParseBits(text, cell.size, true))
-            SetField(rs, first, *value);
-        else
-            Refuse(cx, BitsFormText, row, col, QString::number(cell.size));
-        return;
-    case Kind::Text:
-        if (text.size() > cell.size || runtime::LenB(text) > cell.size)
-            Refuse(cx, TextLengthText, row, col, QString::number(cell.size));
-        else if (runtime::FromAnsi(runtime::ToAnsi(text)) != text)
-            Refuse(cx, CharactersText, row, col);
-        else
-            SetField(rs, first, text);
-        return;
-    case Kind::Word:
-        StoreBytes(cx, cell, row, col, rs, netcells::SplitWord(text), NumberRangeText, QStringLiteral("0"),
-                   QStringLiteral("65535"));
-        return;
-    case Kind::Long:
-        StoreBytes(cx, cell, row, col, rs, netcells::SplitLong(text), NumberRangeText, QStringLiteral("0"),
-                   QStringLiteral("4294967295"));
-        return;
-    case Kind::Characters: {
-        const auto codes = netcells::CharacterCodes(netcells::UnescapeControls(text), cell.size);
-        if (!codes) {
-            Refuse(cx, CharactersText, row, col);
-            return;
-        }
-        for (int i = 0; i < cell.size; ++i)
-            SetField(rs, first + i, int(quint8(codes->at(i))));
+    dao::Recordset noDefaults;
+    fieldcells::Sources from{cx.items, noDefaults, 0};
+    const fieldcells::Typed typed = fieldcells::ValuesOf(cell, texts, from);
+    if (const auto *refusal = std::get_if<fieldcells::Refusal>(&typed)) {
+        Refuse(cx, Refusals.Of(refusal->why), row, col, refusal->args.value(0), refusal->args.value(1));
         return;
     }
-    case Kind::WordVersion: {
-        if (cell.size == 2) {
-            const auto v = netcells::ParseHexVersion(text);
-            if (!v) {
-                Refuse(cx, VersionFormText, row, col);
-                return;
-            }
-            SetField(rs, first, *v >> 8);
-            SetField(rs, first + 1, *v & 0xFF);
-            return;
-        }
-        const auto v = LongLayout() ? netcells::ParseHexVersion(text) : netcells::ParseDecimalVersion(text);
-        if (!v || *v >= 32767) {
-            Refuse(cx, VersionFormText, row, col);
-            return;
-        }
-        SetField(rs, first, *v);
-        return;
-    }
-    case Kind::Version: // forms of other groups' sheets: none of this group shows them
-    case Kind::Port:
-    case Kind::TimeOrDate:
-    case Kind::Half: return;
-    }
+    const QVariantList values = fieldcells::Merged(cell, std::get<QVariantList>(typed), FieldsOf(rs, cell.field, count));
+    for (int i = 0; i < values.size(); ++i)
+        SetField(rs, cell.field + i, values[i]);
 }
 
 void SaveCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs)

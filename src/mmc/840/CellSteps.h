@@ -15,6 +15,7 @@
 #include "sheet/dispatch/FieldCells.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -33,6 +34,9 @@ constexpr qint16 CharactersText = 11656;      // %1: a character the system cann
 constexpr qint16 PasscodeSettingText = 11657; // the default system passcode of the settings is unusable
 constexpr qint16 ListNotSavedText = 11658;    // the hardware address list is only shown
 constexpr qint16 TextLengthText = 11659;      // %1: at most %2 characters
+// The forms these sheets share with the sheets of 830 are refused in those sheets' words.
+constexpr qint16 ByteVersionFormText = 11755; // %1: a version such as V2.1
+constexpr qint16 StationText = 11757;         // %1: no port has the station number %2
 
 using fieldcells::Cell;
 using fieldcells::Fill;
@@ -59,12 +63,16 @@ Cell ChoiceCell(int at, int field, qint16 base, NotSet notSet, Fill shown, int e
 // The coded cell limited to the codes the editing rules of sheet `mmc` list for its `at` (Cell::codes).
 Cell Listed(qint16 mmc, Cell cell);
 // A run of fields of the forms Address (emptied: Null), Hardware (255), Word and Long (0) and
-// Characters (`size` fields).
+// Characters (`size` fields); every value shows in the form itself (NotSet::Never).
 Cell RunCell(int at, int field, Kind kind, int size = 0);
 
-// ---- what a cell shows (the print file shows the same)
+// ---- what a cell shows (the print file shows the same), each form by its converter
+// (mmc/common/CellForms.h)
 // The text of the fields `stored` of the cell; item texts from `items`.
 QString TextOf(dao::Recordset &items, const Cell &cell, const QVariantList &stored);
+// The same for each grid cell the cell shows in (three for TimeOrDate: down the rows where the
+// settings run down the rows, else across).
+QStringList TextsOf(dao::Recordset &items, const Cell &cell, const QVariantList &stored);
 // The text of the cell when the row has no record (`fresh`, else what a not-set field shows).
 QString FreshText(dao::Recordset &items, const Cell &cell);
 // The text of the cell for the current record of `rs`.

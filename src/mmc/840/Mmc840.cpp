@@ -28,6 +28,7 @@ SheetMap Cells840()
     flags.field = 18;
     flags.kind = Kind::Bits;
     flags.size = 8;
+    flags.notSet = NotSet::Never;
     flags.fresh = Fill::Text(QStringLiteral("00000000"));
     Cell first = RunCell(12, 19, Kind::Word), second = RunCell(13, 21, Kind::Word);
     first.fresh = Fill::Text(QStringLiteral("6000"));

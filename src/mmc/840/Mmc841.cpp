@@ -47,11 +47,13 @@ constexpr int PasscodeLength = 8;
 // or 255 and stores `empty` when emptied; a number shows `shown` for a value that is no number (Null
 // or 255); every other emptied cell stores 0.
 
-// A 16-bit version (Null or 32767: empty; an emptied cell stores 32767).
+// A 16-bit version (Null or 32767: empty; an emptied cell stores 32767), in decimal digits before
+// version 2.06, in hex digits from then on.
 Cell Version841(int row, int field)
 {
     Cell cell = fieldcells::NumberCell(row, field, NotSet::Word);
     cell.kind = Kind::WordVersion;
+    cell.size = LongLayout() ? 1 : 0;
     cell.empty = Fill::Value(32767);
     cell.fresh = Fill::Text(QString());
     return cell;
@@ -134,6 +136,7 @@ QList<Cell> LayoutB()
     Cell bits = Number841(51, 40, QString(), QStringLiteral("00000000"));
     bits.kind = Kind::Bits;
     bits.size = 8;
+    bits.notSet = NotSet::Never;
     rows << bits;
     rows << Coded841(52, 41, 40, 40, 40, 0);
     for (int r = 58; r <= 65; ++r) {

@@ -85,6 +85,8 @@ bool Applies(const Cell &cell)
 
 bool IsNotSet(const Cell &cell, const QVariantList &stored)
 {
+    if (cell.notSet == NotSet::Never)
+        return false;
     for (const QVariant &v : stored)
         if (dao::IsNull(v)) {
             if (cell.notSet != NotSet::WordPair || cell.kind != Kind::Word)
@@ -93,7 +95,8 @@ bool IsNotSet(const Cell &cell, const QVariantList &stored)
     if (stored.isEmpty())
         return true;
     switch (cell.notSet) {
-    case NotSet::Null: return false;
+    case NotSet::Null:
+    case NotSet::Never: return false;
     case NotSet::Byte: return IsNotSetByte(stored[0]);
     case NotSet::Word: return IsNotSetWord(stored[0]);
     case NotSet::NoNumber:

@@ -10,8 +10,8 @@
 // entry), and the grid row on a sheet whose settings run down the rows (one record per value column);
 // the sheet's own code says which and places the record.
 //
-// The description holds no conversion: the sheet's group turns a stored value into its text and a
-// changed cell into its value by `kind` (the memory behind the cells is StoredCells.h's).
+// The description holds no conversion: each kind has its one converter in mmc/common/CellForms.h,
+// which every group that walks these cells calls (the memory behind the cells is StoredCells.h's).
 #include "platform/dao/Dao.h"
 
 #include <QList>
@@ -34,8 +34,8 @@ enum class Kind : quint8 {
     Word,        // two byte fields, high byte first: 0 to 65535
     Version,     // one byte: "V" major "." minor, major x 16 + minor
     Port,        // one 16-bit field: a port, shown as its station number of the sheet's tenant
-    WordVersion, // one 16-bit field: a version in the form the sheet's layout gives (decimal or hex digits);
-                 // `size` 2: two byte fields, high byte first, hex digits
+    WordVersion, // a version: `size` 0: one 16-bit field of decimal digits ("V1.05" for 105); 1: one 16-bit
+                 // field of hex digits ("V1.23" for 0x123); 2: two byte fields, high byte first, hex digits
     Bits,        // one field shown as `size` characters 0 or 1, the highest bit first
     Hardware,    // six byte fields, one hardware address of twelve hexadecimal digits
     Long,        // four byte fields, most significant first: 0 to 4294967295
@@ -57,6 +57,7 @@ enum class NotSet : quint8 {
     NoNumberOrZero, // NoNumber, or 0
     OutsideSpan,    // Null or a value outside 0 .. span - 1
     AboveHigh,      // Null or a value above `high`
+    Never,          // every value is shown by the cell's form itself (a Null byte as 0)
 };
 
 // A text a cell shows, or a value an empty cell stores.
@@ -107,7 +108,8 @@ struct Cell {
                                     // where they limit it (Offers): a code outside shows as its number and
                                     // a changed cell may not store one
     int size = 0;                   // Text: bytes; Characters: fields
-    int low = 0, high = 255;        // Number, Counted: the stored values a changed cell may hold
+    int low = 0, high = 255;        // Number, Counted: the values a changed cell may hold (as shown, less the 1 a
+                                    // Counted adds); Choice: the values of the two a changed cell may store
     int scale = 1;                  // Number: shown = stored x scale (a changed cell stores shown / scale)
     NotSet notSet = NotSet::Null;
     Fill shown;                      // what a not-set field shows (and a cell without a record, unless `fresh`)

@@ -260,13 +260,12 @@ QList<qint16> UploadTablesOf(qint16 sheetMmc)
     return {sheetMmc};
 }
 
-SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
+SaveOutcome SaveForEachMMC(qint16 sheetMmc, qint16 tenantIndex, qint16 groupIndex)
 {
     SaveOutcome outcome;
-    const qint16 sheetMmc = mmc; // the number the sheet and its TREE_TEXT row go by
     const bool edited = SheetModified == vbTrue;
-    if (mmc == 845)
-        mmc = groupIndex == 0 ? qint16(8450) : qint16(8451);
+    // `sheetMmc` is the number the sheet and its TREE_TEXT row go by; the saver is that of the sub-sheet.
+    const qint16 mmc = sheetMmc != 845 ? sheetMmc : groupIndex == 0 ? qint16(8450) : qint16(8451);
 
     const SheetProc saver = SheetSaverFor(mmc);
     if (!saver) {
@@ -358,7 +357,7 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
 
     // Only a saver that could run at all is worth its time.
     if (!save.Failed())
-        SaveStep([&] { saver(mmc, tenantIndex, groupIndex); });
+        SaveStep([&] { saver(SheetArgs{mmc, tenantIndex, groupIndex}); });
 
     if (!save.Failed() && online) {
         const QList<std::optional<QByteArray>> after = UploadDigests(sheetMmc);

@@ -22,7 +22,7 @@ struct SaveOutcome {
                                 // save changed none of the sheet's tables and named no other
 };
 
-// The save dispatcher. MMC 845 becomes 8450 (group index 0) or 8451 in the caller's variable. Opens
+// The save dispatcher. The sheet of MMC 845 is saved as 8450 (group index 0) or 8451. Opens
 // SaveSheetItemRs and SaveSheetDefaultRs for the MMC, runs the saver of its group (SheetGroups.h)
 // inside one transaction of SystemDb and closes both recordsets. When any step of the saver failed,
 // or an error ended it, or (on line) a table to send has no TREE_TEXT row, everything the saver wrote
@@ -33,7 +33,7 @@ struct SaveOutcome {
 // A saver's question the user answers so that nothing is written (SaveContext::Cancel) rolls back as
 // well, without a word: the outcome is Cancelled and the sheet keeps its edits. A Save that was done
 // marks every other open sheet that shows a table it changed (UploadTablesOf) as stale.
-SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
+SaveOutcome SaveForEachMMC(qint16 sheetMmc, qint16 tenantIndex, qint16 groupIndex);
 
 // A sheet whose tables another sheet's Save changed since its load (frmChild::StaleTables) catches up
 // with the file before its own Save writes anything: it is loaded again for the tenant and group it

@@ -178,7 +178,7 @@ QString FailedLoadText(const QStringList &unreadTables)
     return GetLangTextOrEmpty(TextTableNotRead).arg(unreadTables.join(QStringLiteral(", ")));
 }
 
-int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
+int LoadSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {
     LoadContext load;
     sheet.LoadFailure.reset();
@@ -206,7 +206,7 @@ int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIn
 
     const SheetProc loader = SheetLoaderFor(mmc);
     if (loader)
-        LoadStep([&] { loader(mmc, tenantIndex, groupIndex); });
+        LoadStep([&] { loader(SheetArgs{mmc, tenantIndex, groupIndex}); });
     tellFailure();
 
     ApplyAfterLoadRules(sheet, mmc, groupIndex, bool(loader));
@@ -225,10 +225,7 @@ int ReloadSheetInPlace(frmChild &sheet)
 {
     grid::FlexGrid &g = *sheet.grdForm;
     const int top = g.TopRow(), left = g.LeftCol(), row = g.Row(), col = g.Col();
-    qint16 mmc = sheet.MmcNumber();
-    qint16 tenant = sheet.TenantIndex();
-    qint16 group = sheet.GroupIndex();
-    const int failed = LoadSheet(sheet, mmc, tenant, group);
+    const int failed = LoadSheet(sheet, sheet.MmcNumber(), sheet.TenantIndex(), sheet.GroupIndex());
     runtime::SkipOnError([&] {
         if (row < g.Rows() && col < g.Cols()) {
             g.SetRow(row);
@@ -242,7 +239,7 @@ int ReloadSheetInPlace(frmChild &sheet)
     return failed;
 }
 
-void SetForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
+void SetForEachMMC(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {
     if (frmChild *sheet = ActiveSheet())
         LoadSheet(*sheet, mmc, tenantIndex, groupIndex);

@@ -15,8 +15,8 @@ class frmChild;
 // Save and Print disabled, the hints of MMC 117, 118 and 8351, the initial sort and the selection
 // reset; it closes both recordsets at the end. A failing step is skipped. A group whose loader is not
 // registered loads nothing: the sheet is emptied and counts as empty. Save is enabled only where the
-// MMC's saver is registered. The three numbers are handed to the loader unchanged.
-void SetForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
+// MMC's saver is registered. The three numbers are handed to the loader.
+void SetForEachMMC(qint16 mmc, qint16 tenantIndex, qint16 groupIndex);
 
 // The same on a given sheet window (which must be the active one while its loader runs). Returns the
 // number of steps that failed and were skipped, the loader's own included.
@@ -27,7 +27,7 @@ void SetForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
 // nothing); the window keeps the words (frmChild::LoadFailure) and the save dispatcher refuses every
 // Save of it with them, whatever its saver, until a load goes through. Callers need not look at the
 // count.
-int LoadSheet(frmChild &sheet, qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
+int LoadSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex);
 
 // LoadSheet again on the sheet for the tenant and group it shows, keeping its grid's cursor and scroll
 // where the grid still has those rows and columns. The sheet must be the active one.

@@ -102,10 +102,10 @@ SheetGroupProcs SheetTableProcs(QList<GroupSheet> sheets)
         return nullptr;
     };
     const auto run = [rowOf](SheetArgsProc GroupSheet::*proc) -> SheetProc {
-        return [rowOf, proc](qint16 &mmc, qint16 &index1, qint16 &index2) {
-            const GroupSheet *sheet = rowOf(mmc);
+        return [rowOf, proc](const SheetArgs &args) {
+            const GroupSheet *sheet = rowOf(args.mmc);
             if (sheet && sheet->*proc)
-                (sheet->*proc)(SheetArgs{mmc, index1, index2});
+                (sheet->*proc)(args);
         };
     };
     const auto saves = [rowOf](qint16 mmc) {

@@ -34,8 +34,14 @@ namespace grid {
 class FlexGrid;
 }
 
-// (MMC number, tenant index, group index), all by reference, as the dispatchers receive them.
-using SheetProc = std::function<void(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)>;
+// What a loader or saver reads: the MMC number, the tenant index and the group index.
+struct SheetArgs {
+    qint16 mmc = 0;
+    qint16 index1 = 0; // the tenant, for the sheets kept per tenant
+    qint16 index2 = 0; // the entry of the sheet's group selector
+};
+using SheetArgsProc = std::function<void(const SheetArgs &args)>;
+using SheetProc = SheetArgsProc;
 
 struct SheetGroupProcs {
     SheetProc Load; // empty: not built
@@ -90,12 +96,6 @@ bool HasSheetSaver(qint16 mmc);
 // number no row holds reaches a table only as the catch-all group's: it does nothing and keeps Save on.
 // A row's behaviour (SheetBehaviour.h) is what each of its numbers does besides; a row that leaves it
 // out does what a sheet without a rule of its own does.
-struct SheetArgs {
-    qint16 mmc = 0;
-    qint16 index1 = 0; // the tenant, for the sheets kept per tenant
-    qint16 index2 = 0; // the entry of the sheet's group selector
-};
-using SheetArgsProc = std::function<void(const SheetArgs &args)>;
 struct GroupSheet {
     QList<qint16> numbers; // the MMC numbers the sheet is drawn for
     SheetArgsProc load;

@@ -98,13 +98,11 @@ void grdForm_Click(frmChild &sheet)
     if (mmc == 999)
         sheet.CardSlotIndex = quint8(row - 1);
     if (mmc == 845) {
-        qint16 ruleMmc = sheet.RuleMmc();
-        EditRules().DecideCellEditable(sheet, ruleMmc, row, col);
+        EditRules().DecideCellEditable(sheet, sheet.RuleMmc(), row, col);
     } else if (UsesRowRules(mmc)) {
         RowRuleClick(sheet, row);
     } else {
-        qint16 m = sheet.RuleMmc();
-        EditRules().DecideCellEditable(sheet, m, row, col);
+        EditRules().DecideCellEditable(sheet, sheet.RuleMmc(), row, col);
     }
 }
 
@@ -118,8 +116,7 @@ void grdForm_EnterCell(frmChild &sheet)
     OldCellText = runtime::Trim(g->TextMatrix(row, col));
     if (sheet.MmcNumber() == 999)
         sheet.CardSlotIndex = row < g->FixedRows() ? 0 : quint8(row - g->FixedRows());
-    qint16 ruleMmc = sheet.RuleMmc();
-    EditRules().DecideCellEditable(sheet, ruleMmc, row, col);
+    EditRules().DecideCellEditable(sheet, sheet.RuleMmc(), row, col);
 }
 
 void grdForm_DblClick(frmChild &sheet)
@@ -181,8 +178,7 @@ static void EmptyCellOnDelete(frmChild &sheet)
     if (row < g->FixedRows() || col < g->FixedCols() || row >= g->Rows() || col >= g->Cols())
         return;
     OldCellText = runtime::Trim(g->TextMatrix(row, col));
-    qint16 ruleMmc = sheet.RuleMmc();
-    EditRules().DecideCellEditable(sheet, ruleMmc, row, col);
+    EditRules().DecideCellEditable(sheet, sheet.RuleMmc(), row, col);
     if (g->Editable() == 0 || OldCellText.isEmpty())
         return;
     g->SetTextMatrix(row, col, QString());
@@ -301,13 +297,11 @@ void grdForm_AfterEdit(frmChild &sheet, int row, int col)
     CellEditAccepted = vbTrue;
     const qint16 mmc = sheet.MmcNumber();
     if (mmc == 845) {
-        qint16 ruleMmc = sheet.RuleMmc();
-        EditRules().AfterEditCell(sheet, ruleMmc, row, col);
+        EditRules().AfterEditCell(sheet, sheet.RuleMmc(), row, col);
     } else if (UsesRowRules(mmc)) {
         RowRuleAfterEdit(sheet, row, col);
     } else {
-        qint16 m = sheet.RuleMmc();
-        EditRules().AfterEditCell(sheet, m, row, col);
+        EditRules().AfterEditCell(sheet, sheet.RuleMmc(), row, col);
     }
     if (CellEditAccepted == vbTrue)
         sheet.Modified = vbTrue;

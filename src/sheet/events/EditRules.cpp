@@ -9,7 +9,7 @@
 
 namespace {
 
-void DefaultDecideCellEditable(frmChild &sheet, qint16 &, qint32 row, qint32 col)
+void DefaultDecideCellEditable(frmChild &sheet, qint16, qint32 row, qint32 col)
 {
     grid::FlexGrid *g = sheet.grdForm;
     const bool fixed = row < g->FixedRows() || col < g->FixedCols();
@@ -31,7 +31,7 @@ EditRuleSlots Defaults()
     EditRuleSlots s;
     s.DecideCellEditable = DefaultDecideCellEditable;
     s.FilterKeyPress = [](frmChild &, qint16, qint32, qint32, qint16 &) {};
-    s.AfterEditCell = [](frmChild &, qint16 &, qint32, qint32) {};
+    s.AfterEditCell = [](frmChild &, qint16, qint32, qint32) {};
     s.SetCellComboList = [](frmChild &, qint16, dao::Recordset &, qint32, qint32, quint8) {};
     s.CheckCellRange = DefaultCheckCellRange;
     s.JudgeValue = [](frmChild &, qint16, qint32, qint32, const QString &, QString &) { return true; };

@@ -21,7 +21,7 @@ class frmChild;
 struct EditRuleSlots {
     // Sets grdForm's Editable to 2 (editable by keyboard and mouse) or 0 for cell (row, col).
     // Default: 2 outside the fixed rows and columns, 0 on a fixed cell.
-    std::function<void(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col)> DecideCellEditable;
+    std::function<void(frmChild &sheet, qint16 mmc, qint32 row, qint32 col)> DecideCellEditable;
 
     // Filters one key typed into the open editor of cell (row, col); sets keyAscii to 0 to drop it.
     // Default: every key passes.
@@ -29,7 +29,7 @@ struct EditRuleSlots {
 
     // The after-edit rules of the changed cell (row, col). A refusal writes OldCellText back into that
     // cell and sets CellEditAccepted to 0; the rules never touch SheetModified. Default: accepted.
-    std::function<void(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col)> AfterEditCell;
+    std::function<void(frmChild &sheet, qint16 mmc, qint32 row, qint32 col)> AfterEditCell;
 
     // Sets grdForm's ComboList for cell (row, col) from the BeforeEdit rule row the recordset stands
     // on; position is the 1-based rule position (col + 1 or row + 1). The recordset stays open.

@@ -260,7 +260,7 @@ bool DispatchesToValueRule(qint16 mmc, qint32 row, qint32 col, bool *noRuleAtAll
     return d == Dispatch::ValueRule;
 }
 
-void AfterEditCell(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col)
+void AfterEditCell(frmChild &sheet, qint16 mmc, qint32 row, qint32 col)
 {
     AfterEditContext c{sheet,
                        mmc,

@@ -67,7 +67,7 @@ AfterEditRuleTables &AfterEditRuleProcedures();
 
 // The after-edit rules of cell (row, col) of the sheet's grdForm. The caller sets CellEditAccepted to
 // -1 first and reads it afterwards.
-void AfterEditCell(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col);
+void AfterEditCell(frmChild &sheet, qint16 mmc, qint32 row, qint32 col);
 
 // Nothing when minimum <= value <= maximum. Otherwise the range message (text 2025, the minimum,
 // 2026, the maximum, 2027; critical icon, title 2028), OldCellText back into cell (row, col) and

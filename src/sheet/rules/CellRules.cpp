@@ -539,7 +539,7 @@ QString KindTakes(int kind, qint16 mmc)
 
 } // namespace
 
-void DecideCellEditable(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col)
+void DecideCellEditable(frmChild &sheet, qint16 mmc, qint32 row, qint32 col)
 {
     grid::FlexGrid &g = *sheet.grdForm;
     if (mmc == 716) {

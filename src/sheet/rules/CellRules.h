@@ -12,7 +12,7 @@ class frmChild;
 // Sets grdForm's Editable to 2 or 0 for cell (row, col): the default from the MMC's first applicable
 // KeyPressEdit row (kind digit above 0: editable; no applicable row leaves Editable as it was),
 // then the rule of the MMC, if it has one.
-void DecideCellEditable(frmChild &sheet, qint16 &mmc, qint32 row, qint32 col);
+void DecideCellEditable(frmChild &sheet, qint16 mmc, qint32 row, qint32 col);
 
 // Sets grdForm's ComboList from the BeforeEdit row `rule` stands on (position: 1-based): station
 // numbers of a LineType row (kind 1), a range of item texts (2) or numbers (3), the lists of MMC 601

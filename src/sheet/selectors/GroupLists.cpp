@@ -709,7 +709,7 @@ void SetGroupList(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupI
     ShowFirstEntry(box);
 }
 
-void SetGroupList(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
+void SetGroupList(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {
     if (frmChild *sheet = ActiveSheet())
         SetGroupList(*sheet, mmc, tenantIndex, groupIndex);

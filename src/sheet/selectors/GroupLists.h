@@ -82,7 +82,7 @@ std::optional<std::pair<int, int>> GroupRangeOf(qint16 mmc);
 // or thrown.
 void SetGroupList(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex);
 // The same on the active sheet window (nothing without one).
-void SetGroupList(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
+void SetGroupList(qint16 mmc, qint16 tenantIndex, qint16 groupIndex);
 
 // What the group lists need of the card configuration, which registers it at start.
 struct GroupListServices {

@@ -116,10 +116,7 @@ bool AskToSave(frmChild &sheet, SaveWay way, qint16 mmc, qint16 tenantIndex, qin
             if (sheet.Modified == vbTrue)
                 return false; // the toolbar Save reported what it could not save
         } else {
-            qint16 m = mmc;
-            qint16 t = tenantIndex;
-            qint16 g = groupIndex;
-            const SaveOutcome outcome = SaveForEachMMC(m, t, g);
+            const SaveOutcome outcome = SaveForEachMMC(mmc, tenantIndex, groupIndex);
             if (!outcome.Done) {
                 sheet.Modified = vbTrue;
                 return false;
@@ -133,10 +130,7 @@ bool AskToSave(frmChild &sheet, SaveWay way, qint16 mmc, qint16 tenantIndex, qin
 
 void Load(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {
-    qint16 m = mmc;
-    qint16 t = tenantIndex;
-    qint16 g = groupIndex;
-    LoadSheet(sheet, m, t, g);
+    LoadSheet(sheet, mmc, tenantIndex, groupIndex);
 }
 
 // MMC 1081 and its second table 1082: the group (or, from the tenant selector, the group index) picks
@@ -353,10 +347,7 @@ void cboGroup_Click(frmChild &sheet)
         }
         const qint16 p = qint16(sheet.cboGroup->currentIndex());
         SetIndex(sheet.lblIndex2, p);
-        qint16 m = 845;
-        qint16 tenant = t;
-        qint16 group = p;
-        DrawSheet(m, tenant, group);
+        DrawSheet(845, t, p);
         Reselect(sheet, sheet.cboGroup, p);
         return;
     }
@@ -542,7 +533,7 @@ bool RedrawSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIn
     return true;
 }
 
-void RedrawSheet(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
+void RedrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {
     if (frmChild *sheet = ActiveSheet())
         RedrawSheet(*sheet, mmc, tenantIndex, groupIndex);

@@ -35,7 +35,7 @@ void cboGroup_KeyDown(frmChild &sheet, int keyCode, int shift);
 // and nothing else changes. Returns false in that case.
 bool RedrawSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex);
 // The same on the active sheet window.
-void RedrawSheet(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
+void RedrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex);
 
 // The capacity limit of the MMC 606 group choice by SystemModel: 150, 250, 30 or 50.
 int Mmc606Limit(int model);

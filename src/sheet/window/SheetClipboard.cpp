@@ -110,8 +110,7 @@ void CutCells(frmChild &sheet, grid::FlexGrid &target)
         for (int c = s.col1; c <= s.col2; ++c) {
             const QString old = runtime::Trim(target.TextMatrix(r, c));
             if (rules) {
-                qint16 ruleMmc = sheet.RuleMmc();
-                runtime::SkipOnError([&] { EditRules().DecideCellEditable(sheet, ruleMmc, r, c); });
+                runtime::SkipOnError([&] { EditRules().DecideCellEditable(sheet, sheet.RuleMmc(), r, c); });
                 if (target.Editable() == 0)
                     continue;
             }

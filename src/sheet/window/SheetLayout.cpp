@@ -179,7 +179,7 @@ void WriteSheetCaptions(grid::FlexGrid &g, qint16 mmc, dao::Recordset &rs)
     }
 }
 
-void DrawSheet(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
+void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {
     frmChild *sheet = ActiveSheet();
     if (!sheet)

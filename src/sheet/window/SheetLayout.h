@@ -10,11 +10,11 @@ namespace grid {
 class FlexGrid;
 }
 
-// Lays out and loads the active sheet window. mmc 845 becomes 8450 (group index 0) or 8451 in the
-// caller's variable, and that number is written into the window's txtTemp. Tenant and group index are
-// handed on unchanged to SetGroupList and SetForEachMMC. Without an applicable sheet_draw row: message
-// 2340 (title 2341) and nothing more is done.
-void DrawSheet(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex);
+// Lays out and loads the active sheet window. MMC 845 is laid out and loaded as 8450 (group index 0)
+// or 8451, and that number is written into the window's txtTemp. Tenant and group index are handed on
+// to SetGroupList and SetForEachMMC. Without an applicable sheet_draw row: message 2340 (title 2341)
+// and nothing more is done.
+void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex);
 
 // The sub-sheet an MMC is laid out as: 845 -> 8450 (group index 0) or 8451; any other MMC itself.
 qint16 LayoutMmcOf(qint16 mmc, qint16 groupIndex);

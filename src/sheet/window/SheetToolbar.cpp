@@ -157,15 +157,14 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
     }
     // The save itself may ask questions and report what it could not save: the wait window comes up
     // only afterwards, for the wait for the system, so that no message shows behind it.
-    qint16 mmc = sheet.MmcNumber();
-    const qint16 sheetMmc = mmc;
+    const qint16 sheetMmc = sheet.MmcNumber();
     // What the sheet remembers of its load is what the file holds before an on-line Save's upload.
     if (!CatchUpStaleSheet(sheet))
         return;
     std::optional<RememberedSheet> before;
     if (OnlineFlag == vbTrue)
         before.emplace(sheet);
-    const SaveOutcome outcome = SaveForEachMMC(mmc, tenantIndex, groupIndex);
+    const SaveOutcome outcome = SaveForEachMMC(sheetMmc, tenantIndex, groupIndex);
     if (!outcome.Done) {
         // The dispatcher has told the user what could not be saved; a changed sheet stays modified,
         // an unchanged one unchanged, and nothing is sent.
@@ -334,10 +333,7 @@ bool AskToSaveSheet(frmChild &sheet, bool staysOpen, bool *cancelled)
     }
     sheet.Modified = vbFalse;
     if (staysOpen) {
-        qint16 mmc = sheet.MmcNumber();
-        qint16 tenant = sheet.TenantIndex();
-        qint16 group = sheet.GroupIndex();
-        LoadSheet(sheet, mmc, tenant, group);
+        LoadSheet(sheet, sheet.MmcNumber(), sheet.TenantIndex(), sheet.GroupIndex());
         sheet.Modified = vbFalse;
     }
     return true;

@@ -404,13 +404,12 @@ void frmChild::Form_Initialize()
         lblTitle->setText(caption);
         lblTitle->adjustSize();
 
-        qint16 mmc = MmcNumber();
-        qint16 tenant = 0;
+        const qint16 mmc = MmcNumber();
         // The SIP sub-sheets each open on the item they are named after (8370 "SIP Option", 8371
         // "SIP URI", ...); the group selector still offers the others.
         const bool sipItem = mmc >= 8370 && mmc <= 8374;
-        qint16 group = sipItem ? qint16(mmc - 8370) : qint16(0);
-        DrawSheet(mmc, tenant, group);
+        const qint16 group = sipItem ? qint16(mmc - 8370) : qint16(0);
+        DrawSheet(mmc, 0, group);
 
         if (MmcNumber() == 606) {
             lblIndex2->setText(runtime::Trim(cboGroup->currentText()));

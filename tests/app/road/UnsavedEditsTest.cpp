@@ -261,7 +261,7 @@ TEST_F(UnsavedEditsTest, NoDropsOnlyThatWindowAndAFailedSaveKeepsItOpen)
     first = OpenSheet(104);
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->grdForm->SimulateEdit(2, 2, QStringLiteral("Lobby")));
-    RegisterSheetGroup(GroupOfMmc(104), SheetGroupOf(GroupOfMmc(104)).Load, [](qint16 &, qint16 &, qint16 &) {
+    RegisterSheetGroup(GroupOfMmc(104), SheetGroupOf(GroupOfMmc(104)).Load, [](const SheetArgs &) {
         SaveStep([] { throw runtime::RuntimeError(3022, QStringLiteral("duplicate value")); });
     });
     scripted().Clear();

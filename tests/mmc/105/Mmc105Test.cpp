@@ -171,10 +171,10 @@ TEST_F(Mmc105Test, SaveWithATypedStationNotYetTakenSavesTheShownStation)
         Grid().SimulateClick(1, 1);
         ASSERT_TRUE(Grid().SimulateEdit(1, 1, QStringLiteral("Mother")));
         s->cboGroup->setEditText(QStringLiteral("202"));
-        RegisterSheetGroup(100, SheetGroupOf(100).Load, [&](qint16 &m, qint16 &t, qint16 &g) {
+        RegisterSheetGroup(100, SheetGroupOf(100).Load, [&](const SheetArgs &args) {
             if (c.commitDuringSave)
                 s->cboGroup->setCurrentIndex(s->cboGroup->findText(QStringLiteral("202")));
-            realSave(m, t, g);
+            realSave(args);
         });
         scripted().Clear();
         scripted().SetDefaultMsgBoxAnswer(ui::vbYes);

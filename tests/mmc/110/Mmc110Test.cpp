@@ -14,9 +14,9 @@ TEST_F(Mmc110Test, NumbersWithoutASheetLoadAndSaveNothing)
     ASSERT_NE(Open(111), nullptr);
     Grid().SetTextMatrix(1, 2, QStringLiteral("kept"));
     for (qint16 mmc : {113, 116, 123, 124, 126, 150, 199}) {
-        qint16 m = mmc, t = 0, g = 0;
-        SheetGroupOf(110).Load(m, t, g);
-        SheetGroupOf(110).Save(m, t, g);
+        const SheetArgs m{mmc};
+        SheetGroupOf(110).Load(m);
+        SheetGroupOf(110).Save(m);
         EXPECT_EQ(Grid().TextMatrix(1, 2), "kept") << mmc;
     }
     EXPECT_TRUE(Rows(QStringLiteral("SELECT * FROM 111")).isEmpty());

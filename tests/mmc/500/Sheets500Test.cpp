@@ -17,13 +17,13 @@ TEST_F(Mmc500Test, NumbersOfMmc509AndAbove508RouteNowhere)
     Insert("500", {0, 4, 255, 255, 255, 255, 255, 255, 255, 255});
     const QStringList before = Rows("500");
     for (qint16 mmc : {499, 509, 510, 516, 599}) {
-        qint16 m = mmc, t = 0, g = 0;
+        const SheetArgs m{mmc};
         SetCell(1, 1, "77");
-        SheetGroupOf(500).Load(m, t, g);
-        SheetGroupOf(500).Save(m, t, g);
+        SheetGroupOf(500).Load(m);
+        SheetGroupOf(500).Save(m);
         if (mmc >= 516) {
-            SheetGroupOf(510).Load(m, t, g);
-            SheetGroupOf(510).Save(m, t, g);
+            SheetGroupOf(510).Load(m);
+            SheetGroupOf(510).Save(m);
         }
         EXPECT_EQ(Cell(1, 1), "77") << mmc;
         EXPECT_EQ(Rows("500"), before) << mmc;

@@ -199,10 +199,9 @@ TEST_F(RecordAndFlagSheetsTest, NumbersWithoutABranchWriteNothing)
     Add("758", {});
     const QStringList before = Table("758");
     for (qint16 mmc : {738, 742, 758, 759, 763, 799}) {
-        qint16 m = mmc, t = 0, g = 0;
         const SheetProc save = SheetSaverFor(mmc);
         ASSERT_TRUE(bool(save)) << mmc;
-        save(m, t, g);
+        save(SheetArgs{mmc});
     }
     EXPECT_EQ(Table("758"), before);
 }

@@ -18,14 +18,14 @@ TEST_F(Mmc801To812Test, NumbersWithoutASheetLoadAndSaveNothing)
     Grid().SetTextMatrix(1, 0, QStringLiteral("kept"));
     const QStringList before = Rows(QStringLiteral("SELECT * FROM 801"));
     for (qint16 mmc : {800, 806, 813, 814, 815, 817, 818, 819, 827, 828, 8072, 8203, 830}) {
-        qint16 m = mmc, t = 0, g = 0;
+        const SheetArgs m{mmc};
         if (mmc < 810 || mmc == 8072) {
-            SheetGroupOf(800).Load(m, t, g);
-            SheetGroupOf(800).Save(m, t, g);
+            SheetGroupOf(800).Load(m);
+            SheetGroupOf(800).Save(m);
         }
         if (mmc >= 810) {
-            SheetGroupOf(810).Load(m, t, g);
-            SheetGroupOf(810).Save(m, t, g);
+            SheetGroupOf(810).Load(m);
+            SheetGroupOf(810).Save(m);
         }
         EXPECT_EQ(Grid().TextMatrix(1, 0), QStringLiteral("kept")) << mmc;
     }

@@ -147,10 +147,8 @@ TEST_F(Mmc830Frame, NumbersWithoutASheetOfTheGroupDoNothing)
     ASSERT_NE(Open(830), nullptr);
     const QString cell = Grid().TextMatrix(1, 1);
     for (qint16 mmc : {qint16(8300), qint16(8376), qint16(8369)}) {
-        qint16 m = mmc, i1 = 0, i2 = 0;
-        SheetGroupOf(830).Load(m, i1, i2);
-        SheetGroupOf(830).Save(m, i1, i2);
-        EXPECT_EQ(m, mmc);
+        SheetGroupOf(830).Load(SheetArgs{mmc});
+        SheetGroupOf(830).Save(SheetArgs{mmc});
     }
     EXPECT_EQ(Grid().TextMatrix(1, 1), cell);
     EXPECT_EQ(Tables({"830", "8301", "831", "836"}), before);

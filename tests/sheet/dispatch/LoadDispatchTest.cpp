@@ -25,7 +25,7 @@ protected:
     {
         Register(
             group,
-            [=, this](qint16 &, qint16 &, qint16 &) {
+            [=, this](const SheetArgs &) {
                 grid::FlexGrid &g = Grid();
                 g.SetCols(g.Cols() + dataCols);
                 for (int i = 0; i < dataRows; ++i) {
@@ -35,7 +35,7 @@ protected:
                     g.SetTextMatrix(g.Rows() - 1, 1, key);
                 }
             },
-            withSaver ? SheetProc([](qint16 &, qint16 &, qint16 &) {}) : SheetProc());
+            withSaver ? SheetProc([](const SheetArgs &) {}) : SheetProc());
     }
 
     int Load(qint16 mmc, qint16 tenant = 0, qint16 group = 0) { return LoadSheet(*sheet, mmc, tenant, group); }
@@ -54,17 +54,16 @@ TEST_F(LoadDispatchTest, TheLoaderSeesTheMmcsRecordsetsAndItsArgumentsUnchanged)
     QString itemSql, defaultSql;
     qint16 seenMmc = 0, seenTenant = 0, seenGroup = 0;
     Register(100,
-             [&](qint16 &m, qint16 &t, qint16 &g) {
+             [&](const SheetArgs &args) {
                  itemSql = SetSheetItemRs.Sql();
                  defaultSql = SetSheetDefaultRs.Sql();
-                 seenMmc = m;
-                 seenTenant = t;
-                 seenGroup = g;
+                 seenMmc = args.mmc;
+                 seenTenant = args.index1;
+                 seenGroup = args.index2;
              },
              {});
     LayOut(1, 3);
-    qint16 mmc = 1081, tenant = 1, group = 2;
-    LoadSheet(*sheet, mmc, tenant, group);
+    LoadSheet(*sheet, 1081, 1, 2);
     EXPECT_EQ(itemSql, QStringLiteral("SELECT * FROM item_english WHERE mmc_no =1081"));
     EXPECT_EQ(defaultSql, QStringLiteral("SELECT * FROM default_english WHERE mmc_no =1081"));
     EXPECT_EQ(seenMmc, 1081);
@@ -253,12 +252,12 @@ TEST_F(LoadDispatchTest, AFailingLoaderAndAMissingItemTableAreSkipped)
     // A loader that traps nothing is ended by its first failing step; the after-load rules still run.
     Register(
         900,
-        [this](qint16 &, qint16 &, qint16 &) {
+        [this](const SheetArgs &) {
             Grid().SetRows(Grid().Rows() + 1);
             Grid().SetTextMatrix(99, 0, QStringLiteral("x"));
             Grid().SetRows(Grid().Rows() + 1);
         },
-        [](qint16 &, qint16 &, qint16 &) {});
+        [](const SheetArgs &) {});
     ItemTableName = QStringLiteral("item_missing");
     LayOut(2, 3);
     Grid().Select(1, 1);
@@ -280,12 +279,12 @@ TEST_F(LoadDispatchTest, ALoadThatFailedPartWayRefusesTheSaveWithWhatItTold)
     int saves = 0;
     Register(
         100,
-        [&](qint16 &, qint16 &, qint16 &) {
+        [&](const SheetArgs &) {
             Grid().SetRows(Grid().FixedRows() + rows);
             if (failingStep)
                 LoadStep(failingStep);
         },
-        [&](qint16 &, qint16 &, qint16 &) { ++saves; });
+        [&](const SheetArgs &) { ++saves; });
     LayOut(1, 3);
     sheet->txtMmc->setText(QStringLiteral("105"));
     ActivateSheet(sheet.get());

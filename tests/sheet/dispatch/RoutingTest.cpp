@@ -168,16 +168,13 @@ TEST(SheetGroupRegistry, ProceduresAreFoundThroughTheRoutingTable)
 {
     int loads = 0;
     int saves = 0;
-    const SheetGroupProcs before = RegisterSheetGroup(300, {[&](qint16 &, qint16 &, qint16 &) { ++loads; },
-                                                            [&](qint16 &, qint16 &, qint16 &) { ++saves; },
-                                                            {},
-                                                            {300, 314, 408, 433}});
+    const SheetGroupProcs before = RegisterSheetGroup(
+        300, {[&](const SheetArgs &) { ++loads; }, [&](const SheetArgs &) { ++saves; }, {}, {300, 314, 408, 433}});
     EXPECT_TRUE(HasSheetLoader(433));
     EXPECT_TRUE(HasSheetSaver(408));
     EXPECT_FALSE(HasSheetSaver(409)); // the 400 group is not registered
-    qint16 m = 314, t = 0, g = 0;
-    SheetLoaderFor(m)(m, t, g);
-    SheetSaverFor(m)(m, t, g);
+    SheetLoaderFor(314)(SheetArgs{314});
+    SheetSaverFor(314)(SheetArgs{314});
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(saves, 1);
 
@@ -205,8 +202,7 @@ TEST(SheetGroupRegistry, ATableRowWithoutASaverKeepsItsSheetUnsaved)
     } cases[] = {{300, true}, {301, false}, {302, false}, {303, false}};
     for (const auto &c : cases)
         EXPECT_EQ(HasSheetSaver(c.mmc), c.saved) << c.mmc;
-    qint16 m = 300, t = 0, g = 0;
-    SheetSaverFor(m)(m, t, g);
+    SheetSaverFor(300)(SheetArgs{300});
     EXPECT_EQ(saves, 1);
     RegisterSheetGroup(300, before);
 }

@@ -47,7 +47,7 @@ protected:
     // A delete-and-reinsert saver in the usual skip-on-error style; `failAt` makes that row fail.
     static SheetProc RewritingSaver(int failAt = -1)
     {
-        return [failAt](qint16 &, qint16 &, qint16 &) {
+        return [failAt](const SheetArgs &) {
             SaveStep([] { SystemDb.Execute(QStringLiteral("DELETE FROM 105")); });
             for (int port = 0; port < 3; ++port)
                 SaveStep([&] {
@@ -104,7 +104,7 @@ TEST_F(SaveDispatchTest, AFailingStepRollsTheWholeSaveBackAndTellsTheUser)
 TEST_F(SaveDispatchTest, AnErrorEscapingASaverAndASaverLeftInItsOwnTransactionRollBack)
 {
     // The savers of the 420, 800 and 810 groups trap nothing: their first error ends them.
-    Register(420, {}, [](qint16 &, qint16 &, qint16 &) {
+    Register(420, {}, [](const SheetArgs &) {
         SystemDb.Execute(QStringLiteral("DELETE FROM 105"));
         SystemDb.BeginTrans();
         Insert(7, QStringLiteral("half"));
@@ -121,14 +121,12 @@ TEST_F(SaveDispatchTest, Mmc845IsSavedAsItsSubSheet)
 {
     QString itemSql;
     qint16 seen = 0;
-    Register(840, {}, [&](qint16 &m, qint16 &, qint16 &) {
-        seen = m;
+    Register(840, {}, [&](const SheetArgs &args) {
+        seen = args.mmc;
         itemSql = SaveSheetItemRs.Sql();
     });
     for (auto [group, expected] : {std::pair<int, int>{0, 8450}, {1, 8451}, {5, 8451}}) {
-        qint16 mmc = 845, tenant = 0, g = qint16(group);
-        EXPECT_TRUE(SaveForEachMMC(mmc, tenant, g).Done);
-        EXPECT_EQ(mmc, expected);
+        EXPECT_TRUE(SaveForEachMMC(845, 0, qint16(group)).Done);
         EXPECT_EQ(seen, expected);
         EXPECT_EQ(itemSql, QStringLiteral("SELECT * FROM item_english WHERE mmc_no =%1").arg(expected));
     }
@@ -150,9 +148,9 @@ TEST_F(SaveDispatchTest, WithoutASaverNothingIsWrittenAndTheUserIsTold)
 TEST_F(SaveDispatchTest, OnLineTheTablesToSendComeWithTheirMessageCodes)
 {
     OnlineFlag = vbTrue;
-    Register(900, {}, [](qint16 &, qint16 &, qint16 &) {});
-    Register(750, {}, [](qint16 &, qint16 &, qint16 &) {});
-    Register(840, {}, [](qint16 &, qint16 &, qint16 &) {});
+    Register(900, {}, [](const SheetArgs &) {});
+    Register(750, {}, [](const SheetArgs &) {});
+    Register(840, {}, [](const SheetArgs &) {});
 
     auto tables = [](const SaveOutcome &o) {
         QList<QPair<int, int>> list;
@@ -179,9 +177,9 @@ TEST_F(SaveDispatchTest, OnLineASaveThatChangesNothingSendsNothing)
         bool sent;
     };
     const Case cases[] = {
-        {"writes nothing", [](qint16 &, qint16 &, qint16 &) {}, false},
+        {"writes nothing", [](const SheetArgs &) {}, false},
         {"rewrites the same rows",
-         [](qint16 &, qint16 &, qint16 &) {
+         [](const SheetArgs &) {
              SystemDb.Execute(QStringLiteral("DELETE FROM 105"));
              Insert(0, QStringLiteral("old0"));
              Insert(1, QStringLiteral("old1"));

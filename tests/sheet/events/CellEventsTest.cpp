@@ -45,7 +45,7 @@ TEST_F(CellEventsTest, SheetIsMarkedModifiedOnlyByARealAcceptedChange)
     // A rule that refuses: the edited cell gets its old text back and the sheet stays unmodified.
     SheetModified = vbFalse;
     QList<QPair<int, int>> asked;
-    EditRules().AfterEditCell = [&](frmChild &s, qint16 &mmc, qint32 row, qint32 col) {
+    EditRules().AfterEditCell = [&](frmChild &s, qint16 mmc, qint32 row, qint32 col) {
         asked.append({row, col});
         EXPECT_EQ(mmc, 105);
         s.grdForm->SetTextMatrix(row, col, OldCellText);

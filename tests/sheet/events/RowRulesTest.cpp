@@ -178,11 +178,11 @@ TEST_F(RowRulesTest, LowerVersionsUseTheGeneralRules)
     EXPECT_TRUE(UsesRowRules(8351));
     grid::FlexGrid &g = Sheet(841, 20, 2);
     int calls = 0;
-    EditRules().AfterEditCell = [&](frmChild &, qint16 &mmc, qint32, qint32) {
+    EditRules().AfterEditCell = [&](frmChild &, qint16 mmc, qint32, qint32) {
         ++calls;
         EXPECT_EQ(mmc, 841);
     };
-    EditRules().DecideCellEditable = [&](frmChild &s, qint16 &, qint32, qint32) { s.grdForm->SetEditable(0); };
+    EditRules().DecideCellEditable = [&](frmChild &s, qint16, qint32, qint32) { s.grdForm->SetEditable(0); };
     g.SimulateClick(3, 1);
     EXPECT_EQ(g.Editable(), 0);
     Edit(6, QStringLiteral("300"));

@@ -24,12 +24,12 @@ protected:
         for (qint16 group : {100, 300, 500, 600, 700, 800}) {
             previous.append({group, RegisterSheetGroup(
                                         group,
-                                        [this](qint16 &m, qint16 &t, qint16 &g) {
-                                            loads.append({m, t, g});
+                                        [this](const SheetArgs &a) {
+                                            loads.append({a.mmc, a.index1, a.index2});
                                             sheet->grdForm->SetRows(sheet->grdForm->FixedRows() + 1);
                                         },
-                                        [this](qint16 &m, qint16 &t, qint16 &g) {
-                                            saves.append({m, t, g});
+                                        [this](const SheetArgs &a) {
+                                            saves.append({a.mmc, a.index1, a.index2});
                                             if (failSave)
                                                 throw runtime::RuntimeError(3022, QStringLiteral("duplicate"));
                                         })});

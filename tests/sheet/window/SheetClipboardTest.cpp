@@ -18,7 +18,7 @@ protected:
         RegisterGroupOf(300, 8);
         // Rules of the fixture: column 3 is never editable; "x" is refused as a key, and so is a key
         // once the editor holds 4 bytes; the value "bad" is refused after the edit.
-        EditRules().DecideCellEditable = [](frmChild &sheet, qint16 &, qint32 row, qint32 col) {
+        EditRules().DecideCellEditable = [](frmChild &sheet, qint16, qint32 row, qint32 col) {
             const bool fixed = row < sheet.grdForm->FixedRows() || col < sheet.grdForm->FixedCols();
             sheet.grdForm->SetEditable(fixed || col == 3 ? 0 : 2);
         };
@@ -26,7 +26,7 @@ protected:
             if (key == 'x' || sheet.grdForm->EditText().size() >= 4)
                 key = 0;
         };
-        EditRules().AfterEditCell = [this](frmChild &sheet, qint16 &, qint32 row, qint32 col) {
+        EditRules().AfterEditCell = [this](frmChild &sheet, qint16, qint32 row, qint32 col) {
             ++afterEdits;
             if (runtime::Trim(sheet.grdForm->TextMatrix(row, col)) == "bad") {
                 sheet.grdForm->SetTextMatrix(row, col, OldCellText);
@@ -226,7 +226,7 @@ TEST_F(SheetClipboardTest, RepeatFillsCountingNumbers)
 TEST_F(SheetClipboardTest, RepeatStopsAtARefusedValueAndRestoresThatCell)
 {
     // The rules refuse the value "ba-2": row 2 gets its own old text back and the fill stops there.
-    EditRules().AfterEditCell = [](frmChild &sheet, qint16 &, qint32 row, qint32 col) {
+    EditRules().AfterEditCell = [](frmChild &sheet, qint16, qint32 row, qint32 col) {
         if (sheet.grdForm->TextMatrix(row, col) == "ba-2") {
             sheet.grdForm->SetTextMatrix(row, col, OldCellText);
             CellEditAccepted = vbFalse;

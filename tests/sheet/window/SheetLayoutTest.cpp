@@ -17,7 +17,7 @@ protected:
     {
         const qint16 group = GroupOfMmc(mmc);
         registeredGroups_.append(group);
-        RegisterSheetGroup(group, [](qint16 &, qint16 &, qint16 &) {}, {});
+        RegisterSheetGroup(group, [](const SheetArgs &) {}, {});
     }
     QStringList TenantEntries(frmChild *s)
     {
@@ -41,9 +41,7 @@ TEST_F(SheetLayoutTest, Mmc845IsLaidOutAsItsSubSheetByGroupIndex)
     EXPECT_EQ(s->RuleMmc(), 8450);
     EXPECT_EQ(s->MmcNumber(), 845);
 
-    qint16 mmc = 845, tenant = 0, group = 1;
-    DrawSheet(mmc, tenant, group);
-    EXPECT_EQ(mmc, 8451);
+    DrawSheet(845, 0, 1);
     EXPECT_EQ(s->txtTemp->text(), "8451");
     EXPECT_EQ(s->grdForm->Cols(), 5);
     EXPECT_EQ(s->grdForm->Rows(), 6);

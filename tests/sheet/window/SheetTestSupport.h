@@ -236,11 +236,11 @@ protected:
     {
         const qint16 group = GroupOfMmc(mmc);
         registeredGroups_.append(group);
-        SheetProc load = [rows](qint16 &, qint16 &, qint16 &) {
+        SheetProc load = [rows](const SheetArgs &) {
             if (frmChild *s = ActiveSheet())
                 s->grdForm->SetRows(rows);
         };
-        SheetProc save = [saves, saveFails](qint16 &, qint16 &, qint16 &) {
+        SheetProc save = [saves, saveFails](const SheetArgs &) {
             if (saves)
                 ++*saves;
             if (saveFails)

@@ -184,12 +184,12 @@ TEST_F(SheetWindowTest, ACellChangedBackAfterASaveIsSavedAgain)
     QVariant file = 7;
     const qint16 group = GroupOfMmc(300);
     registeredGroups_.append(group);
-    SheetProc load = [&file](qint16 &, qint16 &, qint16 &) {
+    SheetProc load = [&file](const SheetArgs &) {
         grid::FlexGrid *g = ActiveSheet()->grdForm;
         g->SetRows(2);
         ShowStored(*g, 1, 1, file == 7 ? QStringLiteral("A") : QStringLiteral("B"), file);
     };
-    SheetProc save = [&file](qint16 &, qint16 &, qint16 &) {
+    SheetProc save = [&file](const SheetArgs &) {
         const grid::FlexGrid &g = *ActiveSheet()->grdForm;
         if (const std::optional<QVariant> kept = StoredValue(g, 1, 1))
             file = *kept;
@@ -217,7 +217,7 @@ TEST_F(SheetWindowTest, TheSaveCountsTheRowsTheUserChangedWhereverASortMovedThem
     bool sheetChanged = false;
     QStringList changedRows;
     registeredGroups_.append(GroupOfMmc(300));
-    const SheetProc load = [](qint16 &, qint16 &, qint16 &) {
+    const SheetProc load = [](const SheetArgs &) {
         grid::FlexGrid *g = ActiveSheet()->grdForm;
         g->SetCols(3);
         g->SetFixedCols(1);
@@ -228,7 +228,7 @@ TEST_F(SheetWindowTest, TheSaveCountsTheRowsTheUserChangedWhereverASortMovedThem
             g->SetTextMatrix(r, 2, r % 2 ? QStringLiteral("x") : QString());
         }
     };
-    const SheetProc save = [&](qint16 &, qint16 &, qint16 &) {
+    const SheetProc save = [&](const SheetArgs &) {
         const grid::FlexGrid &g = *ActiveSheet()->grdForm;
         sheetChanged = SheetChangedSinceLoad();
         changedRows.clear();
@@ -346,7 +346,7 @@ TEST_F(SheetWindowTest, TheWaitWindowIsDownWhileASaveCanShowAMessage)
     ASSERT_NE(s, nullptr);
     QList<bool> waitShown;
     bool fails = true;
-    RegisterSheetGroup(GroupOfMmc(300), SheetGroupOf(GroupOfMmc(300)).Load, [&](qint16 &, qint16 &, qint16 &) {
+    RegisterSheetGroup(GroupOfMmc(300), SheetGroupOf(GroupOfMmc(300)).Load, [&](const SheetArgs &) {
         waitShown << IsDispMsgLoaded();
         if (fails)
             SaveFailure(QStringLiteral("Port 2 cannot be stored."));
@@ -412,7 +412,7 @@ TEST_F(SheetWindowTest, TheSaveReportTellsEachProblemOnceWithItsRows)
         RegisterGroupOf(300, c.rows + 1);
         frmChild *s = Open(300);
         ASSERT_NE(s, nullptr);
-        RegisterSheetGroup(GroupOfMmc(300), SheetGroupOf(GroupOfMmc(300)).Load, [](qint16 &, qint16 &, qint16 &) {
+        RegisterSheetGroup(GroupOfMmc(300), SheetGroupOf(GroupOfMmc(300)).Load, [](const SheetArgs &) {
             SaveStep([] { throw runtime::RuntimeError(3078, QStringLiteral("Table not found")); }); // before the rows
             grid::FlexGrid &g = *ActiveSheet()->grdForm;
             for (SaveSheetRow = 1; SaveSheetRow < g.Rows(); ++SaveSheetRow) {
@@ -445,7 +445,7 @@ TEST_F(SheetWindowTest, TheSaveReportNamesARefusedValueWithItsSheetRowAndField)
     frmChild *s = Open(300);
     ASSERT_NE(s, nullptr);
     s->grdForm->SetTextMatrix(2, 0, QStringLiteral("202"));
-    RegisterSheetGroup(GroupOfMmc(300), SheetGroupOf(GroupOfMmc(300)).Load, [](qint16 &, qint16 &, qint16 &) {
+    RegisterSheetGroup(GroupOfMmc(300), SheetGroupOf(GroupOfMmc(300)).Load, [](const SheetArgs &) {
         dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 300"));
         SaveSheetRow = 2;
         SaveStep([&] {
