@@ -61,7 +61,8 @@ QStringList TextsOf(const CellContext &cx, const Cell &cell, const QVariantList 
 {
     fieldcells::Sources from{cx.items, cx.defaults, cx.tenantIndex};
     QStringList texts(fieldcells::PartCount(cell));
-    runtime::SkipOnError([&] { texts = fieldcells::TextsOf(cell, stored, from); });
+    // A text that cannot be read fails the load or save that runs, as a table that cannot be read does.
+    ReadStep([&] { texts = fieldcells::TextsOf(cell, stored, from); });
     return texts;
 }
 
