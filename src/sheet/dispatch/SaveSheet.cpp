@@ -174,7 +174,9 @@ SaveOutcome SaveForEachMMC(qint16 &mmc, qint16 &tenantIndex, qint16 &groupIndex)
     // names the cell and writes nothing.
     if (frmChild *sheet = ActiveSheet(); sheet && sheet->grdForm && sheet->MmcNumber() == sheetMmc) {
         QStringList refused;
-        runtime::SkipOnError([&] { refused = JudgeChangedCells(*sheet); });
+        // A judgement that could not run to its end refuses the Save: what it did not judge may not stand.
+        CountedStep([&] { refused = JudgeChangedCells(*sheet); },
+                    [&](const runtime::RuntimeError &error) { refused.append(ReadFailureText(error)); });
         if (!refused.isEmpty()) {
             outcome.Problems = refused;
             if (edited)
