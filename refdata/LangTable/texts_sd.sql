@@ -14,6 +14,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (2482, 'The same entry would be
 INSERT INTO lang_table (lang_id, english) VALUES (2483, 'The file is read-only: nothing can be saved into it.');
 INSERT INTO lang_table (lang_id, english) VALUES (2484, 'The file is in use by another program.');
 INSERT INTO lang_table (lang_id, english) VALUES (2485, 'A table the sheet needs is missing from the file or is not as expected.');
+INSERT INTO lang_table (lang_id, english) VALUES (2520, 'Table %1 of the file could not be read: it is missing or not as the program expects.');
 INSERT INTO lang_table (lang_id, english) VALUES (2486, 'The data could not be written into the file.');
 INSERT INTO lang_table (lang_id, english) VALUES (2487, '(rows: %1)');
 INSERT INTO lang_table (lang_id, english) VALUES (2488, 'and %1 more');

@@ -11,24 +11,32 @@
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
+#include <optional>
+
 namespace mmc210 {
 namespace {
 
 constexpr int MessageStationType = 5;
 constexpr qint16 TextNotAMessageStation = 11814;
 
-bool IsMessageStation(const QString &station, qint16 tenantIndex)
+// Whether the station is one of the message stations of table 221; nothing when the table cannot be
+// read, which the user is told, naming it: a station the rule could not look up is no "not a message
+// station".
+std::optional<bool> IsMessageStation(const QString &station, qint16 tenantIndex)
 {
+    LoadContext reading; // what the look-up could not read, by table
     bool found = false;
-    runtime::SkipOnError([&] {
-        dao::Recordset rs = OpenSheetRows(221, QStringLiteral("type = %1").arg(MessageStationType));
-        if (!rs.IsOpen())
-            return; // not found: the edit is refused
-        for (; !rs.EOF() && !found; rs.MoveNext())
-            found = runtime::Trim(tenantcells::PortShown(rs.Value(0), tenantIndex)) == station;
-        rs.Close();
-    });
-    return found;
+    dao::Recordset rs = OpenSheetRows(221, QStringLiteral("type = %1").arg(MessageStationType));
+    if (rs.IsOpen())
+        ReadStep([&] {
+            for (; !rs.EOF() && !found; rs.MoveNext())
+                found = runtime::Trim(tenantcells::PortShown(rs.Value(0), tenantIndex)) == station;
+        });
+    runtime::SkipOnError([&] { rs.Close(); });
+    if (reading.FailedSteps() == 0)
+        return found;
+    ui::MsgBox(TablesNotReadText(reading.UnreadTables()), ui::vbCritical, GetLangText(2024));
+    return std::nullopt;
 }
 
 void MessageStationRule(AfterEditContext &c)
@@ -36,10 +44,15 @@ void MessageStationRule(AfterEditContext &c)
     if (c.col != 2)
         return;
     const QString station = runtime::Trim(c.editedText);
-    if (station.isEmpty() || IsMessageStation(station, c.tenantIndex))
+    if (station.isEmpty())
         return;
-    QString text = GetLangTextOr(TextNotAMessageStation, QStringLiteral("Station %1 is not a message station (MMC 221)."));
-    ui::MsgBox(text.arg(station), ui::vbCritical, GetLangText(2024));
+    const std::optional<bool> message = IsMessageStation(station, c.tenantIndex);
+    if (message == true)
+        return;
+    if (message == false) {
+        QString text = GetLangTextOr(TextNotAMessageStation, QStringLiteral("Station %1 is not a message station (MMC 221)."));
+        ui::MsgBox(text.arg(station), ui::vbCritical, GetLangText(2024));
+    }
     rules::RefuseEdit(c.sheet, c.row, c.col);
 }
 

@@ -317,6 +317,9 @@ void Load722(qint16 mmc, qint16 index2)
     LoadStep([&] { names = OpenFeatureNames(); });
     keys = OpenKeyRows(s, entry->owner_no);
     KeyDataLookup lookup;
+    // A key typed is looked up in the numbering, and a key set's Save gives its keys to the stations
+    // the numbering lists: a numbering that cannot be read is told now.
+    lookup.OpenNumbering();
 
     const int count = KeyRowsOf(*entry);
     g->SetRows(g->FixedRows() + count);
@@ -402,7 +405,9 @@ void Save722(qint16 mmc, qint16 index2)
             code = *found;
             if (!IsEmptyCell(extra)) {
                 std::optional<qint16> v;
-                SaveStep([&] { v = lookup.Value(code, runtime::Trim(extra)); });
+                // A look-up that could not read what it looks in is refused for that, and only that.
+                if (!SaveStep([&] { v = lookup.Value(code, runtime::Trim(extra)); }) || (!v && lookup.NumberingUnread()))
+                    continue;
                 if (!v) {
                     SaveFailure(GetLangTextOr(BadKeyValueText,
                                               QStringLiteral("Key %1 of %2: \"%3\" is not a value the feature %4 can take."))

@@ -45,7 +45,8 @@ void Rewrite(const QString &sql, const QList<int> &key, const QList<Wanted> &wan
 int FieldWidth(const QString &table, int field)
 {
     int width = 0;
-    runtime::SkipOnError([&] {
+    // A field the table lacks fails the save: a text is never cut to a width guessed for it.
+    ReadStep([&] {
         dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + table);
         if (!rs.IsOpen())
             return; // counted in the save
@@ -145,9 +146,8 @@ void Load750()
                 g->SetTextMatrix(r, 2, QStringLiteral("000"));
                 return;
             }
-            QVariant v;
-            if (r - 1 < rs.FieldCount())
-                v = rs.Value(r - 1);
+            // A field the table lacks fails the load (naming the table), never shows as an empty text.
+            const QVariant v = rs.Value(r - 1);
             ShowStored(*g, r, 1, StoredText(v), v);
         });
     }

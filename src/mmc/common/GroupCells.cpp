@@ -129,7 +129,7 @@ QString StationIn(dao::Recordset &numbering, const QVariant &port, qint16 tenant
     if (IsNotSetWord(port))
         return QString();
     QString text;
-    runtime::SkipOnError([&] {
+    ReadStep([&] { // a numbering whose rows cannot be read fails the load or save, never shows "no station"
         if (!numbering.IsOpen() || numbering.RecordCount() == 0)
             return;
         numbering.MoveFirst();

@@ -68,7 +68,8 @@ void ShowPortCell(grid::FlexGrid &g, int row, int col, const QVariant &stored, q
 void Refuse(qint16 textNumber, const char *fallback, const QStringList &args);
 
 // The station number of a port in tenant tenantIndex + 1 found in an open recordset of table 724
-// ("port_no =" the port): "" for Null, 32767, a port without a row or without a number.
+// ("port_no =" the port): "" for Null, 32767, a port without a row or without a number. Rows that
+// cannot be read count as a failed read (ReadStep) in the load or save that runs.
 QString StationIn(dao::Recordset &numbering, const QVariant &port, qint16 tenantIndex, bool trimmed);
 
 } // namespace groupcells

@@ -36,6 +36,12 @@ public:
     // The value to store for the trimmed text; nothing when the text names nothing the key code
     // allows (an unknown name or number, a port outside the block, a number beyond 16 bits).
     std::optional<qint16> Value(quint8 keyCode, const QString &text);
+    // Opens table 724 now: a load whose Save may look numbers up there counts a table it cannot
+    // read (OpenSheetRows) when the sheet opens, not first at the Save.
+    void OpenNumbering() { Ports(); }
+    // Whether table 724 was needed and could not be opened (counted already): a value not found
+    // then names nothing only because the numbering could not be read.
+    bool NumberingUnread() const { return portsTried_ && !ports_.IsOpen(); }
 
 private:
     dao::Recordset &Items();

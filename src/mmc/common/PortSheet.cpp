@@ -229,21 +229,31 @@ QString StationOfPort(const QVariant &port, qint16 tenantIndex)
             return QString();
         const QVariant number = rs.Value(tenantIndex + 2);
         return StoredTextAsIs(number);
-    } catch (const runtime::RuntimeError &) {
+    } catch (const runtime::RuntimeError &error) {
+        ReadFailure(error); // a numbering that cannot be read is no port without a number
         return QString();
     }
 }
 
-std::optional<qint16> PortOfStation(const QString &station, qint16 tenantIndex)
+std::optional<qint16> PortOfStation(const QString &station, qint16 tenantIndex, bool *unread)
 {
+    // A numbering that cannot be read is no station that does not exist: counted as a failed read.
+    const auto failed = [unread] {
+        if (unread)
+            *unread = true;
+        return std::nullopt;
+    };
     try {
         dao::Recordset rs = OpenSheetRows(724, QStringLiteral("tenant") + QString::number(tenantIndex + 1) +
                                                    QStringLiteral("_no = ") + dao::SqlString(runtime::Trim(station)));
-        if (!rs.IsOpen() || rs.EOF())
+        if (!rs.IsOpen())
+            return failed();
+        if (rs.EOF())
             return std::nullopt;
         return runtime::CInt(rs.Value(0));
-    } catch (const runtime::RuntimeError &) {
-        return std::nullopt;
+    } catch (const runtime::RuntimeError &error) {
+        ReadFailure(error);
+        return failed();
     }
 }
 
@@ -386,10 +396,13 @@ void SaveChangedPortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int
             records::SetField(record, field, 32767);
         return;
     }
-    if (const std::optional<qint16> port = PortOfStation(station, tenantIndex)) {
+    bool unread = false;
+    if (const std::optional<qint16> port = PortOfStation(station, tenantIndex, &unread)) {
         records::SetField(record, field, *port);
         return;
     }
+    if (unread)
+        return; // the numbering that could not be read is what the save is refused for
     QString text =
         GetLangTextOr(StationNotFoundText,
                       QStringLiteral("There is no station %1 in tenant %2 (entry of station %3). Choose a station that exists."));

@@ -88,11 +88,13 @@ qint16 CodedValue(dao::Recordset &items, const QString &cellText, qint16 offset 
 bool IsItemText(dao::Recordset &items, const QString &cellText);
 
 // The station number of a port in tenant tenantIndex + 1 (field tenantIndex + 2 of its 724 row, as
-// stored); "" when the port is Null or 32767 or has no 724 row.
+// stored); "" when the port is Null or 32767 or has no 724 row. A 724 that cannot be read counts as a
+// failed read (ReadFailure) in the load or save that runs.
 QString StationOfPort(const QVariant &port, qint16 tenantIndex);
 // The port whose number in tenant tenantIndex + 1 is the trimmed text; nothing when no 724 row
 // carries it. The text is quoted as a literal, so whatever the cell holds cannot change the query.
-std::optional<qint16> PortOfStation(const QString &station, qint16 tenantIndex);
+// A 724 that cannot be read counts as a failed read too, and sets `unread` when given.
+std::optional<qint16> PortOfStation(const QString &station, qint16 tenantIndex, bool *unread = nullptr);
 
 // Loading a cell of a stored record, remembering the stored value (ShowStored):
 // a coded field (CodedText), a port shown as its station number in the tenant (StationOfPort), a text

@@ -59,8 +59,11 @@ std::optional<QVariant> PortToStore(const QString &cell, qint16 tenantIndex, con
     const QString text = runtime::Trim(cell);
     if (text.isEmpty())
         return QVariant(qint16(32767));
-    if (const std::optional<qint16> port = portsheet::PortOfStation(text, tenantIndex))
+    bool unread = false;
+    if (const std::optional<qint16> port = portsheet::PortOfStation(text, tenantIndex, &unread))
         return QVariant(*port);
+    if (unread)
+        return std::nullopt; // the numbering that could not be read is what the save is refused for
     SaveFailure(GetLangTextOr(TextNoSuchStation, "There is no station %1 in tenant %2 (%3). Choose a station that exists.")
                     .arg(text, QString::number(tenantIndex + 1), where));
     return std::nullopt;

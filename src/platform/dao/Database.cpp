@@ -117,6 +117,18 @@ void CheckDatabaseHeader(const QString &path)
         if (rc == SQLITE_CONSTRAINT_NOTNULL)
             throw DaoError(ErrFieldRequired, QStringLiteral("%1: a required field holds Null (%2).").arg(what, message));
         break;
+    case SQLITE_ERROR: {
+        // A table removed since its definition was read (by another program, say) is named as a
+        // missing table is, so that a reader can tell the user which one.
+        static const QRegularExpression noSuchTable(QStringLiteral("^no such table: (?:main\\.)?(.+)$"));
+        const QRegularExpressionMatch missing = noSuchTable.match(message);
+        if (missing.hasMatch())
+            throw DaoError(
+                ErrTableNotFound,
+                QStringLiteral("The database engine cannot find the table '%1' in '%2'.").arg(missing.captured(1), path),
+                TableConcerned{path, missing.captured(1)});
+        break;
+    }
     default: break;
     }
     throw DaoError(ErrInvalidOperation, QStringLiteral("%1 failed in '%2': %3.").arg(what, path, message));

@@ -301,7 +301,9 @@ SaveOutcome SaveForEachMMC(qint16 sheetMmc, qint16 tenantIndex, qint16 groupInde
     // names the cell and writes nothing.
     if (frmChild *sheet = ActiveSheet(); sheet && sheet->grdForm && sheet->MmcNumber() == sheetMmc) {
         QStringList refused;
-        runtime::SkipOnError([&] { refused = JudgeChangedCells(*sheet); });
+        // A judgement that could not run to its end refuses the Save: what it did not judge may not stand.
+        CountedStep([&] { refused = JudgeChangedCells(*sheet); },
+                    [&](const runtime::RuntimeError &error) { refused.append(ReadFailureText(error)); });
         // Each names its row and column; the sheet is named too, as the question may come from a sheet
         // the user is not looking at (closing the program, another sheet in front).
         for (QString &cell : refused)

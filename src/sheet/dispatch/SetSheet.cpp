@@ -185,6 +185,9 @@ int LoadSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex
     // From here on the sheet shows what the file holds.
     sheet.StaleTables.clear();
     sheet.StaleAfterSaveOf.clear();
+    // A selector that offers what it could read of a table the file lacks shows no true choice either.
+    if (!sheet.ListUnreadTables.isEmpty())
+        load.CountFailures(1, sheet.ListUnreadTables);
     // What could not be read is never written back: the user learns at once which table, before any
     // other word of the sheet, and its Save is refused (SaveForEachMMC).
     const auto tellFailure = [&] {

@@ -33,6 +33,18 @@ constexpr qint16 TextTableMissing = 2485;
 constexpr qint16 TextWriteFailed = 2486;
 constexpr qint16 TextRows = 2487;
 constexpr qint16 TextMoreRows = 2488;
+constexpr qint16 TextTablesNotRead = 2520; // %1: the tables of the file a read could not read
+
+// The table of the open file (SystemDb) an error concerns: missing, or lacking a field its reader
+// names; "" for any other error, and for a reference table of the program.
+QString FileTableConcerned(const runtime::RuntimeError &error)
+{
+    const auto *daoError = dynamic_cast<const dao::DaoError *>(&error);
+    if (!daoError || !daoError->Concerned() || daoError->Concerned()->database.isEmpty())
+        return {};
+    const dao::TableConcerned &concerned = *daoError->Concerned();
+    return SystemDb.IsOpen() && concerned.database == SystemDb.Path() ? concerned.table : QString();
+}
 
 LoadContext *currentLoad = nullptr;
 SaveContext *currentSave = nullptr;
@@ -166,14 +178,19 @@ LoadContext *LoadContext::Current()
 void LoadContext::CountFailure(const runtime::RuntimeError &error)
 {
     ++failedSteps_;
-    const auto *daoError = dynamic_cast<const dao::DaoError *>(&error);
-    if (!daoError || !daoError->Concerned())
-        return;
-    const dao::TableConcerned &concerned = *daoError->Concerned();
     // A reference table of the program is not the user's file: the load failed, but no table of the
     // file is to blame.
-    if (!concerned.database.isEmpty() && concerned.database == SystemDb.Path() && !unreadTables_.contains(concerned.table))
-        unreadTables_.append(concerned.table);
+    const QString table = FileTableConcerned(error);
+    if (!table.isEmpty() && !unreadTables_.contains(table))
+        unreadTables_.append(table);
+}
+
+void LoadContext::CountFailures(int failedSteps, const QStringList &unreadTables)
+{
+    failedSteps_ += failedSteps;
+    for (const QString &table : unreadTables)
+        if (!unreadTables_.contains(table))
+            unreadTables_.append(table);
 }
 
 SaveContext::SaveContext() : outer_(currentSave)
@@ -261,6 +278,11 @@ void SaveContext::Fail(const runtime::RuntimeError &error)
             problems_.append(Problem{text, {}});
         return;
     }
+    // A table of the file that is missing or not as the save reads it is named, as a load names it.
+    if (const QString table = FileTableConcerned(error); !table.isEmpty()) {
+        Fail(TablesNotReadText({table}));
+        return;
+    }
     // A value a field refused is named with the table and field it was meant for.
     const auto *refused = dynamic_cast<const dao::DaoError *>(&error);
     if (refused && refused->Refused() && !refused->Refused()->table.isEmpty()) {
@@ -329,6 +351,21 @@ QString SaveErrorText(int errorNumber)
     default: break;
     }
     return GetLangTextOrEmpty(text);
+}
+
+QString TablesNotReadText(const QStringList &tables)
+{
+    if (tables.isEmpty())
+        return GetLangTextOrEmpty(TextTableMissing);
+    return GetLangTextOr(TextTablesNotRead, "Table %1 of the file could not be read: it is missing or not as the program "
+                                            "expects.")
+        .arg(tables.join(QStringLiteral(", ")));
+}
+
+QString ReadFailureText(const runtime::RuntimeError &error)
+{
+    const QString table = FileTableConcerned(error);
+    return TablesNotReadText(table.isEmpty() ? QStringList{} : QStringList{table});
 }
 
 void SaveFailure(const QString &problem)

@@ -125,6 +125,9 @@ public:
     // remembered by its name.
     void CountFailure(const runtime::RuntimeError &error);
     const QStringList &UnreadTables() const { return unreadTables_; }
+    // What another reading for the same sheet went through (its selector lists, read before the
+    // load): its failed steps and unread tables count in this load as its own.
+    void CountFailures(int failedSteps, const QStringList &unreadTables);
     // A loader whose sheet shows nothing that can be saved keeps the sheet's Save off.
     void SaveOff() { saveOff_ = true; }
     bool SaveIsOff() const { return saveOff_; }
@@ -224,6 +227,12 @@ bool CellsChangedSinceLoad(int row, int firstCol, int lastCol);
 
 // The language text that tells the user what an engine error number means for a save.
 QString SaveErrorText(int errorNumber);
+
+// The words for tables of the file a read could not read (language text 2520, the tables named), or,
+// with none to name, that a table the sheet needs is missing or not as expected (2485).
+QString TablesNotReadText(const QStringList &tables);
+// The same for one read that failed: its table when a table of the open file is to blame.
+QString ReadFailureText(const runtime::RuntimeError &error);
 
 // A failure a saver found itself; recorded in the current save (nothing happens outside a save).
 void SaveFailure(const QString &problem);

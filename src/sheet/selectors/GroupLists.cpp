@@ -131,7 +131,8 @@ void StationList(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
     } else {
         for (const QString &s : stations)
             sheet.cboGroup->addItem(s);
-        if (mmc == 722 && !stations.isEmpty())
+        // The entries follow the list: a station the list lacks has none left from an earlier list.
+        if (mmc == 722)
             StationKeyList = StationKeyEntries(stations, tenantIndex).value_or(QList<KeyListEntry>());
     }
     if (mmc == 304 || mmc == 314 || mmc == 433)
@@ -665,10 +666,13 @@ void SetGroupList(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupI
     sheet.cboSort->clear();
 
     // The rule's list and the branch each offer what they could read: a table that cannot be read adds
-    // nothing, and the list is shown as far as it got.
+    // nothing, and the list is shown as far as it got. A table of the file it could not read is kept
+    // with the sheet, whose loads name it and refuse its Save (SetSheet.h): the list lacks what the
+    // file holds.
+    std::optional<LoadContext> listing(std::in_place);
     dao::Recordset items, captions, rules;
     QVariant ruleParam;
-    runtime::SkipOnError([&] {
+    LoadStep([&] {
         SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = ") + QString::number(mmc);
         items = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
         SqlText = QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ") + QString::number(mmc);
@@ -695,10 +699,12 @@ void SetGroupList(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupI
     });
 
     const bool ownPath = mmc == 803;
-    runtime::SkipOnError([&] { RunBranch(sheet, mmc, tenantIndex, groupIndex, ruleParam, captions); });
+    LoadStep([&] { RunBranch(sheet, mmc, tenantIndex, groupIndex, ruleParam, captions); });
     rules.Close();
     items.Close();
     captions.Close();
+    sheet.ListUnreadTables = listing->UnreadTables();
+    listing.reset();
     if (ownPath) {
         // MMC 803: selecting the first slot raises the group click, which loads the slot's data.
         box->setCurrentIndex(-1);

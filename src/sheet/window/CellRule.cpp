@@ -8,6 +8,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/events/EditRules.h"
 #include "sheet/window/SheetWindow.h"
@@ -113,15 +114,21 @@ CellVerdict JudgeCellValue(frmChild &sheet, int row, int col, const QString &val
     const QString oldText = OldCellText;
     const qint16 accepted = CellEditAccepted;
     CellVerdict verdict = CellVerdict::NotEditable;
-    runtime::SkipOnError([&] {
+    try {
         verdict = TypeCellValue(g, row, col, value);
-        if (verdict != CellVerdict::Stands)
-            return;
-        g.CancelEdit();
-        const auto judge = EditRules().JudgeValue;
-        if (judge && !judge(sheet, sheet.RuleMmc(), row, col, value, why))
-            verdict = CellVerdict::RuleRefused;
-    });
+        if (verdict == CellVerdict::Stands) {
+            g.CancelEdit();
+            const auto judge = EditRules().JudgeValue;
+            if (judge && !judge(sheet, sheet.RuleMmc(), row, col, value, why))
+                verdict = CellVerdict::RuleRefused;
+        }
+    } catch (const runtime::RuntimeError &error) {
+        // A value whose rule could not read what it looks up is not judged to stand: refused, naming
+        // the table of the file that could not be read.
+        verdict = CellVerdict::RuleRefused;
+        why = ReadFailureText(error);
+        LoadFailure(error);
+    }
     if (g.IsEditing())
         g.CancelEdit();
     runtime::SkipOnError([&] {
@@ -159,6 +166,9 @@ QStringList JudgeChangedCells(frmChild &sheet)
     if (!LoadRemembered(g))
         return problems;
     const ReadTransaction references(SheetInfoDb), file(SystemDb);
+    // What the rules could not read of the file, whether they said so or went on without it: a value
+    // judged without what its rule looks up is no value that stands.
+    LoadContext reading;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         for (int c = g.FixedCols(); c < g.Cols(); ++c) {
             if (!CellChanged(g, r, c))
@@ -176,6 +186,11 @@ QStringList JudgeChangedCells(frmChild &sheet)
             if (verdict != CellVerdict::Stands && verdict != CellVerdict::NotEditable)
                 problems.append(CellRefusalText(g, r, c, value, verdict, why));
         }
+    }
+    if (reading.FailedSteps() > 0) {
+        const QString notRead = TablesNotReadText(reading.UnreadTables());
+        if (std::none_of(problems.cbegin(), problems.cend(), [&](const QString &p) { return p.contains(notRead); }))
+            problems.append(notRead);
     }
     return problems;
 }

@@ -88,6 +88,9 @@ public:
     // Set by a load of the window that failed part-way: the words the user was told, with which every
     // Save of what it shows is refused (SetSheet.h). Cleared by the next load that goes through.
     std::optional<QString> LoadFailure;
+    // The tables of the file the group selector's list could not read when it was last built
+    // (SetGroupList): every load of the window counts them as its own, until the list is built again.
+    QStringList ListUnreadTables;
     // The tables a Save of this window wrote but could not send (the system did not answer, or the link
     // was lost while they went): the next Save on line sends them, whatever it changes.
     QList<SheetUpload> UnsentUploads;

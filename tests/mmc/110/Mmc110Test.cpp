@@ -52,7 +52,8 @@ TEST_F(Mmc110Test, ATableLostBeforeTheSaveIsToldOnce)
         SheetModified = vbTrue;
         const SaveOutcome outcome = Save(mmc);
         EXPECT_FALSE(outcome.Done);
-        EXPECT_EQ(outcome.Problems.join(QLatin1Char('\n')).toStdString(), GetLangText(2485).toStdString());
+        // Once, naming the table.
+        EXPECT_EQ(outcome.Problems, QStringList{TablesNotReadText({QString::number(mmc)})});
     }
 }
 

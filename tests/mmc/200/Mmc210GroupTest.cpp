@@ -2,6 +2,8 @@
 #include "TenantSheetFixture.h"
 #include "support/StoredNull.h"
 
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/AfterEditRules.h"
 #include "shell/common/LangText.h"
 
 namespace {
@@ -171,6 +173,32 @@ TEST_F(Mmc210GroupTest, PairsCodesAndAssignedPortsPerTenant)
     Reload(222, 1);
     EXPECT_EQ(Grid().Rows(), 3); // on line: the ports of table 222
     OnlineFlag = vbFalse;
+}
+
+// A station typed into 222 is looked up among the message stations of table 221. A 221 that cannot be
+// read then (renamed since the sheet opened) is no "not a message station": the user is told which
+// table could not be read, and the cell keeps its text.
+TEST_F(Mmc210GroupTest, AMessageStationThatCannotBeLookedUpNamesTheTable)
+{
+    Insert("221", {0, 1});
+    Insert("221", {3, 5});
+    ASSERT_NE(OpenFor(222), nullptr);
+    ASSERT_EQ(Grid().Rows(), 2);
+    // A station reaches the rule as a typed one does when its editor closes.
+    const auto enter = [&](const char *station) {
+        OldCellText = Cell(1, 2);
+        Grid().SetTextMatrix(1, 2, QString::fromLatin1(station));
+        CellEditAccepted = vbTrue;
+        qint16 mmc = 222;
+        AfterEditCell(*ActiveSheet(), mmc, 1, 2);
+    };
+    enter("203");
+    ASSERT_EQ(Cell(1, 2), "203");
+    SystemDb.RenameTable(QStringLiteral("221"), QStringLiteral("221_away"));
+    scripted().Clear();
+    enter("201");
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{TablesNotReadText({QStringLiteral("221")})});
+    EXPECT_EQ(Cell(1, 2), "203");
 }
 
 TEST_F(Mmc210GroupTest, AlarmShowsNumbersFromOneAndTheTwoTexts)

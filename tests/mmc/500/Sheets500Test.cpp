@@ -212,9 +212,8 @@ TEST_F(Mmc500Test, AnEmptiedDeviceDefaultIsNotGuessedWhenTheNumberingCannotBeRea
     struct Case {
         const char *how;
         bool keepTable; // a 724 without its device field stands in for it
-        int error;
     };
-    for (const Case &c : {Case{"missing", false, 3078}, Case{"no device field", true, 3265}}) {
+    for (const Case &c : {Case{"missing", false}, Case{"no device field", true}}) {
         Insert("503", {64, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
         ASSERT_NE(OpenFor(503), nullptr);
         const QStringList before = Rows("503");
@@ -227,7 +226,7 @@ TEST_F(Mmc500Test, AnEmptiedDeviceDefaultIsNotGuessedWhenTheNumberingCannotBeRea
         const SaveOutcome outcome = Save(503);
         EXPECT_FALSE(outcome.Done) << c.how;
         const QString problems = outcome.Problems.join(QLatin1Char('\n'));
-        EXPECT_TRUE(problems.contains(SaveErrorText(c.error))) << c.how << ": " << problems.toStdString();
+        EXPECT_TRUE(problems.contains(TablesNotReadText({QStringLiteral("724")}))) << c.how << ": " << problems.toStdString();
         EXPECT_EQ(Rows("503"), before) << c.how;
         if (c.keepTable)
             SystemDb.DropTable(QStringLiteral("724"));

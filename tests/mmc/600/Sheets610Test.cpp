@@ -167,4 +167,26 @@ TEST_F(Sheets610Test, PartnerStationIsAPortShownInTheChosenTenant)
     EXPECT_EQ(Cell(RowOf(1), 2), "204");
 }
 
+// A group member is shown as its station in the numbering (table 724). A numbering whose rows lack the
+// tenant's numbers is no member without a number: the load names the table, the Save is refused and
+// the group stays as it was.
+TEST_F(Sheets610Test, AMemberWhoseNumberingCannotBeReadFailsTheLoad)
+{
+    ASSERT_NE(OpenFor(615), nullptr);
+    SetCell(2, 1, "202");
+    ASSERT_TRUE(Save(615).Done);
+    const QStringList before = Rows("SELECT * FROM 615 ORDER BY group_no, seq_no");
+    SystemDb.RenameTable(QStringLiteral("724"), QStringLiteral("724_away"));
+    SystemDb.CreateTable(QStringLiteral("724"), {dao::FieldDef(QStringLiteral("port_no"), dao::Integer),
+                                                 dao::FieldDef(QStringLiteral("device"), dao::Byte)});
+    for (int port : {0, 1, 2})
+        Insert("724", {port, 0});
+    ASSERT_NE(OpenFor(615), nullptr);
+    EXPECT_EQ(ActiveSheet()->LoadFailure, FailedLoadText({QStringLiteral("724")}));
+    EXPECT_EQ(Cell(2, 1), "");
+    SetCell(3, 1, "201");
+    EXPECT_FALSE(Save(615).Done);
+    EXPECT_EQ(Rows("SELECT * FROM 615 ORDER BY group_no, seq_no"), before);
+}
+
 } // namespace

@@ -3,6 +3,10 @@
 #include "Mmc720Fixture.h"
 #include "support/StoredNull.h"
 
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "support/TableDump.h"
+
 #include <sqlite3.h>
 
 namespace {
@@ -90,6 +94,72 @@ TEST_F(Mmc722Test, TextsThatNameNothingAreRefusedAndNothingIsWritten)
         EXPECT_FALSE(outcome.Done) << c.text;
         EXPECT_EQ(outcome.Problems.size(), 1) << c.text;
         EXPECT_EQ(KeysOf(0), before) << c.text;
+    }
+}
+
+// The numbering (table 724) the key sheets look up: 722 lists its stations from it, 723 looks a typed
+// value up in it and gives a Save's keys to the stations it lists. A numbering that cannot be read is
+// named when the sheet opens and every Save is refused in those words; one renamed after the sheet read
+// it, by the program or by another one, is named by the Save. The file stays as it was.
+TEST_F(Mmc722Test, ANumberingTheKeySheetsCannotReadIsNamedAndNothingIsWritten)
+{
+    enum class Renamed { BeforeOpening, AfterOpening, ByAnotherProgram };
+    struct Case {
+        qint16 mmc;
+        qint16 group;
+        Renamed renamed;
+    };
+    SystemDb.BeginTrans();
+    Key(0, 0, 17, 4);
+    Add(QStringLiteral("723"), {3, 0, 5, 17});
+    SystemDb.CommitTrans();
+    // Around the program, as another program renames a table of the file it has open.
+    const auto renameAround = [](const char *from, const char *to) {
+        sqlite3 *file = nullptr;
+        ASSERT_EQ(sqlite3_open(SystemDb.Path().toUtf8().constData(), &file), SQLITE_OK);
+        const QByteArray sql = QByteArray("ALTER TABLE \"") + from + "\" RENAME TO \"" + to + "\"";
+        EXPECT_EQ(sqlite3_exec(file, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(file);
+    };
+    const Case cases[] = {
+        {722, 0, Renamed::BeforeOpening}, {723, 3, Renamed::BeforeOpening},    {722, 0, Renamed::AfterOpening},
+        {723, 3, Renamed::AfterOpening},  {722, 0, Renamed::ByAnotherProgram}, {723, 3, Renamed::ByAnotherProgram},
+    };
+    for (const Case &c : cases) {
+        const std::string what = std::to_string(c.mmc) + " renamed " + std::to_string(int(c.renamed));
+        if (c.renamed == Renamed::BeforeOpening)
+            SystemDb.RenameTable(QStringLiteral("724"), QStringLiteral("724_away"));
+        ASSERT_NE(OpenSheet(c.mmc), nullptr) << what;
+        Reload(c.mmc, 0, c.group);
+        if (c.renamed == Renamed::BeforeOpening) {
+            EXPECT_EQ(ActiveSheet()->LoadFailure, FailedLoadText({QStringLiteral("724")})) << what;
+            if (c.mmc == 722) {
+                EXPECT_EQ(GroupEntries(), QStringList()) << what;
+            }
+        } else {
+            ASSERT_FALSE(ActiveSheet()->LoadFailure.has_value()) << what;
+            if (c.renamed == Renamed::AfterOpening)
+                SystemDb.RenameTable(QStringLiteral("724"), QStringLiteral("724_away"));
+            else
+                renameAround("724", "724_away");
+        }
+        if (Grid().Rows() > 2) { // a station's key typed as the user types it
+            Grid().SetTextMatrix(2, 1, QStringLiteral("STN"));
+            Grid().SetTextMatrix(2, 2, QStringLiteral("205"));
+        }
+        const QStringList before = DumpTables(SystemDb.Path());
+        const SaveOutcome outcome = Save(c.mmc, 0, c.group);
+        EXPECT_FALSE(outcome.Done) << what;
+        const QString named = c.renamed == Renamed::BeforeOpening ? FailedLoadText({QStringLiteral("724")})
+                                                                  : TablesNotReadText({QStringLiteral("724")});
+        // The table named, and no word of a value the look-up could not judge.
+        EXPECT_EQ(outcome.Problems.size(), 1) << what << ": " << Problems(outcome).toStdString();
+        EXPECT_TRUE(Problems(outcome).startsWith(named)) << what << ": " << Problems(outcome).toStdString();
+        EXPECT_EQ(TableDifferences(before, DumpTables(SystemDb.Path())), QStringList()) << what;
+        if (c.renamed == Renamed::ByAnotherProgram)
+            renameAround("724_away", "724");
+        else
+            SystemDb.RenameTable(QStringLiteral("724_away"), QStringLiteral("724"));
     }
 }
 

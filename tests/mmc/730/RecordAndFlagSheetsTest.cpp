@@ -4,12 +4,27 @@
 #include "support/StoredNull.h"
 
 #include "mmc/900/Mmc900Group.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/window/CellRule.h"
 
 namespace {
 
 using RecordAndFlagSheetsTest = Mmc730Test;
+
+// A 750 without a field the sheet shows (a file whose table is not as the program expects) is no empty
+// text of any width: the load names the table, the Save is refused and writes nothing.
+TEST_F(RecordAndFlagSheetsTest, Mmc750WithoutAFieldItShowsNamesItsTable)
+{
+    SystemDb.RenameTable(QStringLiteral("750"), QStringLiteral("750_away"));
+    SystemDb.CreateTable(QStringLiteral("750"), {dao::FieldDef(QStringLiteral("name"), dao::Text, 16)});
+    Add("750", {"Old"});
+    ASSERT_NE(OpenSheet(750), nullptr);
+    EXPECT_EQ(ActiveSheet()->LoadFailure, FailedLoadText({QStringLiteral("750")}));
+    Grid().SetTextMatrix(1, 1, QStringLiteral("Main"));
+    EXPECT_FALSE(Save(750).Done);
+    EXPECT_EQ(Table("750"), QStringList{"Old"});
+}
 
 TEST_F(RecordAndFlagSheetsTest, Mmc750KeepsItsFurtherFieldsAndFillsTheirDefaults)
 {

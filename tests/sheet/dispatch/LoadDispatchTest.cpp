@@ -348,7 +348,8 @@ TEST_F(LoadDispatchTest, ALoadThatFailedPartWayRefusesTheSaveWithWhatItTold)
 TEST_F(LoadDispatchTest, ATableThatCannotBeOpenedCountsInTheLoadOrSaveThatRuns)
 {
     SystemDb.CreateTable(QStringLiteral("105"), {dao::FieldDef(QStringLiteral("port_no"), dao::Integer)});
-    const QStringList tableMissing{SaveErrorText(3078)};
+    // A save names the table it could not open, as a load does.
+    const auto named = [](const char *table) { return TablesNotReadText({QString::fromLatin1(table)}); };
 
     dao::Recordset rows = OpenSheetRows(105, QStringLiteral("port_no = 3"));
     EXPECT_TRUE(rows.IsOpen());
@@ -363,14 +364,14 @@ TEST_F(LoadDispatchTest, ATableThatCannotBeOpenedCountsInTheLoadOrSaveThatRuns)
         {
             SaveContext save;
             EXPECT_FALSE(OpenSheetRows(106).IsOpen());
-            EXPECT_EQ(save.Problems(), tableMissing);
+            EXPECT_EQ(save.Problems(), QStringList{named("106")});
             {
                 LoadContext inner;
                 EXPECT_FALSE(OpenSheetRows(107).IsOpen());
                 EXPECT_EQ(inner.UnreadTables(), QStringList{QStringLiteral("107")});
             }
             EXPECT_FALSE(OpenSheetRows(108).IsOpen());
-            EXPECT_EQ(save.Problems(), tableMissing);
+            EXPECT_EQ(save.Problems(), (QStringList{named("106"), named("108")}));
         }
         EXPECT_EQ(load.FailedSteps(), 1);
         EXPECT_FALSE(OpenSheetRows(109).IsOpen());

@@ -31,10 +31,12 @@ void Mmc222(AfterEditContext &c)
 {
     if (c.col != 2)
         return;
+    LoadContext reading; // the tables of the file the rule could not read, by name
     dao::Recordset ports = OpenSheetRows(724);
     dao::Recordset trunks = OpenSheetRows(QStringLiteral("SELECT * FROM 221 WHERE type = 5 "));
     if (!ports.IsOpen() || !trunks.IsOpen()) {
-        // The stations cannot be checked: the cell keeps its old text.
+        // The stations cannot be checked: the user learns which table, and the cell keeps its old text.
+        ui::MsgBox(TablesNotReadText(reading.UnreadTables()), ui::vbCritical, GetLangText(2024));
         rules::RefuseEdit(c.sheet, c.row, c.col);
         return;
     }
