@@ -57,12 +57,13 @@ QString StationAt(const frmChild &sheet, qint16 groupIndex)
 }
 
 // The port of a station number in the tenant; nothing for an empty number (ports without a number in
-// the tenant may hold an empty text there) or one that table 724 does not carry.
-std::optional<qint16> PortOfListedStation(const QString &station, qint16 tenantIndex)
+// the tenant may hold an empty text there) or one that table 724 does not carry. A 724 that cannot be
+// read gives nothing too, counted in the load or save that runs, and sets `unread`.
+std::optional<qint16> PortOfListedStation(const QString &station, qint16 tenantIndex, bool *unread = nullptr)
 {
     if (station.isEmpty())
         return std::nullopt;
-    return PortOfStation(station, tenantIndex);
+    return PortOfStation(station, tenantIndex, unread);
 }
 
 dao::Recordset RowsOfPort(qint16 table, qint16 port)
@@ -107,10 +108,13 @@ void SaveLine(dao::Recordset &entry, grid::FlexGrid &grid, int row, const QStrin
         records::SetField(entry, FieldLine, NoPort);
         return;
     }
-    if (const std::optional<qint16> linePort = PortOfStation(lineText, tenantIndex)) {
+    bool unread = false;
+    if (const std::optional<qint16> linePort = PortOfStation(lineText, tenantIndex, &unread)) {
         records::SetField(entry, FieldLine, *linePort);
         return;
     }
+    if (unread)
+        return; // the numbering that could not be read is what the save is refused for
     SaveFailure(GetLangText(LineNotNumberedText).arg(runtime::Trim(grid.TextMatrix(row, ColEntry)), station, lineText));
 }
 
@@ -131,11 +135,14 @@ bool FindUnwrittenEntry(dao::Recordset &entries, double entry, const QList<QVari
 
 int SpeedDialEntries(qint16 port)
 {
-    // A table the file lacks counts as one without the station's rows, as loading the sheet takes it.
-    dao::Recordset entries;
-    dao::Recordset blocks;
-    runtime::SkipOnError([&] { entries = RowsOfPort(105, port); });
-    runtime::SkipOnError([&] { blocks = RowsOfPort(606, port); });
+    // A table that cannot be read is no table without the station's rows: its error goes to the caller
+    // (the print fails the section), as loading the sheet fails.
+    const auto rowsOf = [port](qint16 table) {
+        SqlText = QStringLiteral("SELECT * FROM %1 WHERE port_no = %2").arg(table).arg(port);
+        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    };
+    dao::Recordset entries = rowsOf(105);
+    dao::Recordset blocks = rowsOf(606);
     const int count = EntryCount(entries, blocks);
     runtime::SkipOnError([&] { entries.Close(); });
     runtime::SkipOnError([&] { blocks.Close(); });
@@ -196,8 +203,11 @@ void Save105(qint16, qint16 index1, qint16 index2)
     grid::FlexGrid &grid = *sheet->grdForm;
 
     const QString station = StationAt(*sheet, index2);
-    const std::optional<qint16> port = PortOfListedStation(station, index1);
+    bool unread = false;
+    const std::optional<qint16> port = PortOfListedStation(station, index1, &unread);
     if (!port) {
+        if (unread)
+            return; // the numbering that could not be read is what the save is refused for
         SaveFailure(station.isEmpty() ? GetLangText(NoStationChosenText) : GetLangText(StationNotNumberedText).arg(station));
         return;
     }
@@ -209,6 +219,8 @@ void Save105(qint16, qint16 index1, qint16 index2)
     // everything is undone.
     dao::Recordset &entries = SaveSheetTableRs;
     SaveStep([&] { entries = RowsOfPort(105, *port); });
+    if (!entries.IsOpen())
+        return; // the open failed the save: no row is written in a table that could not be read
     const int count = grid.Rows() - grid.FixedRows();
     // Each row's stored record, found once (a repeated entry number goes to one row only); the list
     // counts as changed when a stored entry has a cell the user changed, or an entry without a record

@@ -61,10 +61,12 @@ dao::Recordset OpenPortRecords(qint16 mmc, qint16 port)
     return OpenSheetRows(mmc, QStringLiteral("port_no =") + QString::number(port));
 }
 
+// Whether a record of the key is stored; a search that cannot be made counts as a failed read of the
+// load or save that runs (never as a key without a record, which a save would add).
 bool FindKey(dao::Recordset &records, const Layout &layout, int key)
 {
     bool found = false;
-    LoadStep([&] {
+    ReadStep([&] {
         if (!records.IsOpen())
             return;
         records.FindFirst(layout.keyField + QStringLiteral(" = ") + QString::number(key));
@@ -142,8 +144,11 @@ void Save117(qint16 mmc, qint16 index1, qint16 index2)
     const QString station = ChosenStation(index2);
     if (station.isEmpty())
         return;
-    const std::optional<qint16> port = portsheet::PortOfStation(station, index1);
+    bool unread = false;
+    const std::optional<qint16> port = portsheet::PortOfStation(station, index1, &unread);
     if (!port) {
+        if (unread)
+            return; // the numbering that could not be read is what the save is refused for
         SaveFailure(GetLangText(TextStationWithoutPort).arg(station));
         return;
     }

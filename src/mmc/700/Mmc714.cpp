@@ -387,9 +387,10 @@ void Save7141(qint16 index1)
                                     records::SetField(rs, 4 + k, 32767);
                                 else if (text == QLatin1String("B"))
                                     records::SetField(rs, 4 + k, MarkB);
-                                else if (const std::optional<qint16> port = portsheet::PortOfStation(text, 0))
+                                else if (bool unread = false;
+                                         const std::optional<qint16> port = portsheet::PortOfStation(text, 0, &unread))
                                     records::SetField(rs, 4 + k, *port);
-                                else
+                                else if (!unread) // a numbering that could not be read refuses the save by itself
                                     RefuseStation(text, 0, Where(7141, g, col));
                             });
                         }

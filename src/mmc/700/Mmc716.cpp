@@ -96,16 +96,6 @@ void Load716(qint16 index1, qint16 index2)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + Query(index1, index2));
     g->Clear(1);
-    const auto find = [&](const QString &criteria) {
-        bool found = false;
-        runtime::SkipOnError([&] {
-            if (rs.IsOpen()) {
-                rs.FindFirst(criteria);
-                found = !rs.NoMatch();
-            }
-        });
-        return found;
-    };
     switch (index2) {
     case 0:
         Layout(*g, 1, 2, 2, {1500, 1500}, {GetLangText(8289), GetLangText(8534)});
@@ -126,7 +116,7 @@ void Load716(qint16 index1, qint16 index2)
         for (SetSheetRow = 1; SetSheetRow < g->Rows(); ++SetSheetRow) {
             const int r = SetSheetRow;
             g->SetTextMatrix(r, 0, QString::number(r));
-            if (!find(QStringLiteral("entry_data =") + QString::number(r - 1))) {
+            if (!Find(rs, QStringLiteral("entry_data =") + QString::number(r - 1))) {
                 g->SetTextMatrix(r, 1, QString());
                 if (pins)
                     g->SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, PinUseCodes));
@@ -148,7 +138,7 @@ void Load716(qint16 index1, qint16 index2)
             LoadStep([&] { SetPortRows(*sheet, 716, index1); });
         for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
             const int r = SetSheetRow;
-            if (!find(QStringLiteral("port_no =") + QString::number(qint64(runtime::Val(g->TextMatrix(r, 0)))))) {
+            if (!Find(rs, QStringLiteral("port_no =") + QString::number(qint64(runtime::Val(g->TextMatrix(r, 0)))))) {
                 g->SetTextMatrix(r, 2, QString());
                 continue;
             }

@@ -35,14 +35,17 @@ QString CellText(const grid::FlexGrid &g, int row, int col)
 quint8 TextWidth(dao::Recordset &rs, int field, quint8 fallback)
 {
     int size = 0;
-    runtime::SkipOnError([&] { size = rs.Fields(field).Size(); });
+    // A field the table lacks is a table not as the program expects: counted in the save, which it fails.
+    ReadStep([&] { size = rs.Fields(field).Size(); });
     return size > 0 ? quint8(std::min(size, 255)) : fallback;
 }
 
 bool Find(dao::Recordset &rs, const QString &criteria)
 {
     bool found = false;
-    runtime::SkipOnError([&] {
+    // A search that cannot be made (a field the table lacks) is no entry without a record: counted as
+    // a failed read in the load or save that runs.
+    ReadStep([&] {
         if (!rs.IsOpen())
             return;
         rs.FindFirst(criteria);
@@ -59,11 +62,11 @@ void Close(dao::Recordset &rs)
 namespace {
 
 // The index of the entry number among the fields of `table` (files of some models order them
-// differently); 0 when it cannot be read.
+// differently); 0 when it cannot be read, which counts as a failed read of the save.
 int EntryField(qint16 table)
 {
     int index = 0;
-    runtime::SkipOnError([&] {
+    ReadStep([&] {
         const QList<dao::FieldDef> fields = SystemDb.TableFields(QString::number(table));
         for (int f = 0; f < fields.size(); ++f)
             if (fields[f].name.compare(QLatin1String("entry_no"), Qt::CaseInsensitive) == 0) {
@@ -190,9 +193,10 @@ void SaveStation(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row
         const QString station = CellText(g, row, col);
         if (station.isEmpty()) {
             records::SetField(rs, field, 32767);
-        } else if (const std::optional<qint16> port = portsheet::PortOfStation(station, tenantIndex)) {
+        } else if (bool unread = false;
+                   const std::optional<qint16> port = portsheet::PortOfStation(station, tenantIndex, &unread)) {
             records::SetField(rs, field, *port);
-        } else {
+        } else if (!unread) { // a numbering that could not be read is what the save is refused for
             RefuseStation(station, tenantIndex, Where(mmc, g, col));
         }
     });

@@ -22,7 +22,8 @@ namespace mmc700 {
 QString CellText(const grid::FlexGrid &g, int row, int col);
 // The rows from FixedRows on with a cell of columns 1..lastCol that the user changed.
 QList<int> RowsToWrite(const grid::FlexGrid &g, int lastCol);
-// FindFirst on the criterion; false when nothing matches or the recordset is not open.
+// FindFirst on the criterion; false when nothing matches or the recordset is not open (counted where
+// it was opened), and when the search fails, which counts as a failed read (ReadStep).
 bool Find(dao::Recordset &rs, const QString &criteria);
 // Closes a recordset; a failure is of no consequence.
 void Close(dao::Recordset &rs);
@@ -52,7 +53,8 @@ void RewriteList(grid::FlexGrid &g, const ListSave &list);
 // row: with SetTextMatrix; see StoredCells.h).
 void EmptyCells(grid::FlexGrid &g, int row, int firstCol, int lastCol);
 
-// The width of a text field (at most 255 bytes); `fallback` when it cannot be read.
+// The width of a text field (at most 255 bytes); `fallback` when it cannot be read, which counts as a
+// failed read (ReadStep).
 quint8 TextWidth(dao::Recordset &rs, int field, quint8 fallback = 16);
 
 // The place of a problem: "MMC n, <caption of the column>".

@@ -85,14 +85,16 @@ QString PortCriterion(const QString &portText, bool blankAfterEquals)
 
 bool FindPort(dao::Recordset &table, const QString &portText, bool blankAfterEquals)
 {
-    try {
+    bool found = false;
+    // A search that cannot be made counts as a failed read of the load or save that runs: never a port
+    // without a record, which a save would add.
+    ReadStep([&] {
         if (!table.IsOpen())
-            return false;
+            return;
         table.FindFirst(PortCriterion(portText, blankAfterEquals));
-        return !table.NoMatch();
-    } catch (const runtime::RuntimeError &) {
-        return false;
-    }
+        found = !table.NoMatch();
+    });
+    return found;
 }
 
 std::optional<CodeRange> ColumnCodes(qint16 mmc, int col)
@@ -195,7 +197,9 @@ const LoadNumbering *NumberingOfLoad()
                 numbering.numbers.insert(qint32(port), {rs.Value(2), rs.Value(3)});
             }
             numbering.read = true;
-        } catch (const runtime::RuntimeError &) {
+        } catch (const runtime::RuntimeError &error) {
+            // Rows that cannot be read are a numbering not as the program expects: the load names it.
+            ReadFailure(error);
             numbering.numbers.clear();
         }
     }

@@ -66,7 +66,8 @@ QVariantList FieldsOf(const dao::Recordset &rs, int first, int count);
 // The criterion of a port row: "port_no =" and the numeric value of the grid text, written as a plain
 // decimal number ("port_no =12"); with blankAfterEquals "port_no = 12". An empty text is port 0.
 QString PortCriterion(const QString &portText, bool blankAfterEquals = false);
-// FindFirst on the criterion; true when a record matched (false too when the recordset is closed).
+// FindFirst on the criterion; true when a record matched (false too when the recordset is closed, and
+// when the search fails, which counts as a failed read: ReadStep).
 bool FindPort(dao::Recordset &table, const QString &portText, bool blankAfterEquals = false);
 
 // The item codes a coded column offers (sheet/dispatch/FieldCells.h).

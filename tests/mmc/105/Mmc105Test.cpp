@@ -22,6 +22,7 @@
 #include "shell/main/MainHooks.h"
 #include "shell/startup/StartWindow.h"
 #include "support/RecordTexts.h"
+#include "support/TableDump.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -381,6 +382,50 @@ TEST_F(Mmc105Test, AnEntryThatCannotBeStoredLeavesTheOldEntries)
         for (frmChild *s : OpenSheets())
             s->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The sheet reads its own table, the station's blocks (606) and the numbering (724: the Station box and
+// the line of an entry). A table it cannot read is named when the sheet opens, or by the Save when it
+// went after the sheet read it; the Save is refused in those words alone (no word of a station that is
+// not numbered, which the numbering could not tell) and the file stays as it was.
+TEST_F(Mmc105Test, ATableTheSheetCannotReadIsNamedAndNothingIsWritten)
+{
+    Blocks(0, 1);
+    Store({0, 10, 0, "Home", 64, "1"});
+    const struct {
+        const char *table;
+        bool beforeOpening;
+    } cases[] = {{"724", true}, {"724", false}, {"606", true}, {"105", false}};
+    for (const auto &c : cases) {
+        const QString table = QString::fromLatin1(c.table);
+        SCOPED_TRACE(std::string(c.table) + (c.beforeOpening ? " renamed before opening" : " renamed after opening"));
+        if (c.beforeOpening)
+            SystemDb.RenameTable(table, table + QStringLiteral("_away"));
+        frmChild *s = Open();
+        ASSERT_NE(s, nullptr);
+        if (c.beforeOpening) {
+            EXPECT_EQ(s->LoadFailure, FailedLoadText({table}));
+        } else {
+            ASSERT_FALSE(s->LoadFailure.has_value());
+            SystemDb.RenameTable(table, table + QStringLiteral("_away"));
+        }
+        if (Grid().Rows() > 2) {
+            Grid().SetTextMatrix(1, 1, QStringLiteral("Changed"));
+            Grid().SetTextMatrix(2, 2, QStringLiteral("701"));
+        }
+        SheetModified = vbTrue;
+        const QStringList before = DumpTables(SystemDb.Path());
+        const SaveOutcome outcome = Save(0, 0);
+        EXPECT_FALSE(outcome.Done);
+        const QString named = c.beforeOpening ? FailedLoadText({table}) : TablesNotReadText({table});
+        ASSERT_EQ(outcome.Problems.size(), 1) << outcome.Problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(outcome.Problems.first().contains(named)) << outcome.Problems.first().toStdString();
+        EXPECT_EQ(TableDifferences(before, DumpTables(SystemDb.Path())), QStringList());
+        for (frmChild *open : OpenSheets())
+            open->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SystemDb.RenameTable(table + QStringLiteral("_away"), table);
     }
 }
 

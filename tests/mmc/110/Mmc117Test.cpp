@@ -4,6 +4,8 @@
 #include "Mmc110Fixture.h"
 #include "support/StoredNull.h"
 
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/CellSelection.h"
 #include "shell/common/LangText.h"
 
@@ -90,6 +92,68 @@ TEST_F(Mmc117Test, AStationWithoutAPortSavesNothing)
     EXPECT_FALSE(outcome.Done);
     EXPECT_EQ(outcome.Problems, QStringList{GetLangText(11173).arg("299")});
     EXPECT_TRUE(Rows(QStringLiteral("SELECT * FROM 117")).isEmpty());
+}
+
+// The sheets look their station's port up in the numbering (724) when they load and when they save. A
+// table they cannot read is named at opening, or by the Save when it went after the sheet read it, and
+// the Save is refused in those words alone: no "station without a port" for a station the numbering
+// could not tell. The records stay as they were.
+TEST_F(Mmc117Test, ATableTheSheetCannotReadIsNamedAndNothingIsWritten)
+{
+    Insert("117", {4, 0, 7, "Hello"});
+    Insert("118", {4, 0, 0, "Group", 5, "five", Null, Null, Null, Null, Null, Null});
+    const struct {
+        qint16 mmc;
+        const char *table;
+        bool beforeOpening;
+    } cases[] = {{117, "724", true},  {117, "724", false}, {118, "724", true},
+                 {118, "724", false}, {117, "117", false}, {118, "118", false}};
+    for (const auto &c : cases) {
+        const QString table = QString::fromLatin1(c.table);
+        SCOPED_TRACE(std::to_string(c.mmc) + ": " + c.table + (c.beforeOpening ? " renamed before opening" : " renamed after"));
+        const QString own = QStringLiteral("SELECT * FROM %1 ORDER BY port_no").arg(c.mmc);
+        const QList<QVariantList> before = Rows(own);
+        if (c.beforeOpening)
+            SystemDb.RenameTable(table, table + QStringLiteral("_away"));
+        ASSERT_NE(Open(c.mmc), nullptr);
+        if (c.beforeOpening) {
+            EXPECT_EQ(ActiveSheet()->LoadFailure, FailedLoadText({table}));
+        } else {
+            ASSERT_FALSE(ActiveSheet()->LoadFailure.has_value());
+            SystemDb.RenameTable(table, table + QStringLiteral("_away"));
+        }
+        if (ActiveSheet()->cboGroup->count() == 0) // as a station typed into the empty Station box
+            ActiveSheet()->cboGroup->addItem(QStringLiteral("201"));
+        Grid().SetRows(qMax(Grid().Rows(), 4));
+        Grid().SetTextMatrix(3, 1, QStringLiteral("Typed"));
+        const SaveOutcome outcome = Save(c.mmc);
+        EXPECT_FALSE(outcome.Done);
+        const QString named = c.beforeOpening ? FailedLoadText({table}) : TablesNotReadText({table});
+        ASSERT_EQ(outcome.Problems.size(), 1) << outcome.Problems.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(outcome.Problems.first().startsWith(named)) << outcome.Problems.first().toStdString();
+        SystemDb.RenameTable(table + QStringLiteral("_away"), table);
+        EXPECT_EQ(Rows(own), before);
+        ActiveSheet()->Unload();
+    }
+}
+
+// A load reads the numbering whole once for the member stations it shows. A numbering whose rows lack
+// the second tenant's numbers is not as the program expects: named at opening, also on the first
+// tenant's sheet whose numbers it holds, and the Save is refused.
+TEST_F(Mmc117Test, ANumberingWithoutTheSecondTenantsNumbersIsNamed)
+{
+    Insert("118", {4, 0, 0, "Group", 5, "five", Null, Null, Null, Null, Null, Null});
+    SystemDb.RenameTable(QStringLiteral("724"), QStringLiteral("724_away"));
+    SystemDb.CreateTable(QStringLiteral("724"), {dao::FieldDef(QStringLiteral("port_no"), dao::Integer),
+                                                 dao::FieldDef(QStringLiteral("device"), dao::Byte),
+                                                 dao::FieldDef(QStringLiteral("tenant1_no"), dao::Text, 5)});
+    for (const QVariantList &row : Rows(QStringLiteral("SELECT * FROM 724_away")))
+        Insert("724", row.mid(0, 3));
+    ASSERT_NE(Open(118), nullptr);
+    EXPECT_EQ(ActiveSheet()->LoadFailure, FailedLoadText({QStringLiteral("724")}));
+    Grid().SetTextMatrix(2, 3, QStringLiteral("Typed"));
+    EXPECT_FALSE(Save(118).Done);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM 118")).size(), 1);
 }
 
 TEST_F(Mmc117Test, ConferenceGroupsWithMemberStations)

@@ -2,6 +2,8 @@
 // country presets) and 712 (least-cost routing: stations of the tenant, ports kept as stored).
 #include "Mmc700Fixture.h"
 
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/WaitWindow.h"
 
 namespace {
@@ -109,6 +111,61 @@ TEST_F(Sheets705To712Test, Mmc705WithoutListSaysSoAndSavesTheEditedEntry)
     EXPECT_FALSE(o.Done);
     EXPECT_TRUE(Problems(o).contains("309")) << Problems(o).toStdString();
     EXPECT_EQ(Table("705"), before);
+}
+
+// The lists with station cells store a station as the port the numbering (724) gives it. A numbering
+// renamed after the sheet read it refuses the Save naming it, and adds no "there is no station" for a
+// station it could not look up. A list whose own table lacks the field its entries are found by is
+// named at opening, never shown as entries without records. The file stays as it was.
+TEST_F(Sheets705To712Test, ATableTheListsCannotReadIsNamedAndNothingIsWritten)
+{
+    const struct {
+        qint16 mmc;
+        qint16 tenant, group;
+        int row, col; // the station cell typed
+        const char *station;
+        const char *renamed;
+        QStringList spoil; // statements that leave the table without the field it is searched by
+    } cases[] = {
+        {705, 1, 0, 2, 2, "302", "724", {"INSERT INTO \"606\" VALUES (999, 3)"}},
+        {712, 0, 2, 3, 3, "202", "724", {}},
+        {718, 0, 0, 2, 1, "201", "724", {}},
+        {718,
+         0,
+         0,
+         2,
+         1,
+         "201",
+         "718",
+         {"DROP TABLE \"718\"", "CREATE TABLE \"718\" (entry SHORT, port_no SHORT, msg TEXT(5), tenant_no BYTE)",
+          "INSERT INTO \"718\" VALUES (0, 4, 'abc', 0)"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.mmc) + ", " + c.renamed);
+        const QString table = QString::fromLatin1(c.renamed);
+        const bool fieldLacking = table.toInt() == c.mmc;
+        Exec(c.spoil);
+        ASSERT_NE(OpenSheet(c.mmc, c.tenant, c.group), nullptr);
+        if (fieldLacking) {
+            EXPECT_EQ(ActiveSheet()->LoadFailure, FailedLoadText({table}));
+        } else {
+            ASSERT_FALSE(ActiveSheet()->LoadFailure.has_value());
+            Exec({QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%1_away\"").arg(table)});
+        }
+        Type(c.row, c.col, QString::fromLatin1(c.station));
+        const QStringList before = Rows(QStringLiteral("SELECT * FROM sqlite_master"));
+        const QString own = QString::number(c.mmc);
+        const QStringList rows = Table(own);
+        const SaveOutcome outcome = Save(c.mmc, c.tenant, c.group);
+        EXPECT_FALSE(outcome.Done);
+        const QString named = fieldLacking ? FailedLoadText({table}) : TablesNotReadText({table});
+        ASSERT_EQ(outcome.Problems.size(), 1) << Problems(outcome).toStdString();
+        EXPECT_TRUE(outcome.Problems.first().startsWith(named)) << Problems(outcome).toStdString();
+        EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM sqlite_master")), before);
+        EXPECT_EQ(Table(own), rows);
+        if (!fieldLacking)
+            Exec({QStringLiteral("ALTER TABLE \"%1_away\" RENAME TO \"%1\"").arg(table)});
+    }
 }
 
 TEST_F(Sheets705To712Test, Mmc711ShowsCountryPresetsAndRefusesWhatDoesNotFit)

@@ -24,6 +24,7 @@ TEST_F(PrintFileTest, Writer100To109)
                  {2, 0, 7, Null, 2, Null},
                  {6, 0, 3, "Eve", 9, "55"}});
     Texts(105);
+    Table(QStringLiteral("606"), {{"port_no", 'I'}, {"blocks", 'B'}}); // no station's blocks: ten entries each
     PortTable("109", "IBBB");
     Rows("109", {{1, Null, Null, Null}, {3, 2, 3, 1}});
     Texts(109);
@@ -43,6 +44,22 @@ TEST_F(PrintFileTest, Writer100To109)
     Rows("101", {{1, "1234"}});
 
     EXPECT_TRUE(SameBytes(Golden("w100.txt"), Print({100, 102, 105, 109, 1021, 1022, 1031, 104, 101})));
+}
+
+// The 105 section prints the entries the sheet lists, as many as the station's blocks (606) give. A 105
+// or 606 that cannot be read fails the section, as it fails the sheet's load: no station is printed
+// with a number of entries the file does not give.
+TEST_F(PrintFileTest, SpeedDialsWhoseBlocksCannotBeReadFailTheSection)
+{
+    Table(QStringLiteral("105"),
+          {{"port_no", 'I'}, {"count", 'B'}, {"spd_no", 'B'}, {"name", 'T'}, {"dest", 'I'}, {"digits", 'T'}});
+    Rows("105", {{3, 0, 12, "Bob", 32767, "123"}});
+    Texts(105);
+    Table(QStringLiteral("606"), {{"port_no", 'I'}, {"blocks", 'B'}});
+    Rows("606", {{3, 2}});
+    EXPECT_TRUE(printfile::MmcBody(105).contains(QStringLiteral("12 : (Bob")));
+    SystemDb.RenameTable(QStringLiteral("606"), QStringLiteral("606_away"));
+    EXPECT_THROW(printfile::MmcBody(105), printfile::PartialBody);
 }
 
 TEST_F(PrintFileTest, Writer110To119)
