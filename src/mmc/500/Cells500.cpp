@@ -120,7 +120,11 @@ QString ItemData(qint16 mmc, int id, bool last)
 bool FindRecord(dao::Recordset &rs, const QString &criteria)
 {
     bool found = false;
-    runtime::SkipOnError([&] {
+    // A search that cannot be made (a field the table lacks) counts as a failed read of the load or
+    // save that runs; a recordset that could not be opened was counted where it was opened.
+    ReadStep([&] {
+        if (!rs.IsOpen())
+            return;
         rs.FindFirst(criteria);
         found = !rs.NoMatch();
     });

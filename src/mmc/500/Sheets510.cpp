@@ -220,7 +220,9 @@ void Load512(qint16 index1)
     }
     if (!IsSmallModel()) {
         QVariant stored;
-        runtime::SkipOnError([&] {
+        ReadStep([&] { // a search that cannot be made is no setting without a record: counted
+            if (!rs.IsOpen())
+                return;
             rs.FindFirst(QStringLiteral("entry_no = ") + QString::number(SettingEntry));
             stored = rs.NoMatch() ? QVariant() : rs.Value(2);
         });

@@ -78,7 +78,7 @@ QList<GroupPort> GroupPorts(int device, qint16 index1)
 bool FindGroup(dao::Recordset &rs, const QString &keyField, qint16 group)
 {
     bool found = false;
-    runtime::SkipOnError([&] {
+    ReadStep([&] { // a search that cannot be made is no group without a record: counted
         if (!rs.IsOpen() || rs.RecordCount() == 0)
             return;
         rs.MoveFirst();

@@ -286,7 +286,7 @@ void Load607(qint16 index1)
             LoadStep([&] { g->SetTextMatrix(r, 0, QString::number(group)); });
             LoadStep([&] { g->SetTextMatrix(r, 1, GroupStation607(stations, group, t)); });
             bool found = false;
-            runtime::SkipOnError([&] {
+            ReadStep([&] { // a search that cannot be made is no group without settings: counted
                 if (settings.IsOpen() && settings.RecordCount() > 0) {
                     settings.MoveFirst();
                     settings.FindFirst(QStringLiteral("grp_no =%1").arg(group));

@@ -42,7 +42,7 @@ using records::SetField;
 bool FindZone(dao::Recordset &rs, int zone)
 {
     bool found = false;
-    runtime::SkipOnError([&] {
+    ReadStep([&] { // a search that cannot be made is no zone without a record: counted
         if (!rs.IsOpen() || rs.RecordCount() == 0)
             return;
         rs.MoveFirst();

@@ -73,8 +73,8 @@ void SaveByPort(qint16 mmc, const std::function<std::optional<QVariant>(grid::Fl
 bool HasEntry(dao::Recordset &rs, qint32 entry)
 {
     bool found = false;
-    runtime::SkipOnError([&] {
-        if (rs.RecordCount() == 0)
+    ReadStep([&] { // a search that cannot be made is no entry without a record: counted
+        if (!rs.IsOpen() || rs.RecordCount() == 0)
             return;
         rs.MoveFirst();
         rs.FindFirst(QStringLiteral("entry_no = %1").arg(entry));
@@ -97,7 +97,7 @@ void Load610(qint16 index1)
         const int r = SetSheetRow;
         LoadStep([&] { g->SetTextMatrix(r, 0, QString::number(r)); });
         bool found = false;
-        runtime::SkipOnError([&] {
+        ReadStep([&] { // a search that cannot be made is no entry without a record: counted
             if (rs.IsOpen() && rs.RecordCount() > 0) {
                 rs.MoveFirst();
                 rs.FindFirst(QStringLiteral("entry_no =%1").arg(r - 1));
@@ -227,7 +227,7 @@ int FieldOf(int member)
 bool FindBlock(dao::Recordset &rs, int group, int block)
 {
     bool found = false;
-    runtime::SkipOnError([&] {
+    ReadStep([&] { // a search that cannot be made is no block without a record: counted
         if (!rs.IsOpen() || rs.RecordCount() == 0)
             return;
         rs.MoveFirst();

@@ -26,14 +26,16 @@ constexpr qint16 TextNameless = 11553;
 
 bool Find(dao::Recordset &rs, const QString &criteria)
 {
-    try {
+    bool found = false;
+    // A search that cannot be made (a field the table lacks) is no record that is not stored: counted
+    // as a failed read in the load or save that runs.
+    ReadStep([&] {
         if (!rs.IsOpen() || (rs.EOF() && rs.BOF()))
-            return false;
+            return;
         rs.FindFirst(criteria);
-        return !rs.NoMatch();
-    } catch (const runtime::RuntimeError &) {
-        return false;
-    }
+        found = !rs.NoMatch();
+    });
+    return found;
 }
 
 QString PlusOne(const QVariant &v)

@@ -22,7 +22,7 @@ SheetContext SaveContextOf(const SheetArgs &call)
 bool FindRecord(dao::Recordset &rs, const QString &criteria)
 {
     bool found = false;
-    runtime::SkipOnError([&] {
+    ReadStep([&] { // a search that cannot be made is no record that is not stored: counted
         if (!rs.IsOpen() || rs.RecordCount() == 0)
             return;
         rs.FindFirst(criteria);

@@ -168,7 +168,9 @@ void Load848()
         LoadStep([&] {
             g->SetTextMatrix(row, 0, QString::number(row));
             bool found = false;
-            runtime::SkipOnError([&] {
+            ReadStep([&] { // a search that cannot be made is no row without a record: counted
+                if (!rs.IsOpen())
+                    return;
                 rs.FindFirst(QStringLiteral("index = ") + QString::number(row - 1));
                 found = !rs.NoMatch();
             });
@@ -255,7 +257,9 @@ void Load8480(qint16 list)
         LoadStep([&] {
             g->SetTextMatrix(row, 0, QString::number(row));
             bool found = false;
-            runtime::SkipOnError([&] {
+            ReadStep([&] { // a search that cannot be made is no row without a record: counted
+                if (!rs.IsOpen())
+                    return;
                 rs.FindFirst(QStringLiteral("index = ") + QString::number(row - 1));
                 found = !rs.NoMatch();
             });
