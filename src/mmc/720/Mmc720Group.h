@@ -59,7 +59,9 @@ struct ShownKey {
 // sheet shows them: a key from the first record of its number in the table, once; a record whose
 // owner or key number is not set, or whose feature is not set (an empty row of the sheet), is none.
 // The print file and the Key Programming report print them so. `owners`, when given, receives every
-// owner that has a record in the table, shown keys or not. Nothing when the table cannot be read.
+// owner that has a record in the table, shown keys or not. Nothing when the table cannot be read; a
+// table a key's text is looked up in (the numbering) that cannot be read raises a RuntimeError that
+// names it, so that the print fails rather than show a key without its value.
 std::optional<QMap<int, QList<ShownKey>>> ShownKeys(qint16 mmc, QSet<int> *owners = nullptr);
 // The same of the table's rows in `rows` (every row of the table, in its order), read from the first.
 QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc, dao::Recordset &rows, QSet<int> *owners = nullptr);

@@ -466,6 +466,19 @@ QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc, dao::Recordset &rs, QSet<int> *
     QSet<quint64> seen; // the owners and key numbers read so far
     int lastOwner = 0;
     bool anyOwner = false;
+    // The tables a key's texts are looked up in (the numbering above all): one that cannot be read
+    // fails the print of the keys, which never shows a key without the value the file holds.
+    LoadContext reading;
+    // A cell whose text cannot be made (a code or value beyond its field) stays empty, as on the sheet.
+    const auto makeText = [](auto &&make) {
+        try {
+            make();
+        } catch (const dao::DaoError &error) {
+            if (error.Concerned())
+                ReadFailure(error);
+        } catch (const runtime::RuntimeError &) {
+        }
+    };
     if (rs.RecordCount() > 0)
         rs.MoveFirst();
     for (; !rs.EOF(); rs.MoveNext()) {
@@ -489,16 +502,18 @@ QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc, dao::Recordset &rs, QSet<int> *
         const QVariant value = rs.Value(s.valueField);
         // A cell whose text cannot be made (a code or value beyond its field) stays empty, as on the sheet.
         ShownKey key{keyNo.toInt() + 1, QString(), QString()};
-        runtime::SkipOnError([&] {
+        makeText([&] {
             const auto known = featureOf.constFind(code.toInt());
             key.feature = known != featureOf.constEnd() ? *known : FeatureText(names, code);
             featureOf.insert(code.toInt(), key.feature);
             if (!IsNotSetWord(value))
-                runtime::SkipOnError([&] { key.extra = ExtraTextOnce(extraOf, lookup, code, value); });
+                makeText([&] { key.extra = ExtraTextOnce(extraOf, lookup, code, value); });
         });
         shown[owner.toInt()].append(key);
     }
     names.Close();
+    if (reading.FailedSteps() > 0)
+        throw runtime::RuntimeError(runtime::ErrTableNotFound, TablesNotReadText(reading.UnreadTables()));
     for (QList<ShownKey> &keys : shown)
         std::sort(keys.begin(), keys.end(), [](const ShownKey &a, const ShownKey &b) { return a.key < b.key; });
     return shown;
