@@ -74,8 +74,10 @@ void KeyTextsLookupPerKey(benchmark::State &state)
     Setup();
     for (auto _ : state)
         for (int s = 0; s < Stations; ++s)
-            for (int k = 0; k < KeysPerStation; ++k)
-                benchmark::DoNotOptimize(GetKeyDataText(CodeOf(k), qint16((s + k) % 300)));
+            for (int k = 0; k < KeysPerStation; ++k) {
+                KeyDataLookup once; // the tables opened and closed for each key
+                benchmark::DoNotOptimize(once.Text(CodeOf(k), qint16((s + k) % 300)));
+            }
 }
 BENCHMARK(KeyTextsLookupPerKey)->Unit(benchmark::kMillisecond);
 

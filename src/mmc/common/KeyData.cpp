@@ -218,23 +218,3 @@ std::optional<qint16> KeyDataLookup::Value(quint8 keyCode, const QString &typed)
     }
     return NumberOf(text);
 }
-
-QString GetKeyDataText(quint8 keyCode, qint16 value)
-{
-    KeyDataLookup lookup;
-    try {
-        return lookup.Text(keyCode, value);
-    } catch (const runtime::RuntimeError &) {
-        return QString();
-    }
-}
-
-qint16 KeyExtraValueFromText(quint8 keyCode, const QString &text)
-{
-    KeyDataLookup lookup;
-    try {
-        return lookup.Value(keyCode, text).value_or(NoKeyData);
-    } catch (const runtime::RuntimeError &) {
-        return NoKeyData;
-    }
-}

@@ -54,8 +54,3 @@ private:
     bool itemsTried_ = false;
     bool portsTried_ = false;
 };
-
-// One-off forms of the above (each opens and closes its own look-ups).
-QString GetKeyDataText(quint8 keyCode, qint16 value);
-// 32767 (NoKeyData) where the text names nothing.
-qint16 KeyExtraValueFromText(quint8 keyCode, const QString &text);

@@ -42,7 +42,8 @@ TEST_F(KeyDataTest, StoredValuesShowByTheRuleOfTheirCodeAndModel)
     KeyDataLookup shared; // one look-up for a whole sheet gives the same texts
     for (const Case &c : cases) {
         SystemModel = quint8(c.model);
-        EXPECT_EQ(GetKeyDataText(quint8(c.code), qint16(c.value)), QString::fromLatin1(c.text))
+        KeyDataLookup once;
+        EXPECT_EQ(once.Text(quint8(c.code), qint16(c.value)), QString::fromLatin1(c.text))
             << "model " << c.model << ", code " << c.code << ", value " << c.value;
         EXPECT_EQ(shared.Text(quint8(c.code), qint16(c.value)), QString::fromLatin1(c.text));
     }
@@ -94,7 +95,6 @@ TEST_F(KeyDataTest, TypedTextsStoreOnlyWhatTheirRuleAllows)
         const std::optional<qint16> got = lookup.Value(quint8(c.code), QString::fromLatin1(c.text));
         const std::optional<qint16> want = c.value ? std::optional<qint16>(qint16(*c.value)) : std::nullopt;
         EXPECT_EQ(got, want) << "model " << c.model << ", code " << c.code << ", text " << c.text;
-        EXPECT_EQ(KeyExtraValueFromText(quint8(c.code), QString::fromLatin1(c.text)), want.value_or(NoKeyData));
     }
 }
 
