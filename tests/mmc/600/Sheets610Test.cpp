@@ -3,6 +3,8 @@
 #include "GroupSheetFixture.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "sheet/dispatch/SheetGroups.h"
+#include "sheet/events/EditRules.h"
 
 #include <QTableView>
 #include <QTest>
@@ -187,6 +189,43 @@ TEST_F(Sheets610Test, AMemberWhoseNumberingCannotBeReadFailsTheLoad)
     SetCell(3, 1, "201");
     EXPECT_FALSE(Save(615).Done);
     EXPECT_EQ(Rows("SELECT * FROM 615 ORDER BY group_no, seq_no"), before);
+}
+
+// Before a Save writes, the cells the user changed are judged by their rules, which may look a table of
+// the file up. A judgement that could not run to its end refuses the Save naming that table, whether the
+// rule went on without the table or ended with the error, and nothing is written: a value judged
+// without what its rule reads is no value that stands.
+TEST_F(Sheets610Test, AJudgementThatCannotReadItsTableRefusesTheSave)
+{
+    const struct {
+        const char *what;
+        bool ruleEnds; // the read's error ends the rule; otherwise it goes on without the table
+    } cases[] = {{"the rule goes on", false}, {"the rule ends", true}};
+    Insert("610", {0, 0, "Desk", 0});
+    const auto installed = EditRules().JudgeValue;
+    ASSERT_NE(OpenFor(610), nullptr);
+    SystemDb.RenameTable(QStringLiteral("724"), QStringLiteral("724_away"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // A rule of the sheet that reads the numbering, as a judge may.
+        EditRules().JudgeValue = [&c](frmChild &, qint16, qint32, qint32, const QString &, QString &) {
+            if (c.ruleEnds)
+                SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724"), dao::Dynaset).Close();
+            dao::Recordset numbering = OpenSheetRows(724);
+            if (numbering.IsOpen())
+                numbering.Close();
+            return true;
+        };
+        SetCell(2, 1, "Bob");
+        const SaveOutcome outcome = Save(610);
+        EditRules().JudgeValue = installed;
+        EXPECT_FALSE(outcome.Done);
+        ASSERT_EQ(outcome.Problems.size(), 1) << outcome.Problems.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(outcome.Problems.first().contains(TablesNotReadText({QStringLiteral("724")})))
+            << outcome.Problems.first().toStdString();
+        EXPECT_EQ(Rows("SELECT * FROM 610 ORDER BY tenant_no, entry_no"), QStringList{"0,0,Desk,0"});
+    }
+    SystemDb.RenameTable(QStringLiteral("724_away"), QStringLiteral("724"));
 }
 
 } // namespace
