@@ -21,9 +21,6 @@ namespace {
 constexpr qint16 TextNotAChoice = 11170;
 constexpr qint16 TextNotANumber = 11171;
 constexpr qint16 TextEmpty = 11174;
-constexpr qint16 TextTooLong = 11175;
-constexpr qint16 TextCharacters = 11176;
-constexpr qint16 TextNotTheForm = 11177;
 
 } // namespace
 
@@ -56,8 +53,9 @@ void SaveProblems::Refused(const QString &column, const QString &text, const fie
 {
     // Each line names the column and the text, then the bounds (a number) or the length (a text), then
     // the stations.
-    constexpr fieldcells::RefusalTexts words{TextNotAChoice, TextNotANumber, TextNotTheForm, TextNotTheForm, TextTooLong,
-                                             TextCharacters, TextNotTheForm, TextNotTheForm, TextNotTheForm, TextNotTheForm};
+    constexpr qint16 tooLong = 11175, characters = 11176, notTheForm = 11177;
+    constexpr fieldcells::RefusalTexts words{TextNotAChoice, TextNotANumber, notTheForm, notTheForm, tooLong,
+                                             characters,     notTheForm,     notTheForm, notTheForm, notTheForm};
     const QString line = GetLangText(words.Of(refusal.why));
     const QString stations = QStringLiteral("%1");
     if (refusal.why == fieldcells::Refusal::NumberRange)
