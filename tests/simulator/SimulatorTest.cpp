@@ -3,6 +3,7 @@
 #include "SimTestKit.h"
 
 #include "platform/dao/Dao.h"
+#include "support/StoredNull.h"
 
 #include <gtest/gtest.h>
 
@@ -262,7 +263,7 @@ TEST(SimulatorUpload, ValuesTheUploadCarriesUnchangedStayAsHeld)
         return out;
     };
     dao::Recordset t = db.OpenRecordset(QStringLiteral("SELECT * FROM 100"));
-    for (const QVariantList &row : {QVariantList{1, QVariant(), QVariant()}, QVariantList{1, 255, QStringLiteral(" x ")},
+    for (const QVariantList &row : {QVariantList{1, Null, Null}, QVariantList{1, 255, QStringLiteral(" x ")},
                                     QVariantList{2, 3, QStringLiteral("keep")}, QVariantList{1, 5, QStringLiteral("abc")}}) {
         t.AddNew();
         for (int i = 0; i < 3; ++i)

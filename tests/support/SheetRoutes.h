@@ -7,9 +7,18 @@
 
 #include <QList>
 
-// The groups RegisterMmcGroups registers.
-inline const QList<qint16> BuiltGroups = {100, 110, 200, 210, 300, 310, 400, 410, 420, 430, 500, 510, 600,
-                                          610, 700, 710, 720, 730, 740, 750, 800, 810, 830, 840, 850, 900};
+// The groups registered now (after RegisterMmcGroups: the groups it registers), as the program's
+// registry answers for every group number.
+inline QList<qint16> BuiltGroups()
+{
+    QList<qint16> groups;
+    for (qint16 group = 0; group < 10000; ++group) {
+        const SheetGroupProcs procs = SheetGroupOf(group);
+        if (procs.Load || procs.Save || !procs.Numbers.isEmpty())
+            groups << group;
+    }
+    return groups;
+}
 
 // Every group with the numbers it serves and what its sheets do besides their load and save, without
 // its loader and saver: each sheet opens as one of a group that is not built until the test registers
@@ -17,13 +26,13 @@ inline const QList<qint16> BuiltGroups = {100, 110, 200, 210, 300, 310, 400, 410
 inline void RegisterBuiltRoutes()
 {
     RegisterMmcGroups();
-    for (const qint16 group : BuiltGroups)
+    for (const qint16 group : BuiltGroups())
         RegisterSheetGroup(group, SheetProc{}, SheetProc{});
 }
 
 // Takes every group out again, numbers and all.
 inline void UnregisterBuiltGroups()
 {
-    for (const qint16 group : BuiltGroups)
+    for (const qint16 group : BuiltGroups())
         RegisterSheetGroup(group, SheetGroupProcs{});
 }

@@ -7,6 +7,7 @@
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "support/TestProgramFolder.h"
+#include "support/StoredNull.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -82,7 +83,7 @@ protected:
     // An English item text of `mmc` that applies everywhere.
     void Item(qint16 mmc, qint16 id, const QString &text)
     {
-        AddRow(SheetInfoDb, QStringLiteral("item_english"), {mmc, id, text, QVariant(), AllCountries, AllModels, AllVersions});
+        AddRow(SheetInfoDb, QStringLiteral("item_english"), {mmc, id, text, Null, AllCountries, AllModels, AllVersions});
     }
 
     std::unique_ptr<frmChild> sheet;

@@ -4,7 +4,9 @@
 // value on Save.
 #include "mmc/100/Mmc100Group.h"
 
+#include "mmc/common/CellForms.h"
 #include "mmc/common/PortSheet.h"
+#include "mmc/common/TenantCells.h"
 #include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/FieldCells.h"
@@ -87,11 +89,42 @@ constexpr int Mmc1022CountryColumn = 6;
 void ShowCell(grid::FlexGrid &g, int row, const SubSheet &sheet, const Cell &cell, const QVariant &value, qint16 tenantIndex,
               const std::optional<CodeRange> &codes)
 {
-    switch (cell.kind) {
-    case Kind::Code: ShowCoded(g, row, cell.at, SetSheetItemRs, value, fieldcells::NotSetCode(cell), cell.base, codes); break;
-    case Kind::Port: ShowPort(g, row, cell.at, value, tenantIndex); break;
-    default: ShowText(g, row, cell.at, value, sheet.trimText); break;
-    }
+    if (cell.kind == Kind::Code)
+        return ShowCoded(g, row, cell.at, SetSheetItemRs, value, fieldcells::NotSetCode(cell), cell.base, codes);
+    if (cell.kind == Kind::Port)
+        return ShowPort(g, row, cell.at, value, tenantIndex);
+    if (cell.kind == Kind::Text)
+        return ShowText(g, row, cell.at, value, sheet.trimText);
+    // Every other form through its converter.
+    fieldcells::Sources from{SetSheetItemRs, SetSheetDefaultRs, tenantIndex};
+    ShowStored(g, row, cell.at, fieldcells::TextsOf(cell, {value}, from).value(0), value);
+}
+
+// Stores the cell's text when the user changed it.
+void SaveSheetCell(dao::Recordset &record, grid::FlexGrid &g, int row, const Cell &cell, qint16 mmc, qint16 tenantIndex)
+{
+    if (cell.kind == Kind::Code)
+        return SaveCell(record, cell.field, g, row, cell.at, [&] {
+            // An emptied cell stores 0; a text that is no item text is refused, not stored as 0.
+            const QString text = runtime::Trim(g.TextMatrix(row, cell.at));
+            if (!text.isEmpty() && !IsItemText(SaveSheetItemRs, text))
+                tenantcells::RefuseChoice(text, tenantcells::RowWhere(mmc, g, row));
+            else
+                records::SetField(record, cell.field, text.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, text, cell.base));
+        });
+    if (cell.kind == Kind::Port)
+        return SavePortCell(record, g, row, cell.at, cell.field, tenantIndex);
+    if (cell.kind == Kind::Text)
+        return SaveTextCell(record, g, row, cell.at, cell.field, quint8(cell.size));
+    // Every other form through its converter.
+    SaveCell(record, cell.field, g, row, cell.at, [&] {
+        fieldcells::Sources from{SaveSheetItemRs, SaveSheetDefaultRs, tenantIndex};
+        const fieldcells::Typed typed = fieldcells::ValuesOf(cell, {runtime::Trim(g.TextMatrix(row, cell.at))}, from);
+        if (const auto *refusal = std::get_if<fieldcells::Refusal>(&typed))
+            SaveFailure(fieldcells::RefusalLine(*refusal, tenantcells::RowWhere(mmc, g, row)));
+        else
+            records::SetField(record, cell.field, std::get<QVariantList>(typed).value(0));
+    });
 }
 
 } // namespace
@@ -134,19 +167,8 @@ void Save1021(qint16 mmc, qint16 index1)
         return;
     SaveSheetRows(mmc,
                   [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
-                      for (const Cell &cell : sheet->map.cells) {
-                          switch (cell.kind) {
-                          case Kind::Code:
-                              SaveCell(record, cell.field, g, row, cell.at, [&] {
-                                  const QString text = runtime::Trim(g.TextMatrix(row, cell.at));
-                                  records::SetField(record, cell.field,
-                                                    text.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, text, cell.base));
-                              });
-                              break;
-                          case Kind::Port: SavePortCell(record, g, row, cell.at, cell.field, index1); break;
-                          default: SaveTextCell(record, g, row, cell.at, cell.field, quint8(cell.size)); break;
-                          }
-                      }
+                      for (const Cell &cell : sheet->map.cells)
+                          SaveSheetCell(record, g, row, cell, mmc, index1);
                   },
                   {.failOnlyChangedRows = true});
 }

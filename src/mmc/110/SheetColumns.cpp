@@ -1,5 +1,6 @@
 #include "mmc/110/SheetColumns.h"
 
+#include "mmc/common/CellForms.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
 #include "platform/runtime/Convert.h"
@@ -48,6 +49,23 @@ void SaveProblems::Empty(const QString &column, const QString &station)
     Add(GetLangText(TextEmpty).arg(column, QStringLiteral("%1")), station);
 }
 
+void SaveProblems::Refused(const QString &column, const QString &text, const fieldcells::Refusal &refusal, const QString &station)
+{
+    // Each line names the column and the text, then the bounds (a number) or the length (a text), then
+    // the stations.
+    constexpr qint16 tooLong = 11175, characters = 11176, notTheForm = 11177;
+    constexpr fieldcells::RefusalTexts words{TextNotAChoice, TextNotANumber, notTheForm, notTheForm, tooLong,
+                                             characters,     notTheForm,     notTheForm, notTheForm, notTheForm};
+    const QString line = GetLangText(words.Of(refusal.why));
+    const QString stations = QStringLiteral("%1");
+    if (refusal.why == fieldcells::Refusal::NumberRange)
+        Add(line.arg(column, text, refusal.args.value(0), refusal.args.value(1), stations), station);
+    else if (refusal.why == fieldcells::Refusal::TextLength)
+        Add(line.arg(column, text, refusal.args.value(0), stations), station);
+    else
+        Add(line.arg(column, text, stations), station);
+}
+
 void SaveProblems::Report()
 {
     for (const QString &key : order_)
@@ -91,22 +109,12 @@ int ItemCodeIn(dao::Recordset &items, const QString &text, const std::optional<p
 
 QString ShownText(dao::Recordset &items, const Cell &column, const QVariant &stored)
 {
+    // A text shows as stored, whatever its column's unset fill: an empty text shows "".
     if (column.kind == fieldcells::Kind::Text)
         return StoredText(stored);
-    if (fieldcells::IsNotSet(column, {stored}))
-        return column.shown.value.toString();
-    const qint32 value = runtime::CLng(stored);
-    switch (column.kind) {
-    case fieldcells::Kind::Number: return QString::number(value);
-    case fieldcells::Kind::Counted: return QString::number(value + 1);
-    default: {
-        const qint32 code = value + column.base;
-        const bool offered = fieldcells::Offers(column, qint16(code));
-        const QString text = offered ? GetItemText(items, qint16(code)) : QString();
-        // A code without an item text shows as its number and is kept as it is until edited.
-        return text.isEmpty() ? QString::number(value) : text;
-    }
-    }
+    dao::Recordset noDefaults; // the unset and fresh fills are texts of their own
+    fieldcells::Sources from{items, noDefaults, 0};
+    return fieldcells::TextsOf(column, {stored}, from).value(0);
 }
 
 QString FreshText(const Cell &column)
@@ -125,10 +133,7 @@ std::optional<QVariant> ValueToStore(dao::Recordset &items, const Cell &column, 
         }
         return column.empty.value;
     }
-    switch (column.kind) {
-    case fieldcells::Kind::Text: return QVariant(LeftBytes(text, column.size));
-    case fieldcells::Kind::Number:
-    case fieldcells::Kind::Counted: {
+    if (column.kind == fieldcells::Kind::Number || column.kind == fieldcells::Kind::Counted) {
         // A counted column shows and takes the stored number + 1.
         const int shift = column.kind == fieldcells::Kind::Counted ? 1 : 0;
         const double n = runtime::Val(text);
@@ -139,7 +144,8 @@ std::optional<QVariant> ValueToStore(dao::Recordset &items, const Cell &column, 
         }
         return QVariant(int(n) - shift);
     }
-    default: {
+    if (column.kind == fieldcells::Kind::Code) {
+        // Blocks of codes may share a text: the first among the column's codes counts.
         const int code = ItemCodeIn(items, text, column.codes);
         const int value = code - column.base;
         if (code < 0 || value < 0 || value > 254) {
@@ -148,7 +154,15 @@ std::optional<QVariant> ValueToStore(dao::Recordset &items, const Cell &column, 
         }
         return QVariant(value);
     }
+    // Every other form (a text among them) through its converter.
+    dao::Recordset noDefaults;
+    fieldcells::Sources from{items, noDefaults, 0};
+    const fieldcells::Typed typed = fieldcells::ValuesOf(column, {text}, from);
+    if (const auto *refusal = std::get_if<fieldcells::Refusal>(&typed)) {
+        problems.Refused(ColumnCaption(g, column.at), text, *refusal, RowStation(g, row));
+        return std::nullopt;
     }
+    return std::get<QVariantList>(typed).value(0);
 }
 
 void LoadColumns(grid::FlexGrid &g, dao::Recordset &table, dao::Recordset &items, const SheetMap &columns)

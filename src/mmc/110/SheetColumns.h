@@ -9,8 +9,12 @@
 //   - a cell of a stored record remembers its stored value (sheet/dispatch/StoredCells.h), so a save
 //     writes only the cells the user changed and an untouched cell keeps Null, 255 or a code without
 //     an item text exactly as stored;
-//   - a text that a field cannot take is never stored as a made-up value: the save fails with one line
-//     per distinct problem naming the stations it concerns (SaveProblems).
+//   - a value column is one field; its text is shown and read by the one converter of its form
+//     (mmc/common/CellForms.h), except numbers (any whole number Val reads) and item texts (the first
+//     among the column's codes: blocks of codes may share a text);
+//   - a text that a field cannot take is never stored as a made-up value or cut to the field's size:
+//     the save fails with one line per distinct problem naming the stations it concerns (SaveProblems).
+#include "mmc/common/CellForms.h"
 #include "mmc/common/PortSheet.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
@@ -38,6 +42,8 @@ public:
     void NotANumber(const QString &column, const QString &text, int low, int high, const QString &station);
     // A cell that may not be left empty.
     void Empty(const QString &column, const QString &station);
+    // A cell text its column's form refuses (fieldcells::ValuesOf).
+    void Refused(const QString &column, const QString &text, const fieldcells::Refusal &refusal, const QString &station);
     void Report();
 
 private:

@@ -1,6 +1,7 @@
 #include "mmc/400/PortRows.h"
 
 #include "mmc/400/Mmc400Group.h"
+#include "mmc/common/CellForms.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
@@ -61,11 +62,16 @@ QString CodedCellText(const Cell &cell, dao::Recordset &items, dao::Recordset &d
     if (fieldcells::IsNotSet(cell, {stored}))
         return fieldcells::FillText(cell.shown, items, defaults);
     if (cell.kind == fieldcells::Kind::Choice) {
+        // A choice of a packed field is its own bit of the byte.
         const qint32 value = runtime::CLng(stored);
         const bool set = value >= 0 && value <= 3 && (value & PackedBitOf(cell)) != 0;
         return GetItemText(items, qint16(cell.base + (set ? 1 : 0)));
     }
-    return portsheet::CodedText(items, stored, 0, cell.base);
+    if (cell.kind == fieldcells::Kind::Code)
+        return portsheet::CodedText(items, stored, 0, cell.base);
+    // Every other form through its converter.
+    fieldcells::Sources from{items, defaults, 0};
+    return fieldcells::TextsOf(cell, {stored}, from).value(0);
 }
 
 QString ShownCode(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults, int field, const QVariant &stored)
@@ -118,12 +124,23 @@ std::optional<qint16> ChoiceCode(qint16 mmc, grid::FlexGrid &g, int row, int col
 void SaveCodedCell(qint16 mmc, const Cell &cell, dao::Recordset &record, grid::FlexGrid &g, int row)
 {
     portsheet::SaveCell(record, cell.field, g, row, cell.at, [&] {
-        if (runtime::Trim(g.TextMatrix(row, cell.at)).isEmpty()) {
+        const QString text = runtime::Trim(g.TextMatrix(row, cell.at));
+        if (text.isEmpty()) {
             records::SetField(record, cell.field, qint16(cell.empty.value.toInt()));
             return;
         }
-        if (const std::optional<qint16> code = ChoiceCode(mmc, g, row, cell.at, cell.base))
-            records::SetField(record, cell.field, *code);
+        if (cell.kind == fieldcells::Kind::Code || cell.kind == fieldcells::Kind::Choice) {
+            if (const std::optional<qint16> code = ChoiceCode(mmc, g, row, cell.at, cell.base))
+                records::SetField(record, cell.field, *code);
+            return;
+        }
+        // Every other form through its converter.
+        fieldcells::Sources from{SaveSheetItemRs, SaveSheetDefaultRs, 0};
+        const fieldcells::Typed typed = fieldcells::ValuesOf(cell, {text}, from);
+        if (const auto *refusal = std::get_if<fieldcells::Refusal>(&typed))
+            SaveFailure(fieldcells::RefusalLine(*refusal, RowWhere(mmc, g, row)));
+        else
+            records::SetField(record, cell.field, std::get<QVariantList>(typed).value(0));
     });
 }
 

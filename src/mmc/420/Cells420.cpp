@@ -114,10 +114,12 @@ void SaveHalves(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &low,
         const QString text = runtime::Trim(g.TextMatrix(row, cell.at));
         if (text.isEmpty())
             return cell.empty.value.toInt();
-        const fieldcells::CodeRange codes = HalfCodes(mmc, cell);
-        for (qint16 code = codes.first; code <= codes.last; ++code)
-            if (runtime::Trim(GetItemText(SaveSheetItemRs, code)) == text)
-                return code - cell.base;
+        fieldcells::Cell listed = cell;
+        listed.codes = HalfCodes(mmc, cell);
+        fieldcells::Sources from{SaveSheetItemRs, SaveSheetDefaultRs, 0};
+        const fieldcells::Typed typed = fieldcells::ValuesOf(listed, {text}, from);
+        if (const auto *bits = std::get_if<QVariantList>(&typed))
+            return int(runtime::CLng(bits->value(0)) >> cell.size);
         tenantcells::RefuseChoice(text, mmc400::RowWhere(mmc, g, row));
         return std::nullopt;
     };

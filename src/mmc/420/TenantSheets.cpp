@@ -14,6 +14,7 @@
 #include "mmc/420/Cells420.h"
 #include "mmc/400/Mmc400Group.h"
 #include "mmc/400/PortRows.h"
+#include "mmc/common/CellForms.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
@@ -35,6 +36,14 @@ constexpr quint8 TenantTextBytes = 2;
 QString TenantWhere(qint16 index1)
 {
     return QStringLiteral("tenant_no = ") + QString::number(index1);
+}
+
+// The caption of a column as one line.
+QString ColumnCaption420(grid::FlexGrid &g, int col)
+{
+    QString caption;
+    runtime::SkipOnError([&] { caption = g.TextMatrix(0, col); });
+    return runtime::Trim(caption.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' ')));
 }
 
 } // namespace
@@ -85,13 +94,13 @@ void Load420(qint16 index1)
         LoadStep([&] {
             const QVariant stored = rs.Value(cell.field);
             if (cell.kind == fieldcells::Kind::Text)
-                portsheet::ShowText(*g, TenantRow, cell.at, stored);
-            else
-                portsheet::ShowStored(*g, TenantRow, cell.at,
-                                      cell.kind == fieldcells::Kind::Code
-                                          ? mmc400::CodedCellText(cell, SetSheetItemRs, SetSheetDefaultRs, stored)
-                                          : NumberCellText(cell, SetSheetItemRs, SetSheetDefaultRs, stored),
-                                      stored);
+                return portsheet::ShowText(*g, TenantRow, cell.at, stored);
+            const bool number = cell.kind == fieldcells::Kind::Number || cell.kind == fieldcells::Kind::Counted;
+            // Item texts, and every other form through its converter (CodedCellText).
+            portsheet::ShowStored(*g, TenantRow, cell.at,
+                                  number ? NumberCellText(cell, SetSheetItemRs, SetSheetDefaultRs, stored)
+                                         : mmc400::CodedCellText(cell, SetSheetItemRs, SetSheetDefaultRs, stored),
+                                  stored);
         });
     }
     LoadStep([&] { rs.Close(); });
@@ -134,7 +143,9 @@ void Save420(qint16 index1)
                     fields.insert(cell.field, cell.empty.value);
                 else if (const std::optional<qint16> code = ChoiceOf(420, text, col, cell.base, where))
                     fields.insert(cell.field, *code);
-            } else if (cell.kind == fieldcells::Kind::Number) {
+                continue;
+            }
+            if (cell.kind == fieldcells::Kind::Number) {
                 // The digit count beside a "DNIS" or "ANI" cell has the range typing gives it.
                 const auto range = Mmc420DigitCountRange(runtime::Trim(g->TextMatrix(TenantRow, col - 1)));
                 const int low = range ? range->first : cell.low;
@@ -148,9 +159,15 @@ void Save420(qint16 index1)
                 else
                     SaveFailure(
                         GetLangText(mmc400::NotANumberText).arg(text, QString::number(low), QString::number(high), where));
-            } else {
-                fields.insert(cell.field, LeftBytes(text, quint8(cell.size)));
+                continue;
             }
+            // A text longer than its field is refused, never cut; every other form through its converter.
+            fieldcells::Sources from{SaveSheetItemRs, SaveSheetDefaultRs, index1};
+            const fieldcells::Typed typed = fieldcells::ValuesOf(cell, {text}, from);
+            if (const auto *refusal = std::get_if<fieldcells::Refusal>(&typed))
+                SaveFailure(fieldcells::RefusalLine(*refusal, tenantcells::Where(420, ColumnCaption420(*g, col))));
+            else
+                fields.insert(cell.field, std::get<QVariantList>(typed).value(0));
         }
         return fields;
     });

@@ -258,8 +258,18 @@ QString FreshDefault(const CellContext &cx, const Cell &cell)
     }
     case Kind::Characters: return ItemCodeIn(cx.items, text, 0, 254) ? QString() : text;
     case Kind::Address: return netcells::ParseAddress(text) ? text : QString();
-    default: return text;
+    // Shown as given: a save reads it through the row's converter, which refuses what does not fit.
+    case Kind::Text:
+    case Kind::Version:
+    case Kind::Port:
+    case Kind::WordVersion:
+    case Kind::Bits:
+    case Kind::Hardware:
+    case Kind::Long:
+    case Kind::TimeOrDate:
+    case Kind::Half: return text;
     }
+    return text;
 }
 
 // The rows of an item whose fields the table reserves, which a sub-sheet hides as the 837 sheet hides

@@ -315,6 +315,17 @@ qint16 RefusalTexts::Of(Refusal::Why why) const
     return notAChoice;
 }
 
+QString RefusalLine(const Refusal &refusal, const QString &where)
+{
+    // The one-record sheets' texts (830, with the hardware address and version texts of 840).
+    constexpr RefusalTexts words{11750, 11752, 11751, 11652, 11753, 11754, 11775, 11755, 11654, 11757};
+    QString text = GetLangText(words.Of(refusal.why));
+    text.replace(QStringLiteral("%1"), where);
+    for (int i = 0; i < refusal.args.size(); ++i)
+        text.replace(QStringLiteral("%") + QString::number(i + 2), refusal.args[i]);
+    return text;
+}
+
 GridCell PartAt(int row, int col, int part, bool down)
 {
     return down ? GridCell{row + part, col} : GridCell{row, col + part};

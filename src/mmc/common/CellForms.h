@@ -65,6 +65,11 @@ struct RefusalTexts {
     qint16 Of(Refusal::Why why) const;
 };
 
+// The words of a refusal at `where` ("MMC 420, station 201 (port 4), Ring Plan"), for a sheet that
+// has no words of its own for the form: the texts the one-record sheets (830) word theirs in, `where`
+// first, then the refusal's args.
+QString RefusalLine(const Refusal &refusal, const QString &where);
+
 // The grid cell of part `part` of a cell at (row, col): the parts run down the rows where `down` (a
 // sheet whose settings run down the rows), else across the columns.
 struct GridCell {

@@ -45,6 +45,17 @@ dao::Recordset OpenQuery420(const QString &sql)
 }
 
 // MMC 420: per tenant a heading, the tenant's station and three lines of captioned values.
+// A value of the 420 sheet's row as the sheet shows it: a text as stored (trimmed), a number, an item
+// text, and every other form through its converter.
+QString TenantValue420(WriterFrame &w, const fieldcells::Cell &cell)
+{
+    if (cell.kind == fieldcells::Kind::Text)
+        return w.TextOf(cell.field);
+    if (cell.kind == fieldcells::Kind::Number || cell.kind == fieldcells::Kind::Counted)
+        return mmc420::NumberCellText(cell, w.Items(), w.Defaults(), w.Field(cell.field));
+    return mmc400::CodedCellText(cell, w.Items(), w.Defaults(), w.Field(cell.field));
+}
+
 void Tenants420(WriterFrame &w)
 {
     for (int t = 1; t <= 2; ++t) {
@@ -66,14 +77,7 @@ void Tenants420(WriterFrame &w)
         const QList<fieldcells::Cell> &cells = mmc420::TenantCells420();
         const auto column = [&](int k) {
             const fieldcells::Cell &cell = cells[k];
-            QString value;
-            if (cell.kind == fieldcells::Kind::Code)
-                value = mmc400::CodedCellText(cell, w.Items(), w.Defaults(), w.Field(cell.field));
-            else if (cell.kind == fieldcells::Kind::Number)
-                value = mmc420::NumberCellText(cell, w.Items(), w.Defaults(), w.Field(cell.field));
-            else
-                value = w.TextOf(cell.field);
-            return w.Caption(cell.at) + QStringLiteral(" : ") + value;
+            return w.Caption(cell.at) + QStringLiteral(" : ") + TenantValue420(w, cell);
         };
         w.WriteLine(Indent10 + PadTo(column(0), 20) + PadTo(column(1), 20) + PadTo(column(2), 20));
         w.WriteLine(Indent10 + PadTo(column(3), 20) + PadTo(column(4), 20) + PadTo(column(5), 20));

@@ -236,10 +236,7 @@ void PrintFileDataOfMmc_740(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         {741, Codes741},  {743, Stations743}, {744, Codes744},    {745, Station745},
         {747, Values747}, {748, Stations748}, {749, Stations748},
     };
-    WriterFrame w(mmc, mmcNo, body);
-    if (mmc.RecordCount() > 0) // a table without records shows its sheet's rows too
-        mmc.MoveFirst();
-    WriteSection(w, sections);
+    WriteSectionFromFirst(mmc, mmcNo, body, sections);
 }
 
 void PrintFileDataOfMmc_750(dao::Recordset &mmc, qint16 mmcNo, QString &body)
@@ -253,10 +250,7 @@ void PrintFileDataOfMmc_750(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         {761, Tenants760},
         {762, Values762},
     };
-    WriterFrame w(mmc, mmcNo, body);
-    if (mmc.RecordCount() > 0) // a table without records shows its sheet's rows too
-        mmc.MoveFirst();
-    WriteSection(w, sections);
+    WriteSectionFromFirst(mmc, mmcNo, body, sections);
 }
 
 } // namespace printfile

@@ -213,10 +213,7 @@ void PrintFileDataOfMmc_800(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         {802, Tenants802}, {803, Ports803}, {804, IoPorts804}, {805, Options805}, {807, Types807},
         {8071, Types807},  {808, Cards808}, {809, Setting809}, {812, Setting809},
     };
-    WriterFrame w(mmc, mmcNo, body);
-    if (mmc.RecordCount() > 0) // a table without records shows its sheet's rows too
-        mmc.MoveFirst();
-    WriteSection(w, sections);
+    WriteSectionFromFirst(mmc, mmcNo, body, sections);
 }
 
 } // namespace printfile

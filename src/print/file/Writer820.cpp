@@ -206,10 +206,7 @@ void PrintFileDataOfMmc_820(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         {820, Entries820}, {821, Cards821}, {823, Classes823},     {824, Entries824},     {825, Record825},
         {826, Entries826}, {829, Ports829}, {8201, Addresses8201}, {8202, Addresses8201},
     };
-    WriterFrame w(mmc, mmcNo, body);
-    if (mmc.RecordCount() > 0) // a table without records shows its sheet's rows too
-        mmc.MoveFirst();
-    WriteSection(w, sections);
+    WriteSectionFromFirst(mmc, mmcNo, body, sections);
 }
 
 } // namespace printfile

@@ -654,4 +654,12 @@ void WriteSection(WriterFrame &w, const SectionWriters &sections)
         (*section)(w);
 }
 
+void WriteSectionFromFirst(dao::Recordset &mmc, qint16 mmcNo, QString &body, const SectionWriters &sections)
+{
+    WriterFrame w(mmc, mmcNo, body);
+    if (mmc.RecordCount() > 0)
+        mmc.MoveFirst();
+    WriteSection(w, sections);
+}
+
 } // namespace printfile

@@ -269,5 +269,8 @@ private:
 using SectionWriters = QHash<int, std::function<void(WriterFrame &w)>>;
 // Runs the section writer of the frame's MMC; a number without one prints nothing.
 void WriteSection(WriterFrame &w, const SectionWriters &sections);
+// WriteSection in a frame of `mmc` from its first record; a table without records is written all the
+// same (its section prints what the sheet shows without one).
+void WriteSectionFromFirst(dao::Recordset &mmc, qint16 mmcNo, QString &body, const SectionWriters &sections);
 
 } // namespace printfile

@@ -32,22 +32,9 @@ protected:
     }
     void TearDown() override
     {
-        for (frmChild *sheet : OpenSheets())
-            sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        OpenSheetCount = 0;
+        UnloadOpenSheets();
         RegisterSheetGroup(720, {}, {});
         FileRoadTest::TearDown();
-    }
-    frmChild *OpenKeySheet(qint16 mmc)
-    {
-        for (const MmcEntry &entry : MmcList)
-            if (entry.mmc_no == mmc) {
-                SelectedMmc = QString::number(entry.EntryIndex);
-                OpenMmcSheet();
-                return ActiveSheet();
-            }
-        return nullptr;
     }
     static QMdiSubWindow *WindowOf(frmChild *sheet) { return qobject_cast<QMdiSubWindow *>(sheet->parentWidget()); }
     // The key set (MMC 723) gets a feature on a key the station's sheet shows empty; saved.
@@ -67,10 +54,10 @@ protected:
 
 TEST_F(ComeBackRoadTest, TheWindowListAndAClosedWindowBringBackASheetThatShowsTheFile)
 {
-    frmChild *stations = OpenKeySheet(722);
+    frmChild *stations = OpenSheetOf(722);
     ASSERT_NE(stations, nullptr);
     const QString station = stations->cboGroup->currentText();
-    frmChild *keysets = OpenKeySheet(723);
+    frmChild *keysets = OpenSheetOf(723);
     ASSERT_NE(keysets, nullptr);
     ASSERT_NE(keysets, stations);
     // The key set of the station's telephone type.

@@ -148,9 +148,7 @@ protected:
     }
     void TearDown() override
     {
-        for (frmChild *sheet : OpenSheets())
-            sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UnloadOpenSheets();
         FileRoadTest::TearDown();
         SheetHooks() = savedSheet;
         GroupListHooks() = savedGroupLists;
@@ -161,11 +159,7 @@ protected:
     void SheetFunction(int function)
     {
         if (OpenSheets().isEmpty())
-            for (const MmcEntry &entry : MmcList)
-                if (entry.mmc_no == 104) {
-                    SelectedMmc = QString::number(entry.EntryIndex);
-                    OpenMmcSheet();
-                }
+            OpenSheetOf(104);
         ASSERT_FALSE(OpenSheets().isEmpty());
         OpenSheets().first()->ExcutetbrChildFunction(function);
     }

@@ -22,6 +22,7 @@
 #include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
+#include "support/StoredNull.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -67,21 +68,8 @@ protected:
     }
     void TearDown() override
     {
-        for (frmChild *sheet : OpenSheets())
-            sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UnloadOpenSheets();
         FileRoadTest::TearDown();
-    }
-
-    frmChild *OpenSheet(qint16 mmc)
-    {
-        for (const MmcEntry &entry : MmcList)
-            if (entry.mmc_no == mmc) {
-                SelectedMmc = QString::number(entry.EntryIndex);
-                OpenMmcSheet();
-                return ActiveSheet();
-            }
-        return nullptr;
     }
 
     // The text of field `field` of the record of `table` that matches `where`, read beside the
@@ -90,7 +78,7 @@ protected:
     {
         dao::Database db = dao::Database::Open(DbPath, dao::ReadOnly);
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(table, where), dao::Snapshot);
-        const QVariant v = rs.EOF() ? QVariant() : rs.Value(field);
+        const QVariant v = rs.EOF() ? Null : rs.Value(field);
         rs.Close();
         db.Close();
         return dao::IsNull(v) ? QString() : runtime::Trim(v.toString());
@@ -265,7 +253,7 @@ TEST_F(EntryPathsTest, EveryRoadIntoACellGivesTheSameVerdict)
             if (c.mmc == 724 && c.stands && QString(road.name) == QLatin1String("fill"))
                 continue;
             SCOPED_TRACE(std::string(c.rule) + " / " + road.name);
-            frmChild *s = OpenSheet(c.mmc);
+            frmChild *s = OpenSheetOf(c.mmc);
             ASSERT_NE(s, nullptr);
             grid::FlexGrid &g = *s->grdForm;
             ASSERT_GT(g.Rows(), c.row + 1);
@@ -429,7 +417,7 @@ TEST_F(EntryPathsTest, ShownValuesPutBackStandOnEveryRoad)
             // 847 lays its entries across: the cell below an entry's state is another setting.
             if (c.mmc == 847 && QString(road.name) == QLatin1String("fill"))
                 continue;
-            frmChild *s = OpenSheet(c.mmc);
+            frmChild *s = OpenSheetOf(c.mmc);
             ASSERT_NE(s, nullptr);
             grid::FlexGrid &g = *s->grdForm;
             ASSERT_EQ(g.TextMatrix(c.row, c.col), QString::fromUtf8(c.shown));
@@ -485,7 +473,7 @@ TEST_F(EntryPathsTest, DoorPhoneNumberIsCheckedAgainstTheNumbering)
         const QString port = QStringLiteral("28");
         if (c.dropRow)
             SystemDb.Execute(QStringLiteral("DELETE FROM 724 WHERE port_no = 28"));
-        frmChild *s = OpenSheet(218);
+        frmChild *s = OpenSheetOf(218);
         ASSERT_NE(s, nullptr);
         grid::FlexGrid &g = *s->grdForm;
         int row = g.FixedRows();
@@ -544,7 +532,7 @@ TEST_F(EntryPathsTest, KoreanTextsAreCountedInTheirStoredBytesOnEveryRoad)
             if (!road.put || (road.carries && !road.carries(c.value)))
                 continue;
             SCOPED_TRACE(std::string(c.what) + " / " + road.name);
-            frmChild *s = OpenSheet(104);
+            frmChild *s = OpenSheetOf(104);
             ASSERT_NE(s, nullptr);
             grid::FlexGrid &g = *s->grdForm;
             const QString port = runtime::Trim(g.TextMatrix(row, 0));
@@ -596,7 +584,7 @@ TEST_F(EntryPathsTest, KoreanTextsAreCountedInTheirStoredBytesOnEveryRoad)
     } repeats[] = {{han.repeated(4) + "-1", true}, {han.repeated(5) + "-1", false}};
     for (const auto &c : repeats) {
         SCOPED_TRACE(c.start.toStdString());
-        frmChild *s = OpenSheet(104);
+        frmChild *s = OpenSheetOf(104);
         ASSERT_NE(s, nullptr);
         grid::FlexGrid &g = *s->grdForm;
         const QString before = g.TextMatrix(row, col);
@@ -634,7 +622,7 @@ TEST_F(EntryPathsTest, StationCellsRefuseAnUnknownStationAsItIsTyped)
     } cases[] = {{420, 1, 0}, {428, 2, 2}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.mmc);
-        frmChild *s = OpenSheet(c.mmc);
+        frmChild *s = OpenSheetOf(c.mmc);
         ASSERT_NE(s, nullptr);
         grid::FlexGrid &g = *s->grdForm;
         ASSERT_GT(g.Rows(), c.row);
@@ -673,7 +661,7 @@ TEST_F(EntryPathsTest, StationCellsRefuseAnUnknownStationAsItIsTyped)
 // beside the member rules of its own.
 TEST_F(EntryPathsTest, EachSheetIsJudgedByItsOwnRulesWhateverTheRegistrationOrder)
 {
-    frmChild *s = OpenSheet(420);
+    frmChild *s = OpenSheetOf(420);
     ASSERT_NE(s, nullptr);
     grid::FlexGrid &g = *s->grdForm;
     scripted().Clear();
@@ -702,7 +690,7 @@ TEST_F(EntryPathsTest, EachSheetIsJudgedByItsOwnRulesWhateverTheRegistrationOrde
     s->ExcutetbrChildFunction(FnClose);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    s = OpenSheet(426);
+    s = OpenSheetOf(426);
     ASSERT_NE(s, nullptr);
     grid::FlexGrid &pairs = *s->grdForm;
     ASSERT_GT(pairs.Rows(), pairs.FixedRows());

@@ -38,21 +38,9 @@ protected:
     }
     void TearDown() override
     {
-        for (frmChild *sheet : OpenSheets())
-            sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UnloadOpenSheets();
         RegisterSheetGroup(100, {}, {});
         FileRoadTest::TearDown();
-    }
-    frmChild *OpenSheet(qint16 mmc)
-    {
-        for (const MmcEntry &entry : MmcList)
-            if (entry.mmc_no == mmc) {
-                SelectedMmc = QString::number(entry.EntryIndex);
-                OpenMmcSheet();
-                return ActiveSheet();
-            }
-        return nullptr;
     }
     QList<QVariantList> Table104()
     {
@@ -112,7 +100,7 @@ TEST_F(ImportRoadTest, OptionFileImportIntoStationNames)
         << scripted().MsgBoxTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(DialogOpenFlags[8], 0);
 
-    frmChild *sheet = OpenSheet(104);
+    frmChild *sheet = OpenSheetOf(104);
     ASSERT_NE(sheet, nullptr);
     grid::FlexGrid &g = *sheet->grdForm;
     EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("Reception"));

@@ -48,9 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        for (frmChild *sheet : OpenSheets())
-            sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UnloadOpenSheets();
         FileRoadTest::TearDown();
     }
 
@@ -454,9 +452,7 @@ TEST_P(EverySheetTakesTheKeys, TypedRightAfterItOpens)
         if (entry.EntryIndex % 12 != GetParam())
             continue;
         SCOPED_TRACE(entry.mmc_no);
-        for (frmChild *sheet : OpenSheets())
-            sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UnloadOpenSheets();
         SelectedMmc = QString::number(entry.EntryIndex);
         OpenMmcSheetWindow(); // what Enter on the entry runs
         frmChild *sheet = ActiveSheet();

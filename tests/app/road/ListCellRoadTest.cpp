@@ -37,21 +37,15 @@ protected:
     }
     void TearDown() override
     {
-        for (frmChild *sheet : OpenSheets())
-            sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UnloadOpenSheets();
         FileRoadTest::TearDown();
     }
 
-    frmChild *OpenSheet(qint16 mmc)
+    // The sheet of the MMC opened from the list; nullptr unless it is the sheet in front.
+    static frmChild *OpenSheet(qint16 mmc)
     {
-        for (const MmcEntry &entry : MmcList)
-            if (entry.mmc_no == mmc) {
-                SelectedMmc = QString::number(entry.EntryIndex);
-                OpenMmcSheet();
-                return ActiveSheet() && ActiveSheet()->MmcNumber() == mmc ? ActiveSheet() : nullptr;
-            }
-        return nullptr;
+        frmChild *sheet = OpenSheetOf(mmc);
+        return sheet && sheet->MmcNumber() == mmc ? sheet : nullptr;
     }
 
     // Field `field` of the record of table `table` for port `port`, as the file holds it.

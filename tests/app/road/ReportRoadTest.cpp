@@ -1,7 +1,7 @@
 // The reports' road in the real main window: an ADMIN user opens a model 9 file with programmed
 // tables, chooses every item of the four Report submenus, sets up the page and prints to PDF; each
 // report replaces the one before in the one report window, and the file stays as it was.
-#include "FileRows.h"
+#include "support/FileRows.h"
 #include "shell/file/FileFixture.h"
 
 #include "print/preview/frmPrint.h"

@@ -1,7 +1,7 @@
 // The off-line road of an installer through the real windows: a new file, the MMC 100 sheet opened
 // from the tree, a cell edited through the editing rules, Save, the file closed and opened again
 // with its passcode, and the edit is there.
-#include "FileRows.h"
+#include "support/FileRows.h"
 #include "mmc/common/MmcGroups.h"
 #include "shell/file/FileFixture.h"
 
@@ -27,6 +27,7 @@
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
 #include "support/CellListPick.h"
+#include "support/SheetRoutes.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -57,35 +58,9 @@ protected:
     }
     void TearDown() override
     {
-        for (frmChild *sheet : OpenSheets())
-            sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RegisterSheetGroup(100, {}, {});
-        RegisterSheetGroup(110, {}, {});
-        RegisterSheetGroup(200, {}, {});
-        RegisterSheetGroup(400, {}, {});
-        RegisterSheetGroup(410, {}, {});
-        RegisterSheetGroup(420, {}, {});
-        RegisterSheetGroup(430, {}, {});
-        RegisterSheetGroup(210, {}, {});
-        RegisterSheetGroup(500, {}, {});
-        RegisterSheetGroup(510, {}, {});
-        RegisterSheetGroup(300, {}, {});
-        RegisterSheetGroup(310, {}, {});
-        RegisterSheetGroup(830, {}, {});
-        RegisterSheetGroup(840, {}, {});
-        RegisterSheetGroup(850, {}, {});
-        RegisterSheetGroup(900, {}, {});
-        RegisterSheetGroup(700, {}, {});
-        RegisterSheetGroup(710, {}, {});
-        RegisterSheetGroup(720, {}, {});
-        RegisterSheetGroup(800, {}, {});
-        RegisterSheetGroup(810, {}, {});
-        RegisterSheetGroup(730, {}, {});
-        RegisterSheetGroup(600, {}, {});
-        RegisterSheetGroup(610, {}, {});
-        RegisterSheetGroup(740, {}, {});
-        RegisterSheetGroup(750, {}, {});
+        UnloadOpenSheets();
+        for (const qint16 group : BuiltGroups())
+            RegisterSheetGroup(group, {}, {});
         FileRoadTest::TearDown();
     }
 

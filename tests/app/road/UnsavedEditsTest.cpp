@@ -14,6 +14,7 @@
 #include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
+#include "support/StoredNull.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -47,7 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        UnloadSheets();
+        UnloadOpenSheets();
         RegisterSheetGroup(100, {}, {});
         FileRoadTest::TearDown();
     }
@@ -60,31 +61,13 @@ protected:
         SystemDb = dao::Database::Open(DbPath);
         SetProgramMode(ModeOffline);
     }
-    void UnloadSheets()
-    {
-        for (frmChild *sheet : OpenSheets())
-            sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        OpenSheetCount = 0;
-    }
-
-    frmChild *OpenSheet(qint16 mmc)
-    {
-        for (const MmcEntry &entry : MmcList)
-            if (entry.mmc_no == mmc) {
-                SelectedMmc = QString::number(entry.EntryIndex);
-                OpenMmcSheet();
-                return ActiveSheet();
-            }
-        return nullptr;
-    }
 
     // The name stored for port 1 in the file (read beside the program's own connection).
     QString StoredName()
     {
         dao::Database db = dao::Database::Open(DbPath, dao::ReadOnly);
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 104 WHERE port_no = 1"), dao::Snapshot);
-        const QVariant v = rs.EOF() ? QVariant() : rs.Value(1);
+        const QVariant v = rs.EOF() ? Null : rs.Value(1);
         rs.Close();
         db.Close();
         return dao::IsNull(v) ? QString() : runtime::Trim(v.toString());
@@ -115,9 +98,9 @@ TEST_F(UnsavedEditsTest, EveryRoadThatClosesAnEditedSheetAsksAboutThatWindow)
         SCOPED_TRACE(road.road);
         ReopenFile();
         const QString name = QStringLiteral("Desk%1").arg(++n);
-        frmChild *edited = OpenSheet(104);
-        frmChild *other = OpenSheet(100);
-        frmChild *untouched = OpenSheet(103);
+        frmChild *edited = OpenSheetOf(104);
+        frmChild *other = OpenSheetOf(100);
+        frmChild *untouched = OpenSheetOf(103);
         ASSERT_TRUE(edited && other && untouched);
         ASSERT_EQ(edited->grdForm->Rows(), 5);
         ActivateSheet(edited);
@@ -146,7 +129,7 @@ TEST_F(UnsavedEditsTest, EveryRoadThatClosesAnEditedSheetAsksAboutThatWindow)
         scripted().SetDefaultMsgBoxAnswer(ui::vbNo);
         EXPECT_EQ(scripted().MsgBoxTexts(), expected);
         EXPECT_EQ(StoredName(), name);
-        UnloadSheets();
+        UnloadOpenSheets();
         LangIndex = 0;
     }
 }
@@ -171,7 +154,7 @@ TEST_F(UnsavedEditsTest, AValueLeftInTheCellEditorIsAskedAboutBeforeTheSheetClos
     for (const auto &road : roads) {
         SCOPED_TRACE(road.road);
         ReopenFile();
-        frmChild *sheet = OpenSheet(104);
+        frmChild *sheet = OpenSheetOf(104);
         ASSERT_NE(sheet, nullptr);
         QTableView *view = sheet->grdForm->View();
         const QPoint cell = view->visualRect(view->model()->index(2, 2)).center();
@@ -187,7 +170,7 @@ TEST_F(UnsavedEditsTest, AValueLeftInTheCellEditorIsAskedAboutBeforeTheSheetClos
         scripted().SetDefaultMsgBoxAnswer(ui::vbNo);
         EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2010)});
         EXPECT_EQ(StoredName(), name);
-        UnloadSheets();
+        UnloadOpenSheets();
     }
 }
 
@@ -206,13 +189,13 @@ TEST_F(UnsavedEditsTest, CancelOnTheSaveQuestionKeepsTheSheetAndItsEditOnEveryRo
         {"toolbar Close", [](mdiOrvik &, frmChild &s) { s.ExcutetbrChildFunction(FnClose); }, {}},
         {"Reload", [](mdiOrvik &, frmChild &s) { s.ExcutetbrChildFunction(FnReload); }, {}},
         {"next MMC", [](mdiOrvik &, frmChild &s) { s.ExcutetbrChildFunction(FnNext); }, {}},
-        {"another sheet opened", [this](mdiOrvik &, frmChild &) { OpenSheet(100); }, {}},
+        {"another sheet opened", [this](mdiOrvik &, frmChild &) { OpenSheetOf(100); }, {}},
         {"File Close", [](mdiOrvik &w, frmChild &) { w.File_Menu_Click(2); }, {}},
         {"Exit", [](mdiOrvik &w, frmChild &) { w.close(); }, {GetLangText(2275)}},
     };
     for (const auto &road : roads) {
         SCOPED_TRACE(road.road);
-        frmChild *sheet = OpenSheet(104);
+        frmChild *sheet = OpenSheetOf(104);
         ASSERT_NE(sheet, nullptr);
         ASSERT_TRUE(sheet->grdForm->SimulateEdit(2, 2, QStringLiteral("Desk")));
         const int open = int(OpenSheets().size());
@@ -233,16 +216,16 @@ TEST_F(UnsavedEditsTest, CancelOnTheSaveQuestionKeepsTheSheetAndItsEditOnEveryRo
         EXPECT_EQ(sheet->Modified, vbTrue);
         EXPECT_EQ(sheet->grdForm->TextMatrix(2, 2), QStringLiteral("Desk"));
         EXPECT_EQ(StoredName(), QString());
-        UnloadSheets();
+        UnloadOpenSheets();
     }
 }
 
 // No drops the edits of that window only; a save that fails keeps the window and stops the road.
 TEST_F(UnsavedEditsTest, NoDropsOnlyThatWindowAndAFailedSaveKeepsItOpen)
 {
-    frmChild *first = OpenSheet(104);
+    frmChild *first = OpenSheetOf(104);
     ASSERT_NE(first, nullptr);
-    frmChild *second = OpenSheet(100);
+    frmChild *second = OpenSheetOf(100);
     ASSERT_NE(second, nullptr);
     ActivateSheet(first);
     ASSERT_TRUE(first->grdForm->SimulateEdit(2, 2, QStringLiteral("Lobby")));
@@ -258,7 +241,7 @@ TEST_F(UnsavedEditsTest, NoDropsOnlyThatWindowAndAFailedSaveKeepsItOpen)
 
     // A save that cannot be done (its saver fails) keeps the sheet, the file and the mode.
     ReopenFile();
-    first = OpenSheet(104);
+    first = OpenSheetOf(104);
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->grdForm->SimulateEdit(2, 2, QStringLiteral("Lobby")));
     RegisterSheetGroup(GroupOfMmc(104), SheetGroupOf(GroupOfMmc(104)).Load, [](const SheetArgs &) {

@@ -3,6 +3,7 @@
 
 #include "ConvSources.h"
 #include "shell/common/LangText.h"
+#include "support/StoredNull.h"
 
 #include <QFile>
 
@@ -94,12 +95,12 @@ CardMoves SlotEightTo(int cabinet, int slot, int card = 40)
 TEST_F(Conv500MTest, To500LMovesTheBlocksOfTheNumberingTable)
 {
     Card(8, 40);
-    Number(300, 102, QString(), QString());   // both tenant numbers empty: gone at the end
-    Number(301, 102, QVariant(), QVariant()); // Null: stays
-    Number(100, 0, QString(), QString());     // below 600: stays
-    Number(337, 104, QStringLiteral("5337"), QVariant());
-    Number(471, 104, QStringLiteral("5471"), QVariant());
-    Number(479, 105, QStringLiteral("5479"), QVariant());
+    Number(300, 102, QString(), QString()); // both tenant numbers empty: gone at the end
+    Number(301, 102, Null, Null);           // Null: stays
+    Number(100, 0, QString(), QString());   // below 600: stays
+    Number(337, 104, QStringLiteral("5337"), Null);
+    Number(471, 104, QStringLiteral("5471"), Null);
+    Number(479, 105, QStringLiteral("5479"), Null);
     db.Execute(QStringLiteral("DELETE * FROM 724 WHERE port_no = 342")); // an item the source lacks
     ASSERT_TRUE(Run(5, SlotEightTo(1, 8)).ok);
 
@@ -248,11 +249,11 @@ TEST_F(Conv500MTest, To500LRenumbersThePortFieldsOfOtherTables)
 
 TEST_F(Conv500MTest, To500MPMovesTheNumberingTable)
 {
-    Number(472, 105, QStringLiteral("5472"), QVariant());
-    Number(337, 104, QStringLiteral("5337"), QVariant());
-    Number(264, 101, QStringLiteral("5264"), QVariant());
-    Number(106, 0, QStringLiteral("2106"), QVariant());
-    Number(300, 43, QStringLiteral("5300"), QVariant()); // a VoIP trunk becomes a DOB port
+    Number(472, 105, QStringLiteral("5472"), Null);
+    Number(337, 104, QStringLiteral("5337"), Null);
+    Number(264, 101, QStringLiteral("5264"), Null);
+    Number(106, 0, QStringLiteral("2106"), Null);
+    Number(300, 43, QStringLiteral("5300"), Null); // a VoIP trunk becomes a DOB port
     Number(301, 102, QString(), QString());
     ASSERT_TRUE(Run(31).ok);
     struct Case {

@@ -9,6 +9,7 @@
 #include "support/FileMode.h"
 #include "support/FullDisk.h"
 #include "support/KilledRun.h"
+#include "support/StoredNull.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,7 +114,7 @@ TEST_F(ConvRunTest, MmcListFollowsTheMasks)
     AddRow(db, QStringLiteral("TREE_TEXT"), {1, 100, "100", 1, "111", all, "0000099999", 1, 20100, 20100});
     AddRow(db, QStringLiteral("TREE_TEXT"),
            {1, 200, "200", 1, "11", all, "0000099999", 1, 20200, 20200}); // country mask too short
-    AddRow(db, QStringLiteral("TREE_TEXT"), {1, 250, "250", 1, QVariant(), all, "0000099999", 1, 20250, 20250}); // no mask
+    AddRow(db, QStringLiteral("TREE_TEXT"), {1, 250, "250", 1, Null, all, "0000099999", 1, 20250, 20250}); // no mask
     AddRow(db, QStringLiteral("TREE_TEXT"),
            {1, 400, "400", 1, "111", QString(12, QLatin1Char('1')), "0000099999", 1, 20400, 20400});        // model 13 beyond
     AddRow(db, QStringLiteral("TREE_TEXT"), {1, 500, "500", 1, "110", all, "0000099999", 1, 20500, 20500}); // not this country
@@ -158,7 +159,7 @@ TEST_F(ConvRunTest, SameFamilyCopiesEveryTable)
         dao::Database db = dao::Database::Open(source);
         AddRow(db, QStringLiteral("724"), {100, 0, "", ""});
         AddRow(db, QStringLiteral("724"), {120, 0, "", ""});
-        AddRow(db, QStringLiteral("724"), {130, 0, QVariant(), QVariant()});
+        AddRow(db, QStringLiteral("724"), {130, 0, Null, Null});
         AddRow(db, QStringLiteral("724"), {140, 0, "205", ""});
         AddRow(db, QStringLiteral("724"), {150, 0, "", "206"});
         db.Execute(QStringLiteral("UPDATE 802 SET tenant1 = 0, tenant2 = 0 WHERE mmc_no = '104'"));

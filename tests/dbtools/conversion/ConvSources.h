@@ -5,6 +5,7 @@
 #include "platform/dao/Dao.h"
 #include "shell/common/Globals.h"
 #include "support/TestProgramFolder.h"
+#include "support/StoredNull.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -113,7 +114,7 @@ inline void Fill500M(const QString &path)
     dao::Database db = dao::Database::Open(path);
     db.BeginTrans();
     for (int port = 0; port <= 479; ++port) {
-        const QVariant number = port < 216 ? QVariant(QString::number(2000 + port)) : QVariant();
+        const QVariant number = port < 216 ? QVariant(QString::number(2000 + port)) : Null;
         AddRow(db, QStringLiteral("724"), {port, Device500M(port), number, number});
     }
     for (int slot = 0; slot <= 11; ++slot)

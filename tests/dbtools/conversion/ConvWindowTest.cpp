@@ -13,6 +13,7 @@
 #include "shell/file/Leftovers.h"
 #include "shell/main/MainHooks.h"
 #include "support/QtApp.h"
+#include "support/StoredNull.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -163,7 +164,7 @@ TEST_F(ConvWindowTest, PasscodeTriesAndRefusals)
         int country;
         int text;
     };
-    const Case cases[] = {{2, QVariant(), 1, 9150},
+    const Case cases[] = {{2, Null, 1, 9150},
                           {255, QStringLiteral("1234"), 1, 9148},
                           {2, QStringLiteral("1234"), 255, 9148},
                           {17, QStringLiteral("1234"), 1, 9149},

@@ -75,9 +75,9 @@ protected:
         SheetInfoDb.Execute(QStringLiteral("DELETE * FROM item_info WHERE mmc_no = 724"));
         LpRows rows;
         for (int id : applicableIds)
-            rows.append({724, id, QStringLiteral("item"), AllCountries, AllModels, QVariant(), AllVersions});
+            rows.append({724, id, QStringLiteral("item"), AllCountries, AllModels, Null, AllVersions});
         for (int id : otherIds)
-            rows.append({724, id, QStringLiteral("item"), AllCountries, QString(37, QLatin1Char('0')), QVariant(), AllVersions});
+            rows.append({724, id, QStringLiteral("item"), AllCountries, QString(37, QLatin1Char('0')), Null, AllVersions});
         Put(SheetInfoDb, QStringLiteral("item_info"), rows);
     }
 

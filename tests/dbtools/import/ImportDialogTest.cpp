@@ -8,6 +8,7 @@
 #include "shell/common/SettingsKeys.h"
 #include "support/QtApp.h"
 #include "support/TestWorkbooks.h"
+#include "support/StoredNull.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -374,16 +375,14 @@ TEST_F(ImportDialogTest, AnEmptyLastColumnIsMappedAndAnErrorValueRefused)
     Type(*d, 2, QStringLiteral("3"));
     d->cmdButton_Click(1);
     EXPECT_EQ(LastMessage(), GetLangText(2181) + QStringLiteral("\n2 rows written (2 changed)."));
-    EXPECT_EQ(TableOf(QStringLiteral("405"), QStringLiteral(" ORDER BY port_no")),
-              TableRows({Row({5, QVariant()}), Row({6, QVariant()})}));
+    EXPECT_EQ(TableOf(QStringLiteral("405"), QStringLiteral(" ORDER BY port_no")), TableRows({Row({5, Null}), Row({6, Null})}));
 
     Type(*d, 2, QStringLiteral("2"));
     d->cmdButton_Click(1);
     EXPECT_EQ(LastMessage(),
               QStringLiteral("Worksheet \"Sheet1\", cell B1: \"#N/A\" is an error value of the workbook (a formula that "
                              "failed), not a value.\nNothing was imported: the tables are as they were."));
-    EXPECT_EQ(TableOf(QStringLiteral("405"), QStringLiteral(" ORDER BY port_no")),
-              TableRows({Row({5, QVariant()}), Row({6, QVariant()})}));
+    EXPECT_EQ(TableOf(QStringLiteral("405"), QStringLiteral(" ORDER BY port_no")), TableRows({Row({5, Null}), Row({6, Null})}));
 }
 
 // Enter in the MMC box takes the MMC typed there and opens no file dialog; every caption of the field

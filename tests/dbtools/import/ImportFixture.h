@@ -4,6 +4,7 @@
 // the file to compare before and after a run.
 #include "dbtools/import/ImportRun.h"
 #include "support/SheetTestBase.h"
+#include "support/StoredNull.h"
 
 #include <QFile>
 #include <QMap>
@@ -60,13 +61,13 @@ protected:
         SystemDb.BeginTrans();
         // port, device, tenant 1, tenant 2
         const QList<QVariantList> numbering = {
-            {0, 0, "201", "301"}, // stations
-            {1, 0, "202", QVariant()},     {2, 0, "203", "303"},        {3, 26, "204", "304"},    {5, 7, "701", "701"}, // trunks
-            {6, 7, "702", QVariant()},     {7, 255, "703", QVariant()}, {190, 102, "500", "500"}, // a station group
-            {210, 103, "800", "800"},                                                             // a trunk group
-            {223, 104, "223", QVariant()},                                                        // the model's fixed line port
-            {300, 105, "9", "9"},                                                                 // a line access code
-            {400, 15, "401", "401"},       {401, 100, "402", "402"},
+            {0, 0, "201", "301"},                                                                               // stations
+            {1, 0, "202", Null},      {2, 0, "203", "303"},     {3, 26, "204", "304"},    {5, 7, "701", "701"}, // trunks
+            {6, 7, "702", Null},      {7, 255, "703", Null},    {190, 102, "500", "500"},                       // a station group
+            {210, 103, "800", "800"},                                                                           // a trunk group
+            {223, 104, "223", Null}, // the model's fixed line port
+            {300, 105, "9", "9"},    // a line access code
+            {400, 15, "401", "401"},  {401, 100, "402", "402"},
         };
         for (const QVariantList &row : numbering)
             AddRow(SystemDb, QStringLiteral("724"), row);

@@ -1,6 +1,7 @@
 #include "dbtools/import/ImportFixture.h"
 
 #include "shell/common/LangText.h"
+#include "support/StoredNull.h"
 
 #include <QRegularExpression>
 
@@ -125,11 +126,11 @@ TEST_F(ImportRunTest, StationSpeedDialFollowsBlocksAndLines)
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(TableOf(QStringLiteral("105"), QStringLiteral(" ORDER BY port_no, spd_no")),
               TableRows({
-                  Row({0, 10, 9, QVariant(), 5, "0123"}),
+                  Row({0, 10, 9, Null, 5, "0123"}),
                   Row({1, 30, 4, "Stored", 32767, "111"}),
-                  Row({1, 30, 5, QVariant(), 32767, "4"}),
-                  Row({1, 30, 29, QVariant(), 223, "2"}),
-                  Row({2, 10, 0, QVariant(), 300, "5"}),
+                  Row({1, 30, 5, Null, 32767, "4"}),
+                  Row({1, 30, 29, Null, 223, "2"}),
+                  Row({2, 10, 0, Null, 300, "5"}),
               }));
     ExpectOthersUnchanged(before, {QStringLiteral("105")});
 }
@@ -162,7 +163,7 @@ TEST_F(ImportRunTest, SystemSpeedDialListSizeAndBounds)
     }
     // With stored entries their size counts; an entry without a stored number is overwritten unasked.
     SystemDb.Execute(QStringLiteral("DELETE * FROM 705"));
-    Rows(QStringLiteral("705"), {Row({20, 519, 32767, QVariant(), "Kept"}), Row({20, 510, 32767, "555", "Same"})});
+    Rows(QStringLiteral("705"), {Row({20, 519, 32767, Null, "Kept"}), Row({20, 510, 32767, "555", "Same"})});
     asked.clear();
     answers = {AnswerNo};
     ASSERT_TRUE(Import(705, {{"519", "", "", "7"}, {"520", "", "", "8"}, {"510", "", "", "556"}}, {0, NotMapped, NotMapped, 3})
@@ -238,14 +239,14 @@ TEST_F(ImportRunTest, DidTranslationStoresWhatTheSheetStores)
     answers = {AnswerNo}; // tenant 2 has no list: no question
     ASSERT_TRUE(Import(714, sheet, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1).committed);
     EXPECT_TRUE(asked.isEmpty());
-    EXPECT_EQ(TableOf(QStringLiteral("714"), QStringLiteral(" ORDER BY tenant_no, entry_no")),
-              TableRows({
-                  before.value(QStringLiteral("714")).first(),
-                  // model 12: station group 190 - 182 = 8, trunk group 210 - 202 = 8
-                  Row({0, 1, 12, "*12#", 2000, 8, 8, 32767, 32767, 0, 300, 2, 3, 4, 8, 1, 5, 1, "Name longer", 10, 1}),
-                  Row({1, 1, 0, "1234567890123456", 400, 401, 32767, 32767, 32767, 32767, 32767, 10, 0, 0, 0,
-                       0, 0, 0, QVariant(),         7,   1}),
-              }));
+    EXPECT_EQ(
+        TableOf(QStringLiteral("714"), QStringLiteral(" ORDER BY tenant_no, entry_no")),
+        TableRows({
+            before.value(QStringLiteral("714")).first(),
+            // model 12: station group 190 - 182 = 8, trunk group 210 - 202 = 8
+            Row({0, 1, 12, "*12#", 2000, 8, 8, 32767, 32767, 0, 300, 2, 3, 4, 8, 1, 5, 1, "Name longer", 10, 1}),
+            Row({1, 1, 0, "1234567890123456", 400, 401, 32767, 32767, 32767, 32767, 32767, 10, 0, 0, 0, 0, 0, 0, Null, 7, 1}),
+        }));
     ExpectOthersUnchanged(before, {QStringLiteral("714")});
 
     // The same key again, with No: the entry is updated, not added.
@@ -388,7 +389,7 @@ TEST_F(ImportRunTest, ADialNumberTakesWhatItsSheetsCellTakes)
     EXPECT_EQ(asked, QStringList({GetLangText(8001) + QStringLiteral(" : 201\nEntry : 0")}));
     ASSERT_TRUE(Import(705, {{"500", "", "", "*#0"}}, {0, 1, 2, 3}).committed);
     ASSERT_TRUE(Import(405, {{"701", "#N/A 12.5"}}, {0, 1}).committed);
-    EXPECT_EQ(TableOf(QStringLiteral("105")), TableRows({Row({0, 10, 0, QVariant(), 32767, "*12#P[3]F"})}));
+    EXPECT_EQ(TableOf(QStringLiteral("105")), TableRows({Row({0, 10, 0, Null, 32767, "*12#P[3]F"})}));
     EXPECT_EQ(TableOf(QStringLiteral("705")).value(0).value(3), QStringLiteral("*#0"));
     EXPECT_EQ(TableOf(QStringLiteral("405")), TableRows({Row({5, "#N/A 12.5"})}));
 }
@@ -479,7 +480,7 @@ TEST_F(ImportRunTest, ClipTranslationKeysAndOrder)
         Import(728, {{" 2 ", "Two"}, {"10", "Ten and a very l"}, {"abc", "Letters"}, {"12345678901234", ""}}, {0, 1}).committed);
     EXPECT_EQ(asked, QStringList({QStringLiteral("<list>")}));
     EXPECT_EQ(TableOf(QStringLiteral("728"), QStringLiteral(" ORDER BY entry_no")),
-              TableRows({Row({0, "10", "Ten and a very l"}), Row({1, "12345678901234", QVariant()}), Row({2, "2", "Two"})}));
+              TableRows({Row({0, "10", "Ten and a very l"}), Row({1, "12345678901234", Null}), Row({2, "2", "Two"})}));
     ExpectOthersUnchanged(before, {QStringLiteral("728")});
 }
 

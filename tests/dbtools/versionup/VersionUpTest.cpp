@@ -9,6 +9,7 @@
 #include "support/OldFiles.h"
 #include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
+#include "support/StoredNull.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -436,7 +437,7 @@ TEST_F(VersionUpTest, V301ClearsTheSixthPortOnlyForCards13And15InTheFirstCabinet
     db.Execute(QStringLiteral("DELETE FROM 724"));
     for (int port : {61, 69}) {
         AddRow(db, QStringLiteral("9991"), {port, 24, 0, 6, 5});
-        AddRow(db, QStringLiteral("724"), {port, 24, QStringLiteral("201"), QVariant()});
+        AddRow(db, QStringLiteral("724"), {port, 24, QStringLiteral("201"), Null});
     }
     QByteArray log;
     versionup::RunSteps(db, templatePath, sheetInfo, {0, 10, false}, {Step(301)}, log);
@@ -527,7 +528,7 @@ TEST_F(VersionUpTest, AValueThatNoLongerFitsIsNamedByMmcFieldAndValue)
             db.CreateTable(table, fields);
             QVariantList row;
             for (int f = 0; f < fields.size(); ++f)
-                row << (f == c.field ? QVariant(c.value) : fields[f].type == dao::Text ? QVariant() : QVariant(1));
+                row << (f == c.field ? QVariant(c.value) : fields[f].type == dao::Text ? Null : QVariant(1));
             AddRow(db, table, row);
             db.Close();
         }

@@ -7,6 +7,7 @@
 #include "shell/common/Globals.h"
 #include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
+#include "support/StoredNull.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -36,7 +37,7 @@ protected:
         for (const auto &[id, text] :
              {std::pair{9168, "[ New ]"}, std::pair{9169, "[ Changed ]"}, std::pair{9170, "[ Corrected ]"},
               std::pair{88, "Conversion Log"}, std::pair{132, "Version"}})
-            Add(QStringLiteral("lang_table"), {id, QString::fromLatin1(text), QVariant()});
+            Add(QStringLiteral("lang_table"), {id, QString::fromLatin1(text), Null});
         LangIndex = 0;
         LangTableDb = db;
         LangTexts = db.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
@@ -57,7 +58,7 @@ protected:
         rs.Update();
         rs.Close();
     }
-    void History(int position, int block, const QString &english, const QVariant &korean = QVariant())
+    void History(int position, int block, const QString &english, const QVariant &korean = Null)
     {
         Add(QStringLiteral("ver_details"), {position, block, english, korean});
     }

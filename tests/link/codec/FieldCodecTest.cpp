@@ -3,6 +3,7 @@
 #include "platform/runtime/Ansi.h"
 
 #include "CodecFixture.h"
+#include "support/StoredNull.h"
 
 using namespace linkcodec;
 
@@ -54,11 +55,11 @@ TEST_F(FieldCodecTest, DecodingStopsAtTheEndOfTheBufferAndPastTheLastField)
 
 TEST_F(FieldCodecTest, ValuesEncodeOrStopTheUpload)
 {
-    EXPECT_EQ(EncodeByte(QVariant()), 255);
+    EXPECT_EQ(EncodeByte(Null), 255);
     EXPECT_EQ(EncodeByte(255), 255);
     EXPECT_EQ(EncodeByte(0), 0);
     EXPECT_EQ(EncodeByte(QStringLiteral("12")), 12);
-    EXPECT_EQ(EncodeWord(QVariant()), 0xFFFF);
+    EXPECT_EQ(EncodeWord(Null), 0xFFFF);
     EXPECT_EQ(EncodeWord(32767), 0xFFFF);
     EXPECT_EQ(EncodeWord(32766), 0x7FFE);
     EXPECT_EQ(EncodeWord(0), 0);

@@ -11,6 +11,7 @@
 #include "support/TestProgramFolder.h"
 
 #include "simulator/PbxSimulator.h"
+#include "support/StoredNull.h"
 
 #include <QFile>
 
@@ -62,7 +63,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             rs.AddNew();
             rs.SetValue(0, i);
-            rs.SetValue(1, i % 3 == 0 ? QVariant() : QVariant(count - i));
+            rs.SetValue(1, i % 3 == 0 ? Null : QVariant(count - i));
             rs.Update();
         }
         db.CommitTrans();
@@ -88,7 +89,7 @@ TEST_P(SimulatorTest, UploadWithMarker241AndDownloadAgain)
     auto back = Rows(SystemDb, QStringLiteral("217"));
     for (auto &row : back) // a partner that is not set comes back as 32767
         if (row[1].toInt() == 32767)
-            row[1] = QVariant();
+            row[1] = Null;
     EXPECT_EQ(back, sent);
 }
 

@@ -7,6 +7,7 @@
 #include "support/TestProgramFolder.h"
 
 #include "CodecFixture.h"
+#include "support/StoredNull.h"
 
 #include <QFile>
 
@@ -32,7 +33,7 @@ TEST_F(TableCodecTest, GenericLayoutRoundTrip)
     ASSERT_TRUE(Store(40, reply));
     const auto rows = Rows(500);
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0], (QList<QVariant>{5, 258, QStringLiteral("AB"), QVariant(), 9}));
+    EXPECT_EQ(rows[0], (QList<QVariant>{5, 258, QStringLiteral("AB"), Null, 9}));
     EXPECT_EQ(rows[1][0].toInt(), 255);
     EXPECT_EQ(rows[1][1].toInt(), 32767);
     EXPECT_TRUE(dao::IsNull(rows[1][2])); // an empty text stays Null
@@ -288,7 +289,7 @@ TEST_F(TableCodecTest, AValueThatCannotBeSentStopsThePacking)
                                                        {"Version", dao::Text, 10}});
     AddRow(sheetInfo, QStringLiteral("field_caption"), {506, 1, 506, 2});
     AddRow(sheetInfo, QStringLiteral("mmc_text"),
-           {506, 2, QStringLiteral("Wait Time"), QVariant(), QString(47, QLatin1Char('1')), QString(37, QLatin1Char('1')),
+           {506, 2, QStringLiteral("Wait Time"), Null, QString(47, QLatin1Char('1')), QString(37, QLatin1Char('1')),
             QStringLiteral("0000099999")});
     EXPECT_TRUE(packed().contains(QStringLiteral("MMC 506, record 2, \"Wait Time\" (field 2): 40000 is outside")))
         << packed().toStdString();
@@ -385,8 +386,8 @@ TEST_F(TableCodecTest, Table990CharactersAndTable8361Texts)
     AddLayout(200, 8361, QList<int>(44, 1), 128);
     QList<QVariant> row(44, 0);
     row[8] = QStringLiteral("Main");
-    row[13] = QVariant();
-    row[14] = QVariant();
+    row[13] = Null;
+    row[14] = Null;
     row[15] = 1000;
     AddRow(8361, row);
     const QByteArray tx = Pack(200);

@@ -1,6 +1,7 @@
 // Tables 840, 841 and 845 travel to the simulated telephone system in their fixed layouts and come
 // back as they went, below and from database version 2.06 (and 2.13 for the long 841 record).
 #include "link/codec/Transfer.h"
+#include "support/FileRows.h"
 #include "link/core/Link.h"
 #include "shell/common/Globals.h"
 #include "support/QtApp.h"
@@ -49,15 +50,6 @@ protected:
         ResetGlobals();
     }
 
-    static void Add(const QString &table, const QVariantList &values)
-    {
-        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        rs.AddNew();
-        for (int i = 0; i < values.size(); ++i)
-            rs.SetValue(i, values[i]);
-        rs.Update();
-        rs.Close();
-    }
     // The first `fields` fields of every record, as text.
     static QStringList Rows(const QString &table, int fields)
     {
@@ -94,7 +86,7 @@ TEST_P(NetworkTablesSimTest, RecordsComeBackAsTheyWent)
         r << Bytes(1, 10, port) << QStringLiteral("Reception %1").arg(port) << QStringLiteral("u%1").arg(port)
           << Bytes(13, 28, port);
         r[13] = 255;
-        Add("840", r);
+        AddFileRow("840", r);
     }
     const QStringList sent840 = Rows("840", fields840);
     RoundTrip(212, "840");
@@ -103,13 +95,13 @@ TEST_P(NetworkTablesSimTest, RecordsComeBackAsTheyWent)
     const int fields841 = version < 206 ? 24 : version <= 212 ? 48 : 72;
     QVariantList r841 = {0x305, 32767, 0x1005, 1, 2, 773, 0, 0, 0, 300};
     r841 << 192 << 168 << 0 << 10 << 2 << 48 << QStringLiteral("adm1n") << QStringLiteral("12345678") << Bytes(18, 54, 1);
-    Add("841", r841);
+    AddFileRow("841", r841);
     const QStringList sent841 = Rows("841", fields841);
     RoundTrip(213, "841");
     EXPECT_EQ(Rows("841", fields841), sent841);
 
     for (int unit : {0, 3})
-        Add("845", QVariantList{unit} << Bytes(1, 55, unit * 7));
+        AddFileRow("845", QVariantList{unit} << Bytes(1, 55, unit * 7));
     const QStringList sent845 = Rows("845", 56);
     RoundTrip(214, "845");
     EXPECT_EQ(Rows("845", 56), sent845);

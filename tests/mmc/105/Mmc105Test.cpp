@@ -2,6 +2,7 @@
 // and a copy of the template: station list, entry rows by MMC 606 and by the system's count, the
 // rewrite of a station's entries and its rollback when an entry cannot be stored.
 #include "sheet/window/SheetTestSupport.h"
+#include "support/FileRows.h"
 #include "support/StoredNull.h"
 
 #include "link/codec/TableCodec.h"
@@ -66,21 +67,12 @@ protected:
         Port(65, 7, "702", "802");
     }
 
-    static void Add(const QString &table, const QVariantList &values)
-    {
-        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        rs.AddNew();
-        for (int i = 0; i < values.size(); ++i)
-            rs.SetValue(i, values[i]);
-        rs.Update();
-        rs.Close();
-    }
     static void Port(int port, int device, const QVariant &t1, const QVariant &t2)
     {
-        Add(QStringLiteral("724"), {port, device, t1, t2});
+        AddFileRow(QStringLiteral("724"), {port, device, t1, t2});
     }
-    static void Blocks(int port, const QVariant &blocks) { Add(QStringLiteral("606"), {port, blocks}); }
-    static void Store(const Entry &e) { Add(QStringLiteral("105"), {e.port, e.count, e.entry, e.name, e.line, e.digits}); }
+    static void Blocks(int port, const QVariant &blocks) { AddFileRow(QStringLiteral("606"), {port, blocks}); }
+    static void Store(const Entry &e) { AddFileRow(QStringLiteral("105"), {e.port, e.count, e.entry, e.name, e.line, e.digits}); }
 
     // Table 105 as "port/count/entry/name/line/digits" lines in key order.
     static QStringList Table105(dao::Database &db = SystemDb) { return Rows(db, "SELECT * FROM 105 ORDER BY port_no, spd_no"); }

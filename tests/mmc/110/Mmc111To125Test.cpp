@@ -2,6 +2,7 @@
 // sheet MMC 125: what each shows for a missing record and for Null or 255, what a save stores, and the
 // texts and numbers a save refuses.
 #include "Mmc110Fixture.h"
+#include "mmc/110/SheetColumns.h"
 #include "support/StoredNull.h"
 
 namespace {
@@ -181,6 +182,27 @@ TEST_F(Mmc110Test, Mmc125ListsThePortsThatHeadTable303Once)
     Reload(125, 1);
     EXPECT_EQ(Grid().Rows() - Grid().FixedRows(), 2);
     EXPECT_EQ(Cell(4, 1), "301");
+}
+
+// A value column reads a text through its form's converter: a text longer than its field, or with a
+// character the system cannot store, is refused by the saver itself and never cut.
+TEST_F(Mmc110Test, ValueColumnsRefuseTextsTheirFieldCannotHold)
+{
+    CreateOtherTables();
+    Insert("303", {4, 1});
+    ASSERT_NE(Open(125), nullptr);
+    const fieldcells::Cell column = fieldcells::TextCell(4, 3, 16);
+    dao::Recordset noItems;
+    const QList<QPair<QString, std::optional<QVariant>>> cases = {
+        {QStringLiteral("A name much long"), QVariant(QStringLiteral("A name much long"))},
+        {QStringLiteral("A name much longer"), std::nullopt},
+        {QStringLiteral("Name \u6F22"), std::nullopt},
+    };
+    for (const auto &[text, stored] : cases) {
+        mmc110::SaveProblems problems;
+        EXPECT_EQ(mmc110::ValueToStore(noItems, column, text, Grid(), Grid().FixedRows(), problems), stored)
+            << text.toStdString();
+    }
 }
 
 TEST_F(Mmc110Test, Mmc125WithoutTable303HasNoRows)

@@ -34,7 +34,7 @@ protected:
 
     static void Key(int port, int key, const QVariant &code, const QVariant &value)
     {
-        Add(QStringLiteral("722"), {port, key, code, value});
+        AddFileRow(QStringLiteral("722"), {port, key, code, value});
     }
     static QStringList KeysOf(int port)
     {

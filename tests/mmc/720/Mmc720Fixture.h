@@ -11,6 +11,7 @@
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetLayout.h"
 #include "support/RecordTexts.h"
+#include "support/FileRows.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,18 +32,9 @@ protected:
         ASSERT_FALSE(OpenTemplateCopy(QStringLiteral("keys.zvk")).isEmpty());
     }
 
-    static void Add(const QString &table, const QVariantList &values)
-    {
-        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        rs.AddNew();
-        for (int i = 0; i < values.size(); ++i)
-            rs.SetValue(i, values[i]);
-        rs.Update();
-        rs.Close();
-    }
     static void Port(int port, int device, const QVariant &t1, const QVariant &t2 = Null)
     {
-        Add(QStringLiteral("724"), {port, device, t1, t2});
+        AddFileRow(QStringLiteral("724"), {port, device, t1, t2});
     }
     // Every row of a query as "a/b/c" with "Null" for Null.
     static QStringList Rows(const QString &sql, dao::Database &db = SystemDb)

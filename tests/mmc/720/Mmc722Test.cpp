@@ -29,7 +29,7 @@ protected:
     }
     static void Key(int port, int key, const QVariant &code, const QVariant &value)
     {
-        Add(QStringLiteral("722"), {port, key, code, value});
+        AddFileRow(QStringLiteral("722"), {port, key, code, value});
     }
     static QStringList KeysOf(int port)
     {
@@ -111,7 +111,7 @@ TEST_F(Mmc722Test, ANumberingTheKeySheetsCannotReadIsNamedAndNothingIsWritten)
     };
     SystemDb.BeginTrans();
     Key(0, 0, 17, 4);
-    Add(QStringLiteral("723"), {3, 0, 5, 17});
+    AddFileRow(QStringLiteral("723"), {3, 0, 5, 17});
     SystemDb.CommitTrans();
     // Around the program, as another program renames a table of the file it has open.
     const auto renameAround = [](const char *from, const char *to) {
@@ -183,7 +183,7 @@ TEST_F(Mmc722Test, SavingAKeySetGivesItsKeysToEveryStationOfItsType)
     for (int k = 0; k < 30; ++k)
         Key(6, k, 4, Null);
     Key(0, 0, 4, Null);
-    Add(QStringLiteral("723"), {3, 0, 5, 17}); // key set 3 (executive keysets): key 1 = station of port 5
+    AddFileRow(QStringLiteral("723"), {3, 0, 5, 17}); // key set 3 (executive keysets): key 1 = station of port 5
     SystemDb.CommitTrans();
     ASSERT_NE(OpenSheet(723), nullptr);
     EXPECT_EQ(GroupEntries(), (QStringList{"KEYSET 24", "KEYSET 12", "KEYSET 8", "EXECUTIVE", "CONSOLE"}));
@@ -222,8 +222,8 @@ TEST_F(Mmc722Test, SavingAKeySetGivesItsKeysToEveryStationOfItsType)
 TEST_F(Mmc722Test, AKeySetValueNoKeyCanHoldReachesTheStationsAsNone)
 {
     SystemDb.BeginTrans();
-    Add(QStringLiteral("723"), {3, 0, 5, 17});
-    Add(QStringLiteral("723"), {3, 2, 0, 17});
+    AddFileRow(QStringLiteral("723"), {3, 0, 5, 17});
+    AddFileRow(QStringLiteral("723"), {3, 2, 0, 17});
     SystemDb.CommitTrans();
     sqlite3 *file = nullptr; // around the engine, which stores no such value
     ASSERT_EQ(sqlite3_open(SystemDb.Path().toUtf8().constData(), &file), SQLITE_OK);
@@ -245,8 +245,8 @@ TEST_F(Mmc722Test, AKeySetSavedUnchangedLeavesTheStationsKeysAndOnLineAChangedOn
     SystemDb.BeginTrans();
     Key(5, 0, 4, Null); // programmed one station at a time (MMC 722)
     Key(5, 7, 255, 3);
-    Add(QStringLiteral("723"), {3, 0, 5, 17});
-    Add(QStringLiteral("723"), {3, 1, 32767, 4});
+    AddFileRow(QStringLiteral("723"), {3, 0, 5, 17});
+    AddFileRow(QStringLiteral("723"), {3, 1, 32767, 4});
     SystemDb.CommitTrans();
     ASSERT_NE(OpenSheet(723), nullptr);
     Reload(723, 0, 3);

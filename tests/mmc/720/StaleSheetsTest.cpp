@@ -19,14 +19,14 @@ protected:
         Port(4, 0, "205");
         Port(6, 49, "207");
         // Key set 0 (24 keys, the type of 201 and 205): key 1 = station 205; both stations hold its copy.
-        Add(QStringLiteral("723"), {0, 0, 4, 17});
+        AddFileRow(QStringLiteral("723"), {0, 0, 4, 17});
         KeyOf(0, 0, 17, 4);
         KeyOf(4, 0, 17, 4);
         SystemDb.CommitTrans();
     }
     static void KeyOf(int port, int key, const QVariant &code, const QVariant &value)
     {
-        Add(QStringLiteral("722"), {port, key, code, value});
+        AddFileRow(QStringLiteral("722"), {port, key, code, value});
     }
     static QStringList StationKeys(int port)
     {

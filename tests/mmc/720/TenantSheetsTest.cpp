@@ -48,7 +48,7 @@ TEST_F(TenantSheetsTest, Mmc725ShowsDefaultsAndSavesTheChangedRows)
     record[14] = 255; // a number not set: the default
     record[20] = 1;   // cadence 2 (item 11)
     record[5] = 77;   // a code without an item text
-    Add(QStringLiteral("725"), record);
+    AddFileRow(QStringLiteral("725"), record);
     ASSERT_NE(OpenSheet(725), nullptr);
     ASSERT_EQ(Grid().Rows(), 24);
     EXPECT_EQ(Row(1), (QStringList{"Attendant Ring", "On"}));
@@ -111,7 +111,7 @@ TEST_F(TenantSheetsTest, Mmc726And7261KeepTheirOwnTablesAndTextRows)
         const int fields = c.mmc == 726 ? 22 : 21;
         for (int f = 1; f <= fields; ++f)
             record << (f <= (c.mmc == 726 ? 5 : 4) ? QVariant(3) : QVariant(f == 10 ? " " : "7"));
-        Add(QString::number(c.mmc), record);
+        AddFileRow(QString::number(c.mmc), record);
         ASSERT_NE(OpenSheet(c.mmc), nullptr);
         ASSERT_EQ(Grid().Rows(), 1 + fields);
         EXPECT_EQ(Grid().TextMatrix(1, 2), "Tone") << c.mmc;
@@ -143,12 +143,12 @@ TEST_F(TenantSheetsTest, Mmc727ShowsWhatTheSystemReported)
                                            {"System", AllModels},
                                            {"Version", AllVersions}});
     SystemDb.BeginTrans();
-    Add(QStringLiteral("727"), {13, 40, 99, 12, 31, 2, 15, "A"});
-    Add(QStringLiteral("727"), {0, 40, 5, 8, 9, 3, 3, Null});
-    Add(QStringLiteral("727"), {255, 40, 5, 8, 9, 3, 3, Null});
-    Add(QStringLiteral("727"), {3, 41, 80, 255, 255, 3, 5, ""});
-    Add(QStringLiteral("727"), {11, 7, 255, 1, 2, 1, 2, Null});
-    Add(QStringLiteral("727"), {2, 255, 81, 1, 1, 4, 5, Null});
+    AddFileRow(QStringLiteral("727"), {13, 40, 99, 12, 31, 2, 15, "A"});
+    AddFileRow(QStringLiteral("727"), {0, 40, 5, 8, 9, 3, 3, Null});
+    AddFileRow(QStringLiteral("727"), {255, 40, 5, 8, 9, 3, 3, Null});
+    AddFileRow(QStringLiteral("727"), {3, 41, 80, 255, 255, 3, 5, ""});
+    AddFileRow(QStringLiteral("727"), {11, 7, 255, 1, 2, 1, 2, Null});
+    AddFileRow(QStringLiteral("727"), {2, 255, 81, 1, 1, 4, 5, Null});
     SystemDb.CommitTrans();
     frmChild *s = OpenSheet(727);
     ASSERT_NE(s, nullptr);
@@ -165,9 +165,9 @@ TEST_F(TenantSheetsTest, Mmc727ShowsWhatTheSystemReported)
 TEST_F(TenantSheetsTest, Mmc728WritesEachRowIntoItsEntryAndKeepsEveryStoredEntry)
 {
     SystemDb.BeginTrans();
-    Add(QStringLiteral("728"), {0, " 5551234 ", "Home"});
-    Add(QStringLiteral("728"), {2, "5559", Null});
-    Add(QStringLiteral("728"), {60, "777", "Far"}); // beyond the layout's 50 rows
+    AddFileRow(QStringLiteral("728"), {0, " 5551234 ", "Home"});
+    AddFileRow(QStringLiteral("728"), {2, "5559", Null});
+    AddFileRow(QStringLiteral("728"), {60, "777", "Far"}); // beyond the layout's 50 rows
     SystemDb.CommitTrans();
     ASSERT_NE(OpenSheet(728), nullptr);
     ASSERT_EQ(Grid().Rows(), 62);
@@ -204,11 +204,11 @@ TEST_F(TenantSheetsTest, Mmc728WritesEachRowIntoItsEntryAndKeepsEveryStoredEntry
 TEST_F(TenantSheetsTest, Mmc728KeepsTheRecordsItCannotShow)
 {
     SystemDb.BeginTrans();
-    Add(QStringLiteral("728"), {0, "5551", "Home"});
-    Add(QStringLiteral("728"), {0, "5552", "Again"}); // a second record of entry 0
-    Add(QStringLiteral("728"), {Null, "5553", "No entry"});
-    Add(QStringLiteral("728"), {1, "5554", Null});
-    Add(QStringLiteral("728"), {32767, "5555", "Not an entry"}); // 32767: no entry, not a row
+    AddFileRow(QStringLiteral("728"), {0, "5551", "Home"});
+    AddFileRow(QStringLiteral("728"), {0, "5552", "Again"}); // a second record of entry 0
+    AddFileRow(QStringLiteral("728"), {Null, "5553", "No entry"});
+    AddFileRow(QStringLiteral("728"), {1, "5554", Null});
+    AddFileRow(QStringLiteral("728"), {32767, "5555", "Not an entry"}); // 32767: no entry, not a row
     SystemDb.CommitTrans();
     ASSERT_NE(OpenSheet(728), nullptr);
     EXPECT_EQ(Grid().Rows(), 51);
@@ -223,10 +223,10 @@ TEST_F(TenantSheetsTest, Mmc728KeepsTheRecordsItCannotShow)
 TEST_F(TenantSheetsTest, Mmc729ShowsRatesOfTheTenantAndWritesChangedRates)
 {
     SystemDb.BeginTrans();
-    Add(QStringLiteral("729"), {0, 0, 10, 20, 30, 40, 0});
-    Add(QStringLiteral("729"), {0, 1, 32767, Null, 1, 2, 32767});
-    Add(QStringLiteral("729"), {0, 9, 1, 1, 1, 1, 1}); // beyond the eight rates of the sheet
-    Add(QStringLiteral("729"), {1, 0, 5, 5, 5, 5, 5});
+    AddFileRow(QStringLiteral("729"), {0, 0, 10, 20, 30, 40, 0});
+    AddFileRow(QStringLiteral("729"), {0, 1, 32767, Null, 1, 2, 32767});
+    AddFileRow(QStringLiteral("729"), {0, 9, 1, 1, 1, 1, 1}); // beyond the eight rates of the sheet
+    AddFileRow(QStringLiteral("729"), {1, 0, 5, 5, 5, 5, 5});
     SystemDb.CommitTrans();
     ASSERT_NE(OpenSheet(729), nullptr);
     ASSERT_EQ(Grid().Rows(), 10);
@@ -265,22 +265,22 @@ TEST_F(TenantSheetsTest, AnUnchangedSaveLeavesEveryTableAsItWas)
     Port(0, 0, " 201", Null);
     Port(1, 49, "202", "  ");
     Port(2, 77, Null, "302");
-    Add(QStringLiteral("722"), {0, 0, 250, 12345});
-    Add(QStringLiteral("722"), {0, 1, Null, 7});
-    Add(QStringLiteral("722"), {0, 2, 17, 999});
-    Add(QStringLiteral("723"), {0, 0, Null, 199});
+    AddFileRow(QStringLiteral("722"), {0, 0, 250, 12345});
+    AddFileRow(QStringLiteral("722"), {0, 1, Null, 7});
+    AddFileRow(QStringLiteral("722"), {0, 2, 17, 999});
+    AddFileRow(QStringLiteral("723"), {0, 0, Null, 199});
     QVariantList r725{0};
     for (int f = 1; f <= 23; ++f)
         r725 << (f % 3 == 0 ? Null : (f % 3 == 1 ? QVariant(255) : QVariant(99)));
     r725[12] = " Name  ";
-    Add(QStringLiteral("725"), r725);
+    AddFileRow(QStringLiteral("725"), r725);
     QVariantList r726{0};
     for (int f = 1; f <= 22; ++f)
         r726 << (f <= 5 ? QVariant(f == 2 ? 255 : 42) : (f % 2 ? QVariant(" ") : Null));
-    Add(QStringLiteral("726"), r726);
-    Add(QStringLiteral("728"), {3, " 12 ", Null});
-    Add(QStringLiteral("728"), {7, "9", "x"});
-    Add(QStringLiteral("729"), {0, 0, Null, 32767, 1, -5, Null});
+    AddFileRow(QStringLiteral("726"), r726);
+    AddFileRow(QStringLiteral("728"), {3, " 12 ", Null});
+    AddFileRow(QStringLiteral("728"), {7, "9", "x"});
+    AddFileRow(QStringLiteral("729"), {0, 0, Null, 32767, 1, -5, Null});
     SystemDb.CommitTrans();
 
     struct Case {

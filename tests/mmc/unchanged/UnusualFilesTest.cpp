@@ -233,7 +233,7 @@ QList<NetCase> NetCases()
                         cases.append({mmc, tenant, group, model, 0, kind});
         }
     }
-    for (qint16 group : BuiltGroups)
+    for (qint16 group : BuiltGroups())
         RegisterSheetGroup(group, {}, {});
     GroupListHooks() = groupListHooks;
     Services() = services;
@@ -388,7 +388,7 @@ protected:
         groupListHooks_ = GroupListHooks();
         InstallEditRules();
         RegisterMmcGroups();
-        registeredGroups_ << BuiltGroups;
+        registeredGroups_ << BuiltGroups();
         CountryCode = qint16(c.country);
         SystemModel = c.model;
         // A received file is of the current version (a download, or an old file once upgraded).

@@ -33,7 +33,7 @@ QList<ShownCase> ShownCases()
             if (full || (model == it.value().first() && OnceRefused.contains(it.key())))
                 cases.append({it.key(), model});
     }
-    for (qint16 group : BuiltGroups)
+    for (qint16 group : BuiltGroups())
         RegisterSheetGroup(group, {}, {});
     GroupListHooks() = groupListHooks;
     Services() = services;
@@ -48,7 +48,7 @@ protected:
         groupListHooks_ = GroupListHooks();
         InstallEditRules();
         RegisterMmcGroups();
-        registeredGroups_ << BuiltGroups;
+        registeredGroups_ << BuiltGroups();
         CountryCode = 1;
         SystemModel = GetParam().model;
         ActiveVersion = 302;

@@ -2,6 +2,7 @@
 // which then reads no table. Whatever happened to the rows or the file before or after the first one
 // ended, the next one must read exactly what a recordset of a connection of its own reads.
 #include "DaoFixture.h"
+#include "support/StoredNull.h"
 
 using namespace dao;
 using daotest::DaoTest;
@@ -71,7 +72,7 @@ TEST_F(KeptRowsTest, TheNextRecordsetOfAQueryReadsWhatTheFileHolds)
          [](Database &, Recordset &rs, const QString &, int round) {
              EditName(rs, 1, QStringLiteral("n%1 longer than it").arg(round));
              EditName(rs, 3, QStringLiteral("é%1").arg(round));
-             EditName(rs, 4, QVariant());
+             EditName(rs, 4, Null);
              EditName(rs, 6, round);
          },
          none},

@@ -1,5 +1,6 @@
 // Recordset semantics: finds, walks, writes, typed fields, other connections, transactions.
 #include "DaoFixture.h"
+#include "support/StoredNull.h"
 
 #include <QDateTime>
 
@@ -430,7 +431,7 @@ TEST_F(DaoTest, TypedFieldsConvertOrRefuseAndKeepTheirValue)
     rs.Edit();
     EXPECT_EQ(ErrorOf([&] { rs.SetValue(QStringLiteral("l"), QStringLiteral("x")); }), runtime::ErrDataTypeConversion);
     EXPECT_EQ(rs.Value(QStringLiteral("l")).toInt(), 77);
-    rs.SetValue(QStringLiteral("b"), QVariant());
+    rs.SetValue(QStringLiteral("b"), Null);
     rs.Update();
     EXPECT_EQ(rs.Value(QStringLiteral("l")).toInt(), 77);
     EXPECT_FALSE(rs.Value(QStringLiteral("b")).isValid());

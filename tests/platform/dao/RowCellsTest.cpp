@@ -3,6 +3,7 @@
 // changed) gets new cells in a new block. Whichever way a row was last read, every kind of cell must
 // read as it did when the recordset was opened.
 #include "DaoFixture.h"
+#include "support/StoredNull.h"
 
 #include <QDateTime>
 
@@ -22,7 +23,7 @@ struct CellCase {
 const QString LongText = QString(300, QLatin1Char('x')) + QStringLiteral("end");
 
 const CellCase CellCases[] = {
-    {"a Null text", "t", "NULL", QVariant(), true},
+    {"a Null text", "t", "NULL", Null, true},
     {"an empty text", "t", "''", QString(QLatin1String("")), true},
     {"a text beyond ASCII", "t", "'Größe ☎ 7'", QStringLiteral("Größe ☎ 7"), true},
     {"a long text", "m", nullptr, LongText, true},

@@ -1,5 +1,6 @@
 // The engine's SQL dialect as the program writes it, translated and run on the fixture.
 #include "DaoFixture.h"
+#include "support/StoredNull.h"
 
 using namespace dao;
 using daotest::DaoTest;
@@ -200,7 +201,7 @@ TEST_F(DaoTest, DropTableRemovesTheTable)
 TEST_F(DaoTest, QuotingHelpersKeepOutsideValuesInsideTheirLiteral)
 {
     EXPECT_EQ(SqlString(QStringLiteral("it's")), QStringLiteral("'it''s'"));
-    EXPECT_EQ(SqlString(QVariant()), QStringLiteral("Null"));
+    EXPECT_EQ(SqlString(Null), QStringLiteral("Null"));
     EXPECT_EQ(SqlNumber(QStringLiteral(" 12 ")), QStringLiteral("12"));
     EXPECT_EQ(SqlNumber(2.5), QStringLiteral("2.5"));
     EXPECT_EQ(SqlNumber(QVariant(-3)), QStringLiteral("-3"));

@@ -4,6 +4,7 @@
 #include "DaoFixture.h"
 
 #include "platform/dao/DaoInternal.h"
+#include "support/StoredNull.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,7 @@ TEST_F(StatementCacheTest, ADefinitionChangedThroughAnyConnectionIsSeenByTheNext
          [](Database &db) { db.AddField(QStringLiteral("724"), FieldDef(QStringLiteral("extra"), Long)); },
          with(before, 10, QStringLiteral("extra")), QStringLiteral("alpha2"), 7},
         {"a field dropped", false, [](Database &db) { db.DropField(QStringLiteral("724"), QStringLiteral("name")); }, withoutName,
-         QVariant(), 7},
+         Null, 7},
         {"a field renamed elsewhere", true,
          [](Database &db) { db.RenameField(QStringLiteral("724"), QStringLiteral("name"), QStringLiteral("label")); }, renamed,
          QStringLiteral("alpha2"), 7},
@@ -85,7 +86,7 @@ TEST_F(StatementCacheTest, ADefinitionChangedThroughAnyConnectionIsSeenByTheNext
              rs.SetValue(1, QStringLiteral("new four"));
              rs.Update();
          },
-         QStringList{"port_no", "name"}, QStringLiteral("new four"), QVariant()},
+         QStringList{"port_no", "name"}, QStringLiteral("new four"), Null},
         {"the table rebuilt for a new default", false,
          [](Database &db) { db.SetFieldDefault(QStringLiteral("724"), QStringLiteral("device"), 42); }, before,
          QStringLiteral("alpha2"), 42},
@@ -121,7 +122,7 @@ TEST_F(StatementCacheTest, ADefinitionChangedThroughAnyConnectionIsSeenByTheNext
         const int nameField = int(c.fieldsAfter.indexOf(QStringLiteral("name")));
         const int labelField = int(c.fieldsAfter.indexOf(QStringLiteral("label")));
         const int shown = nameField >= 0 ? nameField : labelField;
-        EXPECT_EQ(shown >= 0 ? again.Value(shown) : QVariant(), c.nameOfPort4After);
+        EXPECT_EQ(shown >= 0 ? again.Value(shown) : Null, c.nameOfPort4After);
 
         // Writing through the new definition reaches the file as it is now.
         again.AddNew();
@@ -136,7 +137,7 @@ TEST_F(StatementCacheTest, ADefinitionChangedThroughAnyConnectionIsSeenByTheNext
         EXPECT_EQ(fresh.Value(int(c.fieldsAfter.size()) - 1).toString(),
                   c.fieldsAfter.last() == u"My Field" ? QStringLiteral("q") : QStringLiteral("5"));
         const int device = int(c.fieldsAfter.indexOf(QStringLiteral("device")));
-        EXPECT_EQ(device >= 0 ? fresh.Value(device) : QVariant(), c.deviceOfNewRow);
+        EXPECT_EQ(device >= 0 ? fresh.Value(device) : Null, c.deviceOfNewRow);
     }
 }
 
@@ -266,7 +267,7 @@ TEST_F(StatementCacheTest, RecordsetsOfTheSameQueryOpenAtOnceKeepTheirOwnRows)
         Recordset *rs;
         int added;
         QVariant name;
-    } added[] = {{&first, 20, QVariant()}, {&second, 21, QStringLiteral("twenty-one")}};
+    } added[] = {{&first, 20, Null}, {&second, 21, QStringLiteral("twenty-one")}};
     for (const auto &a : added) {
         EXPECT_EQ(a.rs->RecordCount(), 6);
         a.rs->FindFirst(QStringLiteral("port_no = %1").arg(a.added));

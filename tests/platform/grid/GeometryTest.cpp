@@ -1,6 +1,7 @@
 // Counts, texts, sizes, formatting and colours of the grid, and the failures that leave it unchanged.
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/RuntimeError.h"
+#include "support/StoredNull.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -82,7 +83,7 @@ TEST(FlexGridGeometry, FailingMembersRaiseAndLeaveTheGridUnchanged)
         {"write right of the last column", [&] { g.SetTextMatrix(1, 4, QStringLiteral("x")); }, runtime::ErrSubscriptOutOfRange},
         {"write at a negative row", [&] { g.SetTextMatrix(-1, 1, QStringLiteral("x")); }, runtime::ErrSubscriptOutOfRange},
         {"read outside", [&] { g.TextMatrix(0, 9); }, runtime::ErrSubscriptOutOfRange},
-        {"Null as text", [&] { g.SetTextMatrix(1, 1, QVariant()); }, runtime::ErrInvalidUseOfNull},
+        {"Null as text", [&] { g.SetTextMatrix(1, 1, Null); }, runtime::ErrInvalidUseOfNull},
         {"width of a missing column", [&] { g.SetColWidth(4, 500); }, runtime::ErrSubscriptOutOfRange},
         {"height of a missing row", [&] { g.SetRowHeight(7, 300); }, runtime::ErrSubscriptOutOfRange},
         {"negative width", [&] { g.SetColWidth(1, -5); }, runtime::ErrInvalidProperty},

@@ -125,7 +125,7 @@ protected:
         groupListHooks_ = GroupListHooks();
         InstallEditRules();
         RegisterMmcGroups();
-        registeredGroups_ << BuiltGroups;
+        registeredGroups_ << BuiltGroups();
         CountryCode = 1;
         SystemModel = model;
         ActiveVersion = 303;

@@ -36,7 +36,7 @@ protected:
         groupListHooks_ = GroupListHooks();
         InstallEditRules();
         RegisterMmcGroups();
-        registeredGroups_ << BuiltGroups;
+        registeredGroups_ << BuiltGroups();
         CountryCode = 1;
         SystemModel = Model;
         ActiveVersion = 303;

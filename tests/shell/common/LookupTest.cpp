@@ -8,6 +8,7 @@
 #include "support/TestProgramFolder.h"
 
 #include "platform/runtime/Ansi.h"
+#include "support/StoredNull.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -116,7 +117,7 @@ TEST_F(LookupTest, GetItemTextTakesFirstApplicableRow)
     Item(1, QStringLiteral("  Not here  "), 10, Never);
     Item(1, QStringLiteral("  Second  "), 20, C1);
     Item(1, QStringLiteral("Third"), 30, C1);
-    Item(2, QStringLiteral("Other"), QVariant(), C1);
+    Item(2, QStringLiteral("Other"), Null, C1);
     dao::Recordset rs = Items();
 
     EXPECT_EQ(GetItemText(rs, 1), QStringLiteral("Second"));
@@ -138,7 +139,7 @@ TEST_F(LookupTest, GetItemTextTakesFirstApplicableRow)
 
 TEST_F(LookupTest, GetItemNumberStopsAtNullOfFirstApplicableRow)
 {
-    Item(5, QStringLiteral("Five"), QVariant(), C1);
+    Item(5, QStringLiteral("Five"), Null, C1);
     Item(5, QStringLiteral("Five again"), 55, C1);
     dao::Recordset rs = Items();
     EXPECT_EQ(GetItemNumber(rs, 5), 32767);
@@ -146,10 +147,10 @@ TEST_F(LookupTest, GetItemNumberStopsAtNullOfFirstApplicableRow)
 
 TEST_F(LookupTest, GetItemCodeFindsTextWithoutRegardToCaseAndQuotes)
 {
-    Item(3, QStringLiteral("Hidden"), QVariant(), Never);
-    Item(4, QStringLiteral("Hidden"), QVariant(), C1);
-    Item(6, QStringLiteral("Operator's line"), QVariant(), C1);
-    Item(8, QStringLiteral("x' OR '1'='1"), QVariant(), Never);
+    Item(3, QStringLiteral("Hidden"), Null, Never);
+    Item(4, QStringLiteral("Hidden"), Null, C1);
+    Item(6, QStringLiteral("Operator's line"), Null, C1);
+    Item(8, QStringLiteral("x' OR '1'='1"), Null, Never);
     dao::Recordset rs = Items();
 
     EXPECT_EQ(GetItemCode(rs, QStringLiteral("Hidden")), 4);
@@ -163,7 +164,7 @@ TEST_F(LookupTest, GetItemCodeFindsTextWithoutRegardToCaseAndQuotes)
 TEST_F(LookupTest, GetDefaultTextUsesOptionOnlyWhenAsked)
 {
     auto add = [&](int index, int other, const QString &text, int option, const QString &country) {
-        AddRow(db, QStringLiteral("defaults"), {100, index, other, text, country, M4, V303to400, QVariant(), option});
+        AddRow(db, QStringLiteral("defaults"), {100, index, other, text, country, M4, V303to400, Null, option});
     };
     add(1, 0, QStringLiteral("  first  "), 7, C1);
     add(1, 0, QStringLiteral("second"), 9, C1);
@@ -216,7 +217,7 @@ protected:
                        {Field("lang_id", dao::Integer), Field("english", dao::Text, 255), Field("korea", dao::Text, 255)});
         AddRow(db, QStringLiteral("lang_table"), {0, QStringLiteral("Zero"), QStringLiteral("Yeong")});
         AddRow(db, QStringLiteral("lang_table"), {144, QStringLiteral(" Cancel "), QStringLiteral("  Chwiso  ")});
-        AddRow(db, QStringLiteral("lang_table"), {240, QStringLiteral("Display Setup"), QVariant()});
+        AddRow(db, QStringLiteral("lang_table"), {240, QStringLiteral("Display Setup"), Null});
         AddRow(db, QStringLiteral("lang_table"), {241, QStringLiteral("Grid colours"), QStringLiteral("   ")});
         LangTexts = db.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
     }
@@ -256,7 +257,7 @@ TEST_F(LangTextTest, AMissingTextGivesTheFallbackAndIsLoggedOnce)
     EXPECT_EQ(LoggedBy([&] { text = GetLangTextOr(144, QStringLiteral("fallback")); }), QStringList());
     EXPECT_EQ(text, QStringLiteral("Cancel"));
     // A number the table lacks, and a text blank in every language.
-    AddRow(db, QStringLiteral("lang_table"), {996, QStringLiteral("  "), QVariant()});
+    AddRow(db, QStringLiteral("lang_table"), {996, QStringLiteral("  "), Null});
     LangTexts = db.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
     for (const qint16 number : {qint16(998), qint16(996)}) {
         const QStringList logged = LoggedBy([&] { text = GetLangTextOr(number, QStringLiteral("fallback")); });

@@ -1,5 +1,6 @@
 // What a stored value that means "not set" is, for each kind of field.
 #include "shell/common/NotSet.h"
+#include "support/StoredNull.h"
 
 #include <QString>
 
@@ -17,7 +18,7 @@ TEST(NotSet, EachKindOfFieldHasItsOwnNone)
     // clang-format off
     const Case cases[] = {
         //  what              value                         byte   word   orZero orNoNr text   blank
-        {"Null",              QVariant(),                   true,  true,  true,  true,  true,  true},
+        {"Null",              Null,                   true,  true,  true,  true,  true,  true},
         {"0",                 QVariant(0),                  false, false, true,  false, false, false},
         {"255",               QVariant(255),                true,  false, true,  true,  false, false},
         {"255.0",             QVariant(255.0),              true,  false, true,  true,  false, false},
@@ -40,7 +41,7 @@ TEST(NotSet, EachKindOfFieldHasItsOwnNone)
         EXPECT_EQ(IsNotSetText(c.value), c.text);
         EXPECT_EQ(IsBlankText(c.value), c.blankText);
     }
-    EXPECT_TRUE(IsNullOrNumber(QVariant(), 2000));
+    EXPECT_TRUE(IsNullOrNumber(Null, 2000));
     EXPECT_TRUE(IsNullOrNumber(QVariant(2000), 2000));
     EXPECT_FALSE(IsNullOrNumber(QVariant(255), 2000));
 }

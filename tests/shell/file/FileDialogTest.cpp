@@ -13,6 +13,7 @@
 #include "platform/runtime/FileReplacement.h"
 #include "platform/ui/QtService.h"
 #include "support/FileMode.h"
+#include "support/StoredNull.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -301,7 +302,7 @@ TEST_F(FileDialogTest, SupportedModels)
     const struct {
         QVariant id;
         bool supported;
-    } cases[] = {{8, false}, {9, true}, {12, true}, {16, true}, {17, false}, {255, false}, {QVariant(), false}};
+    } cases[] = {{8, false}, {9, true}, {12, true}, {16, true}, {17, false}, {255, false}, {Null, false}};
     const QString path = UserFile(QStringLiteral("model.zvk"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id.toString().toStdString());

@@ -18,7 +18,9 @@
 #include "shell/main/MainHooks.h"
 #include "shell/main/ProgramMode.h"
 #include "shell/main/mdiOrvik.h"
+#include "sheet/window/SheetWindow.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -72,6 +74,27 @@ protected:
         Services() = MainServices{};
         main.reset();
         ResetGlobals();
+    }
+
+    // Opens the sheet of an MMC as choosing its entry of the tree's list does; the sheet in front, or
+    // nullptr when the list has no entry for the MMC.
+    static frmChild *OpenSheetOf(qint16 mmc)
+    {
+        for (const MmcEntry &entry : MmcList)
+            if (entry.mmc_no == mmc) {
+                SelectedMmc = QString::number(entry.EntryIndex);
+                OpenMmcSheet();
+                return ActiveSheet();
+            }
+        return nullptr;
+    }
+    // Unloads every open sheet and deletes their windows.
+    static void UnloadOpenSheets()
+    {
+        for (frmChild *sheet : OpenSheets())
+            sheet->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OpenSheetCount = 0;
     }
 
     QString UserFile(const QString &name) const { return QDir(folder.DbUser()).filePath(name); }

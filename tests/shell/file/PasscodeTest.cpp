@@ -9,6 +9,7 @@
 #include "support/FileMode.h"
 
 #include "platform/runtime/UserPath.h"
+#include "support/StoredNull.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -233,7 +234,7 @@ TEST_F(PasscodeTest, FileIdentityOfBothLayouts)
     const struct {
         QVariant model, country;
         bool use;
-    } rows[] = {{7, 2, false}, {9, 3, true}, {QVariant(), QVariant(), false}};
+    } rows[] = {{7, 2, false}, {9, 3, true}, {Null, Null, false}};
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM file_info"));
     for (const auto &row : rows) {
         rs.AddNew();

@@ -2,6 +2,7 @@
 #include "MainTestSupport.h"
 
 #include "shell/main/MmcTree.h"
+#include "support/StoredNull.h"
 
 #include <QRegularExpression>
 #include <QTreeWidget>
@@ -23,7 +24,7 @@ const QList<CatalogueRow> SmallCatalogue = {
     {100, 1, 1 | 2 | 4 | 8 | 16, 1},
     {1021, 1, 1, 227},
     {104, 1, 1 | 2, 5},
-    {105, 1, QVariant(), 6}, // Null flag: in no list
+    {105, 1, Null, 6}, // Null flag: in no list
     {302, 5, 1, 38},
     {404, 2, 1 | 4, 66},
     {601, 5, 1, 163, ModelMask({1, 2, 9, 10, 11, 12, 13, 14, 15, 16})},

@@ -4,6 +4,7 @@
 #include "shell/startup/LinkInfo.h"
 
 #include "support/TestProgramFolder.h"
+#include "support/StoredNull.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ QList<Row> Rows(dao::Database &db)
     QList<Row> rows;
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM comm_info"));
     while (!rs.EOF()) {
-        Row r{rs.Value(0), rs.Value(1), rs.Value(2), QVariant()};
+        Row r{rs.Value(0), rs.Value(1), rs.Value(2), Null};
         if (rs.FieldCount() > 3)
             r.upgrade = rs.Value(3);
         rows << r;
@@ -66,7 +67,7 @@ protected:
         const QVariantList rows[] = {
             {QStringLiteral(" Head office "), QStringLiteral(" 10.0.0.1 "), QStringLiteral(" 1 ")},
             {QStringLiteral("Branch"), QStringLiteral("0,5551234"), QStringLiteral("2")},
-            {QVariant(), QStringLiteral("10.0.0.9"), QStringLiteral("x")},
+            {Null, QStringLiteral("10.0.0.9"), QStringLiteral("x")},
         };
         for (const QVariantList &values : rows) {
             rs.AddNew();
@@ -92,7 +93,7 @@ TEST_F(LinkInfoTest, MissingFileIsCreatedWithTheSitesOfSheetInfo)
                             {Field("address", dao::Text, 255), Field("port", dao::Text, 21), Field("kind", dao::Byte)});
     dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM comm_info"));
     for (const QVariantList &values : {QVariantList{QStringLiteral(" Site A "), QStringLiteral(" 1.2.3.4 "), 1},
-                                       QVariantList{QStringLiteral("   "), QVariant(), QVariant()}}) {
+                                       QVariantList{QStringLiteral("   "), Null, Null}}) {
         rs.AddNew();
         for (int i = 0; i < 3; ++i)
             rs.SetValue(i, values[i]);

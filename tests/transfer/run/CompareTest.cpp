@@ -8,6 +8,7 @@
 #include "shell/common/LangText.h"
 #include "shell/file/FileDialog.h"
 #include "transfer/frmCompare.h"
+#include "support/StoredNull.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -110,7 +111,7 @@ TEST_F(CompareTest, CardsShowTheNameOfTheirDefinition)
         };
         const QString all(37, QLatin1Char('1')), none(37, QLatin1Char('0'));
         for (const Def &d : {Def{1, QStringLiteral("Keyset Card"), all}, Def{3, QStringLiteral("Other Model"), none},
-                             Def{3, QStringLiteral("Trunk Card"), all}, Def{4, QVariant(), all}}) {
+                             Def{3, QStringLiteral("Trunk Card"), all}, Def{4, Null, all}}) {
             dao::Recordset rs = info.OpenRecordset(QStringLiteral("SELECT * FROM card_define"));
             rs.AddNew();
             rs.SetValue(QStringLiteral("card_id"), d.id);

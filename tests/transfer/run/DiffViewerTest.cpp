@@ -5,6 +5,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "shell/common/Passcodes.h"
 #include "transfer/diff/DiffViewer.h"
+#include "support/StoredNull.h"
 
 #include <QCheckBox>
 #include <QTest>
@@ -134,15 +135,15 @@ TEST_F(DiffViewerTest, PasscodesAreMaskedAndStillCompared)
     } cases[] = {
         {801, {{QStringLiteral("6927")}}, {{QStringLiteral("1111")}}, 1, {QStringLiteral("****")}, {QStringLiteral("****")}, {2}},
         {201,
-         {{0, QStringLiteral("1234")}, {1, QStringLiteral("5555")}, {2, QVariant()}, {3, QStringLiteral("    ")}},
-         {{0, QStringLiteral("9876")}, {1, QStringLiteral("5555")}, {2, QVariant()}, {3, QStringLiteral("8888")}},
+         {{0, QStringLiteral("1234")}, {1, QStringLiteral("5555")}, {2, Null}, {3, QStringLiteral("    ")}},
+         {{0, QStringLiteral("9876")}, {1, QStringLiteral("5555")}, {2, Null}, {3, QStringLiteral("8888")}},
          2,
          {QStringLiteral("****"), QStringLiteral("****"), QString(), QString()},
          {QStringLiteral("****"), QStringLiteral("****"), QString(), QStringLiteral("****")},
          {2, 1, 1, 2}},
         {101,
          {{1, QStringLiteral("0000")}, {2, QStringLiteral("4321")}},
-         {{1, QStringLiteral("0000")}, {2, QVariant()}},
+         {{1, QStringLiteral("0000")}, {2, Null}},
          2,
          {QStringLiteral("****"), QStringLiteral("****")},
          {QStringLiteral("****"), QString()},
@@ -182,7 +183,7 @@ TEST_F(DiffViewerTest, EveryPasscodeFieldOfTheListIsMasked)
             QList<QVariant> values;
             dao::Recordset rs = userFile.OpenRecordset(QStringLiteral("SELECT * FROM %1").arg(p.table));
             for (int f = 0; f < rs.FieldCount(); ++f)
-                values << (f == p.field ? QVariant(secret) : rs.Fields(f).Type() == dao::Text ? QVariant() : QVariant(0));
+                values << (f == p.field ? QVariant(secret) : rs.Fields(f).Type() == dao::Text ? Null : QVariant(0));
             rs.Close();
             return values;
         };

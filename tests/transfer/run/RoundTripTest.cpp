@@ -5,6 +5,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "shell/common/LangText.h"
 #include "transfer/TransferRun.h"
+#include "support/StoredNull.h"
 
 #include <QPushButton>
 
@@ -21,8 +22,8 @@ protected:
         ASSERT_TRUE(sim::SetCardTable(db, {{0, 0, 1}, {0, 1, 2}, {0, 2, 255}}));
         // Unset fields and 255 among the values; row 2000 of 304 lists the system's ports and stays
         // at home.
-        AddRows(db, 400, {{0, 255, 0, 1, QVariant(), 7}, {5, 3, 3, QVariant(), 0, 255}});
-        AddRows(db, 304, {{0, 0x81, 0, 255}, {5, 1, QVariant(), 0, 16}, {2000, 255, 255, 255, 255}});
+        AddRows(db, 400, {{0, 255, 0, 1, Null, 7}, {5, 3, 3, Null, 0, 255}});
+        AddRows(db, 304, {{0, 0x81, 0, 255}, {5, 1, Null, 0, 16}, {2000, 255, 255, 255, 255}});
         // The system holds names the file does not.
         AddRows(pbx->SystemDb(), 104, {{0, QStringLiteral("DESK")}, {1, QStringLiteral("LOBBY")}});
         TransferList = {Entry(5, 104, QStringLiteral("104 : Station Name")), Entry(39, 304, QStringLiteral("304 : Pickup Group")),

@@ -8,6 +8,7 @@
 #include "support/FileMode.h"
 #include "transfer/TransferRun.h"
 #include "transfer/diff/DiffViewer.h"
+#include "support/StoredNull.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -292,7 +293,7 @@ TEST_F(VerifyTest, UnsetFieldsReadBackAsTheirSentValueAreTheSame)
         if (!SystemDb.IsOpen() || SystemDb.Path() != DbPath)
             SystemDb = dao::Database::Open(DbPath);
         SystemDb.Execute(QStringLiteral("DELETE * FROM 100"));
-        AddRows(SystemDb, 100, {{0, 1, QVariant()}, {1, QVariant(), QVariant()}, {2, 0, 1}});
+        AddRows(SystemDb, 100, {{0, 1, Null}, {1, Null, Null}, {2, 0, 1}});
         TransferKind = 1;
         pbx->ClearLog();
         if (c.alterTable)

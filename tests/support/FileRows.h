@@ -1,5 +1,5 @@
 #pragma once
-// Rows the road tests give the open file (SystemDb) before a road, as a download would.
+// Rows a test gives the open file (SystemDb) before it runs, as a download would.
 #include "platform/dao/Dao.h"
 #include "shell/common/Globals.h"
 
