@@ -79,50 +79,17 @@ void Place(QWidget *w, int left, int top, int width, int height)
     w->setGeometry(left / Twips, top / Twips, std::max(1, width / Twips), std::max(1, height / Twips));
 }
 
-// Tooltip text numbers of the toolbar buttons (the button's tag); 0 for none.
-int ButtonTag(int index)
-{
-    switch (index) {
-    case 1: return 170;
-    case 3: return 171;
-    case 5: return 172;
-    case 6: return 173;
-    case 7: return 174;
-    case 9: return 175;
-    case 11: return 176;
-    case 12: return 177;
-    case 14: return 178;
-    case 16: return 179;
-    case 18: return 180;
-    case 19: return 181;
-    case 20: return 181;
-    default: return 0;
-    }
-}
-
-bool IsSeparatorIndex(int index)
-{
-    return index == 2 || index == 4 || index == 8 || index == 10 || index == 13 || index == 15 || index == 17 || index == 19;
-}
-
-const char *ButtonCaption(int index)
-{
-    switch (index) {
-    case 1: return "Save";
-    case 3: return "Print";
-    case 5: return "Cut";
-    case 6: return "Copy";
-    case 7: return "Paste";
-    case 9: return "Find";
-    case 11: return "Previous";
-    case 12: return "Next";
-    case 14: return "Help";
-    case 16: return "Close";
-    case 18: return "Reload";
-    case 20: return "Repeat";
-    default: return "";
-    }
-}
+// The toolbar's buttons by index 1..20: the caption (nullptr: a separator) and the number of the
+// language text of the tooltip (0: none).
+struct ToolbarButton {
+    const char *caption;
+    int tag;
+};
+constexpr ToolbarButton ToolbarButtons[SheetToolbarButtonCount] = {
+    {"Save", 170}, {nullptr, 0},   {"Print", 171}, {nullptr, 0},      {"Cut", 172},   {"Copy", 173},   {"Paste", 174},
+    {nullptr, 0},  {"Find", 175},  {nullptr, 0},   {"Previous", 176}, {"Next", 177},  {nullptr, 0},    {"Help", 178},
+    {nullptr, 0},  {"Close", 179}, {nullptr, 0},   {"Reload", 180},   {nullptr, 181}, {"Repeat", 181},
+};
 
 } // namespace
 
@@ -167,16 +134,17 @@ void frmChild::BuildControls()
     tbrChild->setFixedHeight(645 / Twips);
     tbrChild->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (int i = 1; i <= SheetToolbarButtonCount; ++i) {
+        const ToolbarButton &button = ToolbarButtons[i - 1];
         QAction *a = nullptr;
-        if (IsSeparatorIndex(i)) {
+        if (!button.caption) {
             a = tbrChild->addSeparator();
         } else {
-            a = tbrChild->addAction(QString::fromLatin1(ButtonCaption(i)));
+            a = tbrChild->addAction(QString::fromLatin1(button.caption));
             connect(a, &QAction::triggered, this, [this, i] { tbrChild_ButtonClick(i); });
         }
         a->setObjectName(QStringLiteral("tbrChild(%1)").arg(i));
-        if (ButtonTag(i))
-            SetTag(a, ButtonTag(i));
+        if (button.tag)
+            SetTag(a, button.tag);
         buttons_.append(a);
     }
     layout->addWidget(tbrChild);
