@@ -16,6 +16,8 @@ void RegisterMmc300Group()
 {
     using namespace mmc300;
     using A = const SheetArgs &;
+    // A group list; Find searches column 0.
+    const SheetBehaviour portMasks = {.groupList = true, .findButton = true, .findIn = FindIn::Column0};
     // Rows sorted by column 1, which Find searches.
     const SheetBehaviour rowsByColumn1 = {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1};
     const SheetArgsProc loadStationMasks = [](A a) { LoadStationMasks(a.mmc, a.index1, a.index2); };
@@ -40,14 +42,13 @@ void RegisterMmc300Group()
                   saveStationMasks,
                   {.sortKeyColumn = 1, .groupList = true, .findButton = true, .findIn = FindIn::Column1}},
                  {{433}, loadStationMasks, saveStationMasks, {.sortKeyColumn = 1, .groupList = true}},
-                 {{3041}, loadPortMasks, savePortMasks, {.groupList = true, .findButton = true, .findIn = FindIn::Column0}},
+                 {{3041}, loadPortMasks, savePortMasks, portMasks},
              });
-    RegisterSheetTable(
-        310, {
-                 {{310, 312, 316, 317, 318, 319, 320}, loadPorts, savePorts, rowsByColumn1},
-                 {{321}, [](A a) { Load321(a.index1); }, [](A a) { Save321(a.index1); }, rowsByColumn1},
-                 {{3141}, loadPortMasks, savePortMasks, {.groupList = true, .findButton = true, .findIn = FindIn::Column0}},
-             });
+    RegisterSheetTable(310, {
+                                {{310, 312, 316, 317, 318, 319, 320}, loadPorts, savePorts, rowsByColumn1},
+                                {{321}, [](A a) { Load321(a.index1); }, [](A a) { Save321(a.index1); }, rowsByColumn1},
+                                {{3141}, loadPortMasks, savePortMasks, portMasks},
+                            });
 }
 
 namespace mmc300 {

@@ -44,6 +44,10 @@ void RegisterMmc730Group()
 {
     using namespace mmc730;
     using A = const SheetArgs &;
+    // Nothing to print.
+    const SheetBehaviour noPrint = {.buttonsOff = PrintOff};
+    // Find searches column 0.
+    const SheetBehaviour foundByColumn0 = {.findButton = true, .findIn = FindIn::Column0};
     // Rows sorted by column 1, which Find searches.
     const SheetBehaviour rowsByColumn1 = {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1};
     RegisterSheetTable(730, {
@@ -51,16 +55,13 @@ void RegisterMmc730Group()
                                  [](A a) { Load730(a.index1); },
                                  [](A a) { Save730(a.index1); },
                                  {.findButton = true, .findIn = FindIn::Column1StepsFrom0}},
-                                {{731}, [](A) { Load731(); }, [](A) { Save731(); }, {.buttonsOff = PrintOff}},
+                                {{731}, [](A) { Load731(); }, [](A) { Save731(); }, noPrint},
                                 {{732},
                                  [](A a) { Load732(a.index1, a.index2); },
                                  [](A a) { Save732(a.index1, a.index2); },
                                  {.groupList = true, .findButton = true, .findIn = FindIn::Column1StepsFrom0}},
                                 {{733}, [](A a) { Load733(a.index1); }, [](A a) { Save733(a.index1); }},
-                                {{734},
-                                 [](A a) { Load734(a.index1); },
-                                 [](A a) { Save734(a.index1); },
-                                 {.findButton = true, .findIn = FindIn::Column0}},
+                                {{734}, [](A a) { Load734(a.index1); }, [](A a) { Save734(a.index1); }, foundByColumn0},
                                 {{735},
                                  [](A a) { Load735(a.index1); },
                                  [](A a) { Save735(a.index1); },
@@ -70,7 +71,7 @@ void RegisterMmc730Group()
                             });
     RegisterSheetTable(
         740, {
-                 {{740}, [](A) { Load740(); }, [](A) { Save740(); }, {.buttonsOff = PrintOff}},
+                 {{740}, [](A) { Load740(); }, [](A) { Save740(); }, noPrint},
                  {{741},
                   [](A a) { Load741(a.index1); },
                   [](A a) { Save741(a.index1); },
@@ -78,7 +79,7 @@ void RegisterMmc730Group()
                  {{743}, [](A a) { Load743(a.index1); }, [](A a) { Save743(a.index1); }, rowsByColumn1},
                  {{744}, [](A a) { Load744(a.index1); }, [](A a) { Save744(a.index1); }},
                  {{745}, [](A) { Load745(); }, [](A) { Save745(); }},
-                 {{746}, [](A a) { Load746(a.index1); }, [](A a) { Save746(a.index1); }, {.buttonsOff = PrintOff}},
+                 {{746}, [](A a) { Load746(a.index1); }, [](A a) { Save746(a.index1); }, noPrint},
                  {{747}, [](A a) { Load747(a.index1); }, [](A a) { Save747(a.index1); }},
                  {{748, 749}, [](A a) { Load748(a.mmc, a.index1); }, [](A a) { Save748(a.mmc); }, rowsByColumn1},
              });
@@ -90,10 +91,7 @@ void RegisterMmc730Group()
                                 {{755}, [](A) { Load755(); }, {}, {.buttonsOff = SaveOff | CutOff | CopyOff | PasteOff}},
                                 {{756}, [](A) { Load756(); }, [](A) { Save756(); }},
                                 {{757}, [](A) { Load757(); }, [](A) { Save757(); }},
-                                {{760},
-                                 [](A a) { Load760(a.index1); },
-                                 [](A a) { Save760(a.index1); },
-                                 {.findButton = true, .findIn = FindIn::Column0}},
+                                {{760}, [](A a) { Load760(a.index1); }, [](A a) { Save760(a.index1); }, foundByColumn0},
                                 {{761}, [](A a) { Load761(a.index1); }, [](A a) { Save761(a.index1); }, {.hint = 12485}},
                                 {{762}, [](A) { Load762(); }, [](A) { Save762(); }},
                                 {{765}, [](A) { Load765(); }, [](A) { Save765(); }},
