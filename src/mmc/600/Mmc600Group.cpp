@@ -3,6 +3,7 @@
 #include "mmc/610/Mmc610Group.h"
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/TenantCells.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -58,22 +59,10 @@ namespace mmc600 {
 
 std::optional<qint16> Mmc603PortBase()
 {
-    const int m = SystemModel;
-    if (m >= 1 && m <= 4)
-        return 326;
-    if (m >= 5 && m <= 8)
-        return 978;
-    if (m >= 9 && m <= 16)
-        return 202;
-    if (m == 17 || m == 18)
-        return 48;
-    if (m >= 19 && m <= 21)
-        return 49;
-    if (m >= 30 && m <= 33)
-        return 712;
-    if (m >= 34 && m <= 37)
-        return 1592;
-    return std::nullopt;
+    const qint16 base = BlockBPortBase();
+    if (base == 0)
+        return std::nullopt;
+    return base;
 }
 
 std::optional<qint16> GroupOfPort(qint32 port, qint32 base)
