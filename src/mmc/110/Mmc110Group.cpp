@@ -7,23 +7,38 @@ void RegisterMmc110Group()
 {
     using namespace mmc110;
     using A = const SheetArgs &;
+    // Rows sorted by column 1, which Find searches.
+    const SheetBehaviour rowsByColumn1 = {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1};
+    const SheetArgsProc loadValues = [](A a) { LoadValues(a.mmc, a.index1); };
+    const SheetArgsProc saveValues = [](A a) { SaveValues(a.mmc, a.index1); };
+    const SheetArgsProc load115 = [](A a) { Load115(a.mmc, a.index1); };
+    const SheetArgsProc save115 = [](A a) { Save115(a.mmc, a.index1); };
+    const SheetArgsProc load117 = [](A a) { Load117(a.mmc, a.index1, a.index2); };
+    const SheetArgsProc save117 = [](A a) { Save117(a.mmc, a.index1, a.index2); };
     const SheetArgsProc load110 = [](A a) { Load110(a.mmc, a.index1); };
     const SheetArgsProc save110 = [](A a) { Save110(a.mmc, a.index1); };
     RegisterSheetTable(
         110,
         {
-            {{110}, load110, save110, {.sortKeyColumn = 1}},
-            {{1101}, load110, save110},
-            {{111, 114, 119, 120, 121, 122},
-             [](A a) { LoadValues(a.mmc, a.index1); },
-             [](A a) { SaveValues(a.mmc, a.index1); },
-             {.sortKeyColumn = 1}},
-            {{112}, [](A a) { Load112(a.mmc, a.index1); }, [](A a) { Save112(a.mmc, a.index1); }, {.sortKeyColumn = 1}},
-            {{115, 1151}, [](A a) { Load115(a.mmc, a.index1); }, [](A a) { Save115(a.mmc, a.index1); }, {.sortKeyColumn = 1}},
-            {{117, 118},
-             [](A a) { Load117(a.mmc, a.index1, a.index2); },
-             [](A a) { Save117(a.mmc, a.index1, a.index2); },
-             {.emptySheet = EmptySheetRule::ByRowsOrNoGroups}},
-            {{125}, [](A a) { Load125(a.mmc, a.index1); }, [](A a) { Save125(a.mmc, a.index1); }, {.sortKeyColumn = 1}},
+            {{110},
+             load110,
+             save110,
+             {.sortKeyColumn = 1, .captions = SheetCaptions::TwoPerColumn, .findButton = true, .findIn = FindIn::Column1}},
+            {{1101}, load110, save110, {.captions = SheetCaptions::TwoPerColumn}},
+            {{111, 119, 121, 122}, loadValues, saveValues, rowsByColumn1},
+            {{114},
+             loadValues,
+             saveValues,
+             {.sortKeyColumn = 1, .captions = SheetCaptions::TwoRows, .findButton = true, .findIn = FindIn::Column1}},
+            {{120}, loadValues, saveValues, {.sortKeyColumn = 1, .hint = 12583, .findButton = true, .findIn = FindIn::Column1}},
+            {{112},
+             [](A a) { Load112(a.mmc, a.index1); },
+             [](A a) { Save112(a.mmc, a.index1); },
+             {.sortKeyColumn = 1, .captions = SheetCaptions::TwoRows, .findButton = true, .findIn = FindIn::Column1}},
+            {{115}, load115, save115, rowsByColumn1},
+            {{1151}, load115, save115, {.sortKeyColumn = 1}},
+            {{117}, load117, save117, {.emptySheet = EmptySheetRule::ByRowsOrNoGroups, .emptyHint = 12581, .groupList = true}},
+            {{118}, load117, save117, {.emptySheet = EmptySheetRule::ByRowsOrNoGroups, .emptyHint = 12582, .groupList = true}},
+            {{125}, [](A a) { Load125(a.mmc, a.index1); }, [](A a) { Save125(a.mmc, a.index1); }, rowsByColumn1},
         });
 }

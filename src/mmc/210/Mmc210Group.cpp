@@ -9,16 +9,19 @@ void RegisterMmc210Group()
     using A = const SheetArgs &;
     RegisterSheetTable(
         210, {
-                 {{210}, [](A a) { Load210(a.index1); }, [](A a) { Save210(a.index1); }, {.sortKeyColumn = 1}},
+                 {{210},
+                  [](A a) { Load210(a.index1); },
+                  [](A a) { Save210(a.index1); },
+                  {.sortKeyColumn = 1, .groupList = true, .findButton = true, .findIn = FindIn::Column1StepsFrom1}},
                  {{2101}, [](A a) { Load2101(a.index1); }, [](A a) { Save2101(a.index1); }},
                  {{211, 212}, [](A a) { Load211(a.mmc, a.index1); }, [](A a) { Save211(a.mmc, a.index1); }, {.sortKeyColumn = 1}},
                  {{214}, [](A a) { Load214(a.index1); }, [](A a) { Save214(a.index1); }},
-                 {{218}, [](A) { Load218(); }, [](A) { Save218(); }, {.sortKeyColumn = 1}},
+                 {{218}, [](A) { Load218(); }, [](A) { Save218(); }, {.sortKeyColumn = 1, .uploadTables = {218, 724, 9991}}},
                  {{219}, [](A a) { Load219(a.index1); }, [](A a) { Save219(a.index1); }},
                  {{217, 221, 222, 223},
                   [](A a) { LoadPairs(a.mmc, a.index1); },
                   [](A a) { SavePairs(a.mmc, a.index1); },
-                  {.sortKeyColumn = 1}},
+                  {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1}},
                  {{224}, [](A a) { Load224(a.index1); }, [](A a) { Save224(a.index1); }},
              });
     mmc210::RegisterMmc222Rule();

@@ -16,23 +16,38 @@ void RegisterMmc300Group()
 {
     using namespace mmc300;
     using A = const SheetArgs &;
+    // A group list; Find searches column 0.
+    const SheetBehaviour portMasks = {.groupList = true, .findButton = true, .findIn = FindIn::Column0};
+    // Rows sorted by column 1, which Find searches.
+    const SheetBehaviour rowsByColumn1 = {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1};
+    const SheetArgsProc loadStationMasks = [](A a) { LoadStationMasks(a.mmc, a.index1, a.index2); };
+    const SheetArgsProc saveStationMasks = [](A a) { SaveStationMasks(a.mmc, a.index1, a.index2); };
     const SheetArgsProc loadPorts = [](A a) { LoadPortSheet(a.mmc, a.index1); };
     const SheetArgsProc savePorts = [](A a) { SavePortSheet(a.mmc, a.index1); };
     const SheetArgsProc loadPortMasks = [](A a) { LoadPortMasks(a.mmc, a.index2); };
     const SheetArgsProc savePortMasks = [](A a) { SavePortMasks(a.mmc, a.index2); };
-    RegisterSheetTable(300, {
-                                {{300, 301, 302, 305, 306, 308, 309, 408}, loadPorts, savePorts, {.sortKeyColumn = 1}},
-                                {{303}, [](A a) { Load303(a.index1); }, [](A a) { Save303(a.index1); }},
-                                {{304, 314, 433},
-                                 [](A a) { LoadStationMasks(a.mmc, a.index1, a.index2); },
-                                 [](A a) { SaveStationMasks(a.mmc, a.index1, a.index2); },
-                                 {.sortKeyColumn = 1}},
-                                {{3041}, loadPortMasks, savePortMasks},
-                            });
+    RegisterSheetTable(
+        300, {
+                 {{300},
+                  loadPorts,
+                  savePorts,
+                  {.sortKeyColumn = 1, .captions = SheetCaptions::TwoPerColumn, .findButton = true, .findIn = FindIn::Column1}},
+                 {{301, 302, 305, 306, 308, 309, 408}, loadPorts, savePorts, rowsByColumn1},
+                 {{303},
+                  [](A a) { Load303(a.index1); },
+                  [](A a) { Save303(a.index1); },
+                  {.portRows = PortRowsBlankOnSheet, .findButton = true, .findIn = FindIn::Column0}},
+                 {{304, 314},
+                  loadStationMasks,
+                  saveStationMasks,
+                  {.sortKeyColumn = 1, .groupList = true, .findButton = true, .findIn = FindIn::Column1}},
+                 {{433}, loadStationMasks, saveStationMasks, {.sortKeyColumn = 1, .groupList = true}},
+                 {{3041}, loadPortMasks, savePortMasks, portMasks},
+             });
     RegisterSheetTable(310, {
-                                {{310, 312, 316, 317, 318, 319, 320}, loadPorts, savePorts, {.sortKeyColumn = 1}},
-                                {{321}, [](A a) { Load321(a.index1); }, [](A a) { Save321(a.index1); }, {.sortKeyColumn = 1}},
-                                {{3141}, loadPortMasks, savePortMasks},
+                                {{310, 312, 316, 317, 318, 319, 320}, loadPorts, savePorts, rowsByColumn1},
+                                {{321}, [](A a) { Load321(a.index1); }, [](A a) { Save321(a.index1); }, rowsByColumn1},
+                                {{3141}, loadPortMasks, savePortMasks, portMasks},
                             });
 }
 

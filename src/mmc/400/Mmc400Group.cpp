@@ -171,51 +171,69 @@ void RegisterMmc400Group()
 {
     using namespace mmc400;
     using A = const SheetArgs &;
+    // Rows sorted by column 1, which Find searches.
+    const SheetBehaviour rowsByColumn1 = {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1};
     const SheetArgsProc loadCoded = [](A a) { LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1); };
     const SheetArgsProc saveCoded = [](A a) { SaveCodedPortRows(*CodedSheetOf(a.mmc)); };
-    RegisterSheetTable(400,
-                       {
-                           {{400},
-                            [](A a) {
-                                LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1);
-                                if (grid::FlexGrid *g = portsheet::SheetGrid())
-                                    Mmc400ColumnRules(*g);
-                            },
-                            saveCoded,
-                            {.sortKeyColumn = 1}},
-                           {{401, 402}, loadCoded, saveCoded, {.sortKeyColumn = 1}},
-                           {{403},
-                            [](A a) {
-                                LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1);
-                                if (grid::FlexGrid *g = portsheet::SheetGrid())
-                                    portsheet::DayNightHeader(*g, 2);
-                            },
-                            saveCoded,
-                            {.sortKeyColumn = 1}},
-                           {{404, 405}, [](A a) { Load404(a.mmc, a.index1); }, [](A a) { Save404(a.mmc); }, {.sortKeyColumn = 1}},
-                           {{406}, [](A a) { Load406(a.index1); }, [](A) { Save406(); }, {.sortKeyColumn = 1}},
-                           {{407}, [](A) { Load407(); }, [](A) { Save407(); }, {.sortKeyColumn = 1}},
-                           {{409}, [](A) { Load409(); }, {}, {.sortKeyColumn = 0}},
-                       });
-    RegisterSheetTable(410, {
-                                {{410},
-                                 [](A a) {
-                                     LoadCodedPortRows(*CodedSheetOf(410), a.index1);
-                                     if (grid::FlexGrid *g = portsheet::SheetGrid())
-                                         portsheet::DayNightHeader(*g, 2);
-                                 },
-                                 [](A) {
-                                     if (PackedModel())
-                                         Save410Packed();
-                                     else
-                                         SaveCodedPortRows(*CodedSheetOf(410));
-                                 },
-                                 {.sortKeyColumn = 1}},
-                                {{411}, [](A a) { Load411(a.index1); }, [](A) { Save411(); }, {.sortKeyColumn = 1}},
-                                {{412, 413, 414, 415, 418}, loadCoded, saveCoded, {.sortKeyColumn = 1}},
-                                {{417}, loadCoded, saveCoded},
-                                {{416}, [](A a) { Load416(a.index1); }, [](A) { Save416(); }, {.sortKeyColumn = 1}},
-                                {{419}, [](A a) { Load419(a.index1); }, [](A) { Save419(); }, {.sortKeyColumn = 1}},
-                            });
+    RegisterSheetTable(
+        400, {
+                 {{400},
+                  [](A a) {
+                      LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1);
+                      if (grid::FlexGrid *g = portsheet::SheetGrid())
+                          Mmc400ColumnRules(*g);
+                  },
+                  saveCoded,
+                  {.sortKeyColumn = 1, .captions = SheetCaptions::TwoPerColumn, .findButton = true, .findIn = FindIn::Column1}},
+                 {{401, 402}, loadCoded, saveCoded, rowsByColumn1},
+                 {{403},
+                  [](A a) {
+                      LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1);
+                      if (grid::FlexGrid *g = portsheet::SheetGrid())
+                          portsheet::DayNightHeader(*g, 2);
+                  },
+                  saveCoded,
+                  rowsByColumn1},
+                 {{404, 405}, [](A a) { Load404(a.mmc, a.index1); }, [](A a) { Save404(a.mmc); }, rowsByColumn1},
+                 {{406}, [](A a) { Load406(a.index1); }, [](A) { Save406(); }, rowsByColumn1},
+                 {{407},
+                  [](A) { Load407(); },
+                  [](A) { Save407(); },
+                  {.sortKeyColumn = 1, .buttonsOff = PrintOff, .findButton = true, .findIn = FindIn::Column1}},
+                 {{409},
+                  [](A) { Load409(); },
+                  {},
+                  {.sortKeyColumn = 0,
+                   .buttonsOff = SaveOff | CutOff | CopyOff | PasteOff,
+                   .findButton = true,
+                   .findIn = FindIn::Column1,
+                   .print = SheetPrint::Workbook}},
+             });
+    RegisterSheetTable(
+        410,
+        {
+            {{410},
+             [](A a) {
+                 LoadCodedPortRows(*CodedSheetOf(410), a.index1);
+                 if (grid::FlexGrid *g = portsheet::SheetGrid())
+                     portsheet::DayNightHeader(*g, 2);
+             },
+             [](A) {
+                 if (PackedModel())
+                     Save410Packed();
+                 else
+                     SaveCodedPortRows(*CodedSheetOf(410));
+             },
+             rowsByColumn1},
+            {{411}, [](A a) { Load411(a.index1); }, [](A) { Save411(); }, rowsByColumn1},
+            {{412, 414, 418}, loadCoded, saveCoded, rowsByColumn1},
+            {{413, 415},
+             loadCoded,
+             saveCoded,
+             {.sortKeyColumn = 1, .captions = SheetCaptions::PairsAfterFixed, .findButton = true, .findIn = FindIn::Column1}},
+            {{417}, loadCoded, saveCoded, {.findButton = true, .findIn = FindIn::Column1}},
+            {{416}, [](A a) { Load416(a.index1); }, [](A) { Save416(); }, rowsByColumn1},
+            {{419}, [](A a) { Load419(a.index1); }, [](A) { Save419(); }, rowsByColumn1},
+        });
     RegisterChoiceRule({400, 401, 402, 403, 407, 410, 412, 413, 414, 415, 416, 417, 418});
 }

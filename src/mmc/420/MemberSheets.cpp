@@ -55,22 +55,10 @@ Cell EntryCode(int col, int field, qint16 base, Fill shown, int empty)
 // The port the numbering of a model counts kind-2 members from.
 std::optional<int> ModelBase()
 {
-    const int m = SystemModel;
-    if (m >= 1 && m <= 4)
-        return 296;
-    if (m >= 5 && m <= 8)
-        return 928;
-    if (m >= 9 && m <= 16)
-        return 182;
-    if (m == 17 || m == 18)
-        return 32;
-    if (m >= 19 && m <= 21)
-        return 39;
-    if (m >= 30 && m <= 33)
-        return 672;
-    if (m >= 34 && m <= 37)
-        return 1512;
-    return std::nullopt;
+    const qint16 base = GroupPortBase();
+    if (base == 0)
+        return std::nullopt;
+    return base;
 }
 
 QString EntryWhere(qint16 index2)

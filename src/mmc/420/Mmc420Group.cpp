@@ -5,45 +5,92 @@
 #include "mmc/400/PortRows.h"
 #include "mmc/420/Cells420.h"
 #include "sheet/dispatch/SaveSheet.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/RuntimeError.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/window/SheetLayout.h"
 #include "sheet/rules/values/StationValueRules.h"
+
+namespace {
+
+// 425 and 4251: the captions of the pairs of columns after column 2, over merged fixed cells; 430: a
+// caption over its column 0 too.
+bool Captions420(grid::FlexGrid &g, qint16 mmc, dao::Recordset &rs)
+{
+    const int cols = g.Cols();
+    const auto set = [&g](int r, int c, const QString &text) { SetCaption(g, r, c, text); };
+    switch (mmc) {
+    case 425:
+    case 4251:
+        runtime::SkipOnError([&] { g.SetMergeCells(grid::MergeFixedOnly); });
+        runtime::SkipOnError([&] { g.SetMergeRow(0, true); });
+        // Column 0 shows each pair's port: it carries its caption like the other columns.
+        set(0, 0, SheetCaption(rs, 0));
+        set(0, 1, SheetCaption(rs, 1));
+        set(0, 2, SheetCaption(rs, 2));
+        for (int c = g.FixedCols(); c < cols; ++c)
+            set(0, c, SheetCaptionPair(rs, c, cols + c));
+        return true;
+    case 430: // its column 0 shows the port
+        set(0, 0, SheetCaption(rs, 0));
+        PairCaptionsAfterFixed(g, rs);
+        return true;
+    default: return false;
+    }
+}
+
+} // namespace
 
 // 423 and 438 to 499: no sheet; 432 is a view, never saved.
 void RegisterMmc420Group()
 {
     using namespace mmc420;
     using A = const SheetArgs &;
+    // Rows sorted by column 1, which Find searches.
+    const SheetBehaviour rowsByColumn1 = {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1};
     const SheetArgsProc loadCards = [](A a) { LoadCards(a.mmc); };
     const SheetArgsProc saveCards = [](A a) { SaveCards(a.mmc); };
     const SheetArgsProc loadMembers = [](A a) { LoadMembers(a.mmc, a.index1, a.index2); };
     const SheetArgsProc saveMembers = [](A a) { SaveMembers(a.mmc, a.index1, a.index2); };
-    RegisterSheetTable(420, {
-                                {{420}, [](A a) { Load420(a.index1); }, [](A a) { Save420(a.index1); }},
-                                {{421}, [](A a) { Load421(a.index1); }, [](A) { Save421(); }, {.sortKeyColumn = 1}},
-                                {{422},
-                                 [](A a) { mmc400::LoadCodedPortRows(*mmc400::CodedSheetOf(422), a.index1); },
-                                 [](A) { mmc400::SaveCodedPortRows(*mmc400::CodedSheetOf(422)); },
-                                 {.sortKeyColumn = 1}},
-                                {{424, 429}, loadCards, saveCards},
-                                {{425, 4251},
-                                 [](A a) { LoadPairSettings(a.mmc, a.index1); },
-                                 [](A a) { SavePairSettings(a.mmc); },
-                                 {.sortKeyColumn = 1}},
-                                {{426}, loadMembers, saveMembers, {.sortKeyColumn = 1}},
-                                {{4261}, loadMembers, saveMembers},
-                                {{427}, [](A a) { Load427(a.index1); }, [](A) { Save427(); }, {.sortKeyColumn = 1}},
-                                {{428}, [](A a) { Load428(a.index1); }, [](A a) { Save428(a.index1); }, {.sortKeyColumn = 1}},
-                            });
-    RegisterSheetTable(430, {
-                                {{430}, [](A a) { Load430(a.index1); }, [](A) { Save430(); }, {.sortKeyColumn = 1}},
-                                {{431}, loadCards, saveCards},
-                                {{432}, [](A) { Load432(); }, {}, {.sortKeyColumn = 0}},
-                                {{4331}, [](A a) { Load4331(a.index2); }, [](A a) { Save4331(a.index2); }},
-                                {{434}, [](A a) { Load434(a.index1); }, [](A) { Save434(); }, {.sortKeyColumn = 1}},
-                                {{435}, [](A a) { Load435(a.index1); }, [](A) { Save435(); }, {.sortKeyColumn = 1}},
-                                {{436}, [](A a) { Load436(a.index1); }, [](A) { Save436(); }, {.sortKeyColumn = 1}},
-                                {{437}, [](A a) { Load437(a.index1); }, [](A) { Save437(); }, {.sortKeyColumn = 1}},
-                            });
+    RegisterSheetTable(
+        420,
+        {
+            {{420}, [](A a) { Load420(a.index1); }, [](A a) { Save420(a.index1); }},
+            {{421}, [](A a) { Load421(a.index1); }, [](A) { Save421(); }, rowsByColumn1},
+            {{422},
+             [](A a) { mmc400::LoadCodedPortRows(*mmc400::CodedSheetOf(422), a.index1); },
+             [](A) { mmc400::SaveCodedPortRows(*mmc400::CodedSheetOf(422)); },
+             rowsByColumn1},
+            {{424}, loadCards, saveCards, {.buttonsOff = PrintOff, .findButton = true, .findIn = FindIn::Column1}},
+            {{429}, loadCards, saveCards, {.findButton = true, .findIn = FindIn::Column1}},
+            {{425, 4251}, [](A a) { LoadPairSettings(a.mmc, a.index1); }, [](A a) { SavePairSettings(a.mmc); }, rowsByColumn1},
+            {{426},
+             loadMembers,
+             saveMembers,
+             {.sortKeyColumn = 1, .groupList = true, .findButton = true, .findIn = FindIn::Column1}},
+            {{4261}, loadMembers, saveMembers, {.groupList = true}},
+            {{427},
+             [](A a) { Load427(a.index1); },
+             [](A) { Save427(); },
+             {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1, .uploadTables = {427, 724, 9991}}},
+            {{428}, [](A a) { Load428(a.index1); }, [](A a) { Save428(a.index1); }, rowsByColumn1},
+        });
+    RegisterSheetTable(
+        430, {
+                 {{430}, [](A a) { Load430(a.index1); }, [](A) { Save430(); }, rowsByColumn1},
+                 {{431}, loadCards, saveCards},
+                 {{432}, [](A) { Load432(); }, {}, {.sortKeyColumn = 0, .buttonsOff = SaveOff | CutOff | CopyOff | PasteOff}},
+                 {{4331},
+                  [](A a) { Load4331(a.index2); },
+                  [](A a) { Save4331(a.index2); },
+                  {.groupList = true, .findButton = true, .findIn = FindIn::Column0}},
+                 {{434}, [](A a) { Load434(a.index1); }, [](A) { Save434(); }, {.sortKeyColumn = 1}},
+                 {{435}, [](A a) { Load435(a.index1); }, [](A) { Save435(); }, {.sortKeyColumn = 1}},
+                 {{436}, [](A a) { Load436(a.index1); }, [](A) { Save436(); }, {.sortKeyColumn = 1}},
+                 {{437}, [](A a) { Load437(a.index1); }, [](A) { Save437(); }, {.sortKeyColumn = 1}},
+             });
     RegisterChoiceRule({420, 422, 424, 425, 4251, 426, 4261, 427, 429, 430, 431, 4331, 435, 436});
     mmc420::RegisterStationChecks();
+    for (const qint16 group : {420, 430})
+        CaptionRules().Register(group, Captions420);
 }

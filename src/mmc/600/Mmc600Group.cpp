@@ -3,6 +3,7 @@
 #include "mmc/610/Mmc610Group.h"
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/TenantCells.h"
+#include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -12,22 +13,45 @@ void RegisterMmc600Group()
 {
     using namespace mmc600;
     using A = const SheetArgs &;
+    // One column per group: the columns Find searches by their captions.
+    const SheetBehaviour byColumns = {
+        .emptySheet = EmptySheetRule::ByColumns, .fixedRowHeightMin = 0, .findButton = true, .findIn = FindIn::ColumnCaptions};
     RegisterSheetTable(
-        600,
-        {
-            {{600}, [](A a) { Load600(a.index1); }, [](A a) { Save600(a.index1); }},
-            {{601}, [](A a) { Load601(a.index1); }, [](A a) { Save601(a.index1); }, {.emptySheet = EmptySheetRule::ByColumns}},
-            {{603}, [](A a) { Load603(a.index1); }, [](A a) { Save603(a.index1); }, {.emptySheet = EmptySheetRule::ByColumns}},
-            {{604}, [](A a) { Load604(a.index1); }, [](A a) { Save604(a.index1); }},
-            {{605}, [](A a) { Load605(a.index1); }, [](A a) { Save605(a.index1); }},
-            {{606}, [](A a) { Load606(a.mmc, a.index1); }, [](A a) { Save606(a.index1); }, {.sortKeyColumn = 1}},
-            {{607}, [](A a) { Load607(a.index1); }, [](A a) { Save607(a.index1); }, {.sortKeyColumn = 1}},
-            {{608}, [](A a) { Load606(a.mmc, a.index1); }, [](A a) { Save608(a.mmc); }, {.sortKeyColumn = 1}},
-            {{609}, [](A a) { Load609(a.index1); }, [](A a) { Save608(a.mmc); }, {.sortKeyColumn = 1}},
-            {{6000}, [](A) { Load6000(); }, [](A) { Save6000(); }},
-            {{6011}, [](A a) { Load6011(a.index1); }, [](A a) { Save6011(a.index1); }},
-            {{6031}, [](A a) { Load6031(a.index1); }, [](A a) { Save6031(a.index1); }},
-        });
+        600, {
+                 {{600}, [](A a) { Load600(a.index1); }, [](A a) { Save600(a.index1); }},
+                 {{601}, [](A a) { Load601(a.index1); }, [](A a) { Save601(a.index1); }, byColumns},
+                 {{603}, [](A a) { Load603(a.index1); }, [](A a) { Save603(a.index1); }, byColumns},
+                 {{604},
+                  [](A a) { Load604(a.index1); },
+                  [](A a) { Save604(a.index1); },
+                  {.findButton = true, .findIn = FindIn::ShownColumnsRow1}},
+                 {{605}, [](A a) { Load605(a.index1); }, [](A a) { Save605(a.index1); }},
+                 {{606},
+                  [](A a) { Load606(a.mmc, a.index1); },
+                  [](A a) { Save606(a.index1); },
+                  {.sortKeyColumn = 1,
+                   .portRows = PortRowsDeviceColumn,
+                   .groupList = true,
+                   .groupIndexIsText = true,
+                   .buttonsOff = CutOff | CopyOff | PasteOff,
+                   .findButton = true,
+                   .findIn = FindIn::Column1}},
+                 {{607},
+                  [](A a) { Load607(a.index1); },
+                  [](A a) { Save607(a.index1); },
+                  {.sortKeyColumn = 1, .captions = SheetCaptions::TwoRows, .findButton = true, .findIn = FindIn::Column1}},
+                 {{608},
+                  [](A a) { Load606(a.mmc, a.index1); },
+                  [](A a) { Save608(a.mmc); },
+                  {.sortKeyColumn = 1, .buttonsOff = CutOff | CopyOff | PasteOff, .findButton = true, .findIn = FindIn::Column1}},
+                 {{609},
+                  [](A a) { Load609(a.index1); },
+                  [](A a) { Save608(a.mmc); },
+                  {.sortKeyColumn = 1, .buttonsOff = CutOff | CopyOff | PasteOff, .findButton = true, .findIn = FindIn::Column1}},
+                 {{6000}, [](A) { Load6000(); }, [](A) { Save6000(); }},
+                 {{6011}, [](A a) { Load6011(a.index1); }, [](A a) { Save6011(a.index1); }},
+                 {{6031}, [](A a) { Load6031(a.index1); }, [](A a) { Save6031(a.index1); }},
+             });
     RegisterMmc610Group();
 }
 
@@ -35,22 +59,10 @@ namespace mmc600 {
 
 std::optional<qint16> Mmc603PortBase()
 {
-    const int m = SystemModel;
-    if (m >= 1 && m <= 4)
-        return 326;
-    if (m >= 5 && m <= 8)
-        return 978;
-    if (m >= 9 && m <= 16)
-        return 202;
-    if (m == 17 || m == 18)
-        return 48;
-    if (m >= 19 && m <= 21)
-        return 49;
-    if (m >= 30 && m <= 33)
-        return 712;
-    if (m >= 34 && m <= 37)
-        return 1592;
-    return std::nullopt;
+    const qint16 base = BlockBPortBase();
+    if (base == 0)
+        return std::nullopt;
+    return base;
 }
 
 std::optional<qint16> GroupOfPort(qint32 port, qint32 base)

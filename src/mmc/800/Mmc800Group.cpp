@@ -1,34 +1,71 @@
 #include "mmc/800/Mmc800Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/window/SheetLayout.h"
+#include "shell/common/Globals.h"
+
+namespace {
+
+// 803 offers a third tenant on the models that have one.
+std::optional<TenantEntries> Tenants800(qint16 mmc)
+{
+    if (mmc != 803)
+        return std::nullopt;
+    TenantEntries tenants;
+    if ((SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37))
+        tenants.entries.append(QStringLiteral("3"));
+    return tenants;
+}
+
+} // namespace
 
 // Numbers without a row (800, 806, 813-815, 817-819, 827, 828 and any other) load and save nothing.
 void RegisterMmc800Group()
 {
     using namespace mmc800;
     using A = const SheetArgs &;
+    const SheetArgsProc loadOneCode = [](A a) { LoadOneCode(a.mmc); };
+    const SheetArgsProc saveOneCode = [](A a) { SaveOneCode(a.mmc); };
+    const SheetArgsProc load820 = [](A a) { Load820(a.mmc); };
+    const SheetArgsProc save820 = [](A a) { Save820(a.mmc); };
     RegisterSheetTable(
         800, {
-                 {{801}, [](A) { Load801(); }, [](A) { Save801(); }},
-                 {{802}, [](A a) { Load802(a.index1, a.index2); }, [](A a) { Save802(a.index1); }, {.sortKeyColumn = 0}},
-                 {{803}, [](A a) { Load803(a.index1, a.index2); }, [](A a) { Save803(a.index1, a.index2); }},
-                 {{804}, [](A) { Load804(); }, [](A) { Save804(); }},
+                 {{801}, [](A) { Load801(); }, [](A) { Save801(); }, {.passcodeRow = 1, .buttonsOff = PrintOff}},
+                 {{802},
+                  [](A a) { Load802(a.index1, a.index2); },
+                  [](A a) { Save802(a.index1); },
+                  {.sortKeyColumn = 0, .groupList = true, .findButton = true, .findIn = FindIn::Column0}},
+                 {{803},
+                  [](A a) { Load803(a.index1, a.index2); },
+                  [](A a) { Save803(a.index1, a.index2); },
+                  {.groupList = true, .loadsWhenDrawn = false}},
+                 {{804}, [](A) { Load804(); }, [](A) { Save804(); }, {.captions = SheetCaptions::PairsEveryColumn}},
                  {{805}, [](A) { Load805(); }, [](A) { Save805(); }},
-                 {{807, 8071}, [](A a) { Load807(a.mmc, a.index2); }, [](A a) { Save807(a.mmc, a.index2); }},
+                 {{807, 8071}, [](A a) { Load807(a.mmc, a.index2); }, [](A a) { Save807(a.mmc, a.index2); }, {.groupList = true}},
                  {{808}, [](A) { Load808(); }, [](A) { Save808(); }},
-                 {{809}, [](A a) { LoadOneCode(a.mmc); }, [](A a) { SaveOneCode(a.mmc); }},
+                 {{809}, loadOneCode, saveOneCode},
              });
-    RegisterSheetTable(810, {
-                                {{810}, [](A a) { Load810(a.index2); }, [](A a) { Save810(a.index2); }},
-                                {{811, 812}, [](A a) { LoadOneCode(a.mmc); }, [](A a) { SaveOneCode(a.mmc); }},
-                                {{816}, [](A) { Load816(); }, [](A) { Save816(); }},
-                                {{820, 8201, 8202}, [](A a) { Load820(a.mmc); }, [](A a) { Save820(a.mmc); }},
-                                {{821}, [](A) { Load821(); }, [](A) { Save821(); }},
-                                {{822}, [](A a) { Load822(a.index1); }, [](A) { Save822(); }},
-                                {{823}, [](A a) { Load823(a.index2); }, [](A a) { Save823(a.index2); }, {.sortKeyColumn = 1}},
-                                {{824}, [](A a) { Load824(a.index1); }, [](A) { Save824(); }},
-                                {{825}, [](A a) { Load825(a.index1); }, [](A a) { Save825(a.index1); }},
-                                {{826}, [](A) { Load826(); }, [](A) { Save826(); }},
-                                {{829}, [](A a) { Load829(a.index2); }, [](A a) { Save829(a.index2); }},
-                            });
+    RegisterSheetTable(
+        810,
+        {
+            {{810}, [](A a) { Load810(a.index2); }, [](A a) { Save810(a.index2); }, {.groupList = true}},
+            {{811}, loadOneCode, saveOneCode, {.buttonsOff = PrintOff, .afterUpload = AfterUpload::Disconnect}},
+            {{812}, loadOneCode, saveOneCode, {.afterUpload = AfterUpload::Disconnect}},
+            {{816}, [](A) { Load816(); }, [](A) { Save816(); }, {.groupList = true}},
+            {{820, 8202}, load820, save820},
+            {{8201}, load820, save820, {.hint = 12585}},
+            {{821}, [](A) { Load821(); }, [](A) { Save821(); }},
+            {{822}, [](A a) { Load822(a.index1); }, [](A) { Save822(); }, {.findButton = true, .findIn = FindIn::Column2}},
+            {{823},
+             [](A a) { Load823(a.index2); },
+             [](A a) { Save823(a.index2); },
+             {.sortKeyColumn = 1, .groupList = true, .findButton = true, .findIn = FindIn::Column1StepsFrom1}},
+            {{824}, [](A a) { Load824(a.index1); }, [](A) { Save824(); }, {.findButton = true, .findIn = FindIn::ShownColumns}},
+            {{825}, [](A a) { Load825(a.index1); }, [](A a) { Save825(a.index1); }},
+            {{826}, [](A) { Load826(); }, [](A) { Save826(); }},
+            {{829}, [](A a) { Load829(a.index2); }, [](A a) { Save829(a.index2); }, {.groupList = true, .hint = 12585}},
+        });
+    for (const qint16 group : {800, 810})
+        TenantSelectorRules().Register(group, Tenants800);
+    RegisterCountGrid807();
 }

@@ -65,6 +65,8 @@ void Load807(qint16 mmc, qint16 group);
 // it is not set. The print file shows it alike.
 QString Text807(dao::Recordset &defaults, qint16 mmc, bool fx, int field, dao::Recordset *record);
 void Save807(qint16 mmc, qint16 group);
+// The second grid of the 807 / 8071 sheet (the FX view): one small number per row.
+void RegisterCountGrid807();
 void Load808();
 // The query of the cards the 808 sheet lists, a row each in its order (cabinet_no, slot_no first).
 QString CardQuery808();

@@ -13,11 +13,18 @@
 #include "mmc/800/Mmc800Group.h"
 #include "mmc/800/Sheets800.h"
 
+#include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
+#include "sheet/dispatch/PortGrid.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/LangText.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
+
+#include <QComboBox>
 
 using namespace sheets800;
 
@@ -189,6 +196,54 @@ void Save807(qint16 mmc, qint16 group)
             rs.Close();
         });
     }
+}
+
+// The FX view of the 807 / 8071 sheet: the grid of the group selector's "ALL" entry shows grdForm, any
+// other the FX grid grdToll, whose column 1 holds a count per row (1 to 16 in row 2, else 1 to 8).
+void RegisterCountGrid807()
+{
+    SecondGridRules rules;
+    rules.shown = [](frmChild &sheet, int groupIndex) {
+        const bool all = runtime::Trim(sheet.cboGroup->itemText(groupIndex)) == QLatin1String("ALL");
+        sheet.grdForm->SetVisible(all);
+        sheet.grdToll->SetVisible(!all);
+    };
+    rules.click = [](frmChild &sheet) {
+        grid::FlexGrid &g = *sheet.grdToll;
+        const int row = g.Row();
+        const int col = g.Col();
+        g.SetEditable(col == 1 && row >= g.FixedRows() && row < g.Rows() ? 2 : 0);
+    };
+    rules.keyDown = [](frmChild &sheet) {
+        const grid::FlexGrid &g = *sheet.grdToll;
+        OldCellText = runtime::Trim(g.TextMatrix(g.Row(), g.Col()));
+    };
+    rules.keyPressEdit = [](frmChild &sheet, int row, int &keyAscii) {
+        if (keyAscii == 13 || keyAscii == 8)
+            return;
+        const int limit = row == 2 ? 3 : 2;
+        if (keyAscii >= '0' && keyAscii <= '9' && sheet.grdToll->EditTextWithKey(QChar(keyAscii)).size() <= limit)
+            return;
+        keyAscii = 0;
+    };
+    rules.afterEdit = [](frmChild &sheet, int row, int col, const QString &text) {
+        grid::FlexGrid &g = *sheet.grdToll;
+        const int maximum = row == 2 ? 16 : 8;
+        if (text.isEmpty()) {
+            g.SetTextMatrix(row, col, OldCellText);
+        } else {
+            const double value = runtime::Val(text);
+            if (value < 1 || value > maximum) {
+                ui::MsgBox(GetLangText(2025) + QStringLiteral(" 1 ") + GetLangText(2026) + QLatin1Char(' ') +
+                               QString::number(maximum) + GetLangText(2027),
+                           ui::vbCritical, GetLangText(2028));
+                g.SetTextMatrix(row, col, OldCellText);
+                CellEditAccepted = vbFalse;
+            }
+        }
+    };
+    RegisterSecondGridRules(807, rules);
+    RegisterSecondGridRules(8071, rules);
 }
 
 } // namespace mmc800

@@ -211,8 +211,8 @@ QString Text830(int n, int part, dao::Recordset *record)
 QList<GroupSheet> Sheets830()
 {
     return QList<GroupSheet>{
-               {{830}, Load830, Save830},
-               {{8301}, Load8301, Save8301},
+               {{830}, Load830, Save830, {.afterUpload = AfterUpload::DisconnectIfAsked}},
+               {{8301}, Load8301, Save8301, {.hint = 12585, .afterUpload = AfterUpload::DisconnectIfAsked}},
            } +
            CardSheets() + ListSheets();
 }

@@ -315,7 +315,7 @@ QList<GroupSheet> Sheets834()
                {{834}, Load834, Save834},
                {{8341}, Load8341, Save8341},
                {{835}, Load835, Save835},
-               {{8361}, Load8361, Save8361, {.emptySheet = EmptySheetRule::ByColumns}},
+               {{8361}, Load8361, Save8361, {.emptySheet = EmptySheetRule::ByColumns, .hint = 12585}},
            } +
            Sheets8351() + Sheets837() + Sheets838();
 }

@@ -422,10 +422,17 @@ QList<ShownRow> ShownRows837(int item, bool subSheets, dao::Recordset &items, da
 
 QList<GroupSheet> Sheets837()
 {
-    return {
-        {{837}, Load837, Save837},
-        {{8370, 8371, 8372, 8373, 8374, 8375}, LoadSub, SaveSub},
-    };
+    QList<GroupSheet> sheets = {{{837}, Load837, Save837, {.hint = 12585}}};
+    // The sub-sheets: each shows any item of table 837, the rows of item i with the rules of 8370 + i;
+    // 8370 to 8374 open on the item they are named after. A Save sends table 837.
+    const QList<qint16> subSheets = {8370, 8371, 8372, 8373, 8374, 8375};
+    for (const qint16 mmc : subSheets) {
+        SheetBehaviour behaviour{.groupList = true, .entryRules = subSheets, .uploadTables = {837}};
+        if (mmc <= 8374)
+            behaviour.opensOnEntry = mmc - 8370;
+        sheets.append({{mmc}, LoadSub, SaveSub, behaviour});
+    }
+    return sheets;
 }
 
 } // namespace mmc830

@@ -257,8 +257,8 @@ QList<GroupSheet> ListSheets()
 {
     return {
         {{832}, Load832, Save832},
-        {{8321}, Load8321, Save8321},
-        {{833}, Load833, Save833},
+        {{8321}, Load8321, Save8321, {.groupList = true}},
+        {{833}, Load833, Save833, {.groupList = true, .buttonsOff = CutOff | CopyOff | PasteOff}},
     };
 }
 

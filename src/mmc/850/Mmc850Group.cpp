@@ -8,19 +8,28 @@ void RegisterMmc850Group()
 {
     using namespace mmc850;
     using A = const SheetArgs &;
+    // A view: nothing to save, cut, copy or paste.
+    const SheetBehaviour view = {.buttonsOff = SaveOff | CutOff | CopyOff | PasteOff};
     QList<qint16> noSheet = {855, 857, 858};
     for (qint16 mmc = 861; mmc <= 899; ++mmc)
         noSheet.append(mmc);
-    RegisterSheetTable(850, {
-                                {{850}, [](A) { Load850(); }, {}},
-                                {{851}, [](A) { Load851(); }, {}},
-                                {{852}, [](A) { Load852(); }, [](A) { Save852(); }},
-                                {{853}, [](A a) { Load853(a.index2); }, [](A a) { Save853(a.index2); }, {.sortKeyColumn = 1}},
-                                {{854}, [](A) { Load854(); }, [](A) { Save854(); }},
-                                {{856}, [](A) { Load856(); }, {}},
-                                {{859}, [](A) { Load859(); }, {}},
-                                {{860}, [](A) { Load860(); }, [](A) { Save860(); }},
-                                {{8511}, [](A) { Load8511(); }, [](A) { Save8511(); }},
-                                {noSheet, {}, {}},
-                            });
+    RegisterSheetTable(
+        850, {
+                 {{850}, [](A) { Load850(); }, {}, view},
+                 {{851},
+                  [](A) { Load851(); },
+                  {},
+                  {.buttonsOff = SaveOff | CutOff | CopyOff | PasteOff, .findButton = true, .findIn = FindIn::Column1StepsFrom0}},
+                 {{852}, [](A) { Load852(); }, [](A) { Save852(); }, {.findButton = true, .findIn = FindIn::Column0}},
+                 {{853},
+                  [](A a) { Load853(a.index2); },
+                  [](A a) { Save853(a.index2); },
+                  {.sortKeyColumn = 1, .groupList = true, .findButton = true, .findIn = FindIn::Column1}},
+                 {{854}, [](A) { Load854(); }, [](A) { Save854(); }},
+                 {{856}, [](A) { Load856(); }, {}, view},
+                 {{859}, [](A) { Load859(); }, {}, view},
+                 {{860}, [](A) { Load860(); }, [](A) { Save860(); }},
+                 {{8511}, [](A) { Load8511(); }, [](A) { Save8511(); }},
+                 {noSheet, {}, {}},
+             });
 }

@@ -11,11 +11,6 @@
 
 namespace {
 
-bool IsCountSheet(qint16 mmc)
-{
-    return mmc == 807 || mmc == 8071;
-}
-
 QHash<qint16, SecondGridRules> &RegisteredSecondGrids()
 {
     static QHash<qint16, SecondGridRules> rules;
@@ -42,12 +37,8 @@ void grdToll_Click(frmChild &sheet)
     const int row = g.Row();
     const int col = g.Col();
     OldCellText = g.TextMatrix(row, col);
-    const qint16 mmc = sheet.MmcNumber();
-    if (IsCountSheet(mmc)) {
-        g.SetEditable(col == 1 && row >= g.FixedRows() && row < g.Rows() ? 2 : 0);
-    } else if (const auto &click = SecondGridRulesOf(mmc).click) {
+    if (const auto &click = SecondGridRulesOf(sheet.MmcNumber()).click)
         click(sheet);
-    }
 }
 
 void grdToll_DblClick(frmChild &sheet)
@@ -58,10 +49,8 @@ void grdToll_DblClick(frmChild &sheet)
 
 void grdToll_KeyDown(frmChild &sheet)
 {
-    if (IsCountSheet(sheet.MmcNumber())) {
-        const grid::FlexGrid &g = *sheet.grdToll;
-        OldCellText = runtime::Trim(g.TextMatrix(g.Row(), g.Col()));
-    }
+    if (const auto &keyDown = SecondGridRulesOf(sheet.MmcNumber()).keyDown)
+        keyDown(sheet);
 }
 
 void grdToll_BeforeEdit(frmChild &sheet, int col)
@@ -73,15 +62,7 @@ void grdToll_BeforeEdit(frmChild &sheet, int col)
 
 void grdToll_KeyPressEdit(frmChild &sheet, int row, int &keyAscii)
 {
-    const qint16 mmc = sheet.MmcNumber();
-    if (IsCountSheet(mmc)) {
-        if (keyAscii == 13 || keyAscii == 8)
-            return;
-        const int limit = row == 2 ? 3 : 2;
-        if (keyAscii >= '0' && keyAscii <= '9' && sheet.grdToll->EditTextWithKey(QChar(keyAscii)).size() <= limit)
-            return;
-        keyAscii = 0;
-    } else if (const auto &keyPressEdit = SecondGridRulesOf(mmc).keyPressEdit) {
+    if (const auto &keyPressEdit = SecondGridRulesOf(sheet.MmcNumber()).keyPressEdit) {
         keyPressEdit(sheet, row, keyAscii);
     } else {
         keyAscii = 0;
@@ -98,21 +79,6 @@ void grdToll_AfterEdit(frmChild &sheet, int row, int col)
     const qint16 mmc = sheet.MmcNumber();
     if (const auto &afterEdit = SecondGridRulesOf(mmc).afterEdit)
         afterEdit(sheet, row, col, text);
-    if (IsCountSheet(mmc)) {
-        const int maximum = row == 2 ? 16 : 8;
-        if (text.isEmpty()) {
-            g.SetTextMatrix(row, col, OldCellText);
-        } else {
-            const double value = runtime::Val(text);
-            if (value < 1 || value > maximum) {
-                ui::MsgBox(GetLangText(2025) + QStringLiteral(" 1 ") + GetLangText(2026) + QLatin1Char(' ') +
-                               QString::number(maximum) + GetLangText(2027),
-                           ui::vbCritical, GetLangText(2028));
-                g.SetTextMatrix(row, col, OldCellText);
-                CellEditAccepted = vbFalse;
-            }
-        }
-    }
     sheet.Modified = vbTrue;
 }
 

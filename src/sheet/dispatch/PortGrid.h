@@ -1,7 +1,7 @@
 #pragma once
-// The port grid grdToll of a sheet window: on the MMC 807 and 8071 sheets one small number per row;
-// a sheet whose second grid has rules of its own (the card configuration sheet) has them registered
-// by its group (RegisterSecondGridRules).
+// The port grid grdToll of a sheet window: a sheet whose second grid has rules of its own (the card
+// configuration sheet, the counts of MMC 807 and 8071) has them registered by its group
+// (RegisterSecondGridRules).
 #include <QString>
 
 #include <functional>
@@ -11,8 +11,13 @@ class frmChild;
 // What the second grid of one MMC's sheet does, registered by the group of that sheet. Each step may
 // be empty: the grid then does what it does on a sheet without rules of its own.
 struct SecondGridRules {
+    // After a load of the sheet (`group` the index of the group selector): shows the grids the sheet
+    // shows; without a rule grdForm shows.
+    std::function<void(frmChild &sheet, int group)> shown;
     // grdToll clicked: decides whether its current cell may be edited.
     std::function<void(frmChild &sheet)> click;
+    // A key pressed on grdToll (not in its editor).
+    std::function<void(frmChild &sheet)> keyDown;
     // Before an edit of column `col` of grdToll (its list has just been emptied).
     std::function<void(frmChild &sheet, int col)> beforeEdit;
     // A key typed into the editor of grdToll; setting keyAscii to 0 refuses it (without a rule

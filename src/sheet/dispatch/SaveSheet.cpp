@@ -14,6 +14,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "sheet/window/CellRule.h"
+#include "sheet/window/SheetLayout.h"
 #include "sheet/window/SheetWindow.h"
 
 #include <QComboBox>
@@ -247,25 +248,17 @@ bool CatchUpStaleSheet(frmChild &sheet, QString *told)
 
 QList<qint16> UploadTablesOf(qint16 sheetMmc)
 {
-    if (sheetMmc == 999)
-        return {999, 9991};
-    if (sheetMmc == 750)
-        return {899, 750};
-    if (sheetMmc == 218) // the device and number of its ports change with it
-        return {218, 724, 9991};
-    if (sheetMmc == 427) // the device of both ports of each pair changes with it
-        return {427, 724, 9991};
-    if (sheetMmc >= 8370 && sheetMmc <= 8375) // one record of table 837 each
-        return {837};
-    return {sheetMmc};
+    const QList<qint16> tables = BehaviourOf(sheetMmc).uploadTables;
+    return tables.isEmpty() ? QList<qint16>{sheetMmc} : tables;
 }
 
 SaveOutcome SaveForEachMMC(qint16 sheetMmc, qint16 tenantIndex, qint16 groupIndex)
 {
     SaveOutcome outcome;
     const bool edited = SheetModified == vbTrue;
-    // `sheetMmc` is the number the sheet and its TREE_TEXT row go by; the saver is that of the sub-sheet.
-    const qint16 mmc = sheetMmc != 845 ? sheetMmc : groupIndex == 0 ? qint16(8450) : qint16(8451);
+    // `sheetMmc` is the number the sheet and its TREE_TEXT row go by; the saver is that of the sub-sheet
+    // it is drawn as.
+    const qint16 mmc = LayoutMmcOf(sheetMmc, groupIndex);
 
     const SheetProc saver = SheetSaverFor(mmc);
     if (!saver) {

@@ -22,7 +22,8 @@ struct SaveOutcome {
                                 // save changed none of the sheet's tables and named no other
 };
 
-// The save dispatcher. The sheet of MMC 845 is saved as 8450 (group index 0) or 8451. Opens
+// The save dispatcher. A sheet drawn as one of its sub-sheets (SheetBehaviour::drawnAs) is saved as
+// the one of its group index. Opens
 // SaveSheetItemRs and SaveSheetDefaultRs for the MMC, runs the saver of its group (SheetGroups.h)
 // inside one transaction of SystemDb and closes both recordsets. When any step of the saver failed,
 // or an error ended it, or (on line) a table to send has no TREE_TEXT row, everything the saver wrote
@@ -46,8 +47,7 @@ SaveOutcome SaveForEachMMC(qint16 sheetMmc, qint16 tenantIndex, qint16 groupInde
 // `told`, when given, receives what the user was told.
 bool CatchUpStaleSheet(frmChild &sheet, QString *told = nullptr);
 
-// The tables an on-line save of the sheet of `sheetMmc` sends, in order: 999 and 9991 for MMC 999,
-// 899 and 750 for MMC 750, 218 (or 427), 724 and 9991 for MMC 218 (427), 837 for its sheets 8370 to
-// 8375, else the MMC's own table. A saver that changed another table as well names it to its
-// SaveContext (AlsoSend), and the save sends it after these.
+// The tables an on-line save of the sheet of `sheetMmc` sends, in order, as its group registered them
+// (SheetBehaviour::uploadTables), else the MMC's own table. A saver that changed another table as well
+// names it to its SaveContext (AlsoSend), and the save sends it after these.
 QList<qint16> UploadTablesOf(qint16 sheetMmc);

@@ -1,5 +1,6 @@
 #include "sheet/dispatch/SetSheet.h"
 
+#include "sheet/dispatch/PortGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/rules/RuleSupport.h"
@@ -19,9 +20,23 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <stdexcept>
+
 namespace {
 
 using rules::RowApplies;
+
+// What the sheet of `mmc` does besides its load and save (BehaviourOf), for the port rows, which a
+// print reads too, also before any group is registered: then what a sheet without a rule of its own
+// does.
+SheetBehaviour BehaviourOrDefault(qint16 mmc)
+{
+    try {
+        return BehaviourOf(mmc);
+    } catch (const std::logic_error &) {
+        return {};
+    }
+}
 
 // Language texts of a load that failed part-way.
 constexpr qint16 TextTableNotRead = 2464;      // which tables of the file could not be read (%1)
@@ -46,8 +61,8 @@ void ShowEmptySheet(frmChild &sheet, qint16 mmc)
         LoadStep([&] { ui::MsgBox(GetLangText(2247), ui::vbInformation, GetLangText(2250)); });
     LoadStep([&] { sheet.SetButtonEnabled(FnSave, false); });
     LoadStep([&] { sheet.SetButtonEnabled(FnPrint, false); });
-    if (mmc == 117 || mmc == 118) {
-        LoadStep([&] { Need(sheet.lblInfo).setText(GetLangText(mmc == 117 ? 12581 : 12582)); });
+    if (const qint16 hint = BehaviourOf(mmc).emptyHint) {
+        LoadStep([&] { Need(sheet.lblInfo).setText(GetLangText(hint)); });
         LoadStep([&] { Need(sheet.lblInfo).setVisible(true); });
     }
 }
@@ -107,19 +122,16 @@ void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool lo
 {
     // Which grid shows.
     LoadStep([&] {
-        if (mmc == 807 || mmc == 8071) {
-            const bool all = runtime::Trim(Need(sheet.cboGroup).itemText(groupIndex)) == QLatin1String("ALL");
-            Need(sheet.grdForm).SetVisible(all);
-            Need(sheet.grdToll).SetVisible(!all);
-        } else {
+        if (const auto &shown = SecondGridRulesOf(mmc).shown)
+            shown(sheet, groupIndex);
+        else
             Need(sheet.grdForm).SetVisible(true);
-        }
     });
-    // The system passcode of MMC 801 (row 1) is never shown in the clear, nor while it is typed.
-    if (mmc == 801)
+    // A passcode row (the system passcode of MMC 801) is never shown in the clear, nor while it is typed.
+    if (const int row = BehaviourOf(mmc).passcodeRow; row >= 0)
         LoadStep([&] {
-            if (Need(sheet.grdForm).Rows() > 1)
-                Need(sheet.grdForm).SetRowMasked(1, true);
+            if (Need(sheet.grdForm).Rows() > row)
+                Need(sheet.grdForm).SetRowMasked(row, true);
         });
 
     // Captions and cells are read whole: a shown column is widened to its widest line, before any
@@ -327,7 +339,7 @@ bool IsType4GroupPort(qint16 portNo, qint16 tenantIndex)
     return type4;
 }
 
-void AddPortsOfType(grid::FlexGrid &g, qint16 mmc, qint16 tenantIndex, int device)
+void AddPortsOfType(grid::FlexGrid &g, unsigned rule, qint16 tenantIndex, int device)
 {
     const int t = tenantIndex + 1;
     dao::Recordset ports;
@@ -342,17 +354,17 @@ void AddPortsOfType(grid::FlexGrid &g, qint16 mmc, qint16 tenantIndex, int devic
     for (; !ports.EOF(); ports.MoveNext()) {
         qint16 portNo = 0;
         LoadStep([&] { portNo = runtime::CInt(ports.Value(0)); });
-        if (mmc == 741 && base > 0 && portNo >= base && IsType4GroupPort(portNo, tenantIndex))
+        if ((rule & PortRowsNoType4Groups) && base > 0 && portNo >= base && IsType4GroupPort(portNo, tenantIndex))
             continue;
         LoadStep([&] { g.SetTextMatrix(SetSheetIndex2, 0, ports.Value(0)); });
         LoadStep([&] { g.SetTextMatrix(SetSheetIndex2, 1, ports.Value(tenantIndex + 2)); });
-        if (mmc == 606)
+        if (rule & PortRowsDeviceColumn)
             LoadStep([&] { g.SetTextMatrix(SetSheetIndex2, 2, ports.Value(1)); });
         ++SetSheetIndex2;
     }
 }
 
-// MMC 735: the group ports of the groups of type 3 of the tenant.
+// The group ports of the groups of type 3 of the tenant (PortRowsType3Groups).
 void AddType3GroupPorts(grid::FlexGrid &g, qint16 tenantIndex)
 {
     dao::Recordset numbering;
@@ -443,16 +455,17 @@ QList<int> LineTypeDevices(qint16 mmc)
 
 namespace {
 
-// `sheet`: the rows are the sheet's own (303 then empties their port and number cells, its rows
-// showing records rather than ports); else they are read for the ports the sheet lists.
+// `sheet`: the rows are the sheet's own (PortRowsBlankOnSheet then empties their port and number
+// cells, its rows showing records rather than ports); else they are read for the ports the sheet lists.
 void FillPortRows(grid::FlexGrid *g, qint16 mmc, qint16 tenantIndex, bool sheet)
 {
     const QList<int> devices = LineTypeDevices(mmc);
+    const unsigned rule = BehaviourOrDefault(mmc).portRows;
 
     LoadStep([&] { g->Clear(1); });
     SetSheetIndex2 = qint16(g->FixedRows());
 
-    if (mmc == 849) {
+    if (rule & PortRowsZubFirst) {
         LoadStep([&] { g->SetRows(SetSheetIndex2 + 1); });
         LoadStep([&] { g->SetTextMatrix(SetSheetIndex2, 0, QStringLiteral("0")); });
         LoadStep([&] { g->SetTextMatrix(SetSheetIndex2, 1, QStringLiteral("ZUB")); });
@@ -460,14 +473,14 @@ void FillPortRows(grid::FlexGrid *g, qint16 mmc, qint16 tenantIndex, bool sheet)
     }
 
     for (int device : devices)
-        AddPortsOfType(*g, mmc, tenantIndex, device);
+        AddPortsOfType(*g, rule, tenantIndex, device);
 
-    if (mmc == 735)
+    if (rule & PortRowsType3Groups)
         AddType3GroupPorts(*g, tenantIndex);
 
     LoadStep([&] { g->SetRows(SetSheetIndex2); });
 
-    if (mmc == 303 && sheet) {
+    if ((rule & PortRowsBlankOnSheet) && sheet) {
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
             LoadStep([&] { g->SetTextMatrix(r, 0, QString()); });
             LoadStep([&] { g->SetTextMatrix(r, 1, QString()); });
@@ -490,7 +503,8 @@ QList<int> PortRowsOf(qint16 mmc, qint16 tenantIndex)
     QList<int> key;
     if (PortRowsKeptCount > 0) {
         key = LineTypeDevices(mmc);
-        key << -1 << tenantIndex << (mmc == 735 || mmc == 741 || mmc == 849 ? mmc : 0);
+        const unsigned own = PortRowsZubFirst | PortRowsNoType4Groups | PortRowsType3Groups;
+        key << -1 << tenantIndex << ((BehaviourOrDefault(mmc).portRows & own) ? mmc : 0);
         if (const auto kept = KeptPortRows.constFind(key); kept != KeptPortRows.constEnd())
             return *kept;
     }

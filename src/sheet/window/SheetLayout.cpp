@@ -8,6 +8,7 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 #include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetWindow.h"
 
@@ -31,22 +32,6 @@ int DigitAt(const QString &text, int position) // 1-based; a missing or non-digi
     return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) ? ch.digitValue() : 0;
 }
 
-QString Caption(dao::Recordset &rs, int n)
-{
-    qint16 number = qint16(n);
-    qint16 flag = 0;
-    qint16 second = 0;
-    return GetHeaderText(rs, number, flag, second);
-}
-
-QString Caption2(dao::Recordset &rs, int a, int b)
-{
-    qint16 number = qint16(a);
-    qint16 flag = vbTrue;
-    qint16 second = qint16(b);
-    return GetHeaderText(rs, number, flag, second);
-}
-
 // Sets the selector's text; when it names an entry that entry becomes the selected one. Raises no click.
 void SetComboText(QComboBox *box, const QString &text)
 {
@@ -64,18 +49,10 @@ void RunningCaptions(grid::FlexGrid &g, dao::Recordset &rs)
     for (int r = 0; r < g.Rows(); ++r) {
         const int last = r < g.FixedRows() ? g.Cols() : std::min(g.FixedCols(), g.Cols());
         for (int c = 0; c < last; ++c) {
-            const QString text = Caption(rs, n);
+            const QString text = SheetCaption(rs, n);
             SkipOnError([&] { g.SetTextMatrix(r, c, text); });
             ++n;
         }
-    }
-}
-
-void TwoCaptionHeaderRow(grid::FlexGrid &g, dao::Recordset &rs)
-{
-    for (int c = 0; c < g.Cols(); ++c) {
-        const QString text = Caption(rs, 2 * c) + QStringLiteral("\r\n") + Caption(rs, 2 * c + 1);
-        SkipOnError([&] { g.SetTextMatrix(0, c, text); });
     }
 }
 
@@ -83,15 +60,66 @@ void TwoCaptionHeaderRow(grid::FlexGrid &g, dao::Recordset &rs)
 
 qint16 LayoutMmcOf(qint16 mmc, qint16 groupIndex)
 {
-    if (mmc == 845)
-        return groupIndex == 0 ? 8450 : 8451;
+    const QList<qint16> drawnAs = BehaviourOf(mmc).drawnAs;
+    if (drawnAs.size() >= 2)
+        return groupIndex == 0 ? drawnAs[0] : drawnAs[1];
     return mmc;
 }
 
-QString Mmc997RangeLabel(int k)
+GroupHooks<CaptionsProc> &CaptionRules()
 {
-    const auto hex2 = [](int v) { return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper(); };
-    return hex2(16 * k) + QStringLiteral(" ~ ") + hex2(16 * k + 15);
+    static GroupHooks<CaptionsProc> hooks;
+    return hooks;
+}
+
+GroupHooks<TenantEntriesProc> &TenantSelectorRules()
+{
+    static GroupHooks<TenantEntriesProc> hooks;
+    return hooks;
+}
+
+QString SheetCaption(dao::Recordset &rs, int n)
+{
+    qint16 number = qint16(n);
+    qint16 flag = 0;
+    qint16 second = 0;
+    return GetHeaderText(rs, number, flag, second);
+}
+
+QString SheetCaptionPair(dao::Recordset &rs, int a, int b)
+{
+    qint16 number = qint16(a);
+    qint16 flag = vbTrue;
+    qint16 second = qint16(b);
+    return GetHeaderText(rs, number, flag, second);
+}
+
+void SetCaption(grid::FlexGrid &g, int row, int col, const QString &text)
+{
+    SkipOnError([&] { g.SetTextMatrix(row, col, text); });
+}
+
+void TwoCaptionHeaderRow(grid::FlexGrid &g, dao::Recordset &rs)
+{
+    for (int c = 0; c < g.Cols(); ++c) {
+        const QString text = SheetCaption(rs, 2 * c) + QStringLiteral("\r\n") + SheetCaption(rs, 2 * c + 1);
+        SkipOnError([&] { g.SetTextMatrix(0, c, text); });
+    }
+}
+
+void TwoCaptionRows(grid::FlexGrid &g, dao::Recordset &rs)
+{
+    for (int r = 0; r <= 1; ++r)
+        for (int c = 0; c < g.Cols(); ++c)
+            SetCaption(g, r, c, SheetCaption(rs, 2 * c + r));
+}
+
+void PairCaptionsAfterFixed(grid::FlexGrid &g, dao::Recordset &rs)
+{
+    const int cols = g.Cols();
+    SetCaption(g, 0, 1, SheetCaption(rs, 1));
+    for (int c = g.FixedCols(); c < cols; ++c)
+        SetCaption(g, 0, c, SheetCaptionPair(rs, c, cols + c));
 }
 
 void ApplyMergeString(grid::FlexGrid &g, const QVariant &value)
@@ -118,64 +146,17 @@ void ApplyMergeString(grid::FlexGrid &g, const QVariant &value)
 
 void WriteSheetCaptions(grid::FlexGrid &g, qint16 mmc, dao::Recordset &rs)
 {
-    const int cols = g.Cols();
-    const auto set = [&g](int r, int c, const QString &text) { SkipOnError([&] { g.SetTextMatrix(r, c, text); }); };
-
-    if (In(mmc, {110, 300, 400, 503, 831, 849, 1101})) {
-        TwoCaptionHeaderRow(g, rs);
-    } else if (In(mmc, {112, 114, 607, 997})) {
-        for (int r = 0; r <= 1; ++r)
-            for (int c = 0; c < cols; ++c)
-                set(r, c, Caption(rs, 2 * c + r));
-        if (mmc == 997)
-            for (int k = 0; k <= 15; ++k)
-                set(1, 6 + k, Mmc997RangeLabel(k));
-    } else if (In(mmc, {425, 4251})) {
-        SkipOnError([&] { g.SetMergeCells(grid::MergeFixedOnly); });
-        SkipOnError([&] { g.SetMergeRow(0, true); });
-        // Column 0 shows each pair's port: it carries its caption like the other columns.
-        set(0, 0, Caption(rs, 0));
-        set(0, 1, Caption(rs, 1));
-        set(0, 2, Caption(rs, 2));
-        for (int c = g.FixedCols(); c < cols; ++c)
-            set(0, c, Caption2(rs, c, cols + c));
-    } else if (In(mmc, {413, 415, 430, 502})) {
-        if (mmc == 430) // its column 0 shows the port
-            set(0, 0, Caption(rs, 0));
-        set(0, 1, Caption(rs, 1));
-        for (int c = g.FixedCols(); c < cols; ++c)
-            set(0, c, Caption2(rs, c, cols + c));
-    } else if (mmc == 804) {
-        for (int c = 0; c < cols; ++c)
-            set(0, c, Caption2(rs, c, cols + c));
-    } else if (mmc == 733 || mmc == 734) {
-        int n = 0;
-        for (int r = 0; r < g.FixedRows(); ++r) {
-            for (int c = 0; c < cols; ++c, ++n) {
-                QString text;
-                if (mmc == 733) {
-                    if (n == 1 || n == 8 || (n >= 21 && n <= 25))
-                        text = Caption2(rs, n, cols + n);
-                    else if (n == 27 || n == 34 || (n >= 47 && n <= 51))
-                        text = Caption2(rs, n - cols, n);
-                    else
-                        text = Caption(rs, n);
-                } else {
-                    if (n == 0)
-                        text = Caption2(rs, 0, cols);
-                    else if (n == 6)
-                        text = Caption2(rs, 6 - cols, 6);
-                    else
-                        text = Caption(rs, n);
-                }
-                set(r, c, text);
-            }
-        }
-    } else if (mmc == 615 && ActiveVersion >= 200) {
-        TwoCaptionHeaderRow(g, rs);
-        set(1, 0, Caption(rs, 2 * cols));
-    } else {
-        RunningCaptions(g, rs);
+    if (const CaptionsProc own = CaptionRules().For(mmc); own && own(g, mmc, rs))
+        return;
+    switch (BehaviourOf(mmc).captions) {
+    case SheetCaptions::TwoPerColumn: TwoCaptionHeaderRow(g, rs); break;
+    case SheetCaptions::TwoRows: TwoCaptionRows(g, rs); break;
+    case SheetCaptions::PairsAfterFixed: PairCaptionsAfterFixed(g, rs); break;
+    case SheetCaptions::PairsEveryColumn:
+        for (int c = 0; c < g.Cols(); ++c)
+            SetCaption(g, 0, c, SheetCaptionPair(rs, c, g.Cols() + c));
+        break;
+    case SheetCaptions::Running: RunningCaptions(g, rs); break;
     }
 }
 
@@ -186,8 +167,8 @@ void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
         return;
     grid::FlexGrid &g = *sheet->grdForm;
 
-    // The MMC 845 sheet is one of two sub-sheets; the editing rules find its number in txtTemp.
-    if (mmc == 845) {
+    // A sheet drawn as one of its sub-sheets: the editing rules find the sub-sheet's number in txtTemp.
+    if (!BehaviourOf(mmc).drawnAs.isEmpty()) {
         mmc = LayoutMmcOf(mmc, groupIndex);
         sheet->txtTemp->setText(QString::number(mmc));
     }
@@ -247,32 +228,23 @@ void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
     const QString flags = found && !runtime::IsNull(field(1)) ? field(1).toString() : QString();
     const bool tenantOn = DigitAt(flags, 1) >= 1;
     const bool groupOn = DigitAt(flags, 2) >= 1;
+    // The tenants a sheet offers: "1" and "2", shown on the models below 9 and from 30 on, where its
+    // group gives no others.
+    const TenantEntriesProc ownTenants = TenantSelectorRules().For(mmc);
+    const TenantEntries tenants = ownTenants ? ownTenants(mmc).value_or(TenantEntries{}) : TenantEntries{};
     if (!tenantOn) {
         sheet->lblTenant->hide();
         sheet->cboTenant->hide();
     } else {
-        sheet->lblTenant->setText(Caption(captions, 300));
+        sheet->lblTenant->setText(SheetCaption(captions, 300));
         sheet->lblTenant->show();
         sheet->cboTenant->show();
         const QSignalBlocker block(sheet->cboTenant);
-        if (mmc == 701) {
-            int n = 30;
-            if (SystemModel == 17 || SystemModel == 18)
-                n = 4;
-            else if (SystemModel >= 19 && SystemModel <= 29)
-                n = 10;
-            for (int i = 1; i <= n; ++i)
-                sheet->cboTenant->addItem(QString::number(i));
-            sheet->cboTenant->addItem(GetLangText(8612));
-        } else {
-            sheet->cboTenant->addItem(QStringLiteral("1"));
-            sheet->cboTenant->addItem(QStringLiteral("2"));
-            if (mmc == 803 && ((SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37)))
-                sheet->cboTenant->addItem(QStringLiteral("3"));
-            if (SystemModel >= 17 && SystemModel <= 29) {
-                sheet->lblTenant->hide();
-                sheet->cboTenant->hide();
-            }
+        for (const QString &entry : tenants.entries)
+            sheet->cboTenant->addItem(entry);
+        if (!tenants.everyModel && SystemModel >= 17 && SystemModel <= 29) {
+            sheet->lblTenant->hide();
+            sheet->cboTenant->hide();
         }
         SetComboText(sheet->cboTenant, QStringLiteral("1"));
     }
@@ -280,11 +252,11 @@ void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
         sheet->lblGroup->hide();
         sheet->cboGroup->hide();
     } else {
-        sheet->lblGroup->setText(Caption(captions, 301));
+        sheet->lblGroup->setText(SheetCaption(captions, 301));
         sheet->lblGroup->show();
         sheet->cboGroup->show();
     }
-    if (SystemModel >= 9 && SystemModel <= 16 && mmc != 701) {
+    if (SystemModel >= 9 && SystemModel <= 16 && !tenants.everyModel) {
         sheet->lblTenant->hide();
         sheet->cboTenant->hide();
     }
@@ -332,7 +304,7 @@ void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
         // Heights.
         const QVariant defaultHeight = field(7);
         for (int r = 0; r < g.FixedRows(); ++r) {
-            SkipOnError([&] { g.SetRowHeightMin((mmc == 601 || mmc == 603) ? 0 : 350); });
+            SkipOnError([&] { g.SetRowHeightMin(BehaviourOf(mmc).fixedRowHeightMin); });
             const QVariant own = r <= 4 ? field(31 + r) : QVariant();
             const QVariant h = runtime::IsNull(own) ? defaultHeight : own;
             if (!runtime::IsNull(h))
@@ -346,13 +318,9 @@ void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
     SkipOnError([&] { draw.Close(); });
     SkipOnError([&] { captions.Close(); });
 
-    static const std::initializer_list<int> groupListMmcs = {
-        105,  117,  118,  210,  304,  314,  426,  433,  501,  506,  510,  512,  606,  614,  701,  709,  712,  716,
-        722,  723,  724,  732,  802,  803,  807,  810,  816,  823,  829,  833,  847,  853,  997,  999,  1081, 3041,
-        3141, 4261, 4331, 7091, 7092, 8071, 8321, 8351, 8370, 8371, 8372, 8373, 8374, 8375, 8450, 8451, 8480};
-    if (In(mmc, groupListMmcs))
+    if (BehaviourOf(mmc).groupList)
         SkipOnError([&] { SetGroupList(mmc, tenantIndex, groupIndex); });
 
-    if (mmc != 803)
+    if (BehaviourOf(mmc).loadsWhenDrawn)
         SetForEachMMC(mmc, tenantIndex, groupIndex);
 }

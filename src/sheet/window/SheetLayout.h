@@ -3,20 +3,27 @@
 // sheet_draw row and its mmc_text captions, sets up the tenant and group selectors, has the group list
 // filled (SetGroupList) and hands the sheet to the load dispatcher (SetForEachMMC).
 #include "platform/dao/Dao.h"
+#include "sheet/dispatch/GroupHooks.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
 
 namespace grid {
 class FlexGrid;
 }
 
-// Lays out and loads the active sheet window. MMC 845 is laid out and loaded as 8450 (group index 0)
-// or 8451, and that number is written into the window's txtTemp. Tenant and group index are handed on
+// Lays out and loads the active sheet window. A sheet drawn as one of its sub-sheets (SheetBehaviour::
+// drawnAs: MMC 845 as 8450 for group index 0, else 8451) is laid out and loaded as that one, and its
+// number is written into the window's txtTemp. Tenant and group index are handed on
 // to SetGroupList and SetForEachMMC. Without an applicable sheet_draw row: message 2340 (title 2341)
 // and nothing more is done.
 void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex);
 
-// The sub-sheet an MMC is laid out as: 845 -> 8450 (group index 0) or 8451; any other MMC itself.
+// The sub-sheet an MMC is laid out as (SheetBehaviour::drawnAs: 845 -> 8450 for group index 0, else
+// 8451); any other MMC itself.
 qint16 LayoutMmcOf(qint16 mmc, qint16 groupIndex);
 
 // Applies a merge string (field 8 of sheet_draw) to a grid: its first digit becomes MergeCells, then
@@ -24,9 +31,31 @@ qint16 LayoutMmcOf(qint16 mmc, qint16 groupIndex);
 // grid's merge settings alone; a Null string sets mode 0 and clears every flag.
 void ApplyMergeString(grid::FlexGrid &grid, const QVariant &mergeString);
 
-// The range label of column 6 + k of the MMC 997 sheet: "00 ~ 0F" for k = 0 ... "F0 ~ FF" for k = 15.
-QString Mmc997RangeLabel(int k);
-
 // Writes the fixed-cell captions of an MMC into the grid, for its present geometry, from a recordset
-// of the MMC's mmc_text rows (caption n = GetHeaderText of n; caption a/b = a, LF CR, b).
+// of the MMC's mmc_text rows (caption n = GetHeaderText of n; caption a/b = a, LF CR, b): as its group
+// writes them (CaptionRules), else as its SheetBehaviour::captions says.
 void WriteSheetCaptions(grid::FlexGrid &grid, qint16 mmc, dao::Recordset &captions);
+
+// The captions of a sheet whose group writes them with code of its own: true when it wrote them; a
+// group without a procedure, or one that returns false, leaves them to SheetBehaviour::captions.
+using CaptionsProc = std::function<bool(grid::FlexGrid &grid, qint16 mmc, dao::Recordset &captions)>;
+GroupHooks<CaptionsProc> &CaptionRules();
+
+// What the captions are made of: caption n, the pair a/b, one caption set into a cell (a failure
+// skipped), and the shared layouts of SheetCaptions (TwoPerColumn, TwoRows, PairsAfterFixed).
+QString SheetCaption(dao::Recordset &captions, int n);
+QString SheetCaptionPair(dao::Recordset &captions, int first, int second);
+void SetCaption(grid::FlexGrid &grid, int row, int col, const QString &text);
+void TwoCaptionHeaderRow(grid::FlexGrid &grid, dao::Recordset &captions);
+void TwoCaptionRows(grid::FlexGrid &grid, dao::Recordset &captions);
+void PairCaptionsAfterFixed(grid::FlexGrid &grid, dao::Recordset &captions);
+
+// The entries of a sheet's tenant selector, where its group gives others than "1" and "2" (which
+// show on the models below 9 and from 30 on): `everyModel`, they show on every model.
+struct TenantEntries {
+    QStringList entries = {QStringLiteral("1"), QStringLiteral("2")};
+    bool everyModel = false;
+};
+// Nothing: the sheet offers "1" and "2".
+using TenantEntriesProc = std::function<std::optional<TenantEntries>(qint16 mmc)>;
+GroupHooks<TenantEntriesProc> &TenantSelectorRules();

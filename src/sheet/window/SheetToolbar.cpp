@@ -16,6 +16,7 @@
 #include "shell/main/MainHooks.h"
 #include "sheet/dispatch/SaveSheet.h"
 #include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/window/SheetClipboard.h"
 #include "sheet/window/CellRule.h"
@@ -214,7 +215,8 @@ void SaveSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
                        failure.title.isEmpty() ? GetLangText(2301) : failure.title);
             return;
         }
-        if (sheetMmc == 811 || sheetMmc == 812 || ((sheetMmc == 830 || sheetMmc == 8301) && DisconnectAfterUpload == vbTrue)) {
+        const AfterUpload after = BehaviourOf(sheetMmc).afterUpload;
+        if (after == AfterUpload::Disconnect || (after == AfterUpload::DisconnectIfAsked && DisconnectAfterUpload == vbTrue)) {
             sheet.UnsentUploads.clear();
             OnlineFlag = vbFalse;
             if (Services().DisconnectFromSystem)
@@ -239,9 +241,10 @@ void PrintSheet(frmChild &sheet)
 {
     const qint16 mmc = sheet.MmcNumber();
     const SheetServices &print = SheetHooks();
-    if ((mmc == 722 || mmc == 723) && (sheet.grdForm->Rows() == 9 || sheet.grdForm->Rows() == 45))
+    const SheetPrint kind = BehaviourOf(mmc).print;
+    if (kind == SheetPrint::KeyLabels && (sheet.grdForm->Rows() == 9 || sheet.grdForm->Rows() == 45))
         print.ShowKeyPrint();
-    else if (mmc == 108 || mmc == 409 || mmc == 1081)
+    else if (kind == SheetPrint::Workbook)
         print.ExportSheetToExcel(mmc);
     else
         print.ShowPrintPreview();

@@ -1,6 +1,7 @@
 #include "sheet/window/SheetWindow.h"
 
 #include "sheet/dispatch/PortGrid.h"
+#include "sheet/dispatch/SheetGroups.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
@@ -28,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <stdexcept>
 #include <initializer_list>
 #include <utility>
 
@@ -77,50 +79,17 @@ void Place(QWidget *w, int left, int top, int width, int height)
     w->setGeometry(left / Twips, top / Twips, std::max(1, width / Twips), std::max(1, height / Twips));
 }
 
-// Tooltip text numbers of the toolbar buttons (the button's tag); 0 for none.
-int ButtonTag(int index)
-{
-    switch (index) {
-    case 1: return 170;
-    case 3: return 171;
-    case 5: return 172;
-    case 6: return 173;
-    case 7: return 174;
-    case 9: return 175;
-    case 11: return 176;
-    case 12: return 177;
-    case 14: return 178;
-    case 16: return 179;
-    case 18: return 180;
-    case 19: return 181;
-    case 20: return 181;
-    default: return 0;
-    }
-}
-
-bool IsSeparatorIndex(int index)
-{
-    return index == 2 || index == 4 || index == 8 || index == 10 || index == 13 || index == 15 || index == 17 || index == 19;
-}
-
-const char *ButtonCaption(int index)
-{
-    switch (index) {
-    case 1: return "Save";
-    case 3: return "Print";
-    case 5: return "Cut";
-    case 6: return "Copy";
-    case 7: return "Paste";
-    case 9: return "Find";
-    case 11: return "Previous";
-    case 12: return "Next";
-    case 14: return "Help";
-    case 16: return "Close";
-    case 18: return "Reload";
-    case 20: return "Repeat";
-    default: return "";
-    }
-}
+// The toolbar's buttons by index 1..20: the caption (nullptr: a separator) and the number of the
+// language text of the tooltip (0: none).
+struct ToolbarButton {
+    const char *caption;
+    int tag;
+};
+constexpr ToolbarButton ToolbarButtons[SheetToolbarButtonCount] = {
+    {"Save", 170}, {nullptr, 0},   {"Print", 171}, {nullptr, 0},      {"Cut", 172},   {"Copy", 173},   {"Paste", 174},
+    {nullptr, 0},  {"Find", 175},  {nullptr, 0},   {"Previous", 176}, {"Next", 177},  {nullptr, 0},    {"Help", 178},
+    {nullptr, 0},  {"Close", 179}, {nullptr, 0},   {"Reload", 180},   {nullptr, 181}, {"Repeat", 181},
+};
 
 } // namespace
 
@@ -165,16 +134,17 @@ void frmChild::BuildControls()
     tbrChild->setFixedHeight(645 / Twips);
     tbrChild->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (int i = 1; i <= SheetToolbarButtonCount; ++i) {
+        const ToolbarButton &button = ToolbarButtons[i - 1];
         QAction *a = nullptr;
-        if (IsSeparatorIndex(i)) {
+        if (!button.caption) {
             a = tbrChild->addSeparator();
         } else {
-            a = tbrChild->addAction(QString::fromLatin1(ButtonCaption(i)));
+            a = tbrChild->addAction(QString::fromLatin1(button.caption));
             connect(a, &QAction::triggered, this, [this, i] { tbrChild_ButtonClick(i); });
         }
         a->setObjectName(QStringLiteral("tbrChild(%1)").arg(i));
-        if (ButtonTag(i))
-            SetTag(a, ButtonTag(i));
+        if (button.tag)
+            SetTag(a, button.tag);
         buttons_.append(a);
     }
     layout->addWidget(tbrChild);
@@ -316,14 +286,21 @@ qint16 frmChild::MmcNumber() const
 qint16 frmChild::RuleMmc() const
 {
     const qint16 mmc = MmcNumber();
-    if (mmc == 845)
+    // The rules of a window that shows before any group is registered (a bare window) are its own.
+    SheetBehaviour behaviour;
+    try {
+        behaviour = BehaviourOf(mmc);
+    } catch (const std::logic_error &) {
+        return mmc;
+    }
+    if (!behaviour.drawnAs.isEmpty())
         return qint16(runtime::Val(txtTemp->text()));
-    // The SIP sub-sheets show any item of table 837 (the group selector's entry); each item's rows
-    // have the rules of the sub-sheet named after it (8370 item 0, 8371 item 1, ...).
-    if (mmc >= 8370 && mmc <= 8375) {
+    // A sheet that shows any item of its group selector's list (the SIP sub-sheets, items of table
+    // 837) gives each item's rows the rules of the sub-sheet named after it.
+    if (!behaviour.entryRules.isEmpty()) {
         const qint16 item = GroupIndex();
-        if (item >= 0 && item <= 5)
-            return qint16(8370 + item);
+        if (item >= 0 && item < behaviour.entryRules.size())
+            return behaviour.entryRules[item];
     }
     return mmc;
 }
@@ -405,21 +382,22 @@ void frmChild::Form_Initialize()
         lblTitle->adjustSize();
 
         const qint16 mmc = MmcNumber();
-        // The SIP sub-sheets each open on the item they are named after (8370 "SIP Option", 8371
-        // "SIP URI", ...); the group selector still offers the others.
-        const bool sipItem = mmc >= 8370 && mmc <= 8374;
-        const qint16 group = sipItem ? qint16(mmc - 8370) : qint16(0);
+        // A sheet named after an entry of its group selector (the SIP sub-sheets 8370 "SIP Option",
+        // 8371 "SIP URI", ...) opens on it; the group selector still offers the others.
+        const SheetBehaviour behaviour = BehaviourOf(mmc);
+        const bool ownEntry = behaviour.opensOnEntry >= 0;
+        const qint16 group = ownEntry ? qint16(behaviour.opensOnEntry) : qint16(0);
         DrawSheet(mmc, 0, group);
 
-        if (MmcNumber() == 606) {
+        if (behaviour.groupIndexIsText) {
             lblIndex2->setText(runtime::Trim(cboGroup->currentText()));
-        } else if (MmcNumber() == 845) {
+        } else if (!behaviour.drawnAs.isEmpty()) {
             runtime::SkipOnError([&] {
                 if (cboGroup->count() > 0)
                     cboGroup->setCurrentIndex(0);
             });
-            txtTemp->setText(QStringLiteral("8450"));
-        } else if (sipItem) {
+            txtTemp->setText(QString::number(behaviour.drawnAs.first()));
+        } else if (ownEntry) {
             runtime::SkipOnError([&] {
                 if (group < cboGroup->count())
                     cboGroup->setCurrentIndex(group);
@@ -437,42 +415,22 @@ void frmChild::Form_Initialize()
 
 void frmChild::ApplyToolbarStates(qint16 mmc)
 {
-    if (In(mmc, {101, 201, 407, 424, 731, 740, 746, 801, 811}))
-        SetButtonEnabled(FnPrint, false);
-    if (In(mmc, {108, 409, 432, 727, 754, 755, 850, 851, 856, 859, 990}))
-        for (int b : {int(FnSave), int(FnCut), int(FnCopy), int(FnPaste)})
-            SetButtonEnabled(b, false);
-    if (In(mmc, {606, 608, 609, 611, 612, 725, 833, 1081, 1082}))
-        for (int b : {int(FnCut), int(FnCopy), int(FnPaste)})
-            SetButtonEnabled(b, false);
-    if (mmc == 724) {
-        SetButtonEnabled(FnCopy, false);
-        SetButtonEnabled(FnPaste, false);
-    }
-    const bool find =
-        InRanges(mmc, {{100, 104},   {108, 115},   {119, 125},   {207, 210},   {217, 217},  {221, 223}, {300, 419}, {421, 430},
-                       {501, 503},   {601, 604},   {606, 614},   {616, 616},   {701, 703},  {705, 708}, {710, 710}, {713, 714},
-                       {718, 718},   {722, 724},   {728, 728},   {730, 730},   {732, 732},  {734, 734}, {741, 741}, {743, 743},
-                       {748, 749},   {760, 760},   {802, 802},   {822, 824},   {840, 840},  {846, 846}, {851, 853}, {1021, 1021},
-                       {1081, 1081}, {3041, 3041}, {3141, 3141}, {4251, 4251}, {4331, 4331}});
-    SetButtonEnabled(FnFind, find);
+    const SheetBehaviour behaviour = BehaviourOf(mmc);
+    const std::pair<unsigned, int> offs[] = {
+        {PrintOff, FnPrint}, {SaveOff, FnSave}, {CutOff, FnCut}, {CopyOff, FnCopy}, {PasteOff, FnPaste}};
+    for (const auto &[off, button] : offs)
+        if (behaviour.buttonsOff & off)
+            SetButtonEnabled(button, false);
+    SetButtonEnabled(FnFind, behaviour.findButton);
 }
 
 void frmChild::ApplyHint(qint16 mmc)
 {
-    if (In(mmc, {117, 118, 8351}))
+    const SheetBehaviour behaviour = BehaviourOf(mmc);
+    // A sheet whose load shows a hint of its own keeps it.
+    if (behaviour.emptyHint != 0 || behaviour.emptySheet == EmptySheetRule::Mmc8351Hint)
         return;
-    QString hint;
-    if (In(mmc, {722, 723}))
-        hint = GetLangText(12580);
-    else if (mmc == 761)
-        hint = GetLangText(12485); // the Percent column takes the percentage times 100
-    else if (In(mmc, {829, 836, 837, 840, 841, 845, 848, 8201, 8301, 8311, 8361, 8480}))
-        hint = GetLangText(12585);
-    else if (mmc == 120)
-        hint = GetLangText(12583);
-    else if (mmc == 736)
-        hint = GetLangText(12584);
+    const QString hint = behaviour.hint != 0 ? GetLangText(behaviour.hint) : QString();
     if (hint.isEmpty()) {
         lblInfo->hide();
         return;

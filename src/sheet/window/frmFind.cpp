@@ -5,6 +5,7 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/LangText.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/window/SheetWindow.h"
 
 #include <QComboBox>
@@ -90,26 +91,24 @@ void frmFind::Form_Activate()
         cboFind->addItem(GetLangText(10000));
         cboFind->setEnabled(false);
     } else {
-        const qint16 mmc = sheet_.MmcNumber();
-        if (InRanges(mmc, {{100, 104}, {108, 115}, {119, 125}, {207, 210},   {217, 217},   {221, 223},  {300, 302}, {304, 419},
-                           {421, 430}, {501, 503}, {606, 614}, {616, 616},   {701, 703},   {707, 708},  {710, 711}, {714, 714},
-                           {718, 718}, {730, 730}, {732, 732}, {741, 741},   {743, 743},   {748, 749},  {823, 823}, {840, 840},
-                           {846, 846}, {851, 851}, {853, 853}, {1021, 1021}, {1081, 1081}, {4251, 4251}})) {
-            cboFind->addItem(Header(g, 0, 1));
-        } else if (In(mmc, {303, 705, 713, 728, 734, 760, 802, 852, 3041, 3141, 4331})) {
-            cboFind->addItem(Header(g, 0, 0));
-        } else if (mmc == 601 || mmc == 603) {
-            cboFind->addItem(Header(g, 1, 0));
-        } else if (mmc == 604) {
+        switch (BehaviourOf(sheet_.MmcNumber()).findIn) {
+        case FindIn::Column1:
+        case FindIn::Column1StepsFrom1:
+        case FindIn::Column1StepsFrom0: cboFind->addItem(Header(g, 0, 1)); break;
+        case FindIn::Column0: cboFind->addItem(Header(g, 0, 0)); break;
+        case FindIn::ColumnCaptions: cboFind->addItem(Header(g, 1, 0)); break;
+        case FindIn::ShownColumnsRow1:
             for (int c = 0; c < g.Cols(); ++c)
                 if (g.ColWidth(c) != 0)
                     cboFind->addItem(Header(g, 1, c));
-        } else if (In(mmc, {722, 723, 724, 824})) {
+            break;
+        case FindIn::ShownColumns:
             for (int c = 0; c < g.Cols(); ++c)
                 if (g.ColWidth(c) != 0)
                     cboFind->addItem(Header(g, 0, c));
-        } else if (mmc == 822) {
-            cboFind->addItem(Header(g, 0, 2));
+            break;
+        case FindIn::Column2: cboFind->addItem(Header(g, 0, 2)); break;
+        case FindIn::Nothing: break;
         }
     }
     if (cboFind->count() > 0)
@@ -175,17 +174,17 @@ void frmFind::cmdFind_Click()
     if (value.isEmpty())
         return;
     grid::FlexGrid &g = *sheet_.grdForm;
-    const qint16 mmc = sheet_.MmcNumber();
+    const FindIn findIn = BehaviourOf(sheet_.MmcNumber()).findIn;
 
-    if (In(mmc, {210, 501, 701, 823})) {
+    if (findIn == FindIn::Column1StepsFrom1) {
         StepwiseSearch(value, true);
         return;
     }
-    if (In(mmc, {702, 703, 707, 708, 710, 714, 718, 730, 732, 851})) {
+    if (findIn == FindIn::Column1StepsFrom0) {
         StepwiseSearch(value, false);
         return;
     }
-    if (mmc == 601 || mmc == 603) {
+    if (findIn == FindIn::ColumnCaptions) {
         for (int c = g.FixedCols(); c < g.Cols(); ++c) {
             if (Header(g, 1, c) == value) {
                 runtime::SkipOnError([&] {
@@ -200,7 +199,8 @@ void frmFind::cmdFind_Click()
         return;
     }
 
-    const int headerRow = mmc == 604 ? 1 : 0;
+    const bool row1 = findIn == FindIn::ShownColumnsRow1;
+    const int headerRow = row1 ? 1 : 0;
     const QString header = runtime::Trim(cboFind->currentText());
     int col = -1;
     for (int c = 0; c < g.Cols() && col < 0; ++c)
@@ -210,7 +210,7 @@ void frmFind::cmdFind_Click()
         Finish();
         return;
     }
-    const int row = mmc == 604 ? g.FindRow(value, -1, col) : g.FindRow(value, -1, col, false);
+    const int row = row1 ? g.FindRow(value, -1, col) : g.FindRow(value, -1, col, false);
     if (row < 0) {
         NotFound();
         return;
