@@ -132,6 +132,30 @@ TEST_F(ListCellRoadTest, ATextTheListLacksIsRefusedTypedAndAtSaveNamesSheetColum
     EXPECT_EQ(StoredOfPort(300, port.toInt(), col - 1), stored);
 }
 
+// Every entry of 300's list ("Not allowed") shows whole in the cell's editor, measured with the font the
+// editor draws in, however narrow the column.
+TEST_F(ListCellRoadTest, EveryEntryOfAListShowsWholeInTheCellEditor)
+{
+    frmChild *sheet = OpenSheet(300);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    const int row = g.FixedRows(), col = 2;
+    ASSERT_GT(g.Rows(), row);
+    g.Select(row, col);
+    g.View()->setFocus();
+    g.EditCell();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g.IsEditing());
+    QLineEdit *line = CellEditorLine(g);
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(g.ComboEntries().contains(QStringLiteral("Not allowed")));
+    // The field's text room: its contents less the two-pixel margin a line editor keeps each side.
+    const int room = line->contentsRect().width() - line->textMargins().left() - line->textMargins().right() - 4;
+    for (const QString &entry : g.ComboEntries())
+        EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(entry), room) << entry.toStdString();
+    g.CancelEdit();
+}
+
 // 105's Station box: a station typed there and left for the grid is chosen, as Enter chooses it; a
 // text its list lacks is refused (text 2012) and the box shows the station the sheet shows again.
 TEST_F(ListCellRoadTest, AStationTypedIntoTheStationBoxIsChosenOrRefusedWhenTheKeysLeaveIt)
