@@ -277,10 +277,11 @@ void frmLink::cmdClose_Click()
         Unload();
         return;
     }
-    const int answer = ui::MsgBox(GetLangText(2010), ui::vbYesNo | ui::vbQuestion, GetLangText(2011));
+    // Cancel (Escape) keeps the window and the changes in it.
+    const int answer = ui::MsgBox(GetLangText(2010), ui::vbYesNoCancel | ui::vbQuestion, GetLangText(2011));
     if (answer == ui::vbYes)
         cmdOk_Click();
-    else
+    else if (answer == ui::vbNo)
         Unload();
 }
 

@@ -49,7 +49,6 @@ constexpr qint16 TextDay = 9222;
 constexpr qint16 TextNight = 8342;
 constexpr qint16 TextNone = 10000;
 constexpr qint16 TextTone = 10001;
-constexpr qint16 TextNotANumber = 11300; // %1: "%2" is not a number from %3 to %4.
 constexpr qint16 TonePort = 2000;
 
 bool IsSmallModel()
@@ -60,7 +59,7 @@ bool IsSmallModel()
 // Field `field` from a changed number cell: empty stores emptyValue; a number from lowest to highest
 // stores it less one; anything else is reported and not written.
 void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, int lowest, int highest,
-                    const QVariant &emptyValue, const QString &where)
+                    const QVariant &emptyValue)
 {
     SaveCell(record, field, g, row, col, [&] {
         const QString text = runtime::Trim(g.TextMatrix(row, col));
@@ -73,8 +72,8 @@ void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, 
             digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
         const int n = digits ? text.toInt() : -1;
         if (!digits || n < lowest || n > highest) {
-            QString message = GetLangTextOr(TextNotANumber, QStringLiteral("%1: \"%2\" is not a number from %3 to %4."));
-            SaveFailure(message.arg(where, text, QString::number(lowest), QString::number(highest)));
+            // The cell's row and column name where it stands (SaveCell).
+            SaveFailure(tenantcells::NotANumberText(text, lowest, highest));
             return;
         }
         records::SetField(record, field, n - 1);
@@ -221,14 +220,14 @@ void SaveRow(qint16 mmc, qint16 index1, grid::FlexGrid &g, dao::Recordset &recor
     case 301:
         for (int c = 2; c <= 7; ++c) {
             if (c < g.Cols())
-                SaveNumberCell(record, c - 1, g, row, c, 1, 30, 0, where);
+                SaveNumberCell(record, c - 1, g, row, c, 1, 30, 0);
             else if (record.EditMode() == 2)
                 records::SetField(record, c - 1, 0);
         }
         break;
-    case 302: SaveNumberCell(record, 1, g, row, 2, 1, 99, 32767, where); break;
-    case 310: SaveNumberCell(record, 1, g, row, 2, 1, 8, 0, where); break;
-    case 320: SaveNumberCell(record, 1, g, row, 2, 1, 255, 255, where); break;
+    case 302: SaveNumberCell(record, 1, g, row, 2, 1, 99, 32767); break;
+    case 310: SaveNumberCell(record, 1, g, row, 2, 1, 8, 0); break;
+    case 320: SaveNumberCell(record, 1, g, row, 2, 1, 255, 255); break;
     case 305:
     case 317:
     case 318:

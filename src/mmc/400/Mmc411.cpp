@@ -144,6 +144,7 @@ void Save411()
         }
         const qint16 code = GetItemCode(SaveSheetItemRs, text);
         if (!portsheet::IsItemText(SaveSheetItemRs, text) || code < *offset || code >= *offset + subCell.span) {
+            const SavingCell cell(g, row, subCell.at);
             tenantcells::RefuseChoice(text, RowWhere(LineKindTable, g, row));
             return;
         }

@@ -103,6 +103,10 @@ void LoadCodedPortRows(const fieldcells::SheetMap &sheet, qint16 tenantIndex)
 
 void RefuseNumber(qint16 mmc, const grid::FlexGrid &g, int row, int col, int low, int high)
 {
+    if (SavingACell()) {
+        SaveFailure(tenantcells::NotANumberText(g.TextMatrix(row, col), low, high));
+        return;
+    }
     QString text = GetLangTextOr(NotANumberText, QStringLiteral("\"%1\" is not a number from %2 to %3 (%4)."));
     SaveFailure(
         text.arg(runtime::Trim(g.TextMatrix(row, col)), QString::number(low), QString::number(high), RowWhere(mmc, g, row)));

@@ -158,6 +158,7 @@ void PutDestination(dao::Recordset &rs, grid::FlexGrid &g, int r, qint16 t, cons
         return;
     }
     if (!portsheet::IsItemText(SaveSheetItemRs, kindText)) {
+        const SavingCell cell(g, r, 6);
         tenantcells::RefuseChoice(kindText, where);
         return;
     }

@@ -165,6 +165,10 @@ std::optional<QVariant> NumberOf(const QString &text, const QVariant &blank, dou
         return blank;
     const double value = runtime::Val(text) + offset;
     if (!std::isfinite(value) || value != std::floor(value) || value < range.low || value > range.high) {
+        if (SavingACell()) {
+            SaveFailure(tenantcells::NotANumberText(text, range.low - offset, range.high - offset));
+            return std::nullopt;
+        }
         SaveFailure(GetLangTextOr(NumberRangeText, "%1: \"%2\" is not a number from %3 to %4.")
                         .arg(where, text, QString::number(range.low - offset), QString::number(range.high - offset)));
         return std::nullopt;
@@ -183,6 +187,10 @@ void SaveNumber(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row,
 
 void RefuseStation(const QString &station, qint16 tenantIndex, const QString &where)
 {
+    if (SavingACell()) {
+        SaveFailure(tenantcells::NoStationText(station, tenantIndex));
+        return;
+    }
     SaveFailure(GetLangTextOr(NoSuchStationText, "%1: there is no station %2 in tenant %3.")
                     .arg(where, station, QString::number(tenantIndex + 1)));
 }

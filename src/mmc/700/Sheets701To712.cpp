@@ -82,6 +82,7 @@ std::optional<int> SettingOf(const grid::FlexGrid &g, int row, int feature, int 
         if (!toll && code < 10)
             return code;
     }
+    const SavingCell cell(g, row, 2);
     tenantcells::RefuseChoice(text, Where(701, g, 2) + QStringLiteral(" / ") + CellText(g, row, 1));
     return std::nullopt;
 }

@@ -59,6 +59,7 @@ std::optional<QVariant> CellValue(const grid::FlexGrid &g, int r, int c, const C
         return *stored;
     QString text;
     runtime::SkipOnError([&] { text = runtime::Trim(g.TextMatrix(r, c)); });
+    const SavingCell cell(g, r, c);
     return convert(text);
 }
 
@@ -75,12 +76,20 @@ QString ColumnName(const grid::FlexGrid &g, int c)
 
 void RefuseNumber(const QString &text, int low, int high, const QString &where)
 {
+    if (SavingACell()) {
+        SaveFailure(tenantcells::NotANumberText(text, low, high));
+        return;
+    }
     SaveFailure(GetLangTextOr(TextNotANumber, "\"%1\" is not a number from %2 to %3 (%4).")
                     .arg(text, QString::number(low), QString::number(high), where));
 }
 
 void RefuseStation(const QString &text, qint16 tenantIndex, const QString &where)
 {
+    if (SavingACell()) {
+        SaveFailure(tenantcells::NoStationText(text, tenantIndex));
+        return;
+    }
     SaveFailure(GetLangTextOr(TextNoStation, "There is no station %1 in tenant %2 (%3). Choose a station that exists.")
                     .arg(text, QString::number(tenantIndex + 1), where));
 }

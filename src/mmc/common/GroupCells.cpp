@@ -34,6 +34,7 @@ std::optional<QVariant> PortValue(const grid::FlexGrid &g, int row, int col, qin
 {
     if (const std::optional<QVariant> stored = StoredValue(g, row, col))
         return stored;
+    const SavingCell cell(g, row, col);
     return tenantcells::PortToStore(g.TextMatrix(row, col), tenantIndex, where);
 }
 
@@ -46,6 +47,7 @@ std::optional<QVariant> CodeValue(dao::Recordset &items, const grid::FlexGrid &g
     if (text.isEmpty())
         return emptyValue;
     if (!portsheet::IsItemText(items, text)) {
+        const SavingCell cell(g, row, col);
         tenantcells::RefuseChoice(text, where);
         return std::nullopt;
     }

@@ -17,6 +17,10 @@ constexpr qint16 TextNoSuchStation = 11801; // There is no station %1 in tenant 
 constexpr qint16 TextWhere = 11810;         // MMC %1
 constexpr qint16 TextWhereDetail = 11811;   // MMC %1, %2
 constexpr qint16 TextStationRow = 11812;    // station %1 (port %2)
+// The same refusals in a cell the save names itself (SavingCell).
+constexpr qint16 TextNotACellChoice = 2531;    // "%1" is not one of the cell's choices.
+constexpr qint16 TextNoSuchStationHere = 2532; // There is no station %1 in tenant %2. ...
+constexpr qint16 TextNotANumberHere = 2533;    // "%1" is not a number from %2 to %3.
 
 } // namespace
 
@@ -31,7 +35,28 @@ QString CodeShown(dao::Recordset &items, const QVariant &stored, qint16 defaultC
 
 void RefuseChoice(const QString &text, const QString &where)
 {
+    if (SavingACell()) {
+        SaveFailure(NotACellChoiceText(text));
+        return;
+    }
     SaveFailure(GetLangTextOr(TextNotAChoice, "\"%1\" is not one of the choices (%2).").arg(runtime::Trim(text), where));
+}
+
+QString NotACellChoiceText(const QString &text)
+{
+    return GetLangTextOr(TextNotACellChoice, "\"%1\" is not one of the cell's choices.").arg(runtime::Trim(text));
+}
+
+QString NoStationText(const QString &station, qint16 tenantIndex)
+{
+    return GetLangTextOr(TextNoSuchStationHere, "There is no station %1 in tenant %2. Choose a station that exists.")
+        .arg(runtime::Trim(station), QString::number(tenantIndex + 1));
+}
+
+QString NotANumberText(const QString &text, double low, double high)
+{
+    return GetLangTextOr(TextNotANumberHere, "\"%1\" is not a number from %2 to %3.")
+        .arg(runtime::Trim(text), QString::number(low), QString::number(high));
 }
 
 std::optional<QVariant> CodeToStore(dao::Recordset &items, const QString &cell, const QVariant &emptyValue, const QString &where)
@@ -64,6 +89,10 @@ std::optional<QVariant> PortToStore(const QString &cell, qint16 tenantIndex, con
         return QVariant(*port);
     if (unread)
         return std::nullopt; // the numbering that could not be read is what the save is refused for
+    if (SavingACell()) {
+        SaveFailure(NoStationText(text, tenantIndex));
+        return std::nullopt;
+    }
     SaveFailure(GetLangTextOr(TextNoSuchStation, "There is no station %1 in tenant %2 (%3). Choose a station that exists.")
                     .arg(text, QString::number(tenantIndex + 1), where));
     return std::nullopt;

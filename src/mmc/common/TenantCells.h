@@ -36,8 +36,14 @@ QString PortShown(const QVariant &stored, qint16 tenantIndex, bool trimmed = fal
 // The port of a station number (first tenant first, then second) for the sheets that search both.
 std::optional<qint16> PortOfStationAnyTenant(const QString &station);
 
-// Reports "value not one of the choices" for a text at `where`.
+// Reports "value not one of the choices" for a text at `where`; in a cell the save names itself
+// (SavingCell) without the place.
 void RefuseChoice(const QString &text, const QString &where);
+
+// What a value refused in a cell the save names itself (SavingCell, with its row and column) is not.
+QString NotACellChoiceText(const QString &text);
+QString NoStationText(const QString &station, qint16 tenantIndex);
+QString NotANumberText(const QString &text, double low, double high);
 
 // Writes the record that `where` selects ("tenant_no = 1", numbers only) in table `table`. `fill` gets
 // the fields of the first selected record (empty when there is none) and returns the fields to set:

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -379,6 +380,30 @@ bool FlexGridDelegate::FocusInEditor(const FlexGrid *grid)
         if (w == editor)
             return true;
     return false;
+}
+
+void FlexGridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    // A cell narrower than its list's widest entry ("Not allowed") and the editor's arrow would cut the
+    // entry short where it is chosen: the editor reaches over the cells on its right instead.
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    if (!combo)
+        return;
+    int widest = 0;
+    const QFontMetrics metrics(combo->font());
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    QStyleOptionComboBox box;
+    box.initFrom(combo);
+    box.editable = combo->isEditable();
+    box.frame = combo->hasFrame();
+    box.rect = QRect(0, 0, std::max(editor->width(), widest) + 100, editor->height());
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, combo);
+    constexpr int TextMarginsPx = 6; // the text's margins inside the field
+    const int needed = widest + TextMarginsPx + (box.rect.width() - field.width());
+    if (editor->width() < needed)
+        editor->resize(needed, editor->height());
 }
 
 QWidget *FlexGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const

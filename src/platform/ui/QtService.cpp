@@ -238,10 +238,18 @@ int QtService::MsgBox(const QString &text, int style, const QString &title)
 
 QString QtService::InputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(ParentWindow(), EffectiveTitle(title), PlainLines(prompt), QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(ParentWindow());
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(EffectiveTitle(title));
+    box.setLabelText(PlainLines(prompt));
+    box.setTextEchoMode(QLineEdit::Normal);
+    box.setTextValue(defaultText);
+    // A short prompt makes a narrow box: it is as wide as its title needs (the box's layout sets its
+    // size, so the room is an item of the layout, as in a message box).
+    box.sizeHint(); // lays the box out
+    if (QLayout *layout = box.layout())
+        layout->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 QString QtService::GetOpenFileName(const FileDialogOptions &options)

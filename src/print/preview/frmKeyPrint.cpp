@@ -314,17 +314,26 @@ void frmKeyPrint::cmdButton_Click(int index)
     }
 }
 
-void frmKeyPrint::Form_QueryUnload()
+bool frmKeyPrint::Form_QueryUnload()
 {
-    if (KeyPrintChanged == vbTrue && ui::MsgBox(GetLangText(2010), ui::vbYesNo | ui::vbQuestion, GetLangText(2011)) == ui::vbYes)
+    if (KeyPrintChanged != vbTrue)
+        return true;
+    const int answer = ui::MsgBox(GetLangText(2010), ui::vbYesNoCancel | ui::vbQuestion, GetLangText(2011));
+    if (answer == ui::vbCancel)
+        return false;
+    if (answer == ui::vbYes)
         DataReadWriteToGrid(QStringLiteral("Put"));
+    return true;
 }
 
 void frmKeyPrint::closeEvent(QCloseEvent *event)
 {
     if (!closing_) {
+        if (!Form_QueryUnload()) {
+            event->ignore();
+            return;
+        }
         closing_ = true;
-        Form_QueryUnload();
     }
     DialogFormUnloaded(KeyPrintDialogIndex);
     event->accept();

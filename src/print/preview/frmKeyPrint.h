@@ -46,8 +46,9 @@ public:
     void cmdButton_Click(int index);
     // Draws the page of strips on the device (Print).
     bool ExcuteKeyProgramPrint(QPagedPaintDevice &device);
-    // The closing question; true when the window may close (it always may).
-    void Form_QueryUnload();
+    // The closing question, when labels or numbers changed: Yes stores them, No drops them, Cancel
+    // (Escape) keeps the window with its changes. True when the window may close.
+    bool Form_QueryUnload();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,5 +1,6 @@
 #include "sheet/dispatch/SaveSheet.h"
 
+#include "sheet/dispatch/CellLabels.h"
 #include "sheet/dispatch/PortGrid.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -105,9 +106,8 @@ QString SavedRowLabel()
     if (row < g.FixedRows() || row >= g.Rows())
         return {};
     QString label;
-    if (g.FixedCols() > 0)
-        runtime::SkipOnError([&] { label = runtime::Trim(g.TextMatrix(row, g.FixedCols() - 1)); });
-    return label.isEmpty() ? QString::number(row - g.FixedRows() + 1) : label;
+    runtime::SkipOnError([&] { label = CellRowLabel(g, row); });
+    return label;
 }
 
 // After a Save that succeeded the sheet shows what the file holds: each of its controls that stands
@@ -312,6 +312,7 @@ SaveOutcome SaveForEachMMC(qint16 sheetMmc, qint16 tenantIndex, qint16 groupInde
 
     SaveContext save;
     save.SetRowLabel(SavedRowLabel);
+    save.SetSheetMmc(sheetMmc);
     // What the user changed since the load is read from the sheet's grids while the savers run.
     if (frmChild *sheet = ActiveSheet();
         sheet && sheet->grdForm && sheet->MmcNumber() == sheetMmc && LoadRemembered(*sheet->grdForm))

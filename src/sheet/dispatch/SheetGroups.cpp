@@ -1,5 +1,6 @@
 #include "sheet/dispatch/SheetGroups.h"
 
+#include "sheet/dispatch/CellLabels.h"
 #include "sheet/dispatch/StoredCells.h"
 
 #include "platform/dao/Dao.h"
@@ -34,6 +35,8 @@ constexpr qint16 TextWriteFailed = 2486;
 constexpr qint16 TextRows = 2487;
 constexpr qint16 TextMoreRows = 2488;
 constexpr qint16 TextTablesNotRead = 2520; // %1: the tables of the file a read could not read
+constexpr qint16 TextRefusedCellOf = 2510; // MMC %1: %2 (a cell of that sheet)
+constexpr qint16 TextCellProblem = 2530;   // Row %1, column %2: %3
 
 // The table of the open file (SystemDb) an error concerns: missing, or lacking a field its reader
 // names; "" for any other error, and for a reference table of the program.
@@ -252,8 +255,42 @@ bool CellsChangedSinceLoad(int row, int firstCol, int lastCol)
     return !save || save->CellsChanged(row, firstCol, lastCol);
 }
 
+SavingCell::SavingCell(const grid::FlexGrid &grid, int row, int col) : save_(SaveContext::Current())
+{
+    if (!save_)
+        return;
+    outer_ = save_->cell_;
+    save_->cell_ = {&grid, row, col};
+}
+
+SavingCell::~SavingCell()
+{
+    if (save_)
+        save_->cell_ = outer_;
+}
+
+bool SavingACell()
+{
+    const SaveContext *save = SaveContext::Current();
+    return save && save->ConvertsACell();
+}
+
 void SaveContext::Fail(const QString &problem)
 {
+    if (cell_.grid) {
+        QString text;
+        runtime::SkipOnError([&] {
+            text = GetLangTextOr(TextCellProblem, QStringLiteral("Row %1, column %2: %3"))
+                       .arg(CellRowLabel(*cell_.grid, cell_.row), CellColumnLabel(*cell_.grid, cell_.col), problem);
+        });
+        if (!text.isEmpty()) {
+            if (sheetMmc_ != 0)
+                text = GetLangTextOr(TextRefusedCellOf, QStringLiteral("MMC %1: %2")).arg(QString::number(sheetMmc_), text);
+            if (std::none_of(problems_.cbegin(), problems_.cend(), [&](const Problem &p) { return p.text == text; }))
+                problems_.append(Problem{text, {}});
+            return;
+        }
+    }
     const QString row = rowLabel_ ? rowLabel_() : QString();
     for (Problem &known : problems_) {
         if (known.text == problem) {

@@ -167,6 +167,10 @@ public:
     void Cancel() { cancelled_ = true; }
     bool Cancelled() const { return cancelled_; }
     void SetRowLabel(std::function<QString()> label) { rowLabel_ = std::move(label); }
+    // The sheet the save writes, which names the cells refused (language text 2510).
+    void SetSheetMmc(qint16 mmc) { sheetMmc_ = mmc; }
+    // True while a saver converts a cell of the sheet (SavingCell).
+    bool ConvertsACell() const { return cell_.grid != nullptr; }
     static SaveContext *Current();
     // A table besides the sheet's own that the saver changed: on line it is sent after them.
     void AlsoSend(qint16 table)
@@ -198,12 +202,21 @@ public:
     static constexpr int MaxRowsNamed = 12;
 
 private:
+    friend class SavingCell;
     struct Problem {
         QString text;
         QStringList rows;
     };
+    // The cell a saver converts (SavingCell), while it does.
+    struct CellAt {
+        const grid::FlexGrid *grid = nullptr;
+        int row = -1;
+        int col = -1;
+    };
     QList<Problem> problems_;
     std::function<QString()> rowLabel_;
+    qint16 sheetMmc_ = 0;
+    CellAt cell_;
     QList<qint16> alsoSend_;
     QList<std::function<void()>> whenSaved_;
     const grid::FlexGrid *mainGrid_ = nullptr;
@@ -212,6 +225,27 @@ private:
     bool cancelled_ = false;
     SaveContext *outer_ = nullptr;
 };
+
+// The cell of a sheet's grid whose value a saver converts, for as long as this lives (SaveCell is one
+// such saver's step). A failure the save meets meanwhile (a value the saver refuses, a field that
+// refuses what it was given) is that cell's: the message names the sheet, the cell's row and its
+// column (texts 2510 and 2530: "MMC 300: Row 202, column Call Forward: ..."), as a value refused before
+// the save is named, instead of ending with the rows the problem concerns. Outside a save it does
+// nothing.
+class SavingCell {
+public:
+    SavingCell(const grid::FlexGrid &grid, int row, int col);
+    ~SavingCell();
+    SavingCell(const SavingCell &) = delete;
+    SavingCell &operator=(const SavingCell &) = delete;
+
+private:
+    SaveContext *save_;
+    SaveContext::CellAt outer_;
+};
+// True while the current save converts a cell (SavingCell): a refusal then says what the value is not,
+// leaving the cell's place to the message it becomes part of.
+bool SavingACell();
 
 // A record the sheet shows without one stored is added only for what the user changed: a Save with
 // nothing changed adds no record, and a row left as loaded gets none. A saver that adds the record of

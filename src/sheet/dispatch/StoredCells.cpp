@@ -136,6 +136,7 @@ void SaveCell(dao::Recordset &record, int field, const grid::FlexGrid &grid, int
     std::optional<QVariant> stored;
     SaveStep([&] { stored = StoredValue(grid, row, col); });
     if (!stored) {
+        const SavingCell cell(grid, row, col);
         writeChanged();
         return;
     }

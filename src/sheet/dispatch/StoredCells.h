@@ -100,7 +100,8 @@ std::optional<QVariant> StoredValue(const grid::FlexGrid &grid, int row, int col
 
 // Writes field `field` of the record being saved (between Edit/AddNew and Update) from cell
 // (row, col): an unchanged cell keeps its stored value as described above, any other cell runs
-// `writeChanged`. A value the field refuses is recorded as a failed save step.
+// `writeChanged`, as the cell's conversion (SavingCell, SheetGroups.h): what it refuses, and a value the
+// field refuses, is told naming the cell's row and column.
 void SaveCell(dao::Recordset &record, int field, const grid::FlexGrid &grid, int row, int col,
               const std::function<void()> &writeChanged);
 

@@ -247,7 +247,9 @@ qint16 CabinetSlots(frmChild &sheet, qint16 cabinet)
     return g;
 }
 
-// Enter in the group selector's text reaches cboGroup_KeyDown instead of the box's own matching.
+// Enter in the group selector's text reaches cboGroup_KeyDown instead of the box's own matching; the
+// keys leaving its text for another control of the window end the typing (cboGroup_TypingEnded). The
+// box's own list taking them, or another window, does not.
 class GroupKeyFilter : public QObject {
 public:
     GroupKeyFilter(frmChild &sheet) : QObject(&sheet), sheet_(sheet) {}
@@ -255,6 +257,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::FocusOut && (watched == sheet_.cboGroup || watched == sheet_.cboGroup->lineEdit())) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                cboGroup_TypingEnded(sheet_);
+            return false;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -416,12 +424,48 @@ void cboTenant_Click(frmChild &sheet)
     Load(sheet, mmc, t, g);
 }
 
+namespace {
+
+// The sheets whose group selector lists stations that the user may type.
+bool TypesStations(qint16 mmc)
+{
+    return mmc == 105 || mmc == 304 || mmc == 314 || mmc == 433 || mmc == 722 || mmc == 3141;
+}
+
+} // namespace
+
+void cboGroup_TypingEnded(frmChild &sheet)
+{
+    static bool telling = false; // the message takes the keys from the box as well
+    QComboBox *box = sheet.cboGroup;
+    if (telling || sheet.SaveRunning || sheet.IsUnloaded() || !TypesStations(sheet.MmcNumber()) || !box->isEditable())
+        return;
+    const int shown = box->currentIndex();
+    const QString shownText = shown >= 0 ? box->itemText(shown) : QString();
+    const QString typed = Trim(box->currentText());
+    if (typed == Trim(shownText))
+        return;
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemText(i) == typed) {
+            box->setCurrentIndex(i);
+            box->setEditText(box->itemText(i));
+            return;
+        }
+    }
+    box->setEditText(shownText);
+    if (typed.isEmpty())
+        return;
+    telling = true;
+    ui::MsgBox(GetLangText(2012), ui::vbCritical, GetLangText(2024));
+    telling = false;
+}
+
 void cboGroup_KeyDown(frmChild &sheet, int keyCode, int)
 {
     const qint16 mmc = sheet.MmcNumber();
     if (keyCode != 13)
         return;
-    if (mmc != 105 && mmc != 304 && mmc != 314 && mmc != 433 && mmc != 722 && mmc != 3141)
+    if (!TypesStations(mmc))
         return;
     const QString typed = Trim(sheet.cboGroup->currentText());
     if (typed.isEmpty()) {

@@ -28,6 +28,10 @@ void cboGroup_Click(frmChild &sheet);
 void cboTenant_Click(frmChild &sheet);
 // Only the key code is read; only Enter (13) on MMC 105, 304, 314, 433, 722 and 3141 does anything.
 void cboGroup_KeyDown(frmChild &sheet, int keyCode, int shift);
+// The keys leave cboGroup's text on those sheets (its typing ends without Enter): a station typed there
+// is chosen as Enter chooses it; a text the list lacks is refused (text 2012) and the box shows the
+// station the sheet shows again, never a station the grid does not show.
+void cboGroup_TypingEnded(frmChild &sheet);
 
 // Lays out grdForm for `mmc` from its sheet_draw row and mmc_text captions (general caption rule
 // only), then SetGroupList (except for 1081 and 1082; an error there is ignored) and the load. The

@@ -8,6 +8,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "sheet/dispatch/CellLabels.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/events/EditRules.h"
@@ -23,25 +24,6 @@ namespace {
 constexpr qint16 TextKeysRefused = 12520;
 constexpr qint16 TextNotAChoice = 12521;
 constexpr qint16 TextRuleRefused = 12613;
-
-// The row as the user finds it (the text of its last fixed column, else its number).
-QString RuleRowLabel(const grid::FlexGrid &g, int row)
-{
-    QString label;
-    if (g.FixedCols() > 0)
-        label = runtime::Trim(g.TextMatrix(row, g.FixedCols() - 1));
-    return label.isEmpty() ? QString::number(row - g.FixedRows() + 1) : label;
-}
-
-// The column's caption (its last fixed row), on one line.
-QString RuleColumnLabel(const grid::FlexGrid &g, int col)
-{
-    QString label = g.FixedRows() > 0 ? g.TextMatrix(g.FixedRows() - 1, col) : QString();
-    label.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    label.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    label = runtime::Trim(label);
-    return label.isEmpty() ? QString::number(col) : label;
-}
 
 // One read transaction on a database for as long as it lives: the rules of many cells read the
 // reference tables and the file statement after statement, and each statement outside a transaction
@@ -148,7 +130,7 @@ QString CellRefusalText(const grid::FlexGrid &g, int row, int col, const QString
     const qint16 text = verdict == CellVerdict::NotAChoice    ? TextNotAChoice
                         : verdict == CellVerdict::RuleRefused ? TextRuleRefused
                                                               : TextKeysRefused;
-    QString message = GetLangText(text).arg(shown, RuleRowLabel(g, row), RuleColumnLabel(g, col));
+    QString message = GetLangText(text).arg(shown, CellRowLabel(g, row), CellColumnLabel(g, col));
     if (verdict == CellVerdict::RuleRefused)
         message = message.arg(why);
     return message;

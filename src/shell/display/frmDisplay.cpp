@@ -254,7 +254,10 @@ void frmDisplay::cmdButton_Click(int index)
     }
     case 2:
         if (changed_) {
-            const int answer = ui::MsgBox(GetLangText(2010), ui::vbYesNo | ui::vbQuestion, GetLangText(2011));
+            // Cancel (Escape) keeps the window and the changes in it.
+            const int answer = ui::MsgBox(GetLangText(2010), ui::vbYesNoCancel | ui::vbQuestion, GetLangText(2011));
+            if (answer == ui::vbCancel)
+                return;
             if (answer == ui::vbYes) {
                 cmdButton_Click(0);
                 return;
@@ -280,8 +283,9 @@ void frmDisplay::reject()
 
 void frmDisplay::closeEvent(QCloseEvent *event)
 {
-    DialogFormUnloaded(DisplayFlagIndex);
-    QDialog::closeEvent(event);
+    QDialog::closeEvent(event); // the closing question: Cancel keeps the window
+    if (event->isAccepted())
+        DialogFormUnloaded(DisplayFlagIndex);
 }
 
 void ShowDisplaySetup(QWidget *parent)

@@ -257,6 +257,23 @@ TEST_F(DialogExitsTest, AChangedSettingClosedWithoutOkIsAskedAbout)
             EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2010)});
             EXPECT_FALSE(dialog->isVisible());
         }
+        // Cancel on the question (Escape there) keeps the window and its change, however it was
+        // closed; its Close asked again then takes No.
+        for (const CloseWay way : EveryCloseWay) {
+            SCOPED_TRACE(std::string(c.window) + ", Cancel after " + CloseWayName(way));
+            scripted().Clear();
+            scripted().AnswerMsgBox(ui::vbCancel);
+            std::unique_ptr<QDialog> dialog = c.openChanged();
+            dialog->show();
+            CloseThisWay(dialog.get(), way, AbandonButtonOf(dialog.get()));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2010)});
+            EXPECT_TRUE(dialog->isVisible());
+            scripted().AnswerMsgBox(ui::vbNo);
+            CloseThisWay(dialog.get(), CloseWay::TitleBarX, nullptr);
+            EXPECT_EQ(scripted().MsgBoxTexts().size(), 2) << "the change was kept: asked again";
+            EXPECT_FALSE(dialog->isVisible());
+        }
     }
 }
 

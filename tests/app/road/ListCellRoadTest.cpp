@@ -13,6 +13,7 @@
 #include "support/EditorKeys.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -123,6 +124,64 @@ TEST_F(ListCellRoadTest, ATextTheListLacksIsRefusedTypedAndAtSaveNamesSheetColum
         EXPECT_TRUE(refusal.contains(named)) << named.toStdString() << " in: " << refusal.toStdString();
     EXPECT_FALSE(refusal.contains(QStringLiteral("(rows:"))) << refusal.toStdString();
     EXPECT_EQ(StoredOfPort(300, port.toInt(), col - 1), stored);
+}
+
+// Every entry of 300's list ("Not allowed") shows whole in the cell's editor, measured with the font the
+// editor draws in, however narrow the column.
+TEST_F(ListCellRoadTest, EveryEntryOfAListShowsWholeInTheCellEditor)
+{
+    frmChild *sheet = OpenSheet(300);
+    ASSERT_NE(sheet, nullptr);
+    grid::FlexGrid &g = *sheet->grdForm;
+    const int row = g.FixedRows(), col = 2;
+    ASSERT_GT(g.Rows(), row);
+    g.Select(row, col);
+    g.View()->setFocus();
+    g.EditCell();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g.IsEditing());
+    QLineEdit *line = CellEditorLine(g);
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(g.ComboEntries().contains(QStringLiteral("Not allowed")));
+    // The field's text room: its contents less the two-pixel margin a line editor keeps each side.
+    const int room = line->contentsRect().width() - line->textMargins().left() - line->textMargins().right() - 4;
+    for (const QString &entry : g.ComboEntries())
+        EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(entry), room) << entry.toStdString();
+    g.CancelEdit();
+}
+
+// 105's Station box: a station typed there and left for the grid is chosen, as Enter chooses it; a
+// text its list lacks is refused (text 2012) and the box shows the station the sheet shows again.
+TEST_F(ListCellRoadTest, AStationTypedIntoTheStationBoxIsChosenOrRefusedWhenTheKeysLeaveIt)
+{
+    frmChild *sheet = OpenSheet(105);
+    ASSERT_NE(sheet, nullptr);
+    QComboBox *box = sheet->cboGroup;
+    ASSERT_NE(box->lineEdit(), nullptr);
+    ASSERT_GE(box->findText(QStringLiteral("203")), 0);
+    const QString shown = box->currentText();
+    const int shownEntry = box->currentIndex();
+
+    const auto typeAndLeave = [&](const QString &keys) {
+        box->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), keys);
+        sheet->grdForm->View()->setFocus();
+        QCoreApplication::processEvents();
+    };
+    scripted().Clear();
+    typeAndLeave(QStringLiteral("999"));
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2012)});
+    EXPECT_EQ(box->currentText(), shown);
+    EXPECT_EQ(box->currentIndex(), shownEntry);
+
+    scripted().Clear();
+    typeAndLeave(QStringLiteral("203"));
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{});
+    EXPECT_EQ(box->currentIndex(), box->findText(QStringLiteral("203")));
+    EXPECT_EQ(sheet->GroupIndex(), box->findText(QStringLiteral("203")));
 }
 
 } // namespace

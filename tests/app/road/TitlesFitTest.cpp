@@ -9,6 +9,7 @@
 #include "sheet/rules/CellSelection.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -89,6 +90,36 @@ TEST_F(TitlesFitTest, PasscodeListAboutAndMessageBoxTitlesShowWholeInEveryLangua
             });
             boxes.MsgBox(GetLangText(2247), ui::vbInformation, GetLangText(title));
             EXPECT_GE(width, needed) << GetLangText(title).toStdString();
+        }
+    }
+}
+
+// An input box shows its title whole beside a short prompt, as a message box does: the program's own
+// (the start address, the fill with numbers, the site search) in every language, and a prompt shorter
+// than its title.
+TEST_F(TitlesFitTest, InputBoxTitlesShowWhole)
+{
+    ui::QtService boxes;
+    for (const quint8 language : Languages()) {
+        LangIndex = language;
+        SCOPED_TRACE(int(language));
+        const QList<QPair<QString, QString>> asked = {
+            {GetLangText(2362), GetLangText(2363)},
+            {GetLangText(9324), GetLangText(9325)},
+            {GetLangText(2364), GetLangText(175)},
+            {QStringLiteral("1:"), GetLangText(9325) + QLatin1Char(' ') + GetLangText(2363)},
+        };
+        for (const auto &[prompt, title] : asked) {
+            int width = 0, needed = 0;
+            QTimer::singleShot(0, [&] {
+                if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                    width = box->width();
+                    needed = TitleTextWidth(box->windowTitle()) + LeastFrameRoom;
+                    box->reject();
+                }
+            });
+            boxes.InputBox(prompt, title);
+            EXPECT_GE(width, needed) << title.toStdString();
         }
     }
 }

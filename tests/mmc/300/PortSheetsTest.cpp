@@ -2,6 +2,8 @@
 // what is refused, and that an unchanged cell keeps what is stored.
 #include "SheetFixture.h"
 
+#include "sheet/dispatch/StoredCells.h"
+
 namespace {
 
 class PortSheetsTest : public Mmc300Test {};
@@ -96,6 +98,49 @@ TEST_F(PortSheetsTest, ValuesThatCannotBeStoredAreReportedAndNothingIsWritten)
         scripted().Clear();
         EXPECT_FALSE(Save().Done) << c.mmc << " " << c.typed;
         EXPECT_THAT(scripted().MsgBoxTexts().join(" / ").toStdString(), ::testing::HasSubstr(c.told)) << c.mmc;
+        EXPECT_EQ(Rows(table), before) << c.mmc;
+        CloseSheets();
+    }
+}
+
+// A value the saver refuses itself (here one that reached the cell past the judgement of typed values,
+// the grid's memory of its load forgotten) is named as a refused cell is: the sheet, the station's row
+// and the column, without a list of rows.
+TEST_F(PortSheetsTest, ARefusalOfTheSaverNamesTheSheetTheStationAndTheColumn)
+{
+    struct SaverRefusal {
+        qint16 mmc;
+        QVariantList record; // of port 0, station 201
+        int col;
+        const char *typed;
+        const char *why;
+    };
+    const SaverRefusal cases[] = {
+        {300, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 5, "Maybe", "\"Maybe\" is not one of the cell's choices."},
+        {305, {0, 1}, 2, "Loud", "\"Loud\" is not one of the cell's choices."},
+        {316, {0, 3, 1}, 3, "x", "\"x\" is not one of the cell's choices."},
+        {301, {0, 1, 1, 1, 1, 1, 1}, 4, "31", "\"31\" is not a number from 1 to 30."},
+        {320, {0, 4}, 2, "256", "\"256\" is not a number from 1 to 255."},
+        {306, {0, 3, "5"}, 2, "999", "There is no station 999 in tenant 1. Choose a station that exists."},
+        {308, {0, 3}, 2, "999", "There is no station 999 in tenant 1. Choose a station that exists."},
+    };
+    for (const SaverRefusal &c : cases) {
+        const QString table = QString::number(c.mmc);
+        SystemDb.Execute(QStringLiteral("DELETE * FROM ") + table);
+        Insert(table, c.record);
+        const QStringList before = Rows(table);
+        ASSERT_NE(OpenFor(c.mmc), nullptr) << c.mmc;
+        const int row = RowOf(0);
+        ASSERT_GT(row, 0) << c.mmc;
+        SetCell(row, c.col, QString::fromUtf8(c.typed));
+        ForgetLoad(Grid());
+        QString column = Cell(Grid().FixedRows() - 1, c.col);
+        column.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const SaveOutcome outcome = Save();
+        EXPECT_FALSE(outcome.Done) << c.mmc;
+        EXPECT_EQ(outcome.Problems, QStringList{QStringLiteral("MMC %1: Row 201, column %2: %3")
+                                                    .arg(QString::number(c.mmc), column.trimmed(), QString::fromUtf8(c.why))})
+            << c.mmc;
         EXPECT_EQ(Rows(table), before) << c.mmc;
         CloseSheets();
     }

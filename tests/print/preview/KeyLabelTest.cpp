@@ -4,6 +4,8 @@
 #include "support/StoredNull.h"
 #include "print/preview/WindowTestBase.h"
 #include "print/preview/frmKeyPrint.h"
+
+#include <QPointer>
 #include "print/preview/frmPrint.h"
 #include "platform/printer/PrintDoc.h"
 #include "platform/registry/Registry.h"
@@ -154,6 +156,31 @@ TEST_F(KeyLabels, AddAllCloseWithYesAndReopen)
     EXPECT_EQ(again->txtInfo[0]->text(), QStringLiteral("5551234"));
     again->close(); // nothing changed: no question
     EXPECT_TRUE(scripted().Questions().isEmpty());
+}
+
+// Cancel (Escape) on the closing question keeps the window with the labels the user added; No then
+// closes it without storing them.
+TEST_F(KeyLabels, CancelOnTheClosingQuestionKeepsTheWindowAndItsLabels)
+{
+    KeySheet(722, 9, {QStringLiteral("201"), QStringLiteral("202")}, 1);
+    const QStringList before = Rows(QStringLiteral("stn_key"));
+    QPointer<frmKeyPrint> window = new frmKeyPrint(*sheet);
+    window->show();
+    window->cmdButton_Click(1);
+    scripted().AnswerMsgBox(ui::vbCancel);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->grdPrint[1]->TextMatrix(1, 1), B(5) + "CO701");
+    EXPECT_EQ(Rows(QStringLiteral("stn_key")), before);
+
+    scripted().AnswerMsgBox(ui::vbNo);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(scripted().MsgBoxTexts(), (QStringList{GetLangText(2010), GetLangText(2010)}));
+    EXPECT_EQ(Rows(QStringLiteral("stn_key")), before);
 }
 
 // A label at its eleven characters takes a key typed over a selected part of it, in the editor as

@@ -139,7 +139,7 @@ TEST_F(DisplaySetupTest, DefaultsThenCloseAsksAndNoKeepsEverything)
     form.cmdButton_Click(2);
 
     ASSERT_EQ(scripted().Questions().size(), 1);
-    EXPECT_EQ(scripted().Questions()[0].style, ui::vbYesNo | ui::vbQuestion);
+    EXPECT_EQ(scripted().Questions()[0].style, ui::vbYesNoCancel | ui::vbQuestion);
     EXPECT_EQ(FixedBackColor, 0x111111);
     EXPECT_EQ(AlternateRows, -1);
     QFile f(folder.SettingsFile());
