@@ -179,6 +179,11 @@ void WriteSheetCaptions(grid::FlexGrid &g, qint16 mmc, dao::Recordset &rs)
     }
 }
 
+bool OffersTenantSelector(qint16 mmc, bool tenantFlag)
+{
+    return tenantFlag && (mmc == 701 || SystemModel < 9 || SystemModel > 29);
+}
+
 void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {
     frmChild *sheet = ActiveSheet();
@@ -269,10 +274,6 @@ void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
             sheet->cboTenant->addItem(QStringLiteral("2"));
             if (mmc == 803 && ((SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37)))
                 sheet->cboTenant->addItem(QStringLiteral("3"));
-            if (SystemModel >= 17 && SystemModel <= 29) {
-                sheet->lblTenant->hide();
-                sheet->cboTenant->hide();
-            }
         }
         SetComboText(sheet->cboTenant, QStringLiteral("1"));
     }
@@ -284,7 +285,7 @@ void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
         sheet->lblGroup->show();
         sheet->cboGroup->show();
     }
-    if (SystemModel >= 9 && SystemModel <= 16 && mmc != 701) {
+    if (tenantOn && !OffersTenantSelector(mmc, tenantOn)) {
         sheet->lblTenant->hide();
         sheet->cboTenant->hide();
     }
