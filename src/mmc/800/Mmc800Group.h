@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <optional>
@@ -79,6 +80,13 @@ void SaveOneCode(qint16 mmc);
 void Load810(qint16 group);
 void Save810(qint16 group);
 void Load816();
+// What the 816 sheet shows: the entry of its group selector for the record (nullptr: none; 0 the first
+// entry, language text 295, 1 the second, 294), whether it hides data row `row` (rows 4, 5 and 10),
+// and what column `col` (2 or 3) of row `row` shows, with the MMC's item texts and default rows (the
+// default of a field not set or a record the table lacks). The print file shows them alike.
+int Choice816(dao::Recordset *record);
+bool Hidden816(int row);
+QString Text816(dao::Recordset &items, dao::Recordset &defaults, int row, int col, dao::Recordset *record);
 void Save816();
 void Load820(qint16 mmc); // 820, 8201 and 8202
 void Save820(qint16 mmc);
@@ -117,6 +125,33 @@ void Save829(qint16 group);
 qint16 FxType(qint16 mmc);
 // The view of the MMC 810 sheet for a group index: 0 System Halt, 1 Rack Halt, 2 Card Halt.
 int HaltView(qint16 group);
+// The captions of its views (language texts).
+constexpr qint16 SystemHaltText = 12480;
+constexpr qint16 CabinetText = 12481;
+constexpr qint16 StatusText = 12482;
+constexpr qint16 SlotText = 12483;
+constexpr qint16 CardNameText = 12484;
+// What the views of the 810 sheet show of table 810 (`rs`, open): the status code (0 running, 1
+// halted: the item text shown) and the stored type that decides it; `found` false where no record
+// decides it (the view shows code 0). The print file shows them alike.
+struct HaltStatus {
+    int code = 0;
+    QVariant stored;
+    bool found = false;
+};
+HaltStatus SystemHaltStatus(dao::Recordset &rs);
+HaltStatus RackHaltStatus(dao::Recordset &rs, int cabinet); // cabinet from 1
+// A row of the Card Halt view: its cabinet and slot, from 1 (twelve slots a cabinet).
+struct HaltSlot {
+    int cabinet = 1;
+    int slot = 1;
+};
+HaltSlot HaltSlotOfRow(int row);
+// The name of the card the Card Halt view shows in the row of a slot, with the model's cards
+// (OpenCardRows) and table 999; nothing where the view hides the row (no 999 row, no card, a card the
+// model's cards do not name).
+std::optional<QString> HaltCard(dao::Recordset &cards, dao::Recordset &slotRows, const HaltSlot &place);
+HaltStatus CardHaltStatus(dao::Recordset &rs, const HaltSlot &place);
 // The ports MMC 822 lists and the port of the first MMC 824 entry less one, by model; {0, -1} and
 // -1 for a model without them.
 struct PortRange {

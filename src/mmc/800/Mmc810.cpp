@@ -31,13 +31,6 @@ enum View { SystemHalt = 0, RackHalt = 1, CardHalt = 2 };
 
 constexpr int ShownRowHeight = 400;
 
-// The captions of the views (language texts).
-constexpr qint16 SystemHaltText = 12480;
-constexpr qint16 CabinetText = 12481;
-constexpr qint16 StatusText = 12482;
-constexpr qint16 SlotText = 12483;
-constexpr qint16 CardNameText = 12484;
-
 QString Status(qint16 code)
 {
     return GetItemText(SetSheetItemRs, code);
@@ -83,6 +76,79 @@ void CardLayout(grid::FlexGrid &g)
 
 } // namespace
 
+HaltStatus SystemHaltStatus(dao::Recordset &rs)
+{
+    HaltStatus status;
+    if (rs.RecordCount() == 0)
+        return status;
+    // The row of the whole system; a table without one shows its first row.
+    rs.FindFirst(QStringLiteral("cabinet_no = 255 and slot_no = 255"));
+    if (rs.NoMatch())
+        rs.MoveFirst();
+    status.found = true;
+    status.stored = rs.Value(0);
+    status.code = !IsNotSetByte(status.stored) && runtime::CInt(status.stored) == 1 ? 1 : 0;
+    return status;
+}
+
+HaltStatus RackHaltStatus(dao::Recordset &rs, int cabinet)
+{
+    HaltStatus status;
+    if (rs.RecordCount() == 0)
+        return status;
+    rs.FindFirst(QStringLiteral("type = 2 and cabinet_no = ") + QString::number(cabinet - 1));
+    status.found = !rs.NoMatch();
+    status.code = status.found ? 1 : 0;
+    if (status.found)
+        status.stored = rs.Value(0);
+    return status;
+}
+
+HaltSlot HaltSlotOfRow(int row)
+{
+    return {(row - 1) / 12 + 1, (row - 1) % 12 + 1};
+}
+
+namespace {
+
+QString SlotCriteria(const HaltSlot &place)
+{
+    return QStringLiteral("cabinet_no = ") + QString::number(place.cabinet - 1) + QStringLiteral(" and slot_no = ") +
+           QString::number(place.slot - 1);
+}
+
+} // namespace
+
+std::optional<QString> HaltCard(dao::Recordset &cards, dao::Recordset &slotRows, const HaltSlot &place)
+{
+    if (slotRows.RecordCount() == 0 || cards.RecordCount() == 0)
+        return std::nullopt;
+    slotRows.FindFirst(SlotCriteria(place));
+    if (slotRows.NoMatch())
+        return std::nullopt;
+    const QVariant card = slotRows.Value(2);
+    if (IsNotSetByte(card))
+        return std::nullopt;
+    cards.FindFirst(QStringLiteral("card_id =") + QString::number(runtime::CInt(card)));
+    if (cards.NoMatch())
+        return std::nullopt;
+    return runtime::Trim(cards.Value(1).toString());
+}
+
+HaltStatus CardHaltStatus(dao::Recordset &rs, const HaltSlot &place)
+{
+    HaltStatus status;
+    if (rs.RecordCount() == 0)
+        return status;
+    rs.FindFirst(SlotCriteria(place));
+    status.found = !rs.NoMatch();
+    if (status.found) {
+        status.stored = rs.Value(0);
+        status.code = runtime::CInt(status.stored) == 3 ? 1 : 0;
+    }
+    return status;
+}
+
 int HaltView(qint16 group)
 {
     if (ThreeCabinets())
@@ -112,18 +178,13 @@ void Load810(qint16 group)
         });
         SetGroupEnabled(true);
         LoadStep([&] {
-            if (rs.EOF()) {
+            const HaltStatus status = SystemHaltStatus(rs);
+            if (!status.found) {
                 g->SetTextMatrix(0, 1, Status(0));
                 return;
             }
-            // The row of the whole system; a table without one shows its first row.
-            rs.FindFirst(QStringLiteral("cabinet_no = 255 and slot_no = 255"));
-            if (rs.NoMatch())
-                rs.MoveFirst();
-            const QVariant type = rs.Value(0);
-            const bool halted = !IsNotSetByte(type) && runtime::CInt(type) == 1;
-            ShowStored(*g, 0, 1, Status(halted ? 1 : 0), type);
-            if (halted)
+            ShowStored(*g, 0, 1, Status(status.code), status.stored);
+            if (status.code == 1)
                 SetGroupEnabled(false);
         });
     } else if (view == RackHalt) {
@@ -141,12 +202,9 @@ void Load810(qint16 group)
         for (int r = 1; r <= 3; ++r)
             LoadStep([&] {
                 g->SetTextMatrix(r, 0, QString::number(r));
-                bool halted = false;
-                LoadStep([&] {
-                    rs.FindFirst(QStringLiteral("type = 2 and cabinet_no = ") + QString::number(r - 1));
-                    halted = !rs.NoMatch();
-                });
-                g->SetTextMatrix(r, 1, Status(halted ? 1 : 0));
+                int code = 0;
+                LoadStep([&] { code = RackHaltStatus(rs, r).code; });
+                g->SetTextMatrix(r, 1, Status(qint16(code)));
             });
     } else {
         dao::Recordset cards, slotTable;
@@ -162,29 +220,20 @@ void Load810(qint16 group)
         });
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
             LoadStep([&] {
-                const int cabinet = (r - 1) / 12 + 1;
-                const int slot = (r - 1) % 12 + 1;
-                g->SetTextMatrix(r, 0, QString::number(cabinet));
-                g->SetTextMatrix(r, 1, QString::number(slot));
+                const HaltSlot place = HaltSlotOfRow(r);
+                g->SetTextMatrix(r, 0, QString::number(place.cabinet));
+                g->SetTextMatrix(r, 1, QString::number(place.slot));
                 g->SetTextMatrix(r, 3, Status(0));
                 g->SetRowHeight(r, 0);
-                const QString where = QStringLiteral("cabinet_no = ") + QString::number(cabinet - 1) +
-                                      QStringLiteral(" and slot_no = ") + QString::number(slot - 1);
-                slotTable.FindFirst(where);
-                if (slotTable.NoMatch())
-                    return;
-                const QVariant card = slotTable.Value(2);
-                if (IsNotSetByte(card))
-                    return; // a slot without a card stays hidden
-                cards.FindFirst(QStringLiteral("card_id =") + QString::number(runtime::CInt(card)));
-                if (cards.NoMatch())
-                    return;
+                const std::optional<QString> card = HaltCard(cards, slotTable, place);
+                if (!card)
+                    return; // a slot without a card of the model stays hidden
                 g->SetRowHeight(r, ShownRowHeight);
-                g->SetTextMatrix(r, 2, runtime::Trim(cards.Value(1).toString()));
+                g->SetTextMatrix(r, 2, *card);
                 LoadStep([&] {
-                    rs.FindFirst(where);
-                    if (!rs.NoMatch())
-                        ShowStored(*g, r, 3, Status(runtime::CInt(rs.Value(0)) == 3 ? 1 : 0), rs.Value(0));
+                    const HaltStatus status = CardHaltStatus(rs, place);
+                    if (status.found)
+                        ShowStored(*g, r, 3, Status(qint16(status.code)), status.stored);
                 });
             });
         }

@@ -31,7 +31,8 @@
 using namespace sheets800;
 
 namespace mmc800 {
-namespace {
+
+// ---------------------------------------------------------------- 816
 
 // Rows 4, 5 and 10 of MMC 816 are never shown (group 3 has positions 0-2, group 4 positions 0-3).
 bool Hidden816(int row)
@@ -39,9 +40,22 @@ bool Hidden816(int row)
     return row == 4 || row == 5 || row == 10;
 }
 
-} // namespace
+int Choice816(dao::Recordset *record)
+{
+    if (!record)
+        return 1;
+    const QVariant choice = FieldOf(*record, 0);
+    return IsNotSetByte(choice) || runtime::CInt(choice) == 0 ? 0 : 1;
+}
 
-// ---------------------------------------------------------------- 816
+QString Text816(dao::Recordset &items, dao::Recordset &defaults, int row, int col, dao::Recordset *record)
+{
+    const QVariant v = record ? FieldOf(*record, row) : QVariant();
+    if (IsNotSetByte(v))
+        return GetDefaultText(defaults, qint16(row), qint16(col), 1, 0);
+    const int packed = runtime::CInt(v);
+    return GetItemText(items, qint16(col == 2 ? packed & 15 : (packed & 240) / 16));
+}
 
 void Load816()
 {
@@ -54,13 +68,8 @@ void Load816()
     bool has = false;
     LoadStep([&] { has = !rs.EOF(); });
     LoadStep([&] {
-        int index = 1;
-        if (has) {
-            const QVariant choice = FieldOf(rs, 0);
-            index = IsNotSetByte(choice) || runtime::CInt(choice) == 0 ? 0 : 1;
-        }
         const QSignalBlocker quiet(box);
-        box->setCurrentIndex(index);
+        box->setCurrentIndex(Choice816(has ? &rs : nullptr));
         // The choice is data: remembered so that an unchanged one keeps its stored value.
         RememberStored(*box, has ? std::optional<QVariant>(FieldOf(rs, 0)) : std::nullopt);
     });
@@ -70,16 +79,10 @@ void Load816()
             g->SetTextMatrix(r, 0, QString::number(groupNumber));
             g->SetTextMatrix(r, 1, QString::number((r - 1) % 5));
             const QVariant v = has ? FieldOf(rs, r) : QVariant();
-            if (!has || r >= rs.FieldCount() || IsNotSetByte(v)) {
-                for (int c = 2; c <= 3; ++c)
-                    ShowStored(*g, r, c, GetDefaultText(SetSheetDefaultRs, qint16(r), qint16(c), 1, 0), v);
+            for (int c = 2; c <= 3; ++c) {
+                ShowStored(*g, r, c, Text816(SetSheetItemRs, SetSheetDefaultRs, r, c, has ? &rs : nullptr), v);
                 if (!has)
-                    for (int c = 2; c <= 3; ++c)
-                        ForgetStored(*g, r, c);
-            } else {
-                const int packed = runtime::CInt(v);
-                ShowStored(*g, r, 2, GetItemText(SetSheetItemRs, qint16(packed & 15)), v);
-                ShowStored(*g, r, 3, GetItemText(SetSheetItemRs, qint16((packed & 240) / 16)), v);
+                    ForgetStored(*g, r, c);
             }
         });
         if (r % 5 == 0)

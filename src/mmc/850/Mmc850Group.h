@@ -56,6 +56,10 @@ void Load860();
 // Whether the 860 sheet shows its row `row` (the setting of field row - 1) captioned `caption` on the
 // open system's model: not a row captioned "Reserved", nor one the model has no such setting for.
 bool ShowsRow860(int row, const QString &caption);
+// What row `row` of the 860 sheet shows of its field (`stored`; Null where the table holds no
+// record), with the MMC's item texts: a number, or the item text of the row's codes (a field not set:
+// the first of them). The print file shows it alike.
+QString Text860(dao::Recordset &items, int row, const QVariant &stored);
 void Save860();
 void Load8511();
 void Save8511();

@@ -72,6 +72,14 @@ bool Flag25Applies()
 
 } // namespace
 
+QString Text860(dao::Recordset &items, int row, const QVariant &stored)
+{
+    if (NumberRow860(row))
+        return IsNotSetByte(stored) ? QString() : QString::number(runtime::CLng(stored));
+    const qint16 offset = Offset860(row);
+    return GetItemText(items, IsNotSetByte(stored) ? offset : qint16(runtime::CInt(stored) + offset));
+}
+
 bool ShowsRow860(int row, const QString &caption)
 {
     if (caption == QLatin1String("Reserved"))
@@ -185,10 +193,7 @@ void Load860()
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
             const QVariant v = field(r - 1);
-            const qint16 offset = Offset860(r);
-            const QString text = NumberRow860(r)
-                                     ? (IsNotSetByte(v) ? QString() : QString::number(runtime::CLng(v)))
-                                     : GetItemText(SetSheetItemRs, IsNotSetByte(v) ? offset : qint16(runtime::CInt(v) + offset));
+            const QString text = Text860(SetSheetItemRs, r, v);
             if (empty || r - 1 >= rs.FieldCount())
                 g->SetTextMatrix(r, 1, text);
             else

@@ -1,6 +1,8 @@
 // The text writer of MMC 800-819 and 8071: the MMCs open to each tenant (802), the tenant of each card
 // port (803), the input/output ports (804), the system options (805), the type tables with their FX
-// row (807, 8071), the settings of each card (808) and the one-code settings (809, 812).
+// row (807, 8071), the settings of each card (808), the one-code settings (809, 812), the halt state
+// of the system, its cabinets and cards (810), the one-time command (811) and the choice with its
+// packed row settings (816).
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
@@ -53,7 +55,7 @@ void Ports803(WriterFrame &w)
     for (int c = 0; c <= 2; ++c) {
         for (int s = 0; s <= 8; ++s) {
             // The sheet offers the cabinets of its tenant selector (cabinet 1 alone where it has none
-            // or the model hides it, three on the models of eight slots in cabinet 1) and the slots of
+            // or the model hides it, three on the models of eight slotRows in cabinet 1) and the slotRows of
             // each that hold a card.
             const bool eightSlots = (SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37);
             const int cabinets = !tenants || (SystemModel >= 17 && SystemModel <= 29) ? 1 : eightSlots ? 3 : 2;
@@ -205,13 +207,72 @@ void Setting809(WriterFrame &w)
     w.WriteLine(QStringLiteral(" ") + w.ShownCode(w.FieldOrNull(0), 1));
 }
 
+// 810: what each view of the sheet's group selector shows, each status beside its caption: the whole
+// system (System Halt), each cabinet (Rack Halt, on the models of three cabinets) and each slot that
+// the Card Halt view lists (a card of the model in it) with its card. The table holds the rows of the
+// view saved last; the others show "running", as on the sheet.
+void Halt810(WriterFrame &w)
+{
+    const auto status = [&](const mmc800::HaltStatus &s) { return w.ItemText(s.code); };
+    const auto cell = [&](qint16 caption, const QString &value, int width) {
+        return PadTo(w.LangText(caption) + QStringLiteral(": ") + value, width);
+    };
+    w.WriteLine(w.LangText(mmc800::SystemHaltText) + QStringLiteral(": ") + status(mmc800::SystemHaltStatus(w.Mmc)));
+    if (ThreeCabinets())
+        for (int cabinet = 1; cabinet <= 3; ++cabinet)
+            w.WriteLine(QStringLiteral(" ") + cell(mmc800::CabinetText, QString::number(cabinet), 14) +
+                        w.LangText(mmc800::StatusText) + QStringLiteral(": ") + status(mmc800::RackHaltStatus(w.Mmc, cabinet)));
+    dao::Recordset cards = groupsheet::OpenCardRows();
+    SqlText = QStringLiteral("SELECT * FROM 999");
+    dao::Recordset slotRows = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(810);
+    for (int r = layout.fixedRows; r < layout.rows; ++r) {
+        const mmc800::HaltSlot place = mmc800::HaltSlotOfRow(r);
+        if (const std::optional<QString> card = mmc800::HaltCard(cards, slotRows, place))
+            w.WriteLine(QStringLiteral(" ") + cell(mmc800::CabinetText, QString::number(place.cabinet), 14) +
+                        cell(mmc800::SlotText, QString::number(place.slot), 12) + cell(mmc800::CardNameText, *card, 24) +
+                        w.LangText(mmc800::StatusText) + QStringLiteral(": ") + status(mmc800::CardHaltStatus(w.Mmc, place)));
+    }
+    slotRows.Close();
+    cards.Close();
+}
+
+// 811: the one-time command as its sheet offers it, from its first item whatever the table holds (the
+// table keeps the command sent last, which the sheet never shows).
+void Command811(WriterFrame &w)
+{
+    w.WriteLine(w.Caption(0) + QStringLiteral(": ") + w.ItemText(0));
+}
+
+// 816: the choice of the sheet's group selector beside the selector's caption, then each row the sheet
+// shows (rows 4, 5 and 10 it hides) with its group, its position and its two settings as the sheet
+// shows them (mmc800::Text816; a field not set, or a table without records: the defaults).
+void Settings816(WriterFrame &w)
+{
+    dao::Recordset *record = w.Mmc.RecordCount() > 0 ? &w.Mmc : nullptr;
+    w.WriteLine(w.Caption(301) + QStringLiteral(": ") + w.LangText(mmc800::Choice816(record) == 1 ? 294 : 295));
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(816);
+    const auto cell = [&](int caption, const QString &value, int width) {
+        return PadTo(w.Caption(caption) + QStringLiteral(": ") + value, width);
+    };
+    int group = 3;
+    for (int r = layout.fixedRows; r < layout.rows; ++r) {
+        if (!mmc800::Hidden816(r))
+            w.WriteLine(QStringLiteral(" ") + cell(0, QString::number(group), 12) + cell(1, QString::number((r - 1) % 5), 14) +
+                        cell(2, mmc800::Text816(w.Items(), w.Defaults(), r, 2, record), 26) + w.Caption(3) +
+                        QStringLiteral(": ") + mmc800::Text816(w.Items(), w.Defaults(), r, 3, record));
+        if (r % 5 == 0)
+            ++group;
+    }
+}
+
 } // namespace
 
 void PrintFileDataOfMmc_800(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     static const SectionWriters sections = {
-        {802, Tenants802}, {803, Ports803}, {804, IoPorts804}, {805, Options805}, {807, Types807},
-        {8071, Types807},  {808, Cards808}, {809, Setting809}, {812, Setting809},
+        {802, Tenants802}, {803, Ports803},   {804, IoPorts804}, {805, Options805}, {807, Types807},   {8071, Types807},
+        {808, Cards808},   {809, Setting809}, {810, Halt810},    {811, Command811}, {812, Setting809}, {816, Settings816},
     };
     WriteSectionFromFirst(mmc, mmcNo, body, sections);
 }

@@ -1,7 +1,8 @@
 // The text writer of MMC 840-849 and 8480. Layouts: 840 and 846 (a block per port with a station
 // number), 841 (one line per item of its single row, the two passcodes masked as every view
 // masks them), 845 (the ZUB row and the rows of QOF 1-8, with the captions of sheets 8450 and 8451), 848 (a
-// line per entry) and 8480 (its two lists). 842-844, 847 and 849 have none.
+// line per entry), 849 (the ZUB card's row and the ports the sheet lists) and 8480 (its two lists).
+// 842-844 and 847 have none.
 //
 // A failure (a table or field that cannot be read) ends the section where it happened: the lines
 // already written stay, and the run reports the MMC as not written in full. A text longer than its
@@ -11,9 +12,11 @@
 #include "print/file/WriterFrame.h"
 
 #include "mmc/840/CellSteps.h"
+#include "mmc/800/Sheets800.h"
 #include "mmc/840/Mmc840Group.h"
 #include "mmc/common/PortSheet.h"
 #include "sheet/dispatch/SetSheet.h"
+#include "sheet/window/SheetLayout.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
@@ -209,6 +212,30 @@ void Lists8480(WriterFrame &w)
     }
 }
 
+// The rows the 849 sheet shows in each tenant its selector offers (one on the models that hide it),
+// under the tenant's heading where it offers two: the ZUB card's row (port 0) and the ports it lists
+// (SetPortRows), each by its port's first record, with what the sheet's cells show beside their
+// captions (a port without a record, or a table without records: a row without one).
+void Ports849(WriterFrame &w)
+{
+    const fieldcells::SheetMap map = mmc840::Cells849();
+    const int tenants = OffersTenantSelector(849, sheets800::LayoutRowsOf(849).tenantSelector) ? 2 : 1;
+    for (int t = 0; t < tenants; ++t) {
+        if (tenants > 1)
+            w.WriteLine(w.TenantHeading(t));
+        const std::optional<QList<int>> &listed = w.PortRows(t);
+        for (int port : listed ? *listed : QList<int>{0}) {
+            const bool found = w.FindRow(QStringLiteral("port_no = ") + QString::number(port));
+            QString line = WriterFrame::LabelOf(port == 0 ? QStringLiteral("ZUB") : w.StationNumber(port, 2 + t));
+            for (const fieldcells::Cell &cell : map.cells)
+                if (fieldcells::Applies(cell))
+                    line += w.Caption(2 * cell.at) + QStringLiteral(" ") + w.Caption(2 * cell.at + 1) + QStringLiteral(": ") +
+                            PadTo(found ? mmc840::TextOfRecord(w.Items(), cell, w.Mmc) : mmc840::FreshText(w.Items(), cell), 14);
+            w.WriteLine(line);
+        }
+    }
+}
+
 } // namespace
 
 void PrintFileDataOfMmc_840(dao::Recordset &mmc, qint16 mmcNo, QString &body)
@@ -224,6 +251,7 @@ void PrintFileDataOfMmc_840(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 845: Units845(w, mmc, body); break;
     case 846: Ports846(w); break;
     case 848: Entries848(w); break;
+    case 849: Ports849(w); break;
     case 8480: Lists8480(w); break;
     default: break;
     }

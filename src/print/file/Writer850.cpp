@@ -1,8 +1,8 @@
 // The text writer of MMC 850-899 and 8511. Layouts: 850 (the rows its sheet shows: the settings of
 // the model, the YEG cards' two flags and the mask cards' bit strings, one to a line), 851 and 852
 // (two lines an entry), 853 (stations or numbers per type, five a line), 854 (one line of times), 856
-// (a port and two dates an entry), 859 (card types and versions) and 860 (eight settings). 855, 857,
-// 858, 861-899 and 8511 have none.
+// (a port and two dates an entry), 859 (card types and versions) and 860 (the settings its sheet
+// shows). 855, 857, 858, 861-899 and 8511 have none.
 #include "print/file/Writers840.h"
 #include "print/file/WriterFrame.h"
 
@@ -16,18 +16,6 @@
 namespace printfile {
 
 namespace {
-
-// The item text of a code; a number beyond the 16-bit range of the texts shows nothing.
-QString CodeItem850(WriterFrame &w, int code)
-{
-    return code > 32767 ? QString() : w.ItemText(code);
-}
-
-// 0 for an empty (Null or 255) code field, else its value.
-int CodeOf850(const QVariant &v)
-{
-    return IsNotSetByte(v) ? 0 : v.toInt();
-}
 
 // A field of the current row; a field the file's table does not have reads as Null, as the sheets
 // of 851 and 859 read it (their tables may hold fewer fields than the layouts name).
@@ -177,19 +165,16 @@ void Versions859(WriterFrame &w)
     cards.Close();
 }
 
+// A line for each row the sheet shows (rows 1 to those of its layout, row r the setting of field r - 1
+// captioned mmc_text r + 1), with what its cell shows (without a record: each setting not set).
 void Settings860(WriterFrame &w)
 {
-    const int offsets[6] = {0, 0, 10, 15, 5, 15};
-    for (int caption = 2; caption <= 9; ++caption) {
-        const int field = caption - 2;
-        if (!mmc850::ShowsRow860(field + 1, w.Caption(caption))) // a row the sheet hides
-            continue;
-        // Without a record the sheet shows each option not set.
-        const QVariant v = w.FieldOrNull(field);
-        const QString value = field < 6         ? CodeItem850(w, CodeOf850(v) + offsets[field])
-                              : IsNotSetByte(v) ? QString()
-                                                : v.toString();
-        w.WriteLine(PadTo(QStringLiteral(" ") + w.Caption(caption), 38) + QStringLiteral(": ") + value);
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(860);
+    for (int row = layout.fixedRows; row < layout.rows; ++row) {
+        const QString caption = w.Caption(row + 1);
+        if (mmc850::ShowsRow860(row, caption))
+            w.WriteLine(PadTo(QStringLiteral(" ") + caption, 38) + QStringLiteral(": ") +
+                        mmc850::Text860(w.Items(), row, w.Mmc.RecordCount() > 0 ? FieldOr850(w.Mmc, row - 1) : QVariant()));
     }
 }
 

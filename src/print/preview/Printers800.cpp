@@ -112,6 +112,7 @@ void PrintDataOfMmc_800(const PreviewInput &in, QStringList &out)
         ColumnFieldLines(p, out, QStringLiteral(": "), [](int c) { return c == 0 ? 6 : c == 1 ? 7 : 12; });
         break;
     case 809:
+    case 811:
     case 812: out.append(p.Header(0) + QStringLiteral(" : ") + p.Cell(1, 0)); break;
     case 810:
         if (cols >= 3) {
@@ -168,7 +169,7 @@ void PrintDataOfMmc_800(const PreviewInput &in, QStringList &out)
             line.FinishLongerThan(9);
         }
         break;
-    default: // 800, 801, 806, 811, 813-815, 817-819, 827, 828: header and footer only
+    default: // 800, 801, 806, 813-815, 817-819, 827, 828: header and footer only
         break;
     }
 }

@@ -160,6 +160,13 @@ void WriteSheetCaptions(grid::FlexGrid &g, qint16 mmc, dao::Recordset &rs)
     }
 }
 
+bool OffersTenantSelector(qint16 mmc, bool tenantFlag)
+{
+    const TenantEntriesProc own = TenantSelectorRules().For(mmc);
+    const bool everyModel = own && own(mmc).value_or(TenantEntries{}).everyModel;
+    return tenantFlag && (everyModel || SystemModel < 9 || SystemModel > 29);
+}
+
 void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {
     frmChild *sheet = ActiveSheet();
@@ -242,10 +249,6 @@ void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
         const QSignalBlocker block(sheet->cboTenant);
         for (const QString &entry : tenants.entries)
             sheet->cboTenant->addItem(entry);
-        if (!tenants.everyModel && SystemModel >= 17 && SystemModel <= 29) {
-            sheet->lblTenant->hide();
-            sheet->cboTenant->hide();
-        }
         SetComboText(sheet->cboTenant, QStringLiteral("1"));
     }
     if (!groupOn) {
@@ -256,7 +259,7 @@ void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
         sheet->lblGroup->show();
         sheet->cboGroup->show();
     }
-    if (SystemModel >= 9 && SystemModel <= 16 && !tenants.everyModel) {
+    if (tenantOn && !OffersTenantSelector(mmc, tenantOn)) {
         sheet->lblTenant->hide();
         sheet->cboTenant->hide();
     }

@@ -22,6 +22,11 @@ class FlexGrid;
 // and nothing more is done.
 void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex);
 
+// Whether the sheet of `mmc` offers its tenant selector on the open file's model, where its layout
+// row asks for one (`tenantFlag`): models 9 to 29 hide it on every sheet but those whose group
+// gives entries for every model (TenantSelectorRules: 701's selector chooses a class).
+bool OffersTenantSelector(qint16 mmc, bool tenantFlag);
+
 // The sub-sheet an MMC is laid out as (SheetBehaviour::drawnAs: 845 -> 8450 for group index 0, else
 // 8451); any other MMC itself.
 qint16 LayoutMmcOf(qint16 mmc, qint16 groupIndex);

@@ -1270,7 +1270,8 @@ TEST_F(RoadTest, NewFilePrintedWithSelectAll)
             return text.mid(body, text.indexOf(QStringLiteral("\r\n\r\n\r\n"), body) - body);
         };
         const QString none = GetLangText(2247);
-        for (int mmc : {500, 501, 506, 510, 701, 744, 747, 750, 756, 757, 805, 809, 812, 823, 825, 860, 902, 999, 9991}) {
+        for (int mmc : {500, 501, 506, 510, 701, 744, 747, 750, 756, 757, 805, 809,
+                        810, 811, 812, 816, 823, 825, 849, 860, 902, 999, 9991}) {
             const QString body = section(mmc);
             EXPECT_FALSE(body.isEmpty() || body.trimmed() == none) << mmc << ": \"" << body.toStdString() << "\"";
         }

@@ -81,9 +81,14 @@ TEST_P(NewFilePrintTest, SectionsOfEmptyTablesShowTheRowsTheirSheetsShow)
         {757, "\\d\\(\\S+ *\\) +\\S+\\d\\(", 2},   // ten codes, five a line
         {805, "^\\( *\\d+\\) .*: \\S", 20},        // the options' defaults
         {809, "^ \\S", 1},                         // the code
+        {810, "^\\S.*: \\S+$", 1},                 // the system's status (999 has no card)
+        {811, "^\\S.*: \\S", 1},                   // the command the sheet offers
         {812, "^ \\S", 1},                         // the code
-        {825, "^\\S.*: \\S+ +\\S.*: \\S", 1},      // the two settings the sheet shows
-        {902, "\\(sec\\) *: \\d+$", 9},            // the nine timers' defaults
+        {816, "^\\S.*: \\S+$", 1},                 // the choice, then the rows the sheet shows
+        {816, "^ .*: \\d+ .*: [0-4] .*: \\S", 17},
+        {849, "^\\( ZUB\\) .*: .* .*: \\S", 1}, // the ZUB card's row
+        {825, "^\\S.*: \\S+ +\\S.*: \\S", 1},   // the two settings the sheet shows
+        {902, "\\(sec\\) *: \\d+$", 9},         // the nine timers' defaults
     };
     for (const Shown &c : cases) {
         const QStringList lines = SectionOf(c.mmc);
@@ -93,10 +98,8 @@ TEST_P(NewFilePrintTest, SectionsOfEmptyTablesShowTheRowsTheirSheetsShow)
         EXPECT_GE(matching, c.atLeast) << c.mmc << " " << c.line << "\n"
                                        << lines.mid(0, 12).join(QLatin1Char('\n')).toStdString();
     }
-    // A table whose sheet shows no row without records still says so (728's entries without numbers),
-    // as does one whose layout prints nothing below its heading (849).
-    for (int mmc : {728, 849})
-        EXPECT_EQ(SectionOf(mmc), QStringList{GetLangText(2247)}) << mmc;
+    // A table whose sheet shows no row without records still says so (728's entries without numbers).
+    EXPECT_EQ(SectionOf(728), QStringList{GetLangText(2247)});
 }
 
 // The 512 sheet has 60 rows on every model: its section and the Holiday Schedule report show 60
@@ -146,8 +149,8 @@ TEST_P(NewFilePrintTest, PrintingWritesNothingIntoTheFile)
     const QByteArray before = Checksum();
     ASSERT_FALSE(before.isEmpty());
     ASSERT_TRUE(printfile::OpenPrintFile(folder.File("\\DB_USER\\Database.txt")));
-    for (int mmc : {206, 2101, 500, 501, 504, 505, 506, 507, 508, 510, 511, 512, 701, 711,
-                    744, 747,  750, 756, 757, 805, 809, 812, 823, 825, 860, 902, 999, 9991})
+    for (int mmc : {206, 2101, 500, 501, 504, 505, 506, 507, 508, 510, 511, 512, 701, 711, 744, 747,
+                    750, 756,  757, 805, 809, 810, 811, 812, 816, 823, 825, 849, 860, 902, 999, 9991})
         printfile::PrintFileForEachMMC(qint16(mmc), QString::number(mmc));
     ASSERT_TRUE(printfile::ClosePrintFile());
     EXPECT_EQ(Checksum(), before);

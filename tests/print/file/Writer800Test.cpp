@@ -2,7 +2,8 @@
 // a line with a blank MMC number passed over, ports of each slot four a line, I/O ports with empty
 // fields, the options of 805 on models 12, 17 and 18 (a line each, by the number and name its sheet
 // shows), the type tables of 807 by model and version (from 3.00 the FX row is type 12) and 8071,
-// cards by cabinet and slot, and the first row of 809.
+// cards by cabinet and slot, the first row of 809, the halt views of 810, the command 811 offers and
+// the choice and rows of 816.
 #include "PrintFixture720.h"
 #include "support/StoredNull.h"
 
@@ -76,8 +77,29 @@ TEST_F(PrintFileTest, Writer800To819)
     }
     Rows(QStringLiteral("809"), {{255}, {3}});
     Rows(QStringLiteral("812"), {{4}});
-    PortTable(QStringLiteral("810"), "IB");
-    Rows(QStringLiteral("810"), {{1, 1}});
+    // 810 shows its views: the system halted (its row of cabinet and slot 255), the cards the Card Halt
+    // view lists (cabinet 1 slot 1 running, cabinet 2 slot 9 halted; slot 10's card 33 the model does
+    // not name).
+    AddLangTexts720({12480, 12481, 12482, 12483, 12484});
+    Table(QStringLiteral("810"), {{"type", 'B'}, {"cabinet_no", 'B'}, {"slot_no", 'B'}});
+    Rows(QStringLiteral("810"), {{0, 0, 0}, {3, 1, 8}, {1, 255, 255}});
+    Texts(810);
+    AddSheetDraw(SheetInfoDb, 810, QStringLiteral("01"), 1, 25);
+    // 811 offers its first item whatever the table holds.
+    PortTable(QStringLiteral("811"), "B");
+    Rows(QStringLiteral("811"), {{2}});
+    Texts(811);
+    // 816: the second choice, then rows 1 to 20 but the hidden 4, 5 and 10, each half of a byte as its
+    // item text, a field not set as its default (none here: empty).
+    QByteArray kinds816(21, 'B');
+    PortTable(QStringLiteral("816"), kinds816.constData());
+    QVariantList packed{1, 0x21, 255, Null};
+    for (int r = 4; r <= 20; ++r)
+        packed << (r * 16 + r) % 256;
+    Rows(QStringLiteral("816"), {packed});
+    Texts(816);
+    MoreTexts720(816, 41, 41, 301, 301);
+    AddSheetDraw(SheetInfoDb, 816, QStringLiteral("01"), 1, 21);
 
     const struct {
         int model;
@@ -85,7 +107,7 @@ TEST_F(PrintFileTest, Writer800To819)
         QList<int> mmcs;
         const char *golden;
     } cases[] = {
-        {12, 300, {802, 803, 804, 805, 807, 8071, 808, 809, 810, 812}, "w800.txt"},
+        {12, 300, {802, 803, 804, 805, 807, 8071, 808, 809, 810, 811, 812, 816}, "w800.txt"},
         {12, 299, {807}, "w807-v299.txt"},
         {17, 300, {805, 807}, "w805-m17.txt"},
         {18, 300, {805}, "w805-m18.txt"},

@@ -197,7 +197,14 @@ TEST_F(HighWritersTest, Writer840To849)
                   {1, 2, Null, Null, Null, 255, 0, 0, 0, 0}});
     Texts(8480);
 
-    EXPECT_TRUE(SameBytes(Golden(QStringLiteral("w840.txt")), Print({840, 841, 842, 845, 846, 848, 8480})));
+    // 849: the ZUB card's row (enabled) and the ports of the keysets with a number, each by its record:
+    // port 1 with a code, port 3 with its fields not set, the others without a record.
+    Table(QStringLiteral("849"), {{"port_no", 'I'}, {"code", 'B'}, {"state", 'B'}});
+    Rows("849", {{0, 2, 1}, {1, 3, 0}, {3, Null, 255}});
+    Texts(849);
+    AddLineType(SheetInfoDb, 849, {0});
+
+    EXPECT_TRUE(SameBytes(Golden(QStringLiteral("w840.txt")), Print({840, 841, 842, 845, 846, 848, 849, 8480})));
     EXPECT_TRUE(printfile::FailedMmcs().isEmpty()) << printfile::FailedMmcs().join(QLatin1Char(' ')).toStdString();
 
     // Without the ZUB row, QOF 3 and list 1 of 8480.
@@ -301,6 +308,8 @@ TEST_F(HighWritersTest, Writer850To899)
                           {32, 5}, {33, 6},  {34, 8},   {35, 11}, {36, 12}, {37, 13}, {38, 14}, {39, 15}})});
     Texts(859);
     MoreCaptions(859, {23, 26, 29, 32, 35, 38, 41, 44, 47, 50, 53, 56, 59, 62});
+    // The 860 sheet's rows 1 to 9; row 9 (the field after the table's last) shows its first code.
+    AddSheetDraw(SheetInfoDb, 860, QStringLiteral("00"), 1, 10);
     Fields(QStringLiteral("860"), 8);
     Rows("860", {{1, 255, 2, 3, Null, 4, 255, 9}});
     Texts(860);

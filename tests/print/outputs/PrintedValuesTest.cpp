@@ -26,6 +26,7 @@
 #include "sheet/dispatch/PortGrid.h"
 #include "sheet/dispatch/SaveSheet.h"
 #include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/StoredCells.h"
 #include "sheet/window/SheetHooks.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/FailureText.h"
@@ -145,13 +146,7 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 841, 841, "passcode1,passcode2", Fault::LeftOut,
      "a stored passcode prints as the mark of a passcode, whatever its length (the sheet masks its text a character at a time)"},
     {FormKind::Preview, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
-    {FormKind::PrintFile, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::PrintFile, 8511, 8511, "", Fault::LeftOut, "the writer of the other numbers has no layout for it"},
-    {FormKind::PrintFile, 860, 860,
-     "option8,option9,option10,option11,option12,option13,option14,option15,option16,option17,option18,option19,option20,"
-     "option21,"
-     "option22,option23,option24,option25,option26",
-     Fault::LeftOut, "its layout prints the first eight settings only"},
     {FormKind::Preview, 854, 854, "duration,tone,zone", Fault::LeftOut, "its layout prints the time of day of each row only"},
     {FormKind::PrintFile, 854, 854, "duration,tone,zone", Fault::LeftOut, "its layout prints the time of day of each row only"},
     {FormKind::PrintFile, 805, 805,
@@ -159,12 +154,6 @@ const QList<Disagreement> MayDisagree = {
      "option62,option63",
      Fault::LeftOut, "its layout prints seven options of each row of eight below option 56, and options 64 to 75"},
     {FormKind::PrintFile, 822, 822, "", Fault::LeftOut, "its layout prints nothing below the title"},
-    {FormKind::PrintFile, 810, 810, "", Fault::LeftOut, "the writer of 800-819 has no layout for it"},
-    {FormKind::PrintFile, 811, 811, "", Fault::LeftOut,
-     "the writer of 800-819 has no layout for it (a one-time command the sheet offers from its first item, no setting)"},
-    {FormKind::Preview, 811, 811, "", Fault::LeftOut,
-     "its layout prints nothing (a one-time command the sheet offers from its first item, no setting)"},
-    {FormKind::PrintFile, 816, 816, "", Fault::LeftOut, "the writer of 800-819 has no layout for it"},
     {FormKind::PrintFile, 803, 803, "Card", Fault::LeftOut,
      "its layout heads the ports of a card with its cabinet and slot, not with the card's name the sheet shows beside each port"},
     {FormKind::Preview, 847, 847, "", Fault::LeftOut, "its layout prints nothing"},
@@ -990,7 +979,12 @@ protected:
         OutputNetFixture::TearDown();
     }
 
-    // Shows an entry of a sheet's selectors, loading the sheet again when it shows it already.
+    // Whether the sheet's group selector shows a setting of its own (512's plan, 606's blocks, the choice
+    // of 816 and 847): its loader shows the stored entry, and choosing another loads nothing.
+    static bool ChoiceIsSetting(const frmChild &sheet) { return RemembersCells(*sheet.cboGroup); }
+
+    // Shows an entry of a sheet's selectors, loading the sheet again when it shows it already (a
+    // selector that shows a setting: the entry the sheet loads).
     static void ShowView(frmChild &sheet, const View &v)
     {
         // A sheet loads into the active window, as the user sees it: with other sheets open, it is made
@@ -1001,7 +995,7 @@ protected:
             sheet.cboTenant->setCurrentIndex(v.tenant);
             loaded = true;
         }
-        if (sheet.cboGroup->count() > v.group && sheet.cboGroup->currentIndex() != v.group) {
+        if (!ChoiceIsSetting(sheet) && sheet.cboGroup->count() > v.group && sheet.cboGroup->currentIndex() != v.group) {
             sheet.cboGroup->setCurrentIndex(v.group);
             loaded = true;
         }
@@ -1015,7 +1009,7 @@ protected:
     }
 
     // Every entry of the sheet's selectors: each tenant (those the model hides too, whose values the
-    // print shows), and each group; of a group selector of very many entries of one kind (the 300 ports
+    // print shows), and each group (one where the group selector shows a setting); of a group selector of very many entries of one kind (the 300 ports
     // of 3141) the first two and the last, as every entry is loaded and printed again at each change.
     static QList<View> ViewsOf(frmChild &sheet)
     {
@@ -1026,7 +1020,8 @@ protected:
         for (int tenant = 0; tenant < tenants; ++tenant) {
             if (tenant > 0)
                 sheet.cboTenant->setCurrentIndex(tenant);
-            const int groups = sheet.cboGroup->isHidden() ? 1 : std::max(1, int(sheet.cboGroup->count()));
+            const int groups =
+                sheet.cboGroup->isHidden() || ChoiceIsSetting(sheet) ? 1 : std::max(1, int(sheet.cboGroup->count()));
             for (int group = 0; group < groups; ++group)
                 if (groups <= ManyGroups || group < 2 || group == groups - 1)
                     views.append({tenant, group, offered || tenant == 0});
