@@ -26,4 +26,5 @@ void RegisterMmc110Group()
              {.emptySheet = EmptySheetRule::ByRowsOrNoGroups}},
             {{125}, [](A a) { Load125(a.mmc, a.index1); }, [](A a) { Save125(a.mmc, a.index1); }, {.sortKeyColumn = 1}},
         });
+    mmc110::RegisterAfterEditRules();
 }

@@ -19,4 +19,5 @@ void RegisterMmc200Group()
                                  {.sortKeyColumn = 1}},
                             });
     RegisterMmc210Group();
+    mmc200::RegisterAfterEditRules();
 }

@@ -15,4 +15,5 @@ void RegisterMmc610Group()
                  {{615}, [](A) { Load615(); }, [](A) { Save615(); }},
                  {{616}, [](A a) { Load616(a.index1); }, [](A a) { Save616(a.index1); }, {.sortKeyColumn = 1}},
              });
+    mmc610::RegisterAfterEditRules();
 }

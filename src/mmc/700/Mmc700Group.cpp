@@ -30,4 +30,5 @@ void RegisterMmc700Group()
                                 {{718}, [](A a) { Load718(a.index1); }, [](A a) { Save718(a.index1); }},
                                 {{719}, [](A) { Load719(); }, [](A) { Save719(); }},
                             });
+    mmc700::RegisterAfterEditRules();
 }

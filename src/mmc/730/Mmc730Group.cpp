@@ -43,4 +43,5 @@ void RegisterMmc730Group()
                                 {{7511}, [](A a) { Load7511(a.index1); }, [](A) { Save7511(); }},
                                 {{7531}, [](A) { Load7531(); }, [](A) { Save7531(); }},
                             });
+    mmc730::RegisterAfterEditRules();
 }

@@ -31,4 +31,5 @@ void RegisterMmc800Group()
                                 {{826}, [](A) { Load826(); }, [](A) { Save826(); }},
                                 {{829}, [](A a) { Load829(a.index2); }, [](A a) { Save829(a.index2); }},
                             });
+    mmc800::RegisterAfterEditRules();
 }

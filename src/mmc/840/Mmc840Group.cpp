@@ -17,4 +17,5 @@ void RegisterMmc840Group()
                                 {{849}, [](A a) { Load849(a.mmc, a.index1); }, [](A) { Save849(); }},
                                 {{8480}, [](A a) { Load8480(a.index2); }, [](A a) { Save8480(a.index2); }},
                             });
+    mmc840::RegisterAfterEditRules();
 }

@@ -30,4 +30,5 @@ void RegisterMmc900Group()
         cards::RememberCardCopies(sheet);
     };
     Services().ShowCardView = [] { cards::ShowCardView(); };
+    mmc900::RegisterAfterEditRules();
 }

@@ -281,7 +281,7 @@ void AfterEditCell(frmChild &sheet, qint16 mmc, qint32 row, qint32 col)
     const QString raw = sheet.grdForm->TextMatrix(row, col);
     const QString text = runtime::Trim(raw);
     if (text.isEmpty() || text == GetLangText(10000)) {
-        ClearedCellRules(c, raw);
+        RunClearedCellRules(c, raw);
     } else {
         c.editedText = text;
         // The list takes typing to find an entry, not to make up a new one; the value rules of their

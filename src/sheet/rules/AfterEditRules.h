@@ -47,9 +47,6 @@ struct AfterEditRuleTables {
     QHash<qint16, ValueRule> valueRules;
     // The rules that follow the rule table for the same cell, by MMC.
     QHash<qint16, ValueRule> afterTableRules;
-    // The rules of a cell the user emptied, by MMC, for an MMC whose group has such a rule of its own
-    // (the others are in ClearedCells.h).
-    QHash<qint16, ValueRule> clearedCellRules;
     // The checks an MMC group makes of its own cells before the value stage dispatches (a coded cell
     // keeps a text of its pick list, a station cell names a station of the tenant), by MMC and then by
     // name: registering a check again replaces it, and none replaces the value or after-table rule of

@@ -269,6 +269,7 @@ struct ClearCase {
 
 TEST_F(AfterEditTest, ClearedCells)
 {
+    RegisterGroupRules();
     Item(102, 0, "None");
     Item(102, 4, "Four");
     const QString noSetting = GetLangText(10000);
@@ -312,6 +313,7 @@ TEST_F(AfterEditTest, ClearedCells)
 
 TEST_F(AfterEditTest, ClearedCellsUpdateOtherData)
 {
+    RegisterGroupRules();
     // MMC 217: the former partner's row loses its partner when it names the edited row's station; a
     // row naming another station keeps it.
     grid::FlexGrid &g = Sheet(217, 5, 3);

@@ -8,11 +8,13 @@
 #include "sheet/events/CellEvents.h"
 #include "sheet/events/EditRules.h"
 #include "sheet/rules/AfterEditRules.h"
+#include "sheet/rules/ClearedCells.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 #include "support/QtApp.h"
+#include "support/SheetRoutes.h"
 #include "support/SheetTestBase.h"
 
 #include <QComboBox>
@@ -44,9 +46,23 @@ protected:
     void TearDown() override
     {
         sheet.reset();
+        if (groupRulesRegistered) {
+            UnregisterBuiltGroups();
+            ClearedCellRules() = {};
+        }
         AfterEditRuleProcedures() = AfterEditRuleTables{};
         ResetEditRules();
         ResetGlobals();
+    }
+
+    // The rules the groups keep for their sheets (the cleared cells), as the program starts: every group
+    // named with its numbers, without a loader; the value and after-table rules stay the test's own.
+    void RegisterGroupRules()
+    {
+        const AfterEditRuleTables own = AfterEditRuleProcedures();
+        RegisterBuiltRoutes();
+        AfterEditRuleProcedures() = own;
+        groupRulesRegistered = true;
     }
 
     // A row of AfterEdit, BeforeEdit or KeyPressEdit: parameters by 1-based position.
@@ -82,4 +98,7 @@ protected:
     }
 
     QString T(int row, int col) const { return sheet->grdForm->TextMatrix(row, col); }
+
+private:
+    bool groupRulesRegistered = false;
 };

@@ -1,0 +1,50 @@
+// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h).
+#include "mmc/600/Mmc600Group.h"
+
+#include "sheet/rules/ClearedCells.h"
+#include "shell/common/Globals.h"
+
+namespace {
+
+// Every number not named here keeps an emptied cell empty.
+void ClearedCell600(ClearedCell &cell)
+{
+    const qint32 row = cell.row;
+    const qint32 col = cell.col;
+    switch (cell.mmc) {
+    case 601:
+        if (In(row, {3, 4, 9, 10, 11}))
+            cell.PutBack();
+        return;
+    case 6011:
+        if (row == 3 || row == 4)
+            cell.PutBack();
+        return;
+    case 603:
+        if (row == 2)
+            cell.PutBack();
+        return;
+    case 6000:
+        if (row == 1)
+            cell.PutBack();
+        return;
+    case 607:
+        if (col == 6)
+            cell.Empty(7);
+        else if (col == 15 || col == 18)
+            cell.Empty(col + 1);
+        else if (col == 16 || col == 19)
+            cell.Empty(col - 1);
+        else if (In(col, {11, 12, 14, 17}))
+            cell.PutBack();
+        return;
+    default: return;
+    }
+}
+
+} // namespace
+
+void mmc600::RegisterAfterEditRules()
+{
+    ClearedCellRules().Register(600, ClearedCell600);
+}

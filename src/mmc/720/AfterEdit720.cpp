@@ -1,0 +1,46 @@
+// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h).
+#include "mmc/720/Mmc720Group.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "sheet/rules/ClearedCells.h"
+#include "sheet/selectors/GroupLists.h"
+#include "shell/common/Globals.h"
+
+namespace {
+
+// Every number not named here keeps an emptied cell empty.
+void ClearedCell720(ClearedCell &cell)
+{
+    const qint32 row = cell.row;
+    const qint32 col = cell.col;
+    switch (cell.mmc) {
+    case 726:
+        if (Between(row, 1, 5))
+            cell.PutBack();
+        return;
+    case 722:
+    case 723:
+    case 728:
+        if (col == 1)
+            cell.Empty(2);
+        return;
+    case 724:
+        if (col == 5 || col == 6) {
+            const double port = runtime::Val(cell.Grid().TextMatrix(row, 0));
+            if (port >= 0 && port < Mmc724Ports.size()) {
+                Mmc724Port &p = Mmc724Ports[int(port)];
+                (col == 5 ? p.tenant1_no : p.tenant2_no).clear();
+            }
+        }
+        return;
+    default: return;
+    }
+}
+
+} // namespace
+
+void mmc720::RegisterAfterEditRules()
+{
+    ClearedCellRules().Register(720, ClearedCell720);
+}
