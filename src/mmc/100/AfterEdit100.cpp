@@ -1,4 +1,5 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h).
+// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
+// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
 #include "mmc/100/Mmc100Group.h"
 
 #include "platform/grid/FlexGrid.h"
@@ -29,9 +30,20 @@ void ClearedCell100(ClearedCell &cell)
     }
 }
 
+// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
+// take no rule at all, and every other sheet takes the rule table.
+ValueStage ValueStage100(qint16 mmc, qint32, qint32)
+{
+    switch (mmc) {
+    case 101: return ValueStage::ValueRule;
+    default: return ValueStage::RuleTable;
+    }
+}
+
 } // namespace
 
 void mmc100::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(100, ClearedCell100);
+    ValueStages().Register(100, ValueStage100);
 }

@@ -1,4 +1,5 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h).
+// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
+// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
 #include "mmc/210/Mmc210Group.h"
 
 #include "platform/runtime/Convert.h"
@@ -38,9 +39,20 @@ void ClearedCell210(ClearedCell &cell)
     }
 }
 
+// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
+// take no rule at all, and every other sheet takes the rule table.
+ValueStage ValueStage210(qint16 mmc, qint32, qint32)
+{
+    switch (mmc) {
+    case 222: return ValueStage::ValueRule;
+    default: return ValueStage::RuleTable;
+    }
+}
+
 } // namespace
 
 void mmc210::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(210, ClearedCell210);
+    ValueStages().Register(210, ValueStage210);
 }

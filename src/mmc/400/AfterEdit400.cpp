@@ -1,6 +1,8 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h).
+// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
+// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
 #include "mmc/400/Mmc400Group.h"
 
+#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
 
 namespace {
@@ -32,10 +34,22 @@ void ClearedCell400(ClearedCell &cell)
     }
 }
 
+// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
+// take no rule at all, and every other sheet takes the rule table.
+ValueStage ValueStage400(qint16 mmc, qint32, qint32 col)
+{
+    switch (mmc) {
+    case 411: return col == 2 ? ValueStage::ValueRule : ValueStage::NoRule;
+    default: return ValueStage::RuleTable;
+    }
+}
+
 } // namespace
 
 void mmc400::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(400, ClearedCell400);
     ClearedCellRules().Register(410, ClearedCell400);
+    ValueStages().Register(400, ValueStage400);
+    ValueStages().Register(410, ValueStage400);
 }

@@ -1,7 +1,9 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h).
+// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
+// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
 #include "mmc/420/Mmc420Group.h"
 
 #include "platform/runtime/Convert.h"
+#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
 #include "shell/common/Globals.h"
 
@@ -44,10 +46,22 @@ void ClearedCell420(ClearedCell &cell)
     }
 }
 
+// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
+// take no rule at all, and every other sheet takes the rule table.
+ValueStage ValueStage420(qint16 mmc, qint32, qint32)
+{
+    switch (mmc) {
+    case 426: return ValueStage::ValueRule;
+    default: return ValueStage::RuleTable;
+    }
+}
+
 } // namespace
 
 void mmc420::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(420, ClearedCell420);
     ClearedCellRules().Register(430, ClearedCell420);
+    ValueStages().Register(420, ValueStage420);
+    ValueStages().Register(430, ValueStage420);
 }

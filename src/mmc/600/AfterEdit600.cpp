@@ -1,6 +1,8 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h).
+// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
+// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
 #include "mmc/600/Mmc600Group.h"
 
+#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
 #include "shell/common/Globals.h"
 
@@ -42,9 +44,26 @@ void ClearedCell600(ClearedCell &cell)
     }
 }
 
+// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
+// take no rule at all, and every other sheet takes the rule table.
+ValueStage ValueStage600(qint16 mmc, qint32 row, qint32)
+{
+    switch (mmc) {
+    case 603:
+    case 606:
+    case 607:
+    case 608:
+    case 609:
+    case 6011: return ValueStage::ValueRule;
+    case 601: return row == 3 || row >= 32 ? ValueStage::ValueRule : ValueStage::RuleTable; // its other rows take the rule table
+    default: return ValueStage::RuleTable;
+    }
+}
+
 } // namespace
 
 void mmc600::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(600, ClearedCell600);
+    ValueStages().Register(600, ValueStage600);
 }

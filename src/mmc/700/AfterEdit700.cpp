@@ -1,6 +1,8 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h).
+// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
+// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
 #include "mmc/700/Mmc700Group.h"
 
+#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
 #include "shell/common/Globals.h"
 
@@ -50,10 +52,30 @@ void ClearedCell700(ClearedCell &cell)
     }
 }
 
+// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
+// take no rule at all, and every other sheet takes the rule table.
+ValueStage ValueStage700(qint16 mmc, qint32, qint32 col)
+{
+    switch (mmc) {
+    case 702:
+    case 703:
+    case 709:
+    case 7091:
+    case 7092: return col == 1 ? ValueStage::ValueRule : ValueStage::NoRule;
+    case 708:
+    case 714:
+    case 715:
+    case 718: return ValueStage::ValueRule;
+    default: return ValueStage::RuleTable;
+    }
+}
+
 } // namespace
 
 void mmc700::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(700, ClearedCell700);
     ClearedCellRules().Register(710, ClearedCell700);
+    ValueStages().Register(700, ValueStage700);
+    ValueStages().Register(710, ValueStage700);
 }

@@ -1,8 +1,10 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h).
+// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
+// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
 #include "mmc/720/Mmc720Group.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
 #include "sheet/selectors/GroupLists.h"
 #include "shell/common/Globals.h"
@@ -38,9 +40,22 @@ void ClearedCell720(ClearedCell &cell)
     }
 }
 
+// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
+// take no rule at all, and every other sheet takes the rule table.
+ValueStage ValueStage720(qint16 mmc, qint32, qint32)
+{
+    switch (mmc) {
+    case 722:
+    case 723:
+    case 724: return ValueStage::ValueRule;
+    default: return ValueStage::RuleTable;
+    }
+}
+
 } // namespace
 
 void mmc720::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(720, ClearedCell720);
+    ValueStages().Register(720, ValueStage720);
 }

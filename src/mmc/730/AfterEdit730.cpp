@@ -1,6 +1,8 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h).
+// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
+// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
 #include "mmc/730/Mmc730Group.h"
 
+#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
 #include "shell/common/Globals.h"
 
@@ -55,6 +57,18 @@ void ClearedCell730(ClearedCell &cell)
     }
 }
 
+// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
+// take no rule at all, and every other sheet takes the rule table.
+ValueStage ValueStage730(qint16 mmc, qint32, qint32)
+{
+    switch (mmc) {
+    case 732:
+    case 733:
+    case 760: return ValueStage::ValueRule;
+    default: return ValueStage::RuleTable;
+    }
+}
+
 } // namespace
 
 void mmc730::RegisterAfterEditRules()
@@ -62,4 +76,7 @@ void mmc730::RegisterAfterEditRules()
     ClearedCellRules().Register(730, ClearedCell730);
     ClearedCellRules().Register(740, ClearedCell730);
     ClearedCellRules().Register(750, ClearedCell730);
+    ValueStages().Register(730, ValueStage730);
+    ValueStages().Register(740, ValueStage730);
+    ValueStages().Register(750, ValueStage730);
 }

@@ -1,7 +1,9 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h).
+// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
+// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
 #include "mmc/800/Mmc800Group.h"
 
 #include "platform/runtime/Convert.h"
+#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
 
 namespace {
@@ -41,10 +43,29 @@ void ClearedCell800(ClearedCell &cell)
     }
 }
 
+// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
+// take no rule at all, and every other sheet takes the rule table.
+ValueStage ValueStage800(qint16 mmc, qint32, qint32)
+{
+    switch (mmc) {
+    case 801:
+    case 804:
+    case 805:
+    case 824:
+    case 826:
+    case 829:
+    case 8201:
+    case 8202: return ValueStage::ValueRule;
+    default: return ValueStage::RuleTable;
+    }
+}
+
 } // namespace
 
 void mmc800::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(800, ClearedCell800);
     ClearedCellRules().Register(810, ClearedCell800);
+    ValueStages().Register(800, ValueStage800);
+    ValueStages().Register(810, ValueStage800);
 }

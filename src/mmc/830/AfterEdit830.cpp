@@ -1,6 +1,8 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h).
+// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
+// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
 #include "mmc/830/Mmc830Group.h"
 
+#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
 #include "shell/common/Globals.h"
 
@@ -61,9 +63,24 @@ void ClearedCell830(ClearedCell &cell)
     }
 }
 
+// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
+// take no rule at all, and every other sheet takes the rule table.
+ValueStage ValueStage830(qint16 mmc, qint32, qint32)
+{
+    switch (mmc) {
+    case 834:
+    case 836:
+    case 838:
+    case 8301:
+    case 8311: return ValueStage::ValueRule;
+    default: return ValueStage::RuleTable;
+    }
+}
+
 } // namespace
 
 void mmc830::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(830, ClearedCell830);
+    ValueStages().Register(830, ValueStage830);
 }

@@ -1,6 +1,8 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h).
+// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
+// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
 #include "mmc/840/Mmc840Group.h"
 
+#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
 #include "shell/common/Globals.h"
 
@@ -24,9 +26,21 @@ void ClearedCell840(ClearedCell &cell)
     }
 }
 
+// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
+// take no rule at all, and every other sheet takes the rule table.
+ValueStage ValueStage840(qint16 mmc, qint32, qint32 col)
+{
+    switch (mmc) {
+    case 848:
+    case 8480: return col == 2 ? ValueStage::ValueRule : ValueStage::NoRule;
+    default: return ValueStage::RuleTable;
+    }
+}
+
 } // namespace
 
 void mmc840::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(840, ClearedCell840);
+    ValueStages().Register(840, ValueStage840);
 }

@@ -1,6 +1,8 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h).
+// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
+// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
 #include "mmc/850/Mmc850Group.h"
 
+#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
 
 namespace {
@@ -23,9 +25,20 @@ void ClearedCell850(ClearedCell &cell)
     }
 }
 
+// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
+// take no rule at all, and every other sheet takes the rule table.
+ValueStage ValueStage850(qint16 mmc, qint32, qint32)
+{
+    switch (mmc) {
+    case 853: return ValueStage::ValueRule;
+    default: return ValueStage::RuleTable;
+    }
+}
+
 } // namespace
 
 void mmc850::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(850, ClearedCell850);
+    ValueStages().Register(850, ValueStage850);
 }

@@ -1,7 +1,9 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h).
+// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
+// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
 #include "mmc/900/Mmc900Group.h"
 
 #include "mmc/900/CardSlotRules.h"
+#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
 
 namespace {
@@ -20,9 +22,20 @@ void ClearedCell900(ClearedCell &cell)
     }
 }
 
+// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
+// take no rule at all, and every other sheet takes the rule table.
+ValueStage ValueStage900(qint16 mmc, qint32, qint32)
+{
+    switch (mmc) {
+    case 999: return ValueStage::ValueRule;
+    default: return ValueStage::RuleTable;
+    }
+}
+
 } // namespace
 
 void mmc900::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(900, ClearedCell900);
+    ValueStages().Register(900, ValueStage900);
 }

@@ -22,6 +22,7 @@ protected:
     {
         RulesFixture::SetUp();
         RegisterAfterTableRules();
+        RegisterGroupRules();
         // A popup opened outside WithPopup has nobody to answer it: fail and close it instead of hanging.
         strayPopups.setInterval(50);
         QObject::connect(&strayPopups, &QTimer::timeout, [this] {

@@ -194,6 +194,7 @@ TEST_F(AfterEditTest, RangeCheckBounds)
 
 TEST_F(AfterEditTest, DispatchHandsCellsToTheValueRulesOfTheirMmc)
 {
+    RegisterGroupRules();
     QList<QPair<qint16, int>> seen; // (mmc, col * 100 + row)
     for (qint16 m : {411, 601, 615, 702, 848, 101})
         AfterEditRuleProcedures().valueRules.insert(
@@ -240,6 +241,7 @@ TEST_F(AfterEditTest, DispatchHandsCellsToTheValueRulesOfTheirMmc)
 
 TEST_F(AfterEditTest, ValueRulesGetTheSelectorsAndItemTexts)
 {
+    RegisterGroupRules();
     Item(222, 3, "Three");
     sheet->cboTenant->addItems({"1", "2"});
     sheet->cboTenant->setCurrentIndex(1);

@@ -49,14 +49,16 @@ protected:
         if (groupRulesRegistered) {
             UnregisterBuiltGroups();
             ClearedCellRules() = {};
+            ValueStages() = {};
         }
         AfterEditRuleProcedures() = AfterEditRuleTables{};
         ResetEditRules();
         ResetGlobals();
     }
 
-    // The rules the groups keep for their sheets (the cleared cells), as the program starts: every group
-    // named with its numbers, without a loader; the value and after-table rules stay the test's own.
+    // The rules the groups keep for their sheets (the cleared cells, the cells that take a value rule), as
+    // the program starts: every group named with its numbers, without a loader; the value and
+    // after-table rules stay the test's own.
     void RegisterGroupRules()
     {
         const AfterEditRuleTables own = AfterEditRuleProcedures();

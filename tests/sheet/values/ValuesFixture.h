@@ -8,12 +8,14 @@
 #include "sheet/events/CellEvents.h"
 #include "sheet/events/EditRules.h"
 #include "sheet/rules/AfterEditRules.h"
+#include "sheet/rules/ClearedCells.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 #include "support/QtApp.h"
+#include "support/SheetRoutes.h"
 #include "support/SheetTestBase.h"
 
 #include <QApplication>
@@ -33,6 +35,11 @@ protected:
         AfterEditRuleProcedures() = AfterEditRuleTables{};
         InstallEditRules();
         RegisterValueRules();
+        // The rules the groups keep for their sheets (which cells take a value rule), as the program
+        // starts: every group named with its numbers, without a loader; the value rules stay these.
+        const AfterEditRuleTables own = AfterEditRuleProcedures();
+        RegisterBuiltRoutes();
+        AfterEditRuleProcedures() = own;
         OpenReferenceDatabases();
         for (const char *table : {"AfterEdit", "BeforeEdit", "KeyPressEdit", "LineType", "item_info", "card_define",
                                   "item_english", "device_define", "port_info"})
@@ -47,6 +54,9 @@ protected:
     void TearDown() override
     {
         sheet.reset();
+        UnregisterBuiltGroups();
+        ClearedCellRules() = {};
+        ValueStages() = {};
         AfterEditRuleProcedures() = AfterEditRuleTables{};
         ResetEditRules();
         ResetGlobals();
