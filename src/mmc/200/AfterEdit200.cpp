@@ -1,4 +1,4 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h).
+// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
 #include "mmc/200/Mmc200Group.h"
 
 #include "sheet/rules/ClearedCells.h"

@@ -1,5 +1,4 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
-// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
+// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
 #include "mmc/210/Mmc210Group.h"
 
 #include "platform/runtime/Convert.h"
@@ -55,4 +54,5 @@ void mmc210::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(210, ClearedCell210);
     ValueStages().Register(210, ValueStage210);
+    AfterEditRuleProcedures().afterTableRules.insert(217, PortPairRule);
 }

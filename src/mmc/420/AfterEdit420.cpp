@@ -1,13 +1,49 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
-// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
+// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
 #include "mmc/420/Mmc420Group.h"
 
+#include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/after/AfterSupport.h"
+#include "sheet/rules/after/AfterTableRules.h"
+#include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 
 namespace {
+
+namespace aftertable {
+
+using namespace afterrules;
+
+void Mmc420(AfterEditContext &c)
+{
+    if (c.col == 2 || c.col == 5) {
+        SetCell(c, c.row, c.col + 1, QString());
+    } else if (c.col == 3 || c.col == 6) {
+        if (const auto range = Mmc420DigitCountRange(Cell(c, c.row, c.col - 1)))
+            Range(c, range->first, range->second, WholeOf(c.editedText));
+    }
+}
+
+bool In88To117(double v)
+{
+    return v >= 88 && v <= 117;
+}
+
+void Mmc430(AfterEditContext &c)
+{
+    grid::FlexGrid &g = Grid(c);
+    if (c.col < 4 || c.col > g.Cols() - 1 || !In88To117(runtime::Val(g.TextMatrix(c.row, 0))))
+        return;
+    const QString text = g.TextMatrix(c.row, c.col);
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (r != c.row && In88To117(runtime::Val(g.TextMatrix(r, 0))))
+            g.SetTextMatrix(r, c.col, text);
+    }
+}
+
+} // namespace aftertable
 
 // Every number not named here keeps an emptied cell empty. Not 434: its empty cell is the trunk's "none", which its Save stores.
 void ClearedCell420(ClearedCell &cell)
@@ -64,4 +100,6 @@ void mmc420::RegisterAfterEditRules()
     ClearedCellRules().Register(430, ClearedCell420);
     ValueStages().Register(420, ValueStage420);
     ValueStages().Register(430, ValueStage420);
+    AfterEditRuleProcedures().afterTableRules.insert(420, aftertable::Mmc420);
+    AfterEditRuleProcedures().afterTableRules.insert(430, aftertable::Mmc430);
 }

@@ -1,11 +1,35 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
-// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
+// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
 #include "mmc/500/Mmc500Group.h"
 
+#include "platform/grid/FlexGrid.h"
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/after/AfterSupport.h"
+#include "sheet/rules/after/AfterTableRules.h"
+#include "sheet/window/SheetWindow.h"
 
 namespace {
+
+namespace aftertable {
+
+using namespace afterrules;
+
+void Mmc512(AfterEditContext &c)
+{
+    const QString one = Cell(c, c.row, 1);
+    const QString two = Cell(c, c.row, 2);
+    grid::FlexGrid &g = Grid(c);
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (r == c.row || Cell(c, r, 1).isEmpty() || Cell(c, r, 2).isEmpty())
+            continue;
+        if (Cell(c, r, 1) == one && Cell(c, r, 2) == two) {
+            Refuse(c, ClashMessage(c, r));
+            return;
+        }
+    }
+}
+
+} // namespace aftertable
 
 // Every number not named here keeps an emptied cell empty.
 void ClearedCell500(ClearedCell &cell)
@@ -53,4 +77,6 @@ void mmc500::RegisterAfterEditRules()
     ClearedCellRules().Register(510, ClearedCell500);
     ValueStages().Register(500, ValueStage500);
     ValueStages().Register(510, ValueStage500);
+    AfterEditRuleProcedures().afterTableRules.insert(512, aftertable::Mmc512);
+    AfterEditRuleProcedures().valueRules.insert(501, TimerValue);
 }

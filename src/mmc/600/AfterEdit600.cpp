@@ -1,12 +1,41 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
-// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
+// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
 #include "mmc/600/Mmc600Group.h"
 
+#include "platform/grid/FlexGrid.h"
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/after/AfterSupport.h"
+#include "sheet/rules/after/LookupCells.h"
+#include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
 
 namespace {
+
+namespace aftertable {
+
+using namespace afterrules;
+
+void Mmc601(AfterEditContext &c)
+{
+    if (c.row == 6 && Cell(c, 3, c.col) == GetItemText(c.items, 2))
+        Range(c, 11, 250, WholeOf(c.editedText));
+}
+
+void UniqueInColumn(AfterEditContext &c)
+{
+    const QString mine = Cell(c, c.row, c.col);
+    grid::FlexGrid &g = Grid(c);
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (r != c.row && !Cell(c, r, c.col).isEmpty() && Cell(c, r, c.col) == mine) {
+            Refuse(c, GetLangText(2038));
+            return;
+        }
+    }
+}
+
+} // namespace aftertable
 
 // Every number not named here keeps an emptied cell empty.
 void ClearedCell600(ClearedCell &cell)
@@ -66,4 +95,9 @@ void mmc600::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(600, ClearedCell600);
     ValueStages().Register(600, ValueStage600);
+    AfterEditRuleProcedures().afterTableRules.insert(601, aftertable::Mmc601);
+    AfterEditRuleProcedures().afterTableRules.insert(604, aftertable::UniqueInColumn);
+    AfterEditRuleProcedures().afterTableRules.insert(605, aftertable::UniqueInColumn);
+    AfterEditRuleProcedures().valueRules.insert(607, DestinationCells);
+    AfterEditRuleProcedures().valueRules.insert(6011, GroupColumns);
 }

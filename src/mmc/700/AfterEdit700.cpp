@@ -1,12 +1,52 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
-// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
+// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
 #include "mmc/700/Mmc700Group.h"
 
+#include "platform/grid/FlexGrid.h"
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/after/AfterSupport.h"
+#include "sheet/rules/after/LookupCells.h"
+#include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 
 namespace {
+
+namespace aftertable {
+
+using namespace afterrules;
+
+void Mmc707(AfterEditContext &c)
+{
+    if (c.col != 1)
+        return;
+    if (const int r = OtherRowWithSame(c, 1); r >= 0)
+        Refuse(c, ClashMessage(c, r));
+    else
+        SetCell(c, c.row, 2, QStringLiteral("1"));
+}
+
+void Mmc710(AfterEditContext &c)
+{
+    if (c.col == 1) {
+        if (const int r = OtherRowWithSame(c, 1); r >= 0) {
+            Refuse(c, ClashMessage(c, r));
+        } else {
+            SetCell(c, c.row, 2, QString::number(Cell(c, c.row, 1).size()));
+            SetCell(c, c.row, 3, QStringLiteral("1"));
+        }
+    } else if (c.col == 2 && c.hasRange) {
+        // The digit count runs from the length of the number in column 1 to the cell's range maximum.
+        Range(c, Cell(c, c.row, 1).size(), c.rangeMax, WholeOf(c.editedText));
+    }
+}
+
+void Mmc711(AfterEditContext &c)
+{
+    if (c.col % 3 == 1 && c.col + 1 < Grid(c).Cols())
+        SetCell(c, c.row, c.col + 1, QStringLiteral("0"));
+}
+
+} // namespace aftertable
 
 // Every number not named here keeps an emptied cell empty.
 void ClearedCell700(ClearedCell &cell)
@@ -78,4 +118,8 @@ void mmc700::RegisterAfterEditRules()
     ClearedCellRules().Register(710, ClearedCell700);
     ValueStages().Register(700, ValueStage700);
     ValueStages().Register(710, ValueStage700);
+    AfterEditRuleProcedures().afterTableRules.insert(707, aftertable::Mmc707);
+    AfterEditRuleProcedures().afterTableRules.insert(710, aftertable::Mmc710);
+    AfterEditRuleProcedures().afterTableRules.insert(711, aftertable::Mmc711);
+    AfterEditRuleProcedures().afterTableRules.insert(7141, NumberList);
 }

@@ -1,11 +1,11 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
-// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
+// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
 #include "mmc/720/Mmc720Group.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/after/AfterTableRules.h"
 #include "sheet/selectors/GroupLists.h"
 #include "shell/common/Globals.h"
 
@@ -58,4 +58,6 @@ void mmc720::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(720, ClearedCell720);
     ValueStages().Register(720, ValueStage720);
+    AfterEditRuleProcedures().valueRules.insert(722, KeyCells);
+    AfterEditRuleProcedures().valueRules.insert(723, KeyCells);
 }

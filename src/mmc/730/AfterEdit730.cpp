@@ -1,12 +1,47 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
-// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
+// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
 #include "mmc/730/Mmc730Group.h"
 
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/after/AfterSupport.h"
+#include "sheet/rules/after/LookupCells.h"
 #include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
 
 namespace {
+
+namespace aftertable {
+
+using namespace afterrules;
+
+// A rate is stored in hundredths and shown with two decimals. It is typed as digits in hundredths
+// (5 -> 0.05, 75 -> 0.75, 1250 -> 12.50) or as the cell shows it, with a point and at most two
+// decimals (12.5 -> 12.50); at most 327.66. Anything else is refused, never cut or rounded.
+void Mmc761(AfterEditContext &c)
+{
+    if (c.col != 2 || CountryCode == 13)
+        return;
+    const QString t = c.editedText;
+    const int point = t.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? QString() : t.left(point);
+    const QString cents = point < 0 ? t : t.mid(point + 1);
+    bool rate = !(whole + cents).isEmpty() && cents.size() <= (point < 0 ? 5 : 2);
+    for (const QChar ch : whole + cents)
+        rate = rate && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+    const qint64 hundredths = !rate       ? 0
+                              : point < 0 ? cents.toLongLong()
+                                          : whole.toLongLong() * 100 + (cents + QStringLiteral("00")).left(2).toLongLong();
+    if (!rate || whole.size() > 5 || hundredths > 32766) {
+        Refuse(c, GetLangText(2398));
+        return;
+    }
+    const QString shown = QString::number(hundredths / 100) + QLatin1Char('.') +
+                          QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    SetCell(c, c.row, c.col, shown);
+    c.editedText = shown;
+}
+
+} // namespace aftertable
 
 // Every number not named here keeps an emptied cell empty.
 void ClearedCell730(ClearedCell &cell)
@@ -79,4 +114,7 @@ void mmc730::RegisterAfterEditRules()
     ValueStages().Register(730, ValueStage730);
     ValueStages().Register(740, ValueStage730);
     ValueStages().Register(750, ValueStage730);
+    AfterEditRuleProcedures().afterTableRules.insert(761, aftertable::Mmc761);
+    AfterEditRuleProcedures().valueRules.insert(732, DestinationCells);
+    AfterEditRuleProcedures().valueRules.insert(733, DestinationCells);
 }

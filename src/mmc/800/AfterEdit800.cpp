@@ -1,12 +1,46 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
-// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
+// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
 #include "mmc/800/Mmc800Group.h"
 
 #include "platform/runtime/Convert.h"
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/after/AfterSupport.h"
+#include "shell/common/Globals.h"
 
 namespace {
+
+namespace aftertable {
+
+using namespace afterrules;
+
+void CopyInRow(AfterEditContext &c, std::initializer_list<int> cols)
+{
+    for (int col : cols)
+        SetCell(c, c.row, col, c.editedText);
+}
+
+void Mmc807(AfterEditContext &c)
+{
+    if (c.row == 2) {
+        if (c.col == 1 || c.col == 2 || c.col == 3 || c.col == 11)
+            CopyInRow(c, {4, 5});
+        else if (c.col == 4)
+            CopyInRow(c, {5});
+        else if (c.col == 5)
+            CopyInRow(c, {4});
+        else if (c.col >= 6 && c.col <= 10)
+            CopyInRow(c, {6, 7, 8, 9, 10});
+    } else if (c.row == 11) {
+        if (c.mmc == 8071)
+            CopyInRow(c, {11, 12, 13, 14});
+        else if (ActiveVersion >= 300 && c.col == 4)
+            CopyInRow(c, {11});
+        else if (ActiveVersion >= 300 && c.col == 11)
+            CopyInRow(c, {4});
+    }
+}
+
+} // namespace aftertable
 
 // Every number not named here keeps an emptied cell empty.
 void ClearedCell800(ClearedCell &cell)
@@ -68,4 +102,6 @@ void mmc800::RegisterAfterEditRules()
     ClearedCellRules().Register(810, ClearedCell800);
     ValueStages().Register(800, ValueStage800);
     ValueStages().Register(810, ValueStage800);
+    AfterEditRuleProcedures().afterTableRules.insert(807, aftertable::Mmc807);
+    AfterEditRuleProcedures().afterTableRules.insert(8071, aftertable::Mmc807);
 }

@@ -1,12 +1,62 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
-// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
+// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
 #include "mmc/830/Mmc830Group.h"
 
+#include "platform/grid/FlexGrid.h"
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/after/AfterSupport.h"
+#include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 
 namespace {
+
+namespace aftertable {
+
+using namespace afterrules;
+
+void NetworkPort(AfterEditContext &c)
+{
+    Range(c, 1024, 65535, WholeOf(c.editedText));
+}
+
+void Mmc837(AfterEditContext &c)
+{
+    if (c.row == 7 || c.row == 8 || c.row == 17 || c.row == 18)
+        NetworkPort(c);
+    else if (c.row >= 12 && c.row <= 15) // the SIP timers, 16 bits each (a range of the table stops at 9999)
+        Range(c, 0, 65535, WholeOf(c.editedText));
+    else if (c.row == 23 || c.row == 24)
+        AddressCell(c);
+}
+
+void Mmc8341(AfterEditContext &c)
+{
+    if (c.row == 15 || c.row == 16)
+        NetworkPort(c);
+}
+
+void Mmc8361(AfterEditContext &c)
+{
+    if ((c.row == 5 || c.row == 7) && Grid(c).TextMatrix(c.row, c.col).size() >= 12)
+        AddressCell(c);
+}
+
+void Mmc8370(AfterEditContext &c)
+{
+    if (c.row == 7 || c.row == 8 || c.row == 17 || c.row == 18)
+        NetworkPort(c);
+    else if (c.row == 13 || c.row == 14) // the timers T1 and T2 of 837, 16 bits each
+        Range(c, 0, 65535, WholeOf(c.editedText));
+}
+
+// The address rows of MMC 8372.
+void AddressRows8372(AfterEditContext &c)
+{
+    if (c.row == 3 || c.row == 4 || c.row == 7)
+        AddressCell(c);
+}
+
+} // namespace aftertable
 
 // Every number not named here keeps an emptied cell empty.
 void ClearedCell830(ClearedCell &cell)
@@ -83,4 +133,9 @@ void mmc830::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(830, ClearedCell830);
     ValueStages().Register(830, ValueStage830);
+    AfterEditRuleProcedures().afterTableRules.insert(837, aftertable::Mmc837);
+    AfterEditRuleProcedures().afterTableRules.insert(8341, aftertable::Mmc8341);
+    AfterEditRuleProcedures().afterTableRules.insert(8361, aftertable::Mmc8361);
+    AfterEditRuleProcedures().afterTableRules.insert(8370, aftertable::Mmc8370);
+    AfterEditRuleProcedures().afterTableRules.insert(8372, aftertable::AddressRows8372);
 }

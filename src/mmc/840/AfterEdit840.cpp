@@ -1,12 +1,49 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
-// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
+// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
 #include "mmc/840/Mmc840Group.h"
 
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/after/AfterSupport.h"
 #include "shell/common/Globals.h"
 
 namespace {
+
+namespace aftertable {
+
+using namespace afterrules;
+
+void Mmc840(AfterEditContext &c)
+{
+    if (c.col == 2)
+        AddressCell(c);
+}
+
+void Mmc846(AfterEditContext &c)
+{
+    if (c.col == 8)
+        AddressCell(c);
+}
+
+// The address rows of MMC 841 (before database version 2.06), 8450 and 8451.
+void AddressRows841(AfterEditContext &c)
+{
+    if (c.row == 11 && ActiveVersion < 206)
+        AddressCell(c);
+}
+
+void AddressRows8450(AfterEditContext &c)
+{
+    if (c.row >= 5 && c.row <= 7)
+        AddressCell(c);
+}
+
+void AddressRows8451(AfterEditContext &c)
+{
+    if (c.row >= 1 && c.row <= 3)
+        AddressCell(c);
+}
+
+} // namespace aftertable
 
 // Every number not named here keeps an emptied cell empty.
 void ClearedCell840(ClearedCell &cell)
@@ -43,4 +80,9 @@ void mmc840::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(840, ClearedCell840);
     ValueStages().Register(840, ValueStage840);
+    AfterEditRuleProcedures().afterTableRules.insert(840, aftertable::Mmc840);
+    AfterEditRuleProcedures().afterTableRules.insert(846, aftertable::Mmc846);
+    AfterEditRuleProcedures().afterTableRules.insert(841, aftertable::AddressRows841);
+    AfterEditRuleProcedures().afterTableRules.insert(8450, aftertable::AddressRows8450);
+    AfterEditRuleProcedures().afterTableRules.insert(8451, aftertable::AddressRows8451);
 }

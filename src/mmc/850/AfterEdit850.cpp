@@ -1,11 +1,23 @@
-// The after-edit rules the group keeps for its sheets: what emptying a cell does (sheet/rules/ClearedCells.h)
-// and which cells take the value rules of their MMCs (sheet/rules/AfterEditRules.h).
+// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
 #include "mmc/850/Mmc850Group.h"
 
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/after/AfterSupport.h"
 
 namespace {
+
+namespace aftertable {
+
+using namespace afterrules;
+
+void Mmc854(AfterEditContext &c)
+{
+    if (c.col == 1)
+        SetCell(c, c.row, 2, QStringLiteral("0"));
+}
+
+} // namespace aftertable
 
 // Every number not named here keeps an emptied cell empty.
 void ClearedCell850(ClearedCell &cell)
@@ -41,4 +53,5 @@ void mmc850::RegisterAfterEditRules()
 {
     ClearedCellRules().Register(850, ClearedCell850);
     ValueStages().Register(850, ValueStage850);
+    AfterEditRuleProcedures().afterTableRules.insert(854, aftertable::Mmc854);
 }

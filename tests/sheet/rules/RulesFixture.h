@@ -57,13 +57,19 @@ protected:
     }
 
     // The rules the groups keep for their sheets (the cleared cells, the cells that take a value rule), as
-    // the program starts: every group named with its numbers, without a loader; the value and
-    // after-table rules stay the test's own.
-    void RegisterGroupRules()
+    // the program starts: every group named with its numbers, without a loader. The value and
+    // after-table rules stay the test's own, with `theirProcedures` joined by those the groups register
+    // (not their cell checks).
+    void RegisterGroupRules(bool theirProcedures = false)
     {
         const AfterEditRuleTables own = AfterEditRuleProcedures();
         RegisterBuiltRoutes();
+        const AfterEditRuleTables groups = AfterEditRuleProcedures();
         AfterEditRuleProcedures() = own;
+        if (theirProcedures) {
+            AfterEditRuleProcedures().valueRules.insert(groups.valueRules);
+            AfterEditRuleProcedures().afterTableRules.insert(groups.afterTableRules);
+        }
         groupRulesRegistered = true;
     }
 

@@ -169,20 +169,6 @@ void DestinationCells(AfterEditContext &c)
         Mmc733(c);
 }
 
-void AddressRows(AfterEditContext &c)
-{
-    bool address = false;
-    switch (c.mmc) {
-    case 841: address = c.row == 11 && ActiveVersion < 206; break;
-    case 8372: address = c.row == 3 || c.row == 4 || c.row == 7; break;
-    case 8450: address = c.row >= 5 && c.row <= 7; break;
-    case 8451: address = c.row >= 1 && c.row <= 3; break;
-    default: break;
-    }
-    if (address)
-        AddressCell(c);
-}
-
 void GroupColumns(AfterEditContext &c)
 {
     grid::FlexGrid &g = *c.sheet.grdForm;
