@@ -79,6 +79,16 @@ void Mmc306(AfterEditContext &c)
         Columns1And2Differ(c);
 }
 
+// The port checks of rule kind 7 of the group's sheets.
+bool PortCells300(AfterEditContext &c, const QString &, qint16)
+{
+    switch (c.mmc) {
+    case 301: Range(c, 1, 30, WholeOf(c.editedText)); return true;
+    case 310: Range(c, 1, 8, WholeOf(c.editedText)); return true;
+    default: return true;
+    }
+}
+
 } // namespace aftertable
 
 // Every number not named here keeps an emptied cell empty.
@@ -118,4 +128,6 @@ void mmc300::RegisterAfterEditRules()
     AfterEditRuleProcedures().afterTableRules.insert(303, aftertable::Mmc303);
     AfterEditRuleProcedures().afterTableRules.insert(306, aftertable::Mmc306);
     AfterEditRuleProcedures().afterTableRules.insert(316, aftertable::Columns1And2Differ);
+    PortCellChecks().Register(300, aftertable::PortCells300);
+    PortCellChecks().Register(310, aftertable::PortCells300);
 }

@@ -1,11 +1,18 @@
 // The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
 #include "mmc/730/Mmc730Group.h"
 
+#include "platform/grid/FlexGrid.h"
 #include "sheet/rules/AfterEditRules.h"
+#include "sheet/rules/CellSelection.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
 #include "sheet/rules/after/LookupCells.h"
+#include "sheet/rules/after/PortRules.h"
+#include "sheet/rules/values/ValueRuleSupport.h"
+#include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
 namespace {
@@ -39,6 +46,20 @@ void Mmc761(AfterEditContext &c)
                           QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
     SetCell(c, c.row, c.col, shown);
     c.editedText = shown;
+}
+
+// The port checks of rule kind 7 of the group's sheets.
+bool PortCells740(AfterEditContext &c, const QString &, qint16)
+{
+    switch (c.mmc) {
+    case 743:
+        if (c.col == 2)
+            ShowCellSelection(c.sheet, 7431, c.editedText, c.row, c.col);
+        else if (c.col == 3)
+            ShowCellSelection(c.sheet, 7432, c.editedText, c.row, c.col);
+        return true;
+    default: return true;
+    }
 }
 
 } // namespace aftertable
@@ -117,4 +138,5 @@ void mmc730::RegisterAfterEditRules()
     AfterEditRuleProcedures().afterTableRules.insert(761, aftertable::Mmc761);
     AfterEditRuleProcedures().valueRules.insert(732, DestinationCells);
     AfterEditRuleProcedures().valueRules.insert(733, DestinationCells);
+    PortCellChecks().Register(740, aftertable::PortCells740);
 }

@@ -14,8 +14,9 @@
 // InstallEditRules().
 void RegisterAfterTableRules();
 
-// Kind 7 of the rule table: the checks by MMC, then the accepted value copied into the partner port's
-// row. A cut of the length question replaces context.editedText.
+// Kind 7 of the rule table: the checks the sheet's group registered (PortCellChecks, PortRules.h), then
+// the accepted value copied into the partner port's row. A cut of a length question replaces
+// context.editedText.
 void AfterEditPortChecks(AfterEditContext &context, const QString &param, qint16 code);
 
 // The look-up of what was typed into a cell of the key sheets: the feature name (column 1) and the
