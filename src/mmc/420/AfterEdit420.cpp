@@ -4,13 +4,40 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/rules/AfterEditRules.h"
+#include "sheet/rules/CellSelection.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
 #include "sheet/rules/after/AfterTableRules.h"
+#include "sheet/rules/values/ValueRuleSupport.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 
 namespace {
+
+namespace values {
+
+using namespace valuerules;
+
+void Mmc426(AfterEditContext &c)
+{
+    grid::FlexGrid &g = Grid(c);
+    if (c.col == 4) {
+        LengthQuestion(c, 10);
+    } else if (c.col == 5) {
+        LengthQuestion(c, 20);
+    } else if (c.col >= 7 && c.col <= 17 && c.col % 2 == 1) {
+        ShowCellSelection(c.sheet, 4260, c.editedText, c.row, c.col);
+        const QString station = runtime::Trim(g.TextMatrix(c.row, c.col));
+        if (station.isEmpty() || CellEditAccepted != vbTrue)
+            return;
+        const QString type = StationTypeText(c, station);
+        if (!type.isEmpty())
+            g.SetTextMatrix(c.row, c.col - 1, type);
+    }
+}
+
+} // namespace values
 
 namespace aftertable {
 
@@ -102,4 +129,5 @@ void mmc420::RegisterAfterEditRules()
     ValueStages().Register(430, ValueStage420);
     AfterEditRuleProcedures().afterTableRules.insert(420, aftertable::Mmc420);
     AfterEditRuleProcedures().afterTableRules.insert(430, aftertable::Mmc430);
+    AfterEditRuleProcedures().valueRules.insert(426, values::Mmc426);
 }

@@ -2,16 +2,108 @@
 #include "mmc/600/Mmc600Group.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
 #include "sheet/rules/AfterEditRules.h"
+#include "sheet/rules/CellSelection.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
 #include "sheet/rules/after/LookupCells.h"
+#include "sheet/rules/values/ValueRuleSupport.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
+#include <QComboBox>
+
 namespace {
+
+namespace values {
+
+using namespace valuerules;
+
+void Mmc601(AfterEditContext &c)
+{
+    grid::FlexGrid &g = Grid(c);
+    if (c.row == 3) {
+        const QString text = runtime::Trim(g.TextMatrix(c.row, c.col));
+        if (text == GetItemText(c.items, 3) || text == GetItemText(c.items, 4))
+            g.SetTextMatrix(4, c.col, GetItemText(c.items, 10));
+        return;
+    }
+    const qint16 type = GetItemCode(c.items, runtime::Trim(g.TextMatrix(3, c.col)));
+    const qint16 kind = qint16((QStringLiteral("601") + QString::number(type)).toInt());
+    ShowCellSelection(c.sheet, kind, c.editedText, c.row, c.col);
+    if (CellEditAccepted != vbTrue)
+        return;
+    OnceInColumn(c, 32);
+}
+
+void Mmc603(AfterEditContext &c)
+{
+    if (c.row <= Grid(c).FixedRows())
+        return;
+    ShowCellSelection(c.sheet, 603, c.editedText, c.row, c.col);
+    if (CellEditAccepted == vbTrue)
+        OnceInColumn(c, 3);
+}
+
+qint32 SumOfOtherRows(AfterEditContext &c, int col)
+{
+    grid::FlexGrid &g = Grid(c);
+    double sum = 0;
+    for (ChildRow = qint16(g.FixedRows()); ChildRow < g.Rows(); ++ChildRow)
+        if (ChildRow != c.row)
+            sum += runtime::Val(g.TextMatrix(ChildRow, col));
+    return qint32(qBound(-2147483648.0, sum, 2147483647.0));
+}
+
+void Mmc606(AfterEditContext &c)
+{
+    const double value = EditedWhole(c);
+    CheckCellRangeOf(c.sheet, 0, 5, value, c.row, c.col);
+    if (CellEditAccepted != vbTrue)
+        return;
+    const qint32 sum = SumOfOtherRows(c, 3) + qint32(runtime::Val(c.sheet.cboGroup->currentText()));
+    const quint8 m = SystemModel;
+    qint32 limit = 50;
+    if ((m >= 1 && m <= 4) || (m >= 9 && m <= 16) || (m >= 30 && m <= 33))
+        limit = 150;
+    else if ((m >= 5 && m <= 8) || (m >= 34 && m <= 37))
+        limit = 250;
+    else if (m == 17 || m == 18)
+        limit = 30;
+    CheckCellRangeOf(c.sheet, 0, limit - sum, value, c.row, c.col);
+}
+
+void Mmc608(AfterEditContext &c)
+{
+    const double value = EditedWhole(c);
+    CheckCellRangeOf(c.sheet, 0, 50, value, c.row, c.col);
+    if (CellEditAccepted != vbTrue)
+        return;
+    if (qint32(value) % 10 != 0) {
+        ui::MsgBox(GetLangText(2039), ui::vbCritical, GetLangText(2024));
+        rules::RefuseEdit(c.sheet, c.row, c.col);
+        return;
+    }
+    const qint32 sum = SumOfOtherRows(c, 2);
+    const quint8 m = SystemModel;
+    qint32 limit = 300;
+    if ((m >= 1 && m <= 4) || (m >= 9 && m <= 16))
+        limit = 1000;
+    else if (m >= 5 && m <= 8)
+        limit = 1500;
+    else if (m >= 30 && m <= 37)
+        limit = 2000;
+    else if (m == 17 || m == 18)
+        limit = 100;
+    CheckCellRangeOf(c.sheet, 0, limit - sum, value, c.row, c.col);
+}
+
+} // namespace values
 
 namespace aftertable {
 
@@ -100,4 +192,9 @@ void mmc600::RegisterAfterEditRules()
     AfterEditRuleProcedures().afterTableRules.insert(605, aftertable::UniqueInColumn);
     AfterEditRuleProcedures().valueRules.insert(607, DestinationCells);
     AfterEditRuleProcedures().valueRules.insert(6011, GroupColumns);
+    AfterEditRuleProcedures().valueRules.insert(601, values::Mmc601);
+    AfterEditRuleProcedures().valueRules.insert(603, values::Mmc603);
+    AfterEditRuleProcedures().valueRules.insert(606, values::Mmc606);
+    AfterEditRuleProcedures().valueRules.insert(608, values::Mmc608);
+    AfterEditRuleProcedures().valueRules.insert(609, values::Mmc608);
 }

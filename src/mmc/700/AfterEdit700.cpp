@@ -2,14 +2,141 @@
 #include "mmc/700/Mmc700Group.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
 #include "sheet/rules/AfterEditRules.h"
+#include "sheet/rules/CellSelection.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
 #include "sheet/rules/after/LookupCells.h"
+#include "sheet/rules/values/ValueRuleSupport.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
 
 namespace {
+
+namespace values {
+
+using namespace valuerules;
+
+qint32 EditedValue(AfterEditContext &c)
+{
+    return qint32(qBound(-2147483648.0, rules::WholeValue(c.editedText), 2147483647.0));
+}
+
+// A column-1 entry that may stand once in the sheet; refused with 2038 + 2395 + the other row's
+// number (or 2038 alone) at the first repeat.
+bool UniqueEntry(AfterEditContext &c, bool withRowNumber)
+{
+    grid::FlexGrid &g = Grid(c);
+    const qint32 other = RowHolding(c, 1, runtime::Trim(g.TextMatrix(c.row, 1)), c.row);
+    if (other < 0)
+        return true;
+    if (withRowNumber)
+        RepeatMessage(qint32(rules::WholeValue(g.TextMatrix(other, 0))));
+    else
+        RepeatMessage();
+    rules::RefuseEdit(c.sheet, c.row, c.col);
+    return false;
+}
+
+void Mmc708(AfterEditContext &c)
+{
+    if (c.col == 1 && LengthQuestion(c, 12))
+        UniqueEntry(c, false);
+}
+
+// Swaps the data cells of two rows (column 0 holds the row's number and stays).
+void SwapRows(grid::FlexGrid &g, qint32 a, qint32 b)
+{
+    for (int col = 1; col < g.Cols(); ++col) {
+        const QString text = g.TextMatrix(a, col);
+        g.SetTextMatrix(a, col, g.TextMatrix(b, col));
+        g.SetTextMatrix(b, col, text);
+    }
+}
+
+void Mmc714(AfterEditContext &c)
+{
+    grid::FlexGrid &g = Grid(c);
+    switch (c.col) {
+    case 1: {
+        if (!LengthQuestion(c, 16) || !UniqueEntry(c, true))
+            return;
+        // An entry moves up into the first empty row above it, with everything else of its row, so
+        // that its destinations and settings stay with it.
+        for (ChildRow = qint16(g.FixedRows()); ChildRow < c.row; ++ChildRow) {
+            if (runtime::Trim(g.TextMatrix(ChildRow, 1)).isEmpty()) {
+                SwapRows(g, ChildRow, c.row);
+                return;
+            }
+        }
+        return;
+    }
+    case 3:
+    case 5:
+    case 7:
+    case 9:
+    case 11:
+    case 13: {
+        const QString upper = c.editedText.toUpper();
+        if (upper == QLatin1String("B") || upper == QLatin1String("D")) {
+            g.SetTextMatrix(c.row, c.col - 1, upper);
+            g.SetTextMatrix(c.row, c.col, upper);
+            return;
+        }
+        ShowCellSelection(c.sheet, 714, c.editedText, c.row, c.col);
+        const QString chosen = runtime::Trim(g.TextMatrix(c.row, c.col));
+        if (chosen.isEmpty() || CellEditAccepted != vbTrue)
+            return;
+        if (chosen == QLatin1String("B") || chosen == QLatin1String("D")) {
+            g.SetTextMatrix(c.row, c.col - 1, chosen);
+            return;
+        }
+        const QString type = StationTypeText(c, chosen);
+        if (!type.isEmpty())
+            g.SetTextMatrix(c.row, c.col - 1, type);
+        return;
+    }
+    case 14: LengthQuestion(c, 11); return;
+    case 17: CheckCellRange(c.sheet, 0, qint32(g.TextMatrix(c.row, 1).size()), EditedValue(c), c.row, c.col); return;
+    case 18: CheckCellRangeOf(c.sheet, 0, 99, rules::WholeValue(c.editedText), c.row, c.col); return;
+    case 19: CheckCellRangeOf(c.sheet, 1, 8, rules::WholeValue(c.editedText), c.row, c.col); return;
+    default: return;
+    }
+}
+
+void Mmc715(AfterEditContext &c)
+{
+    LengthQuestion(c, c.row >= 26 ? 9 : 16);
+}
+
+void Mmc718(AfterEditContext &c)
+{
+    if (c.col == 1)
+        ShowCellSelection(c.sheet, 74, c.editedText, c.row, c.col);
+    else if (c.col == 2)
+        LengthQuestion(c, 4);
+}
+
+// MMC 702, 703, 709, 7091, 7092, column 1. The cut of the length question comes first, so the
+// entry is checked as it will be stored.
+void UniqueEntries(AfterEditContext &c)
+{
+    if (c.col != 1)
+        return;
+    const int limit = (c.mmc == 709 || c.mmc == 7091) ? 4 : c.mmc == 7092 ? 14 : 12;
+    if (!LengthQuestion(c, limit) || !UniqueEntry(c, true))
+        return;
+    if (c.mmc == 702 || c.mmc == 703) {
+        const QString none = GetItemText(c.items, 0);
+        for (int col = 2; col < Grid(c).Cols(); ++col)
+            Grid(c).SetTextMatrix(c.row, col, none);
+    }
+}
+
+} // namespace values
 
 namespace aftertable {
 
@@ -122,4 +249,13 @@ void mmc700::RegisterAfterEditRules()
     AfterEditRuleProcedures().afterTableRules.insert(710, aftertable::Mmc710);
     AfterEditRuleProcedures().afterTableRules.insert(711, aftertable::Mmc711);
     AfterEditRuleProcedures().afterTableRules.insert(7141, NumberList);
+    AfterEditRuleProcedures().valueRules.insert(708, values::Mmc708);
+    AfterEditRuleProcedures().valueRules.insert(714, values::Mmc714);
+    AfterEditRuleProcedures().valueRules.insert(715, values::Mmc715);
+    AfterEditRuleProcedures().valueRules.insert(718, values::Mmc718);
+    AfterEditRuleProcedures().valueRules.insert(702, values::UniqueEntries);
+    AfterEditRuleProcedures().valueRules.insert(703, values::UniqueEntries);
+    AfterEditRuleProcedures().valueRules.insert(709, values::UniqueEntries);
+    AfterEditRuleProcedures().valueRules.insert(7091, values::UniqueEntries);
+    AfterEditRuleProcedures().valueRules.insert(7092, values::UniqueEntries);
 }

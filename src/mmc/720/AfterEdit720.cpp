@@ -6,6 +6,7 @@
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
 #include "sheet/rules/after/AfterTableRules.h"
+#include "sheet/rules/values/DuplicateDialog.h"
 #include "sheet/selectors/GroupLists.h"
 #include "shell/common/Globals.h"
 
@@ -60,4 +61,6 @@ void mmc720::RegisterAfterEditRules()
     ValueStages().Register(720, ValueStage720);
     AfterEditRuleProcedures().valueRules.insert(722, KeyCells);
     AfterEditRuleProcedures().valueRules.insert(723, KeyCells);
+    AfterEditRuleProcedures().valueRules.insert(724, NumberingRule);
+    AfterEditRuleProcedures().valueJudges.insert(724, JudgeNumberingValue);
 }

@@ -17,6 +17,21 @@
 
 namespace {
 
+namespace values {
+
+using namespace valuerules;
+
+void Mmc760(AfterEditContext &c)
+{
+    if (c.col != 1 || !LengthQuestion(c, 10))
+        return;
+    const QString none = GetItemText(c.items, 0);
+    for (int col = 2; col <= 9 && col < Grid(c).Cols(); ++col)
+        Grid(c).SetTextMatrix(c.row, col, none);
+}
+
+} // namespace values
+
 namespace aftertable {
 
 using namespace afterrules;
@@ -139,4 +154,5 @@ void mmc730::RegisterAfterEditRules()
     AfterEditRuleProcedures().valueRules.insert(732, DestinationCells);
     AfterEditRuleProcedures().valueRules.insert(733, DestinationCells);
     PortCellChecks().Register(740, aftertable::PortCells740);
+    AfterEditRuleProcedures().valueRules.insert(760, values::Mmc760);
 }

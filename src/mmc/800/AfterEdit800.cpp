@@ -1,13 +1,142 @@
 // The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
 #include "mmc/800/Mmc800Group.h"
 
+#include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
+#include "sheet/rules/values/ValueRuleSupport.h"
+#include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+#include "shell/common/LangText.h"
 
 namespace {
+
+namespace values {
+
+using namespace valuerules;
+
+constexpr int SystemPasscodeLength = 4;
+
+// The system passcode: exactly four characters that the system stores and sends as they are, one
+// byte each, so no blank and nothing outside the printable ASCII signs.
+void Mmc801(AfterEditContext &c)
+{
+    if (c.row != 1)
+        return;
+    grid::FlexGrid &g = Grid(c);
+    const QString cellText = g.TextMatrix(c.row, c.col);
+    if (cellText.size() > SystemPasscodeLength) {
+        if (!LengthQuestion(c, SystemPasscodeLength))
+            return;
+    } else if (cellText.size() < SystemPasscodeLength) {
+        ui::MsgBox(GetLangText(2033) + QStringLiteral(" (4) ") + GetLangText(2034), ui::vbCritical, GetLangText(2024));
+        rules::RefuseEdit(c.sheet, c.row, c.col);
+        return;
+    }
+    const QString code = g.TextMatrix(c.row, c.col);
+    bool printable = code.size() == SystemPasscodeLength;
+    for (const QChar ch : code)
+        printable = printable && ch.unicode() > 32 && ch.unicode() < 127;
+    if (!printable) {
+        ui::MsgBox(GetLangText(2396), ui::vbCritical, GetLangText(2024));
+        rules::RefuseEdit(c.sheet, c.row, c.col);
+    }
+}
+
+void Mmc804(AfterEditContext &c)
+{
+    grid::FlexGrid &g = Grid(c);
+    switch (c.col) {
+    case 1:
+        if (c.editedText == GetItemText(c.items, 0) || c.row >= g.Rows() - 1)
+            return;
+        if (RowHolding(c, 1, c.editedText, c.row) >= 0) {
+            ui::MsgBox(GetLangText(2040), ui::vbCritical, GetLangText(2024));
+            rules::RefuseEdit(c.sheet, c.row, c.col);
+        }
+        return;
+    case 6: Range(c, 1, 99); return;
+    case 8: Range(c, 0, runtime::Trim(g.TextMatrix(c.row, 1)) == QLatin1String("Orvik") ? 999 : 3599); return;
+    default: return;
+    }
+}
+
+void Mmc805(AfterEditContext &c)
+{
+    const qint32 last = Grid(c).Rows() - 1;
+    if (c.row == last)
+        Range(c, 0, 7);
+    else if (c.row >= 65 && c.row <= last - 1 && c.row != 74 && c.row != 75)
+        Range(c, 0, 9);
+}
+
+void Mmc824(AfterEditContext &c)
+{
+    grid::FlexGrid &g = Grid(c);
+    const auto empty = [&](int col) { return runtime::Trim(g.TextMatrix(c.row, col)).isEmpty(); };
+    switch (c.col) {
+    case 2: {
+        if (!LengthQuestion(c, 8))
+            return;
+        const QString none = GetItemText(c.items, 0);
+        if (empty(3))
+            g.SetTextMatrix(c.row, 3, none);
+        if (empty(6))
+            g.SetTextMatrix(c.row, 6, none);
+        const QString first = runtime::Trim(g.TextMatrix(c.row, 1));
+        if (first != GetLangText(10000) && empty(4))
+            g.SetTextMatrix(c.row, 4, QString::number(first.size()));
+        if (empty(5))
+            g.SetTextMatrix(c.row, 5, QString::number(g.TextMatrix(c.row, 2).size()));
+        return;
+    }
+    case 4: Range(c, 0, 8); return;
+    case 5: Range(c, qint16(runtime::Trim(g.TextMatrix(c.row, 2)).size()), 20); return;
+    default: return;
+    }
+}
+
+void Mmc826(AfterEditContext &c)
+{
+    grid::FlexGrid &g = Grid(c);
+    const qint32 partner = c.col == 1 ? 2 : c.col - 1;
+    const QString self = QStringLiteral("SELF");
+    if (c.editedText == self) {
+        g.SetTextMatrix(c.row, c.col, self);
+        g.SetTextMatrix(c.row, partner, self);
+    } else if (runtime::Trim(g.TextMatrix(c.row, partner)) == self) {
+        g.SetTextMatrix(c.row, partner, QStringLiteral("1"));
+    }
+}
+
+void Mmc829(AfterEditContext &c)
+{
+    if (c.row == 4)
+        AddressRule(c);
+}
+
+void Mmc8201(AfterEditContext &c)
+{
+    if (c.col == 1)
+        LengthQuestion(c, 12);
+    else if (c.col >= 2 && c.col <= 7)
+        AddressRule(c);
+}
+
+void Mmc8202(AfterEditContext &c)
+{
+    if (c.col == 1)
+        LengthQuestion(c, 12);
+    else if (c.col == 2)
+        AddressRule(c);
+}
+
+} // namespace values
 
 namespace aftertable {
 
@@ -104,4 +233,12 @@ void mmc800::RegisterAfterEditRules()
     ValueStages().Register(810, ValueStage800);
     AfterEditRuleProcedures().afterTableRules.insert(807, aftertable::Mmc807);
     AfterEditRuleProcedures().afterTableRules.insert(8071, aftertable::Mmc807);
+    AfterEditRuleProcedures().valueRules.insert(801, values::Mmc801);
+    AfterEditRuleProcedures().valueRules.insert(804, values::Mmc804);
+    AfterEditRuleProcedures().valueRules.insert(805, values::Mmc805);
+    AfterEditRuleProcedures().valueRules.insert(824, values::Mmc824);
+    AfterEditRuleProcedures().valueRules.insert(826, values::Mmc826);
+    AfterEditRuleProcedures().valueRules.insert(829, values::Mmc829);
+    AfterEditRuleProcedures().valueRules.insert(8201, values::Mmc8201);
+    AfterEditRuleProcedures().valueRules.insert(8202, values::Mmc8202);
 }

@@ -2,13 +2,82 @@
 #include "mmc/830/Mmc830Group.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
+#include "platform/ui/Ui.h"
 #include "sheet/rules/AfterEditRules.h"
+#include "sheet/rules/CellSelection.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
+#include "sheet/rules/values/ValueRuleSupport.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
 
 namespace {
+
+namespace values {
+
+using namespace valuerules;
+
+// A number that must lie in low..high, taken as typed (not rounded); the message names the bounds
+// as given.
+void PlainRange(AfterEditContext &c, double low, double high, const QString &lowText, const QString &highText)
+{
+    const double value = runtime::Val(c.editedText);
+    if (value >= low && value <= high)
+        return;
+    ui::MsgBox(GetLangText(2025) + lowText + GetLangText(2026) + highText + GetLangText(2027), ui::vbCritical, GetLangText(2028));
+    rules::RefuseEdit(c.sheet, c.row, c.col);
+}
+
+void Mmc834(AfterEditContext &c)
+{
+    if (c.row == 3)
+        LengthQuestion(c, 4);
+    else if (c.row == 10)
+        LengthQuestion(c, 16);
+    else if (c.row == 11)
+        AddressRule(c);
+    else if (c.row >= 12 && c.row <= 15)
+        PlainRange(c, 0, 32766, QStringLiteral(" 0 "), QStringLiteral(" 32766 "));
+    else if (c.row == 18)
+        PlainRange(c, 1, 250, QStringLiteral(" (1) "), QStringLiteral(" 250 "));
+    else if (c.row == 22)
+        ShowCellSelection(c.sheet, 745, c.editedText, c.row, c.col);
+}
+
+void Mmc836(AfterEditContext &c)
+{
+    if (c.row == 4 || c.row == 9)
+        AddressRule(c);
+    else if (c.row >= 5 && c.row <= 7)
+        LengthQuestion(c, 16);
+    else if (c.row == 8)
+        LengthQuestion(c, 3);
+}
+
+void Mmc838(AfterEditContext &c)
+{
+    if (c.col == 1)
+        AddressRule(c);
+}
+
+void Mmc8301(AfterEditContext &c)
+{
+    if (c.row != 4)
+        AddressRule(c);
+}
+
+void Mmc8311(AfterEditContext &c)
+{
+    if (c.col == 2 || c.col == 3 || c.col == 4 || c.col == 9)
+        AddressRule(c);
+    else if (c.col == 5)
+        Range(c, 0, 60);
+}
+
+} // namespace values
 
 namespace aftertable {
 
@@ -138,4 +207,9 @@ void mmc830::RegisterAfterEditRules()
     AfterEditRuleProcedures().afterTableRules.insert(8361, aftertable::Mmc8361);
     AfterEditRuleProcedures().afterTableRules.insert(8370, aftertable::Mmc8370);
     AfterEditRuleProcedures().afterTableRules.insert(8372, aftertable::AddressRows8372);
+    AfterEditRuleProcedures().valueRules.insert(834, values::Mmc834);
+    AfterEditRuleProcedures().valueRules.insert(836, values::Mmc836);
+    AfterEditRuleProcedures().valueRules.insert(838, values::Mmc838);
+    AfterEditRuleProcedures().valueRules.insert(8301, values::Mmc8301);
+    AfterEditRuleProcedures().valueRules.insert(8311, values::Mmc8311);
 }

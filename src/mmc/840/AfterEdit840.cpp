@@ -1,12 +1,28 @@
 // The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
 #include "mmc/840/Mmc840Group.h"
 
+#include "platform/grid/FlexGrid.h"
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
+#include "sheet/rules/values/ValueRuleSupport.h"
+#include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 
 namespace {
+
+namespace values {
+
+using namespace valuerules;
+
+void Mmc848(AfterEditContext &c)
+{
+    if (c.col == 2)
+        AddressRule(c);
+}
+
+} // namespace values
 
 namespace aftertable {
 
@@ -85,4 +101,6 @@ void mmc840::RegisterAfterEditRules()
     AfterEditRuleProcedures().afterTableRules.insert(841, aftertable::AddressRows841);
     AfterEditRuleProcedures().afterTableRules.insert(8450, aftertable::AddressRows8450);
     AfterEditRuleProcedures().afterTableRules.insert(8451, aftertable::AddressRows8451);
+    AfterEditRuleProcedures().valueRules.insert(848, values::Mmc848);
+    AfterEditRuleProcedures().valueRules.insert(8480, values::Mmc848);
 }

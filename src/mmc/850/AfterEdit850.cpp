@@ -1,11 +1,53 @@
 // The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
 #include "mmc/850/Mmc850Group.h"
 
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/Convert.h"
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
+#include "sheet/rules/values/ValueRuleSupport.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/Globals.h"
+#include "shell/common/ItemText.h"
+
+#include <cmath>
+
+#include <QComboBox>
 
 namespace {
+
+namespace values {
+
+using namespace valuerules;
+
+void Mmc853(AfterEditContext &c)
+{
+    grid::FlexGrid &g = Grid(c);
+    const QString group = runtime::Trim(c.sheet.cboGroup->currentText());
+    int size = 0;
+    if (group == GetItemText(c.items, 6) || group == GetItemText(c.items, 4))
+        size = 4;
+    else if (group == GetItemText(c.items, 5))
+        size = 8;
+    else
+        return;
+    const double v = rules::WholeValue(g.TextMatrix(c.row, 1));
+    const double r = std::fmod(v, size);
+    const double low = r == 0 ? v - (size - 1) : v - (r - 1);
+    const double high = low + size - 1;
+    const QString text = g.TextMatrix(c.row, c.col);
+    for (ChildRow = qint16(g.FixedRows()); ChildRow < g.Rows(); ++ChildRow) {
+        if (ChildRow == c.row)
+            continue;
+        const double n = rules::WholeValue(g.TextMatrix(ChildRow, 1));
+        if (n >= low && n <= high)
+            g.SetTextMatrix(ChildRow, c.col, text);
+    }
+}
+
+} // namespace values
 
 namespace aftertable {
 
@@ -54,4 +96,5 @@ void mmc850::RegisterAfterEditRules()
     ClearedCellRules().Register(850, ClearedCell850);
     ValueStages().Register(850, ValueStage850);
     AfterEditRuleProcedures().afterTableRules.insert(854, aftertable::Mmc854);
+    AfterEditRuleProcedures().valueRules.insert(853, values::Mmc853);
 }

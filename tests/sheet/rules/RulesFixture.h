@@ -59,17 +59,19 @@ protected:
     // The rules the groups keep for their sheets (the cleared cells, the cells that take a value rule), as
     // the program starts: every group named with its numbers, without a loader. The value and
     // after-table rules stay the test's own, with `theirProcedures` joined by those the groups register
-    // (not their cell checks).
+    // for the MMCs the test registered none for (not their cell checks).
     void RegisterGroupRules(bool theirProcedures = false)
     {
         const AfterEditRuleTables own = AfterEditRuleProcedures();
         RegisterBuiltRoutes();
         const AfterEditRuleTables groups = AfterEditRuleProcedures();
         AfterEditRuleProcedures() = own;
-        if (theirProcedures) {
-            AfterEditRuleProcedures().valueRules.insert(groups.valueRules);
-            AfterEditRuleProcedures().afterTableRules.insert(groups.afterTableRules);
-        }
+        for (auto it = groups.valueRules.cbegin(); theirProcedures && it != groups.valueRules.cend(); ++it)
+            if (!AfterEditRuleProcedures().valueRules.contains(it.key()))
+                AfterEditRuleProcedures().valueRules.insert(it.key(), it.value());
+        for (auto it = groups.afterTableRules.cbegin(); theirProcedures && it != groups.afterTableRules.cend(); ++it)
+            if (!AfterEditRuleProcedures().afterTableRules.contains(it.key()))
+                AfterEditRuleProcedures().afterTableRules.insert(it.key(), it.value());
         groupRulesRegistered = true;
     }
 

@@ -35,11 +35,19 @@ protected:
         AfterEditRuleProcedures() = AfterEditRuleTables{};
         InstallEditRules();
         RegisterValueRules();
-        // The rules the groups keep for their sheets (which cells take a value rule), as the program
-        // starts: every group named with its numbers, without a loader; the value rules stay these.
+        // The rules the groups keep for their sheets (which cells take a value rule, the value rules of
+        // their sheets), as the program starts: every group named with its numbers, without a loader.
+        // Their cell checks and other procedures stay out; a value rule registered here stands.
         const AfterEditRuleTables own = AfterEditRuleProcedures();
         RegisterBuiltRoutes();
+        const AfterEditRuleTables groups = AfterEditRuleProcedures();
         AfterEditRuleProcedures() = own;
+        for (auto it = groups.valueRules.cbegin(); it != groups.valueRules.cend(); ++it)
+            if (!AfterEditRuleProcedures().valueRules.contains(it.key()))
+                AfterEditRuleProcedures().valueRules.insert(it.key(), it.value());
+        for (auto it = groups.valueJudges.cbegin(); it != groups.valueJudges.cend(); ++it)
+            if (!AfterEditRuleProcedures().valueJudges.contains(it.key()))
+                AfterEditRuleProcedures().valueJudges.insert(it.key(), it.value());
         OpenReferenceDatabases();
         for (const char *table : {"AfterEdit", "BeforeEdit", "KeyPressEdit", "LineType", "item_info", "card_define",
                                   "item_english", "device_define", "port_info"})
