@@ -1,15 +1,15 @@
-// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
+// The after-edit rules the group keeps for its sheets, registered with RegisterGroupEditRules
+// (sheet/rules/GroupEditRules.h).
 #include "mmc/100/Mmc100Group.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
-#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/CellSelection.h"
-#include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/GroupEditRules.h"
+#include "shell/common/Globals.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
-#include "sheet/rules/after/PortRules.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -75,34 +75,17 @@ bool PortCells100(AfterEditContext &c, const QString &param, qint16 code)
 
 } // namespace portchecks
 
-// Every number not named here keeps an emptied cell empty.
 void ClearedCell100(ClearedCell &cell)
 {
-    const qint32 row = cell.row;
-    const qint32 col = cell.col;
     switch (cell.mmc) {
-    case 100:
-    case 103:
-    case 109:
-    case 1031: cell.PutBack(); return;
     case 102:
     case 1021:
-        if ((col == 4 || col == 5) && GetItemCode(cell.context.items, cell.Text(2)) == 4)
-            cell.Grid().SetTextMatrix(row, 2, GetItemText(cell.context.items, 0));
-        else if (col == 2)
+        if ((cell.col == 4 || cell.col == 5) && GetItemCode(cell.context.items, cell.Text(2)) == 4)
+            cell.Grid().SetTextMatrix(cell.row, 2, GetItemText(cell.context.items, 0));
+        else if (cell.col == 2)
             cell.PutBack();
         return;
     default: return;
-    }
-}
-
-// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
-// take no rule at all, and every other sheet takes the rule table.
-ValueStage ValueStage100(qint16 mmc, qint32, qint32)
-{
-    switch (mmc) {
-    case 101: return ValueStage::ValueRule;
-    default: return ValueStage::RuleTable;
     }
 }
 
@@ -110,7 +93,9 @@ ValueStage ValueStage100(qint16 mmc, qint32, qint32)
 
 void mmc100::RegisterAfterEditRules()
 {
-    ClearedCellRules().Register(100, ClearedCell100);
-    ValueStages().Register(100, ValueStage100);
-    PortCellChecks().Register(100, portchecks::PortCells100);
+    RegisterGroupEditRules({.groups = {100},
+                            .putBackSheets = {100, 103, 109, 1031},
+                            .clearedCells = ClearedCell100,
+                            .valueRuleSheets = {101},
+                            .portChecks = portchecks::PortCells100});
 }

@@ -1,11 +1,11 @@
-// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
+// The after-edit rules the group keeps for its sheets, registered with RegisterGroupEditRules
+// (sheet/rules/GroupEditRules.h).
 #include "mmc/110/Mmc110Group.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/AfterEditRules.h"
-#include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/after/AfterSupport.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -106,26 +106,15 @@ void Mmc115(AfterEditContext &c)
 
 } // namespace aftertable
 
-// Every number not named here keeps an emptied cell empty.
 void ClearedCell110(ClearedCell &cell)
 {
-    const qint32 col = cell.col;
     switch (cell.mmc) {
-    case 110:
-    case 119:
-    case 120:
-    case 121:
-    case 122: cell.PutBack(); return;
-    case 125:
-        if (col == 2)
-            cell.PutBack();
-        return;
     case 115:
     case 1151:
-        if (col == 2)
+        if (cell.col == 2)
             cell.Empty(3);
-        else if (col % 3 == 1)
-            cell.EmptyRange(col, col + 2);
+        else if (cell.col % 3 == 1)
+            cell.EmptyRange(cell.col, cell.col + 2);
         else
             cell.PutBack();
         return;
@@ -137,8 +126,10 @@ void ClearedCell110(ClearedCell &cell)
 
 void mmc110::RegisterAfterEditRules()
 {
-    ClearedCellRules().Register(110, ClearedCell110);
-    AfterEditRuleProcedures().afterTableRules.insert(112, aftertable::Mmc112);
-    AfterEditRuleProcedures().afterTableRules.insert(115, aftertable::Mmc115);
-    AfterEditRuleProcedures().afterTableRules.insert(1151, aftertable::Mmc115);
+    RegisterGroupEditRules(
+        {.groups = {110},
+         .putBackSheets = {110, 119, 120, 121, 122},
+         .putBackCells = {{125, [](qint32, qint32 col) { return col == 2; }}},
+         .clearedCells = ClearedCell110,
+         .afterTableRules = {{112, aftertable::Mmc112}, {115, aftertable::Mmc115}, {1151, aftertable::Mmc115}}});
 }

@@ -1,29 +1,13 @@
-// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
+// The after-edit rules the group keeps for its sheets, registered with RegisterGroupEditRules
+// (sheet/rules/GroupEditRules.h).
 #include "mmc/200/Mmc200Group.h"
 
-#include "sheet/rules/ClearedCells.h"
-
-namespace {
-
-// Every number not named here keeps an emptied cell empty.
-void ClearedCell200(ClearedCell &cell)
-{
-    const qint32 col = cell.col;
-    switch (cell.mmc) {
-    case 206:
-    case 207:
-    case 208: cell.PutBack(); return;
-    case 209:
-        if (col == 3)
-            cell.PutBack();
-        return;
-    default: return;
-    }
-}
-
-} // namespace
+#include "sheet/rules/GroupEditRules.h"
+#include "shell/common/Globals.h"
 
 void mmc200::RegisterAfterEditRules()
 {
-    ClearedCellRules().Register(200, ClearedCell200);
+    RegisterGroupEditRules({.groups = {200}, .putBackSheets = {206, 207, 208}, .putBackCells = {{209, [](qint32, qint32 col) {
+                                                                                                     return col == 3;
+                                                                                                 }}}});
 }

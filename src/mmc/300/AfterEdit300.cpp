@@ -1,10 +1,11 @@
-// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
+// The after-edit rules the group keeps for its sheets, registered with RegisterGroupEditRules
+// (sheet/rules/GroupEditRules.h).
 #include "mmc/300/Mmc300Group.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
-#include "sheet/rules/AfterEditRules.h"
-#include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/GroupEditRules.h"
+#include "shell/common/Globals.h"
 #include "sheet/rules/after/AfterSupport.h"
 #include "sheet/rules/after/PortRules.h"
 #include "sheet/window/SheetWindow.h"
@@ -91,28 +92,11 @@ bool PortCells300(AfterEditContext &c, const QString &, qint16)
 
 } // namespace aftertable
 
-// Every number not named here keeps an emptied cell empty.
 void ClearedCell300(ClearedCell &cell)
 {
-    const qint32 col = cell.col;
     switch (cell.mmc) {
-    case 300:
-    case 304:
-    case 312:
-    case 314:
-    case 317:
-    case 318:
-    case 433:
-    case 3141: cell.PutBack(); return;
-    case 316:
-        if (col == 3)
-            cell.PutBack();
-        return;
     case 305:
-    case 319:
-        if (runtime::Trim(cell.raw).isEmpty())
-            cell.PutBack();
-        return;
+    case 319: cell.PutBackIf(runtime::Trim(cell.raw).isEmpty()); return;
     default: return;
     }
 }
@@ -121,13 +105,14 @@ void ClearedCell300(ClearedCell &cell)
 
 void mmc300::RegisterAfterEditRules()
 {
-    ClearedCellRules().Register(300, ClearedCell300);
-    ClearedCellRules().Register(310, ClearedCell300);
-    AfterEditRuleProcedures().afterTableRules.insert(301, PartnerCopyRule);
-    AfterEditRuleProcedures().afterTableRules.insert(310, PartnerCopyRule);
-    AfterEditRuleProcedures().afterTableRules.insert(303, aftertable::Mmc303);
-    AfterEditRuleProcedures().afterTableRules.insert(306, aftertable::Mmc306);
-    AfterEditRuleProcedures().afterTableRules.insert(316, aftertable::Columns1And2Differ);
-    PortCellChecks().Register(300, aftertable::PortCells300);
-    PortCellChecks().Register(310, aftertable::PortCells300);
+    RegisterGroupEditRules({.groups = {300, 310},
+                            .putBackSheets = {300, 304, 312, 314, 317, 318, 433, 3141},
+                            .putBackCells = {{316, [](qint32, qint32 col) { return col == 3; }}},
+                            .clearedCells = ClearedCell300,
+                            .portChecks = aftertable::PortCells300,
+                            .afterTableRules = {{301, PartnerCopyRule},
+                                                {310, PartnerCopyRule},
+                                                {303, aftertable::Mmc303},
+                                                {306, aftertable::Mmc306},
+                                                {316, aftertable::Columns1And2Differ}}});
 }

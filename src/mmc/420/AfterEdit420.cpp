@@ -1,11 +1,11 @@
-// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
+// The after-edit rules the group keeps for its sheets, registered with RegisterGroupEditRules
+// (sheet/rules/GroupEditRules.h).
 #include "mmc/420/Mmc420Group.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
-#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/CellSelection.h"
-#include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
 #include "sheet/rules/after/AfterTableRules.h"
@@ -75,47 +75,15 @@ void Mmc430(AfterEditContext &c)
 // Every number not named here keeps an emptied cell empty. Not 434: its empty cell is the trunk's "none", which its Save stores.
 void ClearedCell420(ClearedCell &cell)
 {
-    const qint32 col = cell.col;
     switch (cell.mmc) {
-    case 422:
-    case 424:
-    case 427:
-    case 429:
-    case 431:
-    case 436: cell.PutBack(); return;
-    case 425:
-        if (Between(col, 3, 6))
-            cell.PutBack();
-        return;
-    case 4251:
-        if (Between(col, 3, 5))
-            cell.PutBack();
-        return;
-    case 430:
-        if (Between(col, 2, 5) || Between(col, 24, 26))
-            cell.PutBack();
-        return;
-    case 435:
-        if (runtime::Trim(cell.raw).isEmpty())
-            cell.PutBack();
-        return;
+    case 435: cell.PutBackIf(runtime::Trim(cell.raw).isEmpty()); return;
     case 426:
-        if (In(col, {7, 9, 11, 13, 15, 17}))
-            cell.Empty(col - 1);
-        else if (col == 18 || col == 19)
+        if (In(cell.col, {7, 9, 11, 13, 15, 17}))
+            cell.Empty(cell.col - 1);
+        else if (cell.col == 18 || cell.col == 19)
             cell.PutBack();
         return;
     default: return;
-    }
-}
-
-// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
-// take no rule at all, and every other sheet takes the rule table.
-ValueStage ValueStage420(qint16 mmc, qint32, qint32)
-{
-    switch (mmc) {
-    case 426: return ValueStage::ValueRule;
-    default: return ValueStage::RuleTable;
     }
 }
 
@@ -123,11 +91,14 @@ ValueStage ValueStage420(qint16 mmc, qint32, qint32)
 
 void mmc420::RegisterAfterEditRules()
 {
-    ClearedCellRules().Register(420, ClearedCell420);
-    ClearedCellRules().Register(430, ClearedCell420);
-    ValueStages().Register(420, ValueStage420);
-    ValueStages().Register(430, ValueStage420);
-    AfterEditRuleProcedures().afterTableRules.insert(420, aftertable::Mmc420);
-    AfterEditRuleProcedures().afterTableRules.insert(430, aftertable::Mmc430);
-    AfterEditRuleProcedures().valueRules.insert(426, values::Mmc426);
+    RegisterGroupEditRules(
+        {.groups = {420, 430},
+         .putBackSheets = {422, 424, 427, 429, 431, 436},
+         .putBackCells = {{425, [](qint32, qint32 col) { return Between(col, 3, 6); }},
+                          {4251, [](qint32, qint32 col) { return Between(col, 3, 5); }},
+                          {430, [](qint32, qint32 col) { return Between(col, 2, 5) || Between(col, 24, 26); }}},
+         .clearedCells = ClearedCell420,
+         .valueRuleSheets = {426},
+         .valueRules = {{426, values::Mmc426}},
+         .afterTableRules = {{420, aftertable::Mmc420}, {430, aftertable::Mmc430}}});
 }

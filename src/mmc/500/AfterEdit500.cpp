@@ -1,9 +1,9 @@
-// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
+// The after-edit rules the group keeps for its sheets, registered with RegisterGroupEditRules
+// (sheet/rules/GroupEditRules.h).
 #include "mmc/500/Mmc500Group.h"
 
 #include "platform/grid/FlexGrid.h"
-#include "sheet/rules/AfterEditRules.h"
-#include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/after/AfterSupport.h"
 #include "sheet/rules/after/AfterTableRules.h"
 #include "sheet/window/SheetWindow.h"
@@ -31,41 +31,11 @@ void Mmc512(AfterEditContext &c)
 
 } // namespace aftertable
 
-// Every number not named here keeps an emptied cell empty.
 void ClearedCell500(ClearedCell &cell)
 {
-    const qint32 col = cell.col;
     switch (cell.mmc) {
-    case 505: cell.PutBack(); return;
-    case 506:
-        if (col == 2)
-            cell.PutBack();
-        return;
-    case 511:
-        if (col == 0)
-            cell.PutBack();
-        return;
-    case 504:
-        if (col == 1)
-            cell.PutBack();
-        return;
-    case 513:
-        if (col == 1)
-            cell.Empty(2);
-        else if (col == 2 && !cell.Text(1).isEmpty())
-            cell.PutBack();
-        return;
+    case 513: cell.EntryAndValue(1, 2); return;
     default: return;
-    }
-}
-
-// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
-// take no rule at all, and every other sheet takes the rule table.
-ValueStage ValueStage500(qint16 mmc, qint32, qint32)
-{
-    switch (mmc) {
-    case 501: return ValueStage::ValueRule;
-    default: return ValueStage::RuleTable;
     }
 }
 
@@ -73,10 +43,13 @@ ValueStage ValueStage500(qint16 mmc, qint32, qint32)
 
 void mmc500::RegisterAfterEditRules()
 {
-    ClearedCellRules().Register(500, ClearedCell500);
-    ClearedCellRules().Register(510, ClearedCell500);
-    ValueStages().Register(500, ValueStage500);
-    ValueStages().Register(510, ValueStage500);
-    AfterEditRuleProcedures().afterTableRules.insert(512, aftertable::Mmc512);
-    AfterEditRuleProcedures().valueRules.insert(501, TimerValue);
+    RegisterGroupEditRules({.groups = {500, 510},
+                            .putBackSheets = {505},
+                            .putBackCells = {{506, [](qint32, qint32 col) { return col == 2; }},
+                                             {511, [](qint32, qint32 col) { return col == 0; }},
+                                             {504, [](qint32, qint32 col) { return col == 1; }}},
+                            .clearedCells = ClearedCell500,
+                            .valueRuleSheets = {501},
+                            .valueRules = {{501, TimerValue}},
+                            .afterTableRules = {{512, aftertable::Mmc512}}});
 }

@@ -1,12 +1,12 @@
-// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
+// The after-edit rules the group keeps for its sheets, registered with RegisterGroupEditRules
+// (sheet/rules/GroupEditRules.h).
 #include "mmc/600/Mmc600Group.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
-#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/CellSelection.h"
-#include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
 #include "sheet/rules/after/LookupCells.h"
@@ -129,72 +129,53 @@ void UniqueInColumn(AfterEditContext &c)
 
 } // namespace aftertable
 
-// Every number not named here keeps an emptied cell empty.
 void ClearedCell600(ClearedCell &cell)
 {
-    const qint32 row = cell.row;
-    const qint32 col = cell.col;
     switch (cell.mmc) {
-    case 601:
-        if (In(row, {3, 4, 9, 10, 11}))
-            cell.PutBack();
-        return;
-    case 6011:
-        if (row == 3 || row == 4)
-            cell.PutBack();
-        return;
-    case 603:
-        if (row == 2)
-            cell.PutBack();
-        return;
-    case 6000:
-        if (row == 1)
-            cell.PutBack();
-        return;
     case 607:
-        if (col == 6)
+        if (cell.col == 6)
             cell.Empty(7);
-        else if (col == 15 || col == 18)
-            cell.Empty(col + 1);
-        else if (col == 16 || col == 19)
-            cell.Empty(col - 1);
-        else if (In(col, {11, 12, 14, 17}))
+        else if (cell.col == 15 || cell.col == 18)
+            cell.Empty(cell.col + 1);
+        else if (cell.col == 16 || cell.col == 19)
+            cell.Empty(cell.col - 1);
+        else if (In(cell.col, {11, 12, 14, 17}))
             cell.PutBack();
         return;
     default: return;
     }
 }
 
-// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
-// take no rule at all, and every other sheet takes the rule table.
+// MMC 601: rows 3 and from 32 on take its value rule, its other rows the rule table.
 ValueStage ValueStage600(qint16 mmc, qint32 row, qint32)
 {
-    switch (mmc) {
-    case 603:
-    case 606:
-    case 607:
-    case 608:
-    case 609:
-    case 6011: return ValueStage::ValueRule;
-    case 601: return row == 3 || row >= 32 ? ValueStage::ValueRule : ValueStage::RuleTable; // its other rows take the rule table
-    default: return ValueStage::RuleTable;
-    }
+    if (mmc == 601)
+        return row == 3 || row >= 32 ? ValueStage::ValueRule : ValueStage::RuleTable;
+    return ValueStage::RuleTable;
 }
 
 } // namespace
 
 void mmc600::RegisterAfterEditRules()
 {
-    ClearedCellRules().Register(600, ClearedCell600);
-    ValueStages().Register(600, ValueStage600);
-    AfterEditRuleProcedures().afterTableRules.insert(601, aftertable::Mmc601);
-    AfterEditRuleProcedures().afterTableRules.insert(604, aftertable::UniqueInColumn);
-    AfterEditRuleProcedures().afterTableRules.insert(605, aftertable::UniqueInColumn);
-    AfterEditRuleProcedures().valueRules.insert(607, DestinationCells);
-    AfterEditRuleProcedures().valueRules.insert(6011, GroupColumns);
-    AfterEditRuleProcedures().valueRules.insert(601, values::Mmc601);
-    AfterEditRuleProcedures().valueRules.insert(603, values::Mmc603);
-    AfterEditRuleProcedures().valueRules.insert(606, values::Mmc606);
-    AfterEditRuleProcedures().valueRules.insert(608, values::Mmc608);
-    AfterEditRuleProcedures().valueRules.insert(609, values::Mmc608);
+    RegisterGroupEditRules(
+        {.groups = {600},
+         .putBackCells = {{601,
+                           [](qint32 row, qint32) {
+                               return In(row, {3, 4, 9, 10, 11});
+                           }},
+                          {6011, [](qint32 row, qint32) { return row == 3 || row == 4; }},
+                          {603, [](qint32 row, qint32) { return row == 2; }},
+                          {6000, [](qint32 row, qint32) { return row == 1; }}},
+         .clearedCells = ClearedCell600,
+         .valueRuleSheets = {603, 606, 607, 608, 609, 6011},
+         .valueStages = ValueStage600,
+         .valueRules = {{607, DestinationCells607},
+                        {6011, GroupColumns},
+                        {601, values::Mmc601},
+                        {603, values::Mmc603},
+                        {606, values::Mmc606},
+                        {608, values::Mmc608},
+                        {609, values::Mmc608}},
+         .afterTableRules = {{601, aftertable::Mmc601}, {604, aftertable::UniqueInColumn}, {605, aftertable::UniqueInColumn}}});
 }

@@ -1,12 +1,12 @@
-// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
+// The after-edit rules the group keeps for its sheets, registered with RegisterGroupEditRules
+// (sheet/rules/GroupEditRules.h).
 #include "mmc/610/Mmc610Group.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
-#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/CellSelection.h"
-#include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/values/ValueRuleSupport.h"
 #include "sheet/window/SheetWindow.h"
@@ -65,42 +65,15 @@ void Mmc615(AfterEditContext &c)
 
 } // namespace values
 
-// Every number not named here keeps an emptied cell empty.
-void ClearedCell610(ClearedCell &cell)
-{
-    const qint32 row = cell.row;
-    switch (cell.mmc) {
-    case 611:
-    case 612: cell.PutBack(); return;
-    case 615:
-        if (row == 1)
-            cell.PutBack();
-        return;
-    default: return;
-    }
-}
-
-// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
-// take no rule at all, and every other sheet takes the rule table.
-ValueStage ValueStage610(qint16 mmc, qint32 row, qint32)
-{
-    switch (mmc) {
-    case 611:
-    case 612:
-    case 614: return ValueStage::ValueRule;
-    case 615: return row >= 2 ? ValueStage::ValueRule : ValueStage::NoRule;
-    default: return ValueStage::RuleTable;
-    }
-}
-
 } // namespace
 
 void mmc610::RegisterAfterEditRules()
 {
-    ClearedCellRules().Register(610, ClearedCell610);
-    ValueStages().Register(610, ValueStage610);
-    AfterEditRuleProcedures().valueRules.insert(611, values::Mmc611);
-    AfterEditRuleProcedures().valueRules.insert(612, values::Mmc611);
-    AfterEditRuleProcedures().valueRules.insert(614, values::Mmc614);
-    AfterEditRuleProcedures().valueRules.insert(615, values::Mmc615);
+    RegisterGroupEditRules(
+        {.groups = {610},
+         .putBackSheets = {611, 612},
+         .putBackCells = {{615, [](qint32 row, qint32) { return row == 1; }}},
+         .valueRuleSheets = {611, 612, 614},
+         .valueRuleCells = {{615, [](qint32 row, qint32) { return row >= 2; }}},
+         .valueRules = {{611, values::Mmc611}, {612, values::Mmc611}, {614, values::Mmc614}, {615, values::Mmc615}}});
 }

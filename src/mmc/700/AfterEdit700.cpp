@@ -1,11 +1,11 @@
-// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
+// The after-edit rules the group keeps for its sheets, registered with RegisterGroupEditRules
+// (sheet/rules/GroupEditRules.h).
 #include "mmc/700/Mmc700Group.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
-#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/CellSelection.h"
-#include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
 #include "sheet/rules/after/LookupCells.h"
@@ -175,87 +175,63 @@ void Mmc711(AfterEditContext &c)
 
 } // namespace aftertable
 
-// Every number not named here keeps an emptied cell empty.
 void ClearedCell700(ClearedCell &cell)
 {
-    const qint32 col = cell.col;
     switch (cell.mmc) {
-    case 701:
-    case 704: cell.PutBack(); return;
-    case 7141:
-        if (col == 5)
-            cell.PutBack();
-        return;
-    case 707:
-        if (col == 1)
-            cell.Empty(2);
-        else if (col == 2 && !cell.Text(1).isEmpty())
-            cell.PutBack();
-        return;
+    case 707: cell.EntryAndValue(1, 2); return;
     case 702:
     case 703:
-        if (col == 1)
+        if (cell.col == 1)
             cell.EmptyRange(2, cell.Cols() - 1);
         else
             cell.PutBack();
         return;
     case 710:
-        if (col == 1)
+        if (cell.col == 1)
             cell.EmptyRange(2, 3);
-        else if (col == 3 && !cell.Text(1).isEmpty())
+        else if (cell.col == 3 && !cell.Text(1).isEmpty())
             cell.PutBack();
         return;
     case 711:
-        if (col % 3 == 1)
-            cell.Empty(col + 1);
-        else if (col % 3 == 2 && !cell.Text(col - 1).isEmpty())
+        if (cell.col % 3 == 1)
+            cell.Empty(cell.col + 1);
+        else if (cell.col % 3 == 2 && !cell.Text(cell.col - 1).isEmpty())
             cell.PutBack();
         return;
     case 714:
-        if (In(col, {3, 5, 7, 9, 11, 13}))
-            cell.Empty(col - 1);
+        if (In(cell.col, {3, 5, 7, 9, 11, 13}))
+            cell.Empty(cell.col - 1);
         return;
     default: return;
     }
 }
 
-// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
-// take no rule at all, and every other sheet takes the rule table.
-ValueStage ValueStage700(qint16 mmc, qint32, qint32 col)
+// The entry column of the entry lists.
+bool Column1(qint32, qint32 col)
 {
-    switch (mmc) {
-    case 702:
-    case 703:
-    case 709:
-    case 7091:
-    case 7092: return col == 1 ? ValueStage::ValueRule : ValueStage::NoRule;
-    case 708:
-    case 714:
-    case 715:
-    case 718: return ValueStage::ValueRule;
-    default: return ValueStage::RuleTable;
-    }
+    return col == 1;
 }
 
 } // namespace
 
 void mmc700::RegisterAfterEditRules()
 {
-    ClearedCellRules().Register(700, ClearedCell700);
-    ClearedCellRules().Register(710, ClearedCell700);
-    ValueStages().Register(700, ValueStage700);
-    ValueStages().Register(710, ValueStage700);
-    AfterEditRuleProcedures().afterTableRules.insert(707, aftertable::Mmc707);
-    AfterEditRuleProcedures().afterTableRules.insert(710, aftertable::Mmc710);
-    AfterEditRuleProcedures().afterTableRules.insert(711, aftertable::Mmc711);
-    AfterEditRuleProcedures().afterTableRules.insert(7141, NumberList);
-    AfterEditRuleProcedures().valueRules.insert(708, values::Mmc708);
-    AfterEditRuleProcedures().valueRules.insert(714, values::Mmc714);
-    AfterEditRuleProcedures().valueRules.insert(715, values::Mmc715);
-    AfterEditRuleProcedures().valueRules.insert(718, values::Mmc718);
-    AfterEditRuleProcedures().valueRules.insert(702, values::UniqueEntries);
-    AfterEditRuleProcedures().valueRules.insert(703, values::UniqueEntries);
-    AfterEditRuleProcedures().valueRules.insert(709, values::UniqueEntries);
-    AfterEditRuleProcedures().valueRules.insert(7091, values::UniqueEntries);
-    AfterEditRuleProcedures().valueRules.insert(7092, values::UniqueEntries);
+    RegisterGroupEditRules(
+        {.groups = {700, 710},
+         .putBackSheets = {701, 704},
+         .putBackCells = {{7141, [](qint32, qint32 col) { return col == 5; }}},
+         .clearedCells = ClearedCell700,
+         .valueRuleSheets = {708, 714, 715, 718},
+         .valueRuleCells = {{702, Column1}, {703, Column1}, {709, Column1}, {7091, Column1}, {7092, Column1}},
+         .valueRules = {{708, values::Mmc708},
+                        {714, values::Mmc714},
+                        {715, values::Mmc715},
+                        {718, values::Mmc718},
+                        {702, values::UniqueEntries},
+                        {703, values::UniqueEntries},
+                        {709, values::UniqueEntries},
+                        {7091, values::UniqueEntries},
+                        {7092, values::UniqueEntries}},
+         .afterTableRules = {
+             {707, aftertable::Mmc707}, {710, aftertable::Mmc710}, {711, aftertable::Mmc711}, {7141, NumberList}}});
 }

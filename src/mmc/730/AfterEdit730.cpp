@@ -1,14 +1,13 @@
-// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
+// The after-edit rules the group keeps for its sheets, registered with RegisterGroupEditRules
+// (sheet/rules/GroupEditRules.h).
 #include "mmc/730/Mmc730Group.h"
 
 #include "platform/grid/FlexGrid.h"
-#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/CellSelection.h"
-#include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
 #include "sheet/rules/after/LookupCells.h"
-#include "sheet/rules/after/PortRules.h"
 #include "sheet/rules/values/ValueRuleSupport.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -79,64 +78,30 @@ bool PortCells740(AfterEditContext &c, const QString &, qint16)
 
 } // namespace aftertable
 
-// Every number not named here keeps an emptied cell empty.
 void ClearedCell730(ClearedCell &cell)
 {
-    const qint32 col = cell.col;
     switch (cell.mmc) {
-    case 731:
-    case 737:
-    case 740:
-    case 741:
-    case 744:
-    case 746:
-    case 749:
-    case 751:
-    case 752:
-    case 753:
-    case 756:
-    case 757: cell.PutBack(); return;
-    case 743:
-        if (col == 4)
-            cell.PutBack();
-        return;
-    case 761:
-        if (col == 1)
-            cell.PutBack();
-        return;
     case 730:
-        if (col == 1)
+        if (cell.col == 1)
             cell.Empty(2);
         return;
     case 732:
-        if (col == 1 || col == 2)
+        if (cell.col == 1 || cell.col == 2)
             cell.EmptyRange(2, 3);
         return;
     case 733:
-        if (In(col, {10, 13, 16, 19}))
-            cell.EmptyRange(col, col + 1);
-        else if (col == 22)
+        if (In(cell.col, {10, 13, 16, 19}))
+            cell.EmptyRange(cell.col, cell.col + 1);
+        else if (cell.col == 22)
             cell.PutBack();
         return;
     case 760:
-        if (col == 1)
+        if (cell.col == 1)
             cell.EmptyRange(2, 9);
-        else if (Between(col, 2, 9))
+        else if (Between(cell.col, 2, 9))
             cell.PutBack();
         return;
     default: return;
-    }
-}
-
-// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
-// take no rule at all, and every other sheet takes the rule table.
-ValueStage ValueStage730(qint16 mmc, qint32, qint32)
-{
-    switch (mmc) {
-    case 732:
-    case 733:
-    case 760: return ValueStage::ValueRule;
-    default: return ValueStage::RuleTable;
     }
 }
 
@@ -144,15 +109,13 @@ ValueStage ValueStage730(qint16 mmc, qint32, qint32)
 
 void mmc730::RegisterAfterEditRules()
 {
-    ClearedCellRules().Register(730, ClearedCell730);
-    ClearedCellRules().Register(740, ClearedCell730);
-    ClearedCellRules().Register(750, ClearedCell730);
-    ValueStages().Register(730, ValueStage730);
-    ValueStages().Register(740, ValueStage730);
-    ValueStages().Register(750, ValueStage730);
-    AfterEditRuleProcedures().afterTableRules.insert(761, aftertable::Mmc761);
-    AfterEditRuleProcedures().valueRules.insert(732, DestinationCells);
-    AfterEditRuleProcedures().valueRules.insert(733, DestinationCells);
-    PortCellChecks().Register(740, aftertable::PortCells740);
-    AfterEditRuleProcedures().valueRules.insert(760, values::Mmc760);
+    RegisterGroupEditRules(
+        {.groups = {730, 740, 750},
+         .putBackSheets = {731, 737, 740, 741, 744, 746, 749, 751, 752, 753, 756, 757},
+         .putBackCells = {{743, [](qint32, qint32 col) { return col == 4; }}, {761, [](qint32, qint32 col) { return col == 1; }}},
+         .clearedCells = ClearedCell730,
+         .valueRuleSheets = {732, 733, 760},
+         .portChecks = aftertable::PortCells740,
+         .valueRules = {{732, DestinationCells732}, {733, DestinationCells733}, {760, values::Mmc760}},
+         .afterTableRules = {{761, aftertable::Mmc761}}});
 }

@@ -1,11 +1,11 @@
-// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
+// The after-edit rules the group keeps for its sheets, registered with RegisterGroupEditRules
+// (sheet/rules/GroupEditRules.h).
 #include "mmc/800/Mmc800Group.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
-#include "sheet/rules/AfterEditRules.h"
-#include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
 #include "sheet/rules/values/ValueRuleSupport.h"
@@ -171,55 +171,11 @@ void Mmc807(AfterEditContext &c)
 
 } // namespace aftertable
 
-// Every number not named here keeps an emptied cell empty.
 void ClearedCell800(ClearedCell &cell)
 {
-    const qint32 col = cell.col;
     switch (cell.mmc) {
-    case 802:
-    case 805:
-    case 807:
-    case 808:
-    case 809:
-    case 810:
-    case 811:
-    case 812:
-    case 816:
-    case 821:
-    case 822:
-    case 826:
-    case 8071: cell.PutBack(); return;
-    case 804:
-        if (col != 6 && col != 8)
-            cell.PutBack();
-        return;
-    case 824:
-    case 8202:
-        if (col == 3)
-            cell.PutBack();
-        return;
-    case 823:
-        if (runtime::Trim(cell.raw).isEmpty())
-            cell.PutBack();
-        return;
+    case 823: cell.PutBackIf(runtime::Trim(cell.raw).isEmpty()); return;
     default: return;
-    }
-}
-
-// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
-// take no rule at all, and every other sheet takes the rule table.
-ValueStage ValueStage800(qint16 mmc, qint32, qint32)
-{
-    switch (mmc) {
-    case 801:
-    case 804:
-    case 805:
-    case 824:
-    case 826:
-    case 829:
-    case 8201:
-    case 8202: return ValueStage::ValueRule;
-    default: return ValueStage::RuleTable;
     }
 }
 
@@ -227,18 +183,20 @@ ValueStage ValueStage800(qint16 mmc, qint32, qint32)
 
 void mmc800::RegisterAfterEditRules()
 {
-    ClearedCellRules().Register(800, ClearedCell800);
-    ClearedCellRules().Register(810, ClearedCell800);
-    ValueStages().Register(800, ValueStage800);
-    ValueStages().Register(810, ValueStage800);
-    AfterEditRuleProcedures().afterTableRules.insert(807, aftertable::Mmc807);
-    AfterEditRuleProcedures().afterTableRules.insert(8071, aftertable::Mmc807);
-    AfterEditRuleProcedures().valueRules.insert(801, values::Mmc801);
-    AfterEditRuleProcedures().valueRules.insert(804, values::Mmc804);
-    AfterEditRuleProcedures().valueRules.insert(805, values::Mmc805);
-    AfterEditRuleProcedures().valueRules.insert(824, values::Mmc824);
-    AfterEditRuleProcedures().valueRules.insert(826, values::Mmc826);
-    AfterEditRuleProcedures().valueRules.insert(829, values::Mmc829);
-    AfterEditRuleProcedures().valueRules.insert(8201, values::Mmc8201);
-    AfterEditRuleProcedures().valueRules.insert(8202, values::Mmc8202);
+    RegisterGroupEditRules({.groups = {800, 810},
+                            .putBackSheets = {802, 805, 807, 808, 809, 810, 811, 812, 816, 821, 822, 826, 8071},
+                            .putBackCells = {{804, [](qint32, qint32 col) { return col != 6 && col != 8; }},
+                                             {824, [](qint32, qint32 col) { return col == 3; }},
+                                             {8202, [](qint32, qint32 col) { return col == 3; }}},
+                            .clearedCells = ClearedCell800,
+                            .valueRuleSheets = {801, 804, 805, 824, 826, 829, 8201, 8202},
+                            .valueRules = {{801, values::Mmc801},
+                                           {804, values::Mmc804},
+                                           {805, values::Mmc805},
+                                           {824, values::Mmc824},
+                                           {826, values::Mmc826},
+                                           {829, values::Mmc829},
+                                           {8201, values::Mmc8201},
+                                           {8202, values::Mmc8202}},
+                            .afterTableRules = {{807, aftertable::Mmc807}, {8071, aftertable::Mmc807}}});
 }

@@ -1,12 +1,12 @@
-// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
+// The after-edit rules the group keeps for its sheets, registered with RegisterGroupEditRules
+// (sheet/rules/GroupEditRules.h).
 #include "mmc/830/Mmc830Group.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
-#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/CellSelection.h"
-#include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
 #include "sheet/rules/values/ValueRuleSupport.h"
@@ -127,89 +127,40 @@ void AddressRows8372(AfterEditContext &c)
 
 } // namespace aftertable
 
-// Every number not named here keeps an emptied cell empty.
-void ClearedCell830(ClearedCell &cell)
-{
-    const qint32 row = cell.row;
-    const qint32 col = cell.col;
-    switch (cell.mmc) {
-    case 830: cell.PutBack(); return;
-    case 831:
-        if (col == 17)
-            cell.PutBack();
-        return;
-    case 8301:
-        if (row == 4)
-            cell.PutBack();
-        return;
-    case 8311:
-        if (col == 7 || col == 8)
-            cell.PutBack();
-        return;
-    case 8321: // an emptied name is the entry's none, stored as Null
-        if (col == 9)
-            cell.PutBack();
-        return;
-    case 834:
-        if (In(row, {1, 2}) || Between(row, 4, 9) || Between(row, 16, 20))
-            cell.PutBack();
-        return;
-    case 8341:
-        if (Between(row, 2, 7) || row == 9 || Between(row, 11, 14))
-            cell.PutBack();
-        return;
-    case 835:
-        if (Between(row, 1, 5) || row == 10)
-            cell.PutBack();
-        return;
-    case 8351:
-        if (Between(row, 1, 5) || In(row, {9, 16, 17, 19}))
-            cell.PutBack();
-        return;
-    case 836:
-        if (row == 2 || row == 3 || Between(row, 10, 13))
-            cell.PutBack();
-        return;
-    case 8361:
-        if (Between(row, 1, 4) || Between(row, 11, 14) || row == 16)
-            cell.PutBack();
-        return;
-    case 839:
-        if (col == 4 || col == 5)
-            cell.PutBack();
-        return;
-    default: return;
-    }
-}
-
-// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
-// take no rule at all, and every other sheet takes the rule table.
-ValueStage ValueStage830(qint16 mmc, qint32, qint32)
-{
-    switch (mmc) {
-    case 834:
-    case 836:
-    case 838:
-    case 8301:
-    case 8311: return ValueStage::ValueRule;
-    default: return ValueStage::RuleTable;
-    }
-}
-
 } // namespace
 
 void mmc830::RegisterAfterEditRules()
 {
-    ClearedCellRules().Register(830, ClearedCell830);
-    ValueStages().Register(830, ValueStage830);
-    AfterEditRuleProcedures().afterTableRules.insert(837, aftertable::Mmc837);
-    AfterEditRuleProcedures().afterTableRules.insert(8341, aftertable::Mmc8341);
-    AfterEditRuleProcedures().afterTableRules.insert(8361, aftertable::Mmc8361);
-    AfterEditRuleProcedures().afterTableRules.insert(8370, aftertable::Mmc8370);
-    AfterEditRuleProcedures().afterTableRules.insert(8372, aftertable::AddressRows8372);
-    AfterEditRuleProcedures().valueRules.insert(834, values::Mmc834);
-    AfterEditRuleProcedures().valueRules.insert(836, values::Mmc836);
-    AfterEditRuleProcedures().valueRules.insert(838, values::Mmc838);
-    AfterEditRuleProcedures().valueRules.insert(8301, values::Mmc8301);
-    AfterEditRuleProcedures().valueRules.insert(8311, values::Mmc8311);
+    RegisterGroupEditRules(
+        {.groups = {830},
+         .putBackSheets = {830},
+         .putBackCells = {{831, [](qint32, qint32 col) { return col == 17; }},
+                          {8301, [](qint32 row, qint32) { return row == 4; }},
+                          {8311, [](qint32, qint32 col) { return col == 7 || col == 8; }},
+                          // an emptied name is the entry's none, stored as Null
+                          {8321, [](qint32, qint32 col) { return col == 9; }},
+                          {834,
+                           [](qint32 row, qint32) {
+                               return In(row, {1, 2}) || Between(row, 4, 9) || Between(row, 16, 20);
+                           }},
+                          {8341, [](qint32 row, qint32) { return Between(row, 2, 7) || row == 9 || Between(row, 11, 14); }},
+                          {835, [](qint32 row, qint32) { return Between(row, 1, 5) || row == 10; }},
+                          {8351,
+                           [](qint32 row, qint32) {
+                               return Between(row, 1, 5) || In(row, {9, 16, 17, 19});
+                           }},
+                          {836, [](qint32 row, qint32) { return row == 2 || row == 3 || Between(row, 10, 13); }},
+                          {8361, [](qint32 row, qint32) { return Between(row, 1, 4) || Between(row, 11, 14) || row == 16; }},
+                          {839, [](qint32, qint32 col) { return col == 4 || col == 5; }}},
+         .valueRuleSheets = {834, 836, 838, 8301, 8311},
+         .valueRules = {{834, values::Mmc834},
+                        {836, values::Mmc836},
+                        {838, values::Mmc838},
+                        {8301, values::Mmc8301},
+                        {8311, values::Mmc8311}},
+         .afterTableRules = {{837, aftertable::Mmc837},
+                             {8341, aftertable::Mmc8341},
+                             {8361, aftertable::Mmc8361},
+                             {8370, aftertable::Mmc8370},
+                             {8372, aftertable::AddressRows8372}}});
 }

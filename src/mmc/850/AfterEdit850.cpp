@@ -1,10 +1,10 @@
-// The after-edit rules the group keeps for its sheets (sheet/rules/AfterEditRules.h, ClearedCells.h).
+// The after-edit rules the group keeps for its sheets, registered with RegisterGroupEditRules
+// (sheet/rules/GroupEditRules.h).
 #include "mmc/850/Mmc850Group.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
-#include "sheet/rules/AfterEditRules.h"
-#include "sheet/rules/ClearedCells.h"
+#include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
 #include "sheet/rules/values/ValueRuleSupport.h"
@@ -61,31 +61,11 @@ void Mmc854(AfterEditContext &c)
 
 } // namespace aftertable
 
-// Every number not named here keeps an emptied cell empty.
 void ClearedCell850(ClearedCell &cell)
 {
-    const qint32 col = cell.col;
     switch (cell.mmc) {
-    case 852:
-    case 853:
-    case 8511: cell.PutBack(); return;
-    case 854:
-        if (col == 1)
-            cell.Empty(2);
-        else if (col == 2 && !cell.Text(1).isEmpty())
-            cell.PutBack();
-        return;
+    case 854: cell.EntryAndValue(1, 2); return;
     default: return;
-    }
-}
-
-// The cells whose typed values go to the value rule of their MMC; the other cells of those sheets
-// take no rule at all, and every other sheet takes the rule table.
-ValueStage ValueStage850(qint16 mmc, qint32, qint32)
-{
-    switch (mmc) {
-    case 853: return ValueStage::ValueRule;
-    default: return ValueStage::RuleTable;
     }
 }
 
@@ -93,8 +73,10 @@ ValueStage ValueStage850(qint16 mmc, qint32, qint32)
 
 void mmc850::RegisterAfterEditRules()
 {
-    ClearedCellRules().Register(850, ClearedCell850);
-    ValueStages().Register(850, ValueStage850);
-    AfterEditRuleProcedures().afterTableRules.insert(854, aftertable::Mmc854);
-    AfterEditRuleProcedures().valueRules.insert(853, values::Mmc853);
+    RegisterGroupEditRules({.groups = {850},
+                            .putBackSheets = {852, 853, 8511},
+                            .clearedCells = ClearedCell850,
+                            .valueRuleSheets = {853},
+                            .valueRules = {{853, values::Mmc853}},
+                            .afterTableRules = {{854, aftertable::Mmc854}}});
 }

@@ -46,6 +46,20 @@ void ClearedCell::PutBack()
     rules::RefuseEdit(context.sheet, context.row, context.col);
 }
 
+void ClearedCell::PutBackIf(bool putBack)
+{
+    if (putBack)
+        PutBack();
+}
+
+void ClearedCell::EntryAndValue(int entry, int value)
+{
+    if (col == entry)
+        Empty(value);
+    else if (col == value && !Text(entry).isEmpty())
+        PutBack();
+}
+
 GroupHooks<ClearedCellRule> &ClearedCellRules()
 {
     static GroupHooks<ClearedCellRule> hooks;

@@ -41,6 +41,11 @@ public:
     // the cell's own list offers ("None" of 414, 704 and 834 rows 19 and 20) is no clearing but that
     // entry's value: it stands.
     void PutBack();
+    // PutBack when `putBack` holds.
+    void PutBackIf(bool putBack);
+    // Column `entry` of the row holds an entry, column `value` its value: an emptied entry empties its
+    // value, and an emptied value is put back while its entry stands.
+    void EntryAndValue(int entry, int value);
 };
 
 using ClearedCellRule = std::function<void(ClearedCell &cell)>;
