@@ -3,6 +3,7 @@
 #include "RulesFixture.h"
 
 #include "platform/ui/ScriptedService.h"
+#include "sheet/rules/GroupEditRules.h"
 #include "sheet/selectors/GroupLists.h"
 #include "shell/common/ItemText.h"
 
@@ -257,6 +258,56 @@ TEST_F(AfterEditTest, ValueRulesGetTheSelectorsAndItemTexts)
     EXPECT_EQ(tenant, 1);
     EXPECT_EQ(group, 0); // no selection
     EXPECT_EQ(item, "Three");
+}
+
+// What a group registers for its sheets in one table: its lists say which sheets and cells put an
+// emptied cell back and which cells take their MMC's value rule, its procedures serve its other sheets,
+// and a group that registered nothing leaves an emptied cell empty and sends a value to the rule table.
+TEST_F(AfterEditTest, AGroupsEditRulesServeItsSheets)
+{
+    RegisterGroupRules();
+    QList<qint16> procedure; // the MMCs the group's cleared-cell procedure saw
+    QList<qint16> valueRule; // the MMCs whose value rule ran
+    const ValueRule seen = [&valueRule](AfterEditContext &c) { valueRule << c.mmc; };
+    RegisterGroupEditRules({.groups = {500, 510},
+                            .putBackSheets = {505},
+                            .putBackCells = {{506, [](qint32, qint32 col) { return col == 2; }}},
+                            .clearedCells = [&procedure](ClearedCell &cell) { procedure << cell.mmc; },
+                            .valueRuleSheets = {501},
+                            .valueRuleCells = {{502, [](qint32, qint32 col) { return col == 1; }}},
+                            .valueRules = {{501, seen}, {502, seen}}});
+    ClearedCellRules().Register(850, {});
+    ValueStages().Register(850, {});
+    // A refusing range rule on every column shows when a value reaches the rule table.
+    for (qint16 m : {501, 502, 503, 853})
+        Rule("AfterEdit", m, 1, QString(40, '2'), {});
+    struct Case {
+        qint16 mmc;
+        int col;
+        QString typed;
+        QString after;
+        bool toProcedure;
+        bool toValueRule;
+    };
+    const Case cases[] = {
+        {505, 3, "", "old", false, false},  {506, 2, "", "old", false, false}, {506, 3, "", "", false, false},
+        {504, 1, "", "", true, false},      {852, 1, "", "", false, false},    {501, 3, "5", "5", false, true},
+        {502, 1, "5", "5", false, true},    {502, 2, "5", "5", false, false},  {503, 1, "5", "old", false, false},
+        {853, 1, "5", "old", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 column %2").arg(c.mmc).arg(c.col).toStdString());
+        Sheet(c.mmc, 3, 6);
+        procedure.clear();
+        valueRule.clear();
+        scripted().Clear();
+        Edit(1, c.col, "old", c.typed);
+        EXPECT_EQ(T(1, c.col), c.after);
+        EXPECT_EQ(procedure, c.toProcedure ? QList<qint16>{c.mmc} : QList<qint16>{});
+        EXPECT_EQ(valueRule, c.toValueRule ? QList<qint16>{c.mmc} : QList<qint16>{});
+        // Only the rule table's range check speaks; a cell put back is put back silently.
+        EXPECT_EQ(scripted().MsgBoxTexts().size(), c.typed == "5" && c.after == "old" ? 1 : 0);
+    }
 }
 
 struct ClearCase {
