@@ -47,4 +47,5 @@ void RegisterMmc100Group()
                    .print = SheetPrint::Workbook}},
                  {{1082}, [](A a) { Load1082(a.mmc, a.index1); }, {}, {.buttonsOff = CutOff | CopyOff | PasteOff}},
              });
+    mmc100::RegisterAfterEditRules();
 }

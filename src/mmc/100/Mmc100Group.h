@@ -18,6 +18,12 @@
 // Registers the table of the sheets with the sheet dispatchers.
 void RegisterMmc100Group();
 
+namespace mmc100 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit100.cpp); called by
+// RegisterMmc100Group.
+void RegisterAfterEditRules();
+} // namespace mmc100
+
 // The branches, one source file per MMC or family.
 namespace mmc100 {
 // Language texts of the save problems of these sheets (the save report adds the rows concerned).

@@ -41,4 +41,5 @@ void RegisterMmc110Group()
             {{118}, load117, save117, {.emptySheet = EmptySheetRule::ByRowsOrNoGroups, .emptyHint = 12582, .groupList = true}},
             {{125}, [](A a) { Load125(a.mmc, a.index1); }, [](A a) { Save125(a.mmc, a.index1); }, rowsByColumn1},
         });
+    mmc110::RegisterAfterEditRules();
 }

@@ -16,6 +16,12 @@
 // Registers the table of the sheets with the sheet dispatchers.
 void RegisterMmc110Group();
 
+namespace mmc110 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit110.cpp); called by
+// RegisterMmc110Group.
+void RegisterAfterEditRules();
+} // namespace mmc110
+
 // The branches, one source file per MMC or family.
 namespace mmc110 {
 void Load110(qint16 mmc, qint16 index1); // 110 and 1101

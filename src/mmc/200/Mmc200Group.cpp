@@ -21,4 +21,5 @@ void RegisterMmc200Group()
             {{207, 208, 209}, loadPortSheet, savePortSheet, {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1}},
         });
     RegisterMmc210Group();
+    mmc200::RegisterAfterEditRules();
 }

@@ -15,6 +15,12 @@
 void RegisterMmc200Group();
 
 namespace mmc200 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit200.cpp); called by
+// RegisterMmc200Group.
+void RegisterAfterEditRules();
+} // namespace mmc200
+
+namespace mmc200 {
 void Load201(qint16 index1);
 void Save201(qint16 index1);
 void Load202(qint16 mmc, qint16 index1); // 202 and 2021

@@ -25,4 +25,5 @@ void RegisterMmc210Group()
                  {{224}, [](A a) { Load224(a.index1); }, [](A a) { Save224(a.index1); }},
              });
     mmc210::RegisterMmc222Rule();
+    mmc210::RegisterAfterEditRules();
 }

@@ -15,6 +15,12 @@
 void RegisterMmc210Group();
 
 namespace mmc210 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit210.cpp); called by
+// RegisterMmc210Group.
+void RegisterAfterEditRules();
+} // namespace mmc210
+
+namespace mmc210 {
 void Load210(qint16 index1);
 void Save210(qint16 index1);
 void Load2101(qint16 index1);

@@ -49,6 +49,7 @@ void RegisterMmc300Group()
                                 {{321}, [](A a) { Load321(a.index1); }, [](A a) { Save321(a.index1); }, rowsByColumn1},
                                 {{3141}, loadPortMasks, savePortMasks, portMasks},
                             });
+    mmc300::RegisterAfterEditRules();
 }
 
 namespace mmc300 {

@@ -21,6 +21,12 @@
 void RegisterMmc300Group();
 
 namespace mmc300 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit300.cpp); called by
+// RegisterMmc300Group.
+void RegisterAfterEditRules();
+} // namespace mmc300
+
+namespace mmc300 {
 
 // A number the port sheets show one higher than stored: the text of stored + 1, or `unset` when the
 // field holds nothing (unsetValue, Null, or a value above `highest`). The print file shows them alike.

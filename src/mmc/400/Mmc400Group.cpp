@@ -236,4 +236,5 @@ void RegisterMmc400Group()
             {{419}, [](A a) { Load419(a.index1); }, [](A) { Save419(); }, rowsByColumn1},
         });
     RegisterChoiceRule({400, 401, 402, 403, 407, 410, 412, 413, 414, 415, 416, 417, 418});
+    mmc400::RegisterAfterEditRules();
 }

@@ -19,6 +19,12 @@
 void RegisterMmc400Group();
 
 namespace mmc400 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit400.cpp); called by
+// RegisterMmc400Group.
+void RegisterAfterEditRules();
+} // namespace mmc400
+
+namespace mmc400 {
 // Language texts of the save problems of these sheets (the save report adds the rows concerned).
 constexpr qint16 NotANumberText = 11350; // %1 the text, %2 lowest, %3 highest, %4 where
 

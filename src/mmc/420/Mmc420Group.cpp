@@ -93,4 +93,5 @@ void RegisterMmc420Group()
     mmc420::RegisterStationChecks();
     for (const qint16 group : {420, 430})
         CaptionRules().Register(group, Captions420);
+    mmc420::RegisterAfterEditRules();
 }

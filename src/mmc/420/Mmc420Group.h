@@ -30,6 +30,12 @@
 void RegisterMmc420Group();
 
 namespace mmc420 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit420.cpp); called by
+// RegisterMmc420Group.
+void RegisterAfterEditRules();
+} // namespace mmc420
+
+namespace mmc420 {
 // Port sheets (PortSheets.cpp).
 void Load421(qint16 index1);
 void Save421();

@@ -39,4 +39,5 @@ void RegisterMmc500Group()
                                 {{514}, [](A a) { Load514(a.index1); }, [](A a) { Save514(a.index1); }},
                                 {{515}, [](A) { Load515(); }, [](A) { Save515(); }},
                             });
+    mmc500::RegisterAfterEditRules();
 }

@@ -16,6 +16,12 @@
 void RegisterMmc500Group();
 
 namespace mmc500 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit500.cpp); called by
+// RegisterMmc500Group.
+void RegisterAfterEditRules();
+} // namespace mmc500
+
+namespace mmc500 {
 void Load500(qint16 index1);
 // The entries of a 500 record as its sheet lists them: the numbers of fields 1 to `fields` that are
 // set, in field order, without the gaps (row 1 shows the first of them).

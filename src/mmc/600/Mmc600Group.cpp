@@ -53,6 +53,7 @@ void RegisterMmc600Group()
                  {{6031}, [](A a) { Load6031(a.index1); }, [](A a) { Save6031(a.index1); }},
              });
     RegisterMmc610Group();
+    mmc600::RegisterAfterEditRules();
 }
 
 namespace mmc600 {

@@ -17,6 +17,12 @@
 void RegisterMmc600Group();
 
 namespace mmc600 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit600.cpp); called by
+// RegisterMmc600Group.
+void RegisterAfterEditRules();
+} // namespace mmc600
+
+namespace mmc600 {
 // The base of the group ports of MMC 603 in table 724 by SystemModel; nothing on models 22 to 29.
 std::optional<qint16> Mmc603PortBase();
 // A group number from a group port: port - base when it lies in 0 to 255, else nothing.

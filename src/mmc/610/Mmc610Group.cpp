@@ -45,4 +45,5 @@ void RegisterMmc610Group()
                   {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1}},
              });
     CaptionRules().Register(610, Captions610);
+    mmc610::RegisterAfterEditRules();
 }

@@ -7,6 +7,12 @@
 void RegisterMmc610Group();
 
 namespace mmc610 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit610.cpp); called by
+// RegisterMmc610Group.
+void RegisterAfterEditRules();
+} // namespace mmc610
+
+namespace mmc610 {
 void Load610(qint16 index1);
 void Save610(qint16 index1);
 void Load611(qint16 mmc, qint16 index1); // 611 and 612

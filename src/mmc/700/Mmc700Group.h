@@ -23,6 +23,12 @@
 void RegisterMmc700Group();
 
 namespace mmc700 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit700.cpp); called by
+// RegisterMmc700Group.
+void RegisterAfterEditRules();
+} // namespace mmc700
+
+namespace mmc700 {
 // Classes of service of the open model and the feature that holds the toll type.
 int ClassCount();
 int TollFeature();

@@ -30,6 +30,7 @@ void RegisterMmc720Group()
             {{728}, [](A) { Load728(); }, [](A) { Save728(); }, {.findButton = true, .findIn = FindIn::Column0}},
             {{729}, [](A a) { Load729(a.index1); }, [](A a) { Save729(a.index1); }},
         });
+    mmc720::RegisterAfterEditRules();
 }
 
 namespace mmc720 {

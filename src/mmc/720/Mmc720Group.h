@@ -17,6 +17,12 @@
 void RegisterMmc720Group();
 
 namespace mmc720 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit720.cpp); called by
+// RegisterMmc720Group.
+void RegisterAfterEditRules();
+} // namespace mmc720
+
+namespace mmc720 {
 void Load722(qint16 mmc, qint16 index2); // 722 and 723
 void Save722(qint16 mmc, qint16 index2);
 void Load724(qint16 index2);

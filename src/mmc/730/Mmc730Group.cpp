@@ -100,4 +100,5 @@ void RegisterMmc730Group()
                             });
     for (const qint16 group : {730, 740, 750})
         CaptionRules().Register(group, Captions730);
+    mmc730::RegisterAfterEditRules();
 }

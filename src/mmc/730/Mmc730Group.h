@@ -17,6 +17,12 @@
 void RegisterMmc730Group();
 
 namespace mmc730 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit730.cpp); called by
+// RegisterMmc730Group.
+void RegisterAfterEditRules();
+} // namespace mmc730
+
+namespace mmc730 {
 void Load730(qint16 index1);
 // What the 730 sheet shows of an entry's stored name and number: the name and the number one-based,
 // both empty for an entry without a name. The print file shows them alike.

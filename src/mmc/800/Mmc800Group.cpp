@@ -68,4 +68,5 @@ void RegisterMmc800Group()
     for (const qint16 group : {800, 810})
         TenantSelectorRules().Register(group, Tenants800);
     RegisterCountGrid807();
+    mmc800::RegisterAfterEditRules();
 }

@@ -16,6 +16,12 @@
 void RegisterMmc800Group();
 
 namespace mmc800 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit800.cpp); called by
+// RegisterMmc800Group.
+void RegisterAfterEditRules();
+} // namespace mmc800
+
+namespace mmc800 {
 
 void Load801();
 void Save801();

@@ -149,4 +149,5 @@ std::optional<int> AskDisconnect()
 void RegisterMmc830Group()
 {
     RegisterSheetTable(830, mmc830::Sheets830() + mmc830::Sheets834());
+    mmc830::RegisterAfterEditRules();
 }

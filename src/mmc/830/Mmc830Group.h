@@ -29,6 +29,12 @@
 void RegisterMmc830Group();
 
 namespace mmc830 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit830.cpp); called by
+// RegisterMmc830Group.
+void RegisterAfterEditRules();
+} // namespace mmc830
+
+namespace mmc830 {
 
 // The sheets of the files (see above); a loader and a saver receive the MMC number and the two
 // selector indexes (index1 the tenant, index2 the group selector's position).

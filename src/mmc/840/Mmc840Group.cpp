@@ -25,4 +25,5 @@ void RegisterMmc840Group()
              {.portRows = PortRowsZubFirst, .captions = SheetCaptions::TwoPerColumn}},
             {{8480}, [](A a) { Load8480(a.index2); }, [](A a) { Save8480(a.index2); }, {.groupList = true, .hint = 12585}},
         });
+    mmc840::RegisterAfterEditRules();
 }

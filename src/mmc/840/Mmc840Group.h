@@ -23,6 +23,12 @@
 void RegisterMmc840Group();
 
 namespace mmc840 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit840.cpp); called by
+// RegisterMmc840Group.
+void RegisterAfterEditRules();
+} // namespace mmc840
+
+namespace mmc840 {
 // The cells of the 840 sheet, one per grid column (`at`) of a port's row.
 fieldcells::SheetMap Cells840();
 void Load840(qint16 mmc, qint16 index1);

@@ -32,4 +32,5 @@ void RegisterMmc850Group()
                  {{8511}, [](A) { Load8511(); }, [](A) { Save8511(); }},
                  {noSheet, {}, {}},
              });
+    mmc850::RegisterAfterEditRules();
 }

@@ -12,6 +12,12 @@
 void RegisterMmc850Group();
 
 namespace mmc850 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit850.cpp); called by
+// RegisterMmc850Group.
+void RegisterAfterEditRules();
+} // namespace mmc850
+
+namespace mmc850 {
 // A row of the 850 sheet as its loader fills it: the grid row, what it writes in columns 0 and 1 (card
 // rows only: the layout captions rows 1 to 26) and in column 2, and whether the model shows the row.
 struct Row850 {

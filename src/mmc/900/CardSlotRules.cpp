@@ -256,7 +256,6 @@ void DiscardPendingStationClears(frmChild &sheet)
 void RegisterCardSlotRules()
 {
     AfterEditRuleProcedures().valueRules.insert(999, CardSlotRule);
-    AfterEditRuleProcedures().clearedCellRules.insert(999, ClearCardSlot);
 }
 
 } // namespace cards

@@ -10,12 +10,12 @@ struct AfterEditContext;
 
 namespace cards {
 
-// Registers the slot edits with the after-edit rules: the value rule of a card cell and the rule of
-// an emptied one.
+// Registers the value rule of a card cell with the after-edit rules.
 void RegisterCardSlotRules();
 
 // An emptied card cell (or "None") of the card configuration sheet frees the slot: no card in
 // SlotCards, no device on any port of the slot's range in PortDevices; the port grid shows the slot.
+// The group's cleared-cell rule (AfterEdit900.cpp).
 void ClearCardSlot(AfterEditContext &context);
 
 // Ports whose station numbers the save of the sheet empties in table 724, ascending.

@@ -60,4 +60,5 @@ void RegisterMmc900Group()
         cards::RememberCardCopies(sheet);
     };
     Services().ShowCardView = [] { cards::ShowCardView(); };
+    mmc900::RegisterAfterEditRules();
 }

@@ -13,6 +13,12 @@
 void RegisterMmc900Group();
 
 namespace mmc900 {
+// What the group registers with the after-edit rules for its sheets (AfterEdit900.cpp); called by
+// RegisterMmc900Group.
+void RegisterAfterEditRules();
+} // namespace mmc900
+
+namespace mmc900 {
 void Load999(qint16 index2);
 // The cabinets the 999 sheet offers (three on the models of three cabinets, else one) and the slots
 // it lists in each (rows 1 to n stand for table slots 0 to n - 1 of the cabinet): ten on models 9 to

@@ -16,71 +16,15 @@
 #include "shell/common/LangText.h"
 #include "shell/common/NotSet.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace {
 
-enum class Dispatch { ValueRule, NoRule, RuleTable };
-
-struct DispatchGroup {
-    std::initializer_list<qint16> mmcs;
-    bool (*cell)(qint32 row, qint32 col); // nullptr: every cell
-};
-
-bool Col2(qint32, qint32 col)
+// The stage of cell (row, col) as the MMC's group registered it.
+ValueStage DispatchOf(qint16 mmc, qint32 row, qint32 col)
 {
-    return col == 2;
-}
-bool Col1(qint32, qint32 col)
-{
-    return col == 1;
-}
-bool Mmc601Rows(qint32 row, qint32)
-{
-    return row == 3 || row >= 32;
-}
-bool RowsFrom2(qint32 row, qint32)
-{
-    return row >= 2;
-}
-
-// The groups of the value stage in the order they are tested; the first MMC match decides.
-const DispatchGroup kGroups[] = {
-    {{101}, nullptr},
-    {{222}, nullptr},
-    {{411}, Col2},
-    {{426}, nullptr},
-    {{501, 607, 722, 723, 6011}, nullptr},
-    {{601}, Mmc601Rows},
-    {{603}, nullptr},
-    {{606}, nullptr},
-    {{608, 609}, nullptr},
-    {{611, 612}, nullptr},
-    {{614}, nullptr},
-    {{615}, RowsFrom2},
-    {{702, 703, 709, 7091, 7092}, Col1},
-    {{708, 714, 715, 718}, nullptr},
-    {{724}, nullptr},
-    {{732, 733}, nullptr},
-    {{760}, nullptr},
-    {{801, 804, 805, 8201, 8202, 824, 826, 829, 8301, 8311, 834, 836, 838}, nullptr},
-    {{848, 8480}, Col2},
-    {{853}, nullptr},
-    {{999}, nullptr},
-};
-
-Dispatch DispatchOf(qint16 mmc, qint32 row, qint32 col)
-{
-    for (const DispatchGroup &g : kGroups) {
-        if (std::find(g.mmcs.begin(), g.mmcs.end(), mmc) == g.mmcs.end())
-            continue;
-        if (!g.cell || g.cell(row, col))
-            return Dispatch::ValueRule;
-        if (mmc == 601) // its other rows take the rule table
-            return Dispatch::RuleTable;
-        return Dispatch::NoRule;
-    }
-    return Dispatch::RuleTable;
+    const ValueStageRule stage = ValueStages().For(mmc);
+    return stage ? stage(mmc, row, col) : ValueStage::RuleTable;
 }
 
 // The kind and parameter of the AfterEdit rule of cell (row, col): kind 0 where none applies.
@@ -252,12 +196,18 @@ AfterEditRuleTables &AfterEditRuleProcedures()
     return tables;
 }
 
+GroupHooks<ValueStageRule> &ValueStages()
+{
+    static GroupHooks<ValueStageRule> hooks;
+    return hooks;
+}
+
 bool DispatchesToValueRule(qint16 mmc, qint32 row, qint32 col, bool *noRuleAtAll)
 {
-    const Dispatch d = DispatchOf(mmc, row, col);
+    const ValueStage d = DispatchOf(mmc, row, col);
     if (noRuleAtAll)
-        *noRuleAtAll = d == Dispatch::NoRule;
-    return d == Dispatch::ValueRule;
+        *noRuleAtAll = d == ValueStage::NoRule;
+    return d == ValueStage::ValueRule;
 }
 
 void AfterEditCell(frmChild &sheet, qint16 mmc, qint32 row, qint32 col)
@@ -281,12 +231,12 @@ void AfterEditCell(frmChild &sheet, qint16 mmc, qint32 row, qint32 col)
     const QString raw = sheet.grdForm->TextMatrix(row, col);
     const QString text = runtime::Trim(raw);
     if (text.isEmpty() || text == GetLangText(10000)) {
-        ClearedCellRules(c, raw);
+        RunClearedCellRules(c, raw);
     } else {
         c.editedText = text;
         // The list takes typing to find an entry, not to make up a new one; the value rules of their
         // MMCs look typed names up themselves.
-        if (DispatchOf(mmc, row, col) == Dispatch::RuleTable && RefusedByItemList(sheet, mmc, row, col, text)) {
+        if (DispatchOf(mmc, row, col) == ValueStage::RuleTable && RefusedByItemList(sheet, mmc, row, col, text)) {
             ui::MsgBox(GetLangText(2012), ui::vbCritical, GetLangText(2024));
             rules::RefuseEdit(sheet, row, col);
             c.items.Close();
@@ -299,9 +249,9 @@ void AfterEditCell(frmChild &sheet, qint16 mmc, qint32 row, qint32 col)
             return;
         }
         switch (DispatchOf(mmc, row, col)) {
-        case Dispatch::ValueRule: RunRegistered(AfterEditRuleProcedures().valueRules, c); break;
-        case Dispatch::RuleTable: RuleTable(c); break;
-        case Dispatch::NoRule: break;
+        case ValueStage::ValueRule: RunRegistered(AfterEditRuleProcedures().valueRules, c); break;
+        case ValueStage::RuleTable: RuleTable(c); break;
+        case ValueStage::NoRule: break;
         }
     }
     c.items.Close();
@@ -324,11 +274,11 @@ bool JudgeCellValueRules(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, co
         if (fault != rules::AddressFault::None)
             return false;
     }
-    if (DispatchOf(mmc, row, col) == Dispatch::ValueRule) {
+    if (DispatchOf(mmc, row, col) == ValueStage::ValueRule) {
         const auto judge = AfterEditRuleProcedures().valueJudges.value(mmc);
         return !judge || judge(sheet, row, col, text, why);
     }
-    if (DispatchOf(mmc, row, col) != Dispatch::RuleTable)
+    if (DispatchOf(mmc, row, col) != ValueStage::RuleTable)
         return true;
     if (RefusedByItemList(sheet, mmc, row, col, text)) {
         why = GetLangText(2012);

@@ -11,6 +11,7 @@
 // kind 7 are procedures that their MMC groups register in the tables below; an MMC without a
 // registered procedure passes that step.
 #include "platform/dao/Dao.h"
+#include "sheet/dispatch/GroupHooks.h"
 
 #include <QHash>
 #include <QMap>
@@ -47,9 +48,6 @@ struct AfterEditRuleTables {
     QHash<qint16, ValueRule> valueRules;
     // The rules that follow the rule table for the same cell, by MMC.
     QHash<qint16, ValueRule> afterTableRules;
-    // The rules of a cell the user emptied, by MMC, for an MMC whose group has such a rule of its own
-    // (the others are in ClearedCells.h).
-    QHash<qint16, ValueRule> clearedCellRules;
     // The checks an MMC group makes of its own cells before the value stage dispatches (a coded cell
     // keeps a text of its pick list, a station cell names a station of the tenant), by MMC and then by
     // name: registering a check again replaces it, and none replaces the value or after-table rule of
@@ -64,6 +62,15 @@ struct AfterEditRuleTables {
 };
 // The registered procedures (empty until the MMC groups register theirs).
 AfterEditRuleTables &AfterEditRuleProcedures();
+
+// Where the typed value of a cell goes: the value rule of its MMC (valueRules; an MMC without one
+// passes), no rule at all, or the AfterEdit rule table.
+enum class ValueStage { ValueRule, NoRule, RuleTable };
+// Which cells of its sheets a group hands to the value rules of their MMCs, a procedure that switches
+// over the group's own MMC numbers (ValueStages().Register(group, ...)); the sheets of a group that
+// registered none take the rule table.
+using ValueStageRule = std::function<ValueStage(qint16 mmc, qint32 row, qint32 col)>;
+GroupHooks<ValueStageRule> &ValueStages();
 
 // The after-edit rules of cell (row, col) of the sheet's grdForm. The caller sets CellEditAccepted to
 // -1 first and reads it afterwards.
@@ -84,6 +91,6 @@ void CheckCellRangeOf(frmChild &sheet, qint16 minimum, qint32 maximum, double va
 // True when the value stands; otherwise the reason.
 bool JudgeCellValueRules(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, const QString &value, QString &why);
 
-// MMC numbers that the dispatch hands to a value rule for cell (row, col), or false when the cell
-// goes on to the rule table.
+// True when the dispatch hands cell (row, col) of the MMC to a value rule (ValueStages); false when the
+// cell goes on to the rule table or, with *noRuleAtAll set, to no rule.
 bool DispatchesToValueRule(qint16 mmc, qint32 row, qint32 col, bool *noRuleAtAll = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // The rules after the rule table and the look-up on a small fixture sheet: the core rules with these
-// rules registered, rule-table rows that let a cell reach them, and the system tables they read.
+// rules registered (the port checks, and those the groups register for their sheets), rule-table rows
+// that let a cell reach them, and the system tables they read.
 #include "sheet/rules/RulesFixture.h"
 
 #include "platform/ui/ScriptedService.h"
@@ -22,6 +23,7 @@ protected:
     {
         RulesFixture::SetUp();
         RegisterAfterTableRules();
+        RegisterGroupRules(true);
         // A popup opened outside WithPopup has nobody to answer it: fail and close it instead of hanging.
         strayPopups.setInterval(50);
         QObject::connect(&strayPopups, &QTimer::timeout, [this] {

@@ -1,4 +1,4 @@
-// FeatureListLookup: feature names and extra values of the key sheets, timers, destinations,
+// The look-up rules: feature names and extra values of the key sheets, timers, destinations,
 // address rows, station group columns and the number list.
 #include "AfterFixture.h"
 #include "support/StoredNull.h"

@@ -3,6 +3,7 @@
 #include "RulesFixture.h"
 
 #include "platform/ui/ScriptedService.h"
+#include "sheet/rules/GroupEditRules.h"
 #include "sheet/selectors/GroupLists.h"
 #include "shell/common/ItemText.h"
 
@@ -194,6 +195,7 @@ TEST_F(AfterEditTest, RangeCheckBounds)
 
 TEST_F(AfterEditTest, DispatchHandsCellsToTheValueRulesOfTheirMmc)
 {
+    RegisterGroupRules();
     QList<QPair<qint16, int>> seen; // (mmc, col * 100 + row)
     for (qint16 m : {411, 601, 615, 702, 848, 101})
         AfterEditRuleProcedures().valueRules.insert(
@@ -240,6 +242,7 @@ TEST_F(AfterEditTest, DispatchHandsCellsToTheValueRulesOfTheirMmc)
 
 TEST_F(AfterEditTest, ValueRulesGetTheSelectorsAndItemTexts)
 {
+    RegisterGroupRules();
     Item(222, 3, "Three");
     sheet->cboTenant->addItems({"1", "2"});
     sheet->cboTenant->setCurrentIndex(1);
@@ -257,6 +260,56 @@ TEST_F(AfterEditTest, ValueRulesGetTheSelectorsAndItemTexts)
     EXPECT_EQ(item, "Three");
 }
 
+// What a group registers for its sheets in one table: its lists say which sheets and cells put an
+// emptied cell back and which cells take their MMC's value rule, its procedures serve its other sheets,
+// and a group that registered nothing leaves an emptied cell empty and sends a value to the rule table.
+TEST_F(AfterEditTest, AGroupsEditRulesServeItsSheets)
+{
+    RegisterGroupRules();
+    QList<qint16> procedure; // the MMCs the group's cleared-cell procedure saw
+    QList<qint16> valueRule; // the MMCs whose value rule ran
+    const ValueRule seen = [&valueRule](AfterEditContext &c) { valueRule << c.mmc; };
+    RegisterGroupEditRules({.groups = {500, 510},
+                            .putBackSheets = {505},
+                            .putBackCells = {{506, [](qint32, qint32 col) { return col == 2; }}},
+                            .clearedCells = [&procedure](ClearedCell &cell) { procedure << cell.mmc; },
+                            .valueRuleSheets = {501},
+                            .valueRuleCells = {{502, [](qint32, qint32 col) { return col == 1; }}},
+                            .valueRules = {{501, seen}, {502, seen}}});
+    ClearedCellRules().Register(850, {});
+    ValueStages().Register(850, {});
+    // A refusing range rule on every column shows when a value reaches the rule table.
+    for (qint16 m : {501, 502, 503, 853})
+        Rule("AfterEdit", m, 1, QString(40, '2'), {});
+    struct Case {
+        qint16 mmc;
+        int col;
+        QString typed;
+        QString after;
+        bool toProcedure;
+        bool toValueRule;
+    };
+    const Case cases[] = {
+        {505, 3, "", "old", false, false},  {506, 2, "", "old", false, false}, {506, 3, "", "", false, false},
+        {504, 1, "", "", true, false},      {852, 1, "", "", false, false},    {501, 3, "5", "5", false, true},
+        {502, 1, "5", "5", false, true},    {502, 2, "5", "5", false, false},  {503, 1, "5", "old", false, false},
+        {853, 1, "5", "old", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 column %2").arg(c.mmc).arg(c.col).toStdString());
+        Sheet(c.mmc, 3, 6);
+        procedure.clear();
+        valueRule.clear();
+        scripted().Clear();
+        Edit(1, c.col, "old", c.typed);
+        EXPECT_EQ(T(1, c.col), c.after);
+        EXPECT_EQ(procedure, c.toProcedure ? QList<qint16>{c.mmc} : QList<qint16>{});
+        EXPECT_EQ(valueRule, c.toValueRule ? QList<qint16>{c.mmc} : QList<qint16>{});
+        // Only the rule table's range check speaks; a cell put back is put back silently.
+        EXPECT_EQ(scripted().MsgBoxTexts().size(), c.typed == "5" && c.after == "old" ? 1 : 0);
+    }
+}
+
 struct ClearCase {
     const char *name;
     qint16 mmc;
@@ -269,6 +322,7 @@ struct ClearCase {
 
 TEST_F(AfterEditTest, ClearedCells)
 {
+    RegisterGroupRules();
     Item(102, 0, "None");
     Item(102, 4, "Four");
     const QString noSetting = GetLangText(10000);
@@ -312,6 +366,7 @@ TEST_F(AfterEditTest, ClearedCells)
 
 TEST_F(AfterEditTest, ClearedCellsUpdateOtherData)
 {
+    RegisterGroupRules();
     // MMC 217: the former partner's row loses its partner when it names the edited row's station; a
     // row naming another station keeps it.
     grid::FlexGrid &g = Sheet(217, 5, 3);

@@ -8,11 +8,13 @@
 #include "sheet/events/CellEvents.h"
 #include "sheet/events/EditRules.h"
 #include "sheet/rules/AfterEditRules.h"
+#include "sheet/rules/ClearedCells.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 #include "support/QtApp.h"
+#include "support/SheetRoutes.h"
 #include "support/SheetTestBase.h"
 
 #include <QComboBox>
@@ -44,9 +46,33 @@ protected:
     void TearDown() override
     {
         sheet.reset();
+        if (groupRulesRegistered) {
+            UnregisterBuiltGroups();
+            ClearedCellRules() = {};
+            ValueStages() = {};
+        }
         AfterEditRuleProcedures() = AfterEditRuleTables{};
         ResetEditRules();
         ResetGlobals();
+    }
+
+    // The rules the groups keep for their sheets (the cleared cells, the cells that take a value rule), as
+    // the program starts: every group named with its numbers, without a loader. The value and
+    // after-table rules stay the test's own, with `theirProcedures` joined by those the groups register
+    // for the MMCs the test registered none for (not their cell checks).
+    void RegisterGroupRules(bool theirProcedures = false)
+    {
+        const AfterEditRuleTables own = AfterEditRuleProcedures();
+        RegisterBuiltRoutes();
+        const AfterEditRuleTables groups = AfterEditRuleProcedures();
+        AfterEditRuleProcedures() = own;
+        for (auto it = groups.valueRules.cbegin(); theirProcedures && it != groups.valueRules.cend(); ++it)
+            if (!AfterEditRuleProcedures().valueRules.contains(it.key()))
+                AfterEditRuleProcedures().valueRules.insert(it.key(), it.value());
+        for (auto it = groups.afterTableRules.cbegin(); theirProcedures && it != groups.afterTableRules.cend(); ++it)
+            if (!AfterEditRuleProcedures().afterTableRules.contains(it.key()))
+                AfterEditRuleProcedures().afterTableRules.insert(it.key(), it.value());
+        groupRulesRegistered = true;
     }
 
     // A row of AfterEdit, BeforeEdit or KeyPressEdit: parameters by 1-based position.
@@ -82,4 +108,7 @@ protected:
     }
 
     QString T(int row, int col) const { return sheet->grdForm->TextMatrix(row, col); }
+
+private:
+    bool groupRulesRegistered = false;
 };

@@ -8,12 +8,14 @@
 #include "sheet/events/CellEvents.h"
 #include "sheet/events/EditRules.h"
 #include "sheet/rules/AfterEditRules.h"
+#include "sheet/rules/ClearedCells.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 #include "support/QtApp.h"
+#include "support/SheetRoutes.h"
 #include "support/SheetTestBase.h"
 
 #include <QApplication>
@@ -33,6 +35,19 @@ protected:
         AfterEditRuleProcedures() = AfterEditRuleTables{};
         InstallEditRules();
         RegisterValueRules();
+        // The rules the groups keep for their sheets (which cells take a value rule, the value rules of
+        // their sheets), as the program starts: every group named with its numbers, without a loader.
+        // Their cell checks and other procedures stay out; a value rule registered here stands.
+        const AfterEditRuleTables own = AfterEditRuleProcedures();
+        RegisterBuiltRoutes();
+        const AfterEditRuleTables groups = AfterEditRuleProcedures();
+        AfterEditRuleProcedures() = own;
+        for (auto it = groups.valueRules.cbegin(); it != groups.valueRules.cend(); ++it)
+            if (!AfterEditRuleProcedures().valueRules.contains(it.key()))
+                AfterEditRuleProcedures().valueRules.insert(it.key(), it.value());
+        for (auto it = groups.valueJudges.cbegin(); it != groups.valueJudges.cend(); ++it)
+            if (!AfterEditRuleProcedures().valueJudges.contains(it.key()))
+                AfterEditRuleProcedures().valueJudges.insert(it.key(), it.value());
         OpenReferenceDatabases();
         for (const char *table : {"AfterEdit", "BeforeEdit", "KeyPressEdit", "LineType", "item_info", "card_define",
                                   "item_english", "device_define", "port_info"})
@@ -47,6 +62,9 @@ protected:
     void TearDown() override
     {
         sheet.reset();
+        UnregisterBuiltGroups();
+        ClearedCellRules() = {};
+        ValueStages() = {};
         AfterEditRuleProcedures() = AfterEditRuleTables{};
         ResetEditRules();
         ResetGlobals();

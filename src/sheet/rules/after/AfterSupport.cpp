@@ -11,6 +11,11 @@
 
 namespace afterrules {
 
+grid::FlexGrid &Grid(AfterEditContext &c)
+{
+    return *c.sheet.grdForm;
+}
+
 QString Cell(const AfterEditContext &c, qint32 row, qint32 col)
 {
     return runtime::Trim(c.sheet.grdForm->TextMatrix(row, col));

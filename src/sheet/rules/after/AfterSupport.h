@@ -6,8 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+namespace grid {
+class FlexGrid;
+}
+
 namespace afterrules {
 
+// The edited sheet's grdForm.
+grid::FlexGrid &Grid(AfterEditContext &c);
 // The trimmed text of cell (row, col) of the sheet's grdForm.
 QString Cell(const AfterEditContext &c, qint32 row, qint32 col);
 void SetCell(AfterEditContext &c, qint32 row, qint32 col, const QString &text);

@@ -1,5 +1,5 @@
-// FeatureListLookup: the feature names and extra values of the key sheets MMC 722 and 723, the timer
-// ranges of MMC 501, and the hand-over to the other sheets it serves (LookupCells.cpp).
+// The feature names and extra values of the key sheets MMC 722 and 723, and the timer ranges of MMC
+// 501.
 #include "sheet/rules/after/AfterTableRules.h"
 
 #include "platform/grid/FlexGrid.h"
@@ -296,6 +296,16 @@ std::pair<int, int> RangeOf(std::initializer_list<TimerRange> table, double time
     return {0, 250};
 }
 
+} // namespace
+
+void KeyCells(AfterEditContext &c)
+{
+    if (c.col == 1)
+        FeatureName(c);
+    else if (c.col == 2)
+        ExtraValue(c);
+}
+
 void TimerValue(AfterEditContext &c)
 {
     const double timer = runtime::Val(c.sheet.grdForm->TextMatrix(c.row, 0));
@@ -342,30 +352,4 @@ void TimerValue(AfterEditContext &c)
                     timer);
     }
     Range(c, range.first, range.second, WholeOf(c.editedText));
-}
-
-} // namespace
-
-void FeatureListLookup(AfterEditContext &c)
-{
-    switch (c.mmc) {
-    case 722:
-    case 723:
-        if (c.col == 1)
-            FeatureName(c);
-        else if (c.col == 2)
-            ExtraValue(c);
-        break;
-    case 501: TimerValue(c); break;
-    case 607:
-    case 732:
-    case 733: DestinationCells(c); break;
-    case 841:
-    case 8372:
-    case 8450:
-    case 8451: AddressRows(c); break;
-    case 6011: GroupColumns(c); break;
-    case 7141: NumberList(c); break;
-    default: break;
-    }
 }

@@ -118,7 +118,9 @@ void DestinationEntry(AfterEditContext &c, int typeCol)
     }
 }
 
-void Mmc607(AfterEditContext &c)
+} // namespace
+
+void DestinationCells607(AfterEditContext &c)
 {
     if (RangeByColumn(
             c, {{{2, 3}, 1, 64}, {{4, 9}, 0, 99}, {{5}, 0, 9}, {{8, 10, 22}, 0, 250}, {{15, 18}, 0, 23}, {{16, 19}, 0, 59}}))
@@ -131,7 +133,7 @@ void Mmc607(AfterEditContext &c)
     }
 }
 
-void Mmc732(AfterEditContext &c)
+void DestinationCells732(AfterEditContext &c)
 {
     if (c.col == 3) {
         DestinationEntry(c, 2);
@@ -145,7 +147,7 @@ void Mmc732(AfterEditContext &c)
     }
 }
 
-void Mmc733(AfterEditContext &c)
+void DestinationCells733(AfterEditContext &c)
 {
     if (RangeByColumn(c, {{{1}, 1, 12}, {{2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 18, 23, 25}, 1, 64}, {{21, 24}, 0, 99}}))
         return;
@@ -155,32 +157,6 @@ void Mmc733(AfterEditContext &c)
     } else if (c.col == 11 || c.col == 14 || c.col == 17 || c.col == 20) {
         DestinationEntry(c, c.col - 1);
     }
-}
-
-} // namespace
-
-void DestinationCells(AfterEditContext &c)
-{
-    if (c.mmc == 607)
-        Mmc607(c);
-    else if (c.mmc == 732)
-        Mmc732(c);
-    else if (c.mmc == 733)
-        Mmc733(c);
-}
-
-void AddressRows(AfterEditContext &c)
-{
-    bool address = false;
-    switch (c.mmc) {
-    case 841: address = c.row == 11 && ActiveVersion < 206; break;
-    case 8372: address = c.row == 3 || c.row == 4 || c.row == 7; break;
-    case 8450: address = c.row >= 5 && c.row <= 7; break;
-    case 8451: address = c.row >= 1 && c.row <= 3; break;
-    default: break;
-    }
-    if (address)
-        AddressCell(c);
 }
 
 void GroupColumns(AfterEditContext &c)

@@ -49,67 +49,21 @@ void CopyToPartner(AfterEditContext &c, double partner, bool skipEdited)
     }
 }
 
-// MMC 102 columns 9, 11, 13 and 15: a text longer than the rule's parameter is cut or refused.
-void LengthQuestion(AfterEditContext &c, const QString &param)
-{
-    grid::FlexGrid &g = *c.sheet.grdForm;
-    const QString text = g.TextMatrix(c.row, c.col);
-    const double limit = runtime::Val(param);
-    if (text.size() <= limit)
-        return;
-    const QString question = GetLangText(2392) + QLatin1Char(' ') + param + QLatin1Char(' ') + GetLangText(2393) +
-                             QStringLiteral("\r\n") + GetLangText(2394);
-    if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion) == ui::vbYes) {
-        g.SetTextMatrix(c.row, c.col, text.left(int(std::max(0.0, limit))));
-        c.editedText = g.TextMatrix(c.row, c.col);
-    } else {
-        rules::RefuseEdit(c.sheet, c.row, c.col);
-    }
-}
-
-// The checks of MMC 102; false when a refusal ends the port checks before the copy.
-bool Mmc102(AfterEditContext &c, const QString &param, qint16 code)
-{
-    if (c.col == 2 && code == 4 && (Cell(c, c.row, 4).isEmpty() || Cell(c, c.row, 5).isEmpty())) {
-        Refuse(c, GetLangText(2035));
-        return false;
-    }
-    if (c.col >= 3 && c.col <= 7 && Cell(c, c.row, 1) == c.editedText) {
-        Refuse(c, GetLangText(2036));
-        return false;
-    }
-    if (c.col >= 3 && c.col <= 7)
-        ShowCellSelection(c.sheet, 10, c.editedText, c.row, c.col);
-    else if (c.col == 8 || c.col == 10 || c.col == 12 || c.col == 14)
-        ShowCellSelection(c.sheet, 1020, c.editedText, c.row, c.col);
-    else if (c.col == 9 || c.col == 11 || c.col == 13 || c.col == 15)
-        LengthQuestion(c, param);
-    return true;
-}
-
 } // namespace
+
+GroupHooks<PortCellCheck> &PortCellChecks()
+{
+    static GroupHooks<PortCellCheck> hooks;
+    return hooks;
+}
 
 void AfterEditPortChecks(AfterEditContext &c, const QString &param, qint16 code)
 {
     // Without table 217 there is no partner to copy to; the checks still run.
     dao::Recordset pairs = OpenSheetRows(217);
     bool goOn = true;
-    switch (c.mmc) {
-    case 100:
-        if (c.editedText.isEmpty())
-            rules::RefuseEdit(c.sheet, c.row, c.col);
-        break;
-    case 102: goOn = Mmc102(c, param, code); break;
-    case 301: Range(c, 1, 30, WholeOf(c.editedText)); break;
-    case 310: Range(c, 1, 8, WholeOf(c.editedText)); break;
-    case 743:
-        if (c.col == 2)
-            ShowCellSelection(c.sheet, 7431, c.editedText, c.row, c.col);
-        else if (c.col == 3)
-            ShowCellSelection(c.sheet, 7432, c.editedText, c.row, c.col);
-        break;
-    default: break;
-    }
+    if (const PortCellCheck check = PortCellChecks().For(c.mmc))
+        goOn = check(c, param, code);
     const QString criterion = PortCriterion(c);
     if (goOn && Accepted() && pairs.IsOpen() && !pairs.EOF() && !criterion.isEmpty()) {
         pairs.FindFirst(criterion);

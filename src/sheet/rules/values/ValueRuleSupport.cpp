@@ -117,4 +117,24 @@ QString StationTypeText(AfterEditContext &c, const QString &station)
     return GetItemText(c.items, item);
 }
 
+double EditedWhole(AfterEditContext &c)
+{
+    return rules::WholeValue(c.editedText);
+}
+
+bool OnceInColumn(AfterEditContext &c, qint32 fromRow)
+{
+    const QString text = runtime::Trim(Grid(c).TextMatrix(c.row, c.col));
+    if (text.isEmpty() || RowHolding(c, c.col, text, c.row, fromRow) < 0)
+        return true;
+    RepeatMessage();
+    rules::RefuseEdit(c.sheet, c.row, c.col);
+    return false;
+}
+
+void Range(AfterEditContext &c, qint16 low, qint32 high)
+{
+    CheckCellRangeOf(c.sheet, low, high, rules::WholeValue(c.editedText), c.row, c.col);
+}
+
 } // namespace valuerules

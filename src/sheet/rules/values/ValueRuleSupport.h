@@ -38,4 +38,11 @@ QString StationTypeText(AfterEditContext &c, const QString &station);
 // True when every character of `text` is a decimal digit (and there is at least one).
 bool AllDigits(const QString &text);
 
+// The edited text as a whole number (kept as a double so that a long number reaches the range check).
+double EditedWhole(AfterEditContext &c);
+// CheckCellRangeOf of the edited text.
+void Range(AfterEditContext &c, qint16 low, qint32 high);
+// A value that stands once among rows fromRow.. of its column: 2038 and the refusal at a repeat.
+bool OnceInColumn(AfterEditContext &c, qint32 fromRow);
+
 } // namespace valuerules

@@ -1,9 +1,9 @@
 #pragma once
-// The value rules of the numbering, network and group sheets, registered with the after-edit
-// rules (AfterEditRules.h) for the MMCs the dispatch hands to them:
-//   - 222, 426, 601, 603, 606, 608, 609, 611, 612, 614, 615 (GroupValueRules.cpp)
-//   - 702, 703, 708, 709, 7091, 7092, 714, 715, 718, 760, 848, 8480, 853 (EntryValueRules.cpp)
-//   - 724, the station numbers and the duplicate-number dialog (NumberingRules.cpp)
-//   - 801 to 8311 and the address cells (NetworkValueRules.cpp, AddressRule.cpp)
-// Call once at program start, next to InstallEditRules().
+// The value rules the sheet framework keeps for the groups: the numbering rule of MMC 724 with the
+// duplicate-number dialog (NumberingRules.cpp, DuplicateDialog.h), the station rules
+// (StationValueRules.h), what the value rules share (ValueRuleSupport.h), and the value rule of MMC
+// 222 as the value stage had it (GroupValueRules.cpp). Each group registers the value rules of its
+// sheets, its own (mmc/<group>/AfterEdit<group>.cpp) and these, with the after-edit rules
+// (AfterEditRules.h). RegisterValueRules registers that of 222, which the trunk group's own rule
+// replaces. Call once at program start, next to InstallEditRules().
 void RegisterValueRules();

@@ -1,28 +1,26 @@
-// Value rules of the system and network sheets: MMC 801, 804, 805, 824, 826, 829, 834, 836, 838,
-// 8201, 8202, 8301 and 8311, the address cells among them included.
-#include "sheet/rules/values/EntryRules.h"
+// The after-edit rules the group keeps for its sheets, registered with RegisterGroupEditRules
+// (sheet/rules/GroupEditRules.h).
+#include "mmc/800/Mmc800Group.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
-#include "sheet/rules/CellSelection.h"
+#include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/RuleSupport.h"
+#include "sheet/rules/after/AfterSupport.h"
 #include "sheet/rules/values/ValueRuleSupport.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
-using namespace valuerules;
-
 namespace {
 
-constexpr int SystemPasscodeLength = 4;
+namespace values {
 
-void Range(AfterEditContext &c, qint16 low, qint32 high)
-{
-    CheckCellRangeOf(c.sheet, low, high, rules::WholeValue(c.editedText), c.row, c.col);
-}
+using namespace valuerules;
+
+constexpr int SystemPasscodeLength = 4;
 
 // The system passcode: exactly four characters that the system stores and sends as they are, one
 // byte each, so no blank and nothing outside the printable ASCII signs.
@@ -116,51 +114,9 @@ void Mmc826(AfterEditContext &c)
     }
 }
 
-// A number that must lie in low..high, taken as typed (not rounded); the message names the bounds
-// as given.
-void PlainRange(AfterEditContext &c, double low, double high, const QString &lowText, const QString &highText)
-{
-    const double value = runtime::Val(c.editedText);
-    if (value >= low && value <= high)
-        return;
-    ui::MsgBox(GetLangText(2025) + lowText + GetLangText(2026) + highText + GetLangText(2027), ui::vbCritical, GetLangText(2028));
-    rules::RefuseEdit(c.sheet, c.row, c.col);
-}
-
-void Mmc834(AfterEditContext &c)
-{
-    if (c.row == 3)
-        LengthQuestion(c, 4);
-    else if (c.row == 10)
-        LengthQuestion(c, 16);
-    else if (c.row == 11)
-        AddressRule(c);
-    else if (c.row >= 12 && c.row <= 15)
-        PlainRange(c, 0, 32766, QStringLiteral(" 0 "), QStringLiteral(" 32766 "));
-    else if (c.row == 18)
-        PlainRange(c, 1, 250, QStringLiteral(" (1) "), QStringLiteral(" 250 "));
-    else if (c.row == 22)
-        ShowCellSelection(c.sheet, 745, c.editedText, c.row, c.col);
-}
-
-void Mmc836(AfterEditContext &c)
-{
-    if (c.row == 4 || c.row == 9)
-        AddressRule(c);
-    else if (c.row >= 5 && c.row <= 7)
-        LengthQuestion(c, 16);
-    else if (c.row == 8)
-        LengthQuestion(c, 3);
-}
-
 void Mmc829(AfterEditContext &c)
 {
     if (c.row == 4)
-        AddressRule(c);
-}
-void Mmc838(AfterEditContext &c)
-{
-    if (c.col == 1)
         AddressRule(c);
 }
 
@@ -180,35 +136,67 @@ void Mmc8202(AfterEditContext &c)
         AddressRule(c);
 }
 
-void Mmc8301(AfterEditContext &c)
+} // namespace values
+
+namespace aftertable {
+
+using namespace afterrules;
+
+void CopyInRow(AfterEditContext &c, std::initializer_list<int> cols)
 {
-    if (c.row != 4)
-        AddressRule(c);
+    for (int col : cols)
+        SetCell(c, c.row, col, c.editedText);
 }
 
-void Mmc8311(AfterEditContext &c)
+void Mmc807(AfterEditContext &c)
 {
-    if (c.col == 2 || c.col == 3 || c.col == 4 || c.col == 9)
-        AddressRule(c);
-    else if (c.col == 5)
-        Range(c, 0, 60);
+    if (c.row == 2) {
+        if (c.col == 1 || c.col == 2 || c.col == 3 || c.col == 11)
+            CopyInRow(c, {4, 5});
+        else if (c.col == 4)
+            CopyInRow(c, {5});
+        else if (c.col == 5)
+            CopyInRow(c, {4});
+        else if (c.col >= 6 && c.col <= 10)
+            CopyInRow(c, {6, 7, 8, 9, 10});
+    } else if (c.row == 11) {
+        if (c.mmc == 8071)
+            CopyInRow(c, {11, 12, 13, 14});
+        else if (ActiveVersion >= 300 && c.col == 4)
+            CopyInRow(c, {11});
+        else if (ActiveVersion >= 300 && c.col == 11)
+            CopyInRow(c, {4});
+    }
+}
+
+} // namespace aftertable
+
+void ClearedCell800(ClearedCell &cell)
+{
+    switch (cell.mmc) {
+    case 823: cell.PutBackIf(runtime::Trim(cell.raw).isEmpty()); return;
+    default: return;
+    }
 }
 
 } // namespace
 
-void RegisterNetworkRules(QHash<qint16, ValueRule> &rules)
+void mmc800::RegisterAfterEditRules()
 {
-    rules.insert(801, Mmc801);
-    rules.insert(804, Mmc804);
-    rules.insert(805, Mmc805);
-    rules.insert(824, Mmc824);
-    rules.insert(826, Mmc826);
-    rules.insert(829, Mmc829);
-    rules.insert(834, Mmc834);
-    rules.insert(836, Mmc836);
-    rules.insert(838, Mmc838);
-    rules.insert(8201, Mmc8201);
-    rules.insert(8202, Mmc8202);
-    rules.insert(8301, Mmc8301);
-    rules.insert(8311, Mmc8311);
+    RegisterGroupEditRules({.groups = {800, 810},
+                            .putBackSheets = {802, 805, 807, 808, 809, 810, 811, 812, 816, 821, 822, 826, 8071},
+                            .putBackCells = {{804, [](qint32, qint32 col) { return col != 6 && col != 8; }},
+                                             {824, [](qint32, qint32 col) { return col == 3; }},
+                                             {8202, [](qint32, qint32 col) { return col == 3; }}},
+                            .clearedCells = ClearedCell800,
+                            .valueRuleSheets = {801, 804, 805, 824, 826, 829, 8201, 8202},
+                            .valueRules = {{801, values::Mmc801},
+                                           {804, values::Mmc804},
+                                           {805, values::Mmc805},
+                                           {824, values::Mmc824},
+                                           {826, values::Mmc826},
+                                           {829, values::Mmc829},
+                                           {8201, values::Mmc8201},
+                                           {8202, values::Mmc8202}},
+                            .afterTableRules = {{807, aftertable::Mmc807}, {8071, aftertable::Mmc807}}});
 }

@@ -1,23 +1,24 @@
-// Value rules of the entry sheets: MMC 702, 703, 708, 709, 7091, 7092, 714, 715, 718 and 760, the
-// address column of MMC 848 / 8480, and the block copies of MMC 853.
-#include "sheet/rules/values/EntryRules.h"
+// The after-edit rules the group keeps for its sheets, registered with RegisterGroupEditRules
+// (sheet/rules/GroupEditRules.h).
+#include "mmc/700/Mmc700Group.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/rules/CellSelection.h"
+#include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/RuleSupport.h"
+#include "sheet/rules/after/AfterSupport.h"
+#include "sheet/rules/after/LookupCells.h"
 #include "sheet/rules/values/ValueRuleSupport.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
-#include <QComboBox>
+namespace {
 
-#include <cmath>
+namespace values {
 
 using namespace valuerules;
-
-namespace {
 
 qint32 EditedValue(AfterEditContext &c)
 {
@@ -119,15 +120,6 @@ void Mmc718(AfterEditContext &c)
         LengthQuestion(c, 4);
 }
 
-void Mmc760(AfterEditContext &c)
-{
-    if (c.col != 1 || !LengthQuestion(c, 10))
-        return;
-    const QString none = GetItemText(c.items, 0);
-    for (int col = 2; col <= 9 && col < Grid(c).Cols(); ++col)
-        Grid(c).SetTextMatrix(c.row, col, none);
-}
-
 // MMC 702, 703, 709, 7091, 7092, column 1. The cut of the length question comes first, so the
 // entry is checked as it will be stored.
 void UniqueEntries(AfterEditContext &c)
@@ -144,49 +136,102 @@ void UniqueEntries(AfterEditContext &c)
     }
 }
 
-void Mmc848(AfterEditContext &c)
+} // namespace values
+
+namespace aftertable {
+
+using namespace afterrules;
+
+void Mmc707(AfterEditContext &c)
 {
-    if (c.col == 2)
-        AddressRule(c);
+    if (c.col != 1)
+        return;
+    if (const int r = OtherRowWithSame(c, 1); r >= 0)
+        Refuse(c, ClashMessage(c, r));
+    else
+        SetCell(c, c.row, 2, QStringLiteral("1"));
 }
 
-void Mmc853(AfterEditContext &c)
+void Mmc710(AfterEditContext &c)
 {
-    grid::FlexGrid &g = Grid(c);
-    const QString group = runtime::Trim(c.sheet.cboGroup->currentText());
-    int size = 0;
-    if (group == GetItemText(c.items, 6) || group == GetItemText(c.items, 4))
-        size = 4;
-    else if (group == GetItemText(c.items, 5))
-        size = 8;
-    else
-        return;
-    const double v = rules::WholeValue(g.TextMatrix(c.row, 1));
-    const double r = std::fmod(v, size);
-    const double low = r == 0 ? v - (size - 1) : v - (r - 1);
-    const double high = low + size - 1;
-    const QString text = g.TextMatrix(c.row, c.col);
-    for (ChildRow = qint16(g.FixedRows()); ChildRow < g.Rows(); ++ChildRow) {
-        if (ChildRow == c.row)
-            continue;
-        const double n = rules::WholeValue(g.TextMatrix(ChildRow, 1));
-        if (n >= low && n <= high)
-            g.SetTextMatrix(ChildRow, c.col, text);
+    if (c.col == 1) {
+        if (const int r = OtherRowWithSame(c, 1); r >= 0) {
+            Refuse(c, ClashMessage(c, r));
+        } else {
+            SetCell(c, c.row, 2, QString::number(Cell(c, c.row, 1).size()));
+            SetCell(c, c.row, 3, QStringLiteral("1"));
+        }
+    } else if (c.col == 2 && c.hasRange) {
+        // The digit count runs from the length of the number in column 1 to the cell's range maximum.
+        Range(c, Cell(c, c.row, 1).size(), c.rangeMax, WholeOf(c.editedText));
     }
+}
+
+void Mmc711(AfterEditContext &c)
+{
+    if (c.col % 3 == 1 && c.col + 1 < Grid(c).Cols())
+        SetCell(c, c.row, c.col + 1, QStringLiteral("0"));
+}
+
+} // namespace aftertable
+
+void ClearedCell700(ClearedCell &cell)
+{
+    switch (cell.mmc) {
+    case 707: cell.EntryAndValue(1, 2); return;
+    case 702:
+    case 703:
+        if (cell.col == 1)
+            cell.EmptyRange(2, cell.Cols() - 1);
+        else
+            cell.PutBack();
+        return;
+    case 710:
+        if (cell.col == 1)
+            cell.EmptyRange(2, 3);
+        else if (cell.col == 3 && !cell.Text(1).isEmpty())
+            cell.PutBack();
+        return;
+    case 711:
+        if (cell.col % 3 == 1)
+            cell.Empty(cell.col + 1);
+        else if (cell.col % 3 == 2 && !cell.Text(cell.col - 1).isEmpty())
+            cell.PutBack();
+        return;
+    case 714:
+        if (In(cell.col, {3, 5, 7, 9, 11, 13}))
+            cell.Empty(cell.col - 1);
+        return;
+    default: return;
+    }
+}
+
+// The entry column of the entry lists.
+bool Column1(qint32, qint32 col)
+{
+    return col == 1;
 }
 
 } // namespace
 
-void RegisterEntryRules(QHash<qint16, ValueRule> &rules)
+void mmc700::RegisterAfterEditRules()
 {
-    rules.insert(708, Mmc708);
-    rules.insert(714, Mmc714);
-    rules.insert(715, Mmc715);
-    rules.insert(718, Mmc718);
-    rules.insert(760, Mmc760);
-    for (qint16 mmc : {702, 703, 709, 7091, 7092})
-        rules.insert(mmc, UniqueEntries);
-    rules.insert(848, Mmc848);
-    rules.insert(8480, Mmc848);
-    rules.insert(853, Mmc853);
+    RegisterGroupEditRules(
+        {.groups = {700, 710},
+         .putBackSheets = {701, 704},
+         .putBackCells = {{7141, [](qint32, qint32 col) { return col == 5; }}},
+         .clearedCells = ClearedCell700,
+         .valueRuleSheets = {708, 714, 715, 718},
+         .valueRuleCells = {{702, Column1}, {703, Column1}, {709, Column1}, {7091, Column1}, {7092, Column1}},
+         .valueRules = {{708, values::Mmc708},
+                        {714, values::Mmc714},
+                        {715, values::Mmc715},
+                        {718, values::Mmc718},
+                        {702, values::UniqueEntries},
+                        {703, values::UniqueEntries},
+                        {709, values::UniqueEntries},
+                        {7091, values::UniqueEntries},
+                        {7092, values::UniqueEntries}},
+         .afterTableRules = {
+             {707, aftertable::Mmc707}, {710, aftertable::Mmc710}, {711, aftertable::Mmc711}, {7141, NumberList}}});
 }
