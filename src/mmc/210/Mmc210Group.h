@@ -12,9 +12,13 @@
 #include <QVariant>
 #include <QtGlobal>
 
+struct SheetCellEvents;
+
 void RegisterMmc210Group();
 
 namespace mmc210 {
+// What the 210 sheets do in the cell events (SheetEvents210.cpp).
+SheetCellEvents CellEvents210();
 void Load210(qint16 index1);
 void Save210(qint16 index1);
 void Load2101(qint16 index1);

@@ -4,6 +4,7 @@
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/TenantCells.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/events/CellEvents.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -29,6 +30,7 @@ void RegisterMmc600Group()
             {{6031}, [](A a) { Load6031(a.index1); }, [](A a) { Save6031(a.index1); }},
         });
     RegisterMmc610Group();
+    CellEventRules().Register(600, CellEvents600());
 }
 
 namespace mmc600 {

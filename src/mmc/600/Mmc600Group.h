@@ -14,9 +14,13 @@
 #include <optional>
 #include <QtGlobal>
 
+struct SheetCellEvents;
+
 void RegisterMmc600Group();
 
 namespace mmc600 {
+// What the 600 sheets do in the cell events (SheetEvents600.cpp).
+SheetCellEvents CellEvents600();
 // The base of the group ports of MMC 603 in table 724 by SystemModel; nothing on models 22 to 29.
 std::optional<qint16> Mmc603PortBase();
 // A group number from a group port: port - base when it lies in 0 to 255, else nothing.

@@ -4,9 +4,13 @@
 // partner station per port). 613 and 617 to 699 have no sheet. RegisterMmc600Group registers them.
 #include <QtGlobal>
 
+struct SheetCellEvents;
+
 void RegisterMmc610Group();
 
 namespace mmc610 {
+// What the 610 sheets do in the cell events (SheetEvents610.cpp).
+SheetCellEvents CellEvents610();
 void Load610(qint16 index1);
 void Save610(qint16 index1);
 void Load611(qint16 mmc, qint16 index1); // 611 and 612

@@ -19,10 +19,14 @@
 
 #include <optional>
 
+struct SheetCellEvents;
+
 // Registers both tables with the sheet dispatchers.
 void RegisterMmc700Group();
 
 namespace mmc700 {
+// What the 700 and 710 sheets do in the cell events (SheetEvents700.cpp).
+SheetCellEvents CellEvents700();
 // Classes of service of the open model and the feature that holds the toll type.
 int ClassCount();
 int TollFeature();

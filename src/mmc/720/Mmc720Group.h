@@ -13,10 +13,14 @@
 #include <QStringList>
 #include <QtGlobal>
 
+struct SheetCellEvents;
+
 // Registers the table of the sheets with the sheet dispatchers.
 void RegisterMmc720Group();
 
 namespace mmc720 {
+// What the 720 sheets do in the cell events (SheetEvents720.cpp).
+SheetCellEvents CellEvents720();
 void Load722(qint16 mmc, qint16 index2); // 722 and 723
 void Save722(qint16 mmc, qint16 index2);
 void Load724(qint16 index2);

@@ -11,10 +11,14 @@
 
 #include <optional>
 
+struct SheetCellEvents;
+
 // Registers both tables with the sheet dispatchers (groups 800 and 810).
 void RegisterMmc800Group();
 
 namespace mmc800 {
+// What the 800 and 810 sheets do in the cell events (SheetEvents800.cpp).
+SheetCellEvents CellEvents800();
 
 void Load801();
 void Save801();

@@ -26,9 +26,17 @@
 
 #include <optional>
 
+struct SheetRowRules;
+struct SheetCellEvents;
+
 void RegisterMmc830Group();
 
 namespace mmc830 {
+// What the 830 sheets do in the cell events (SheetEvents830.cpp).
+SheetCellEvents CellEvents830();
+
+// The row rules of the 8351 sheet (RowRules8351.cpp).
+SheetRowRules RowRules830();
 
 // The sheets of the files (see above); a loader and a saver receive the MMC number and the two
 // selector indexes (index1 the tenant, index2 the group selector's position).

@@ -20,9 +20,16 @@
 #include <QVariant>
 #include <QtGlobal>
 
+struct SheetRowRules;
+struct SheetCellEvents;
+
 void RegisterMmc840Group();
 
 namespace mmc840 {
+// What the 840 sheets do in the cell events (SheetEvents840.cpp).
+SheetCellEvents CellEvents840();
+// The row rules of the 841 sheet (RowRules841.cpp).
+SheetRowRules RowRules840();
 // The cells of the 840 sheet, one per grid column (`at`) of a port's row.
 fieldcells::SheetMap Cells840();
 void Load840(qint16 mmc, qint16 index1);

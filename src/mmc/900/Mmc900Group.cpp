@@ -6,6 +6,7 @@
 #include "mmc/900/CardView.h"
 #include "platform/runtime/RuntimeError.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/events/CellEvents.h"
 #include "sheet/selectors/GroupLists.h"
 #include "shell/main/MainHooks.h"
 
@@ -30,4 +31,5 @@ void RegisterMmc900Group()
         cards::RememberCardCopies(sheet);
     };
     Services().ShowCardView = [] { cards::ShowCardView(); };
+    CellEventRules().Register(900, CellEvents900());
 }

@@ -10,9 +10,13 @@
 #include <QVariant>
 #include <QtGlobal>
 
+struct SheetCellEvents;
+
 void RegisterMmc900Group();
 
 namespace mmc900 {
+// What the 900 sheets do in the cell events (SheetEvents900.cpp).
+SheetCellEvents CellEvents900();
 void Load999(qint16 index2);
 // The cabinets the 999 sheet offers (three on the models of three cabinets, else one) and the slots
 // it lists in each (rows 1 to n stand for table slots 0 to n - 1 of the cabinet): ten on models 9 to
