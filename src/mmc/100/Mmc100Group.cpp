@@ -23,4 +23,5 @@ void RegisterMmc100Group()
                  {{1081}, [](A a) { Load1081(a.mmc, a.index1); }, {}, {.sortKeyColumn = 0}},
                  {{1082}, [](A a) { Load1082(a.mmc, a.index1); }, {}},
              });
+    RegisterSheetEvents();
 }

@@ -1,7 +1,6 @@
 #include "mmc/110/Mmc110Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/events/CellEvents.h"
 
 // 113, 116, 123, 124 and 126 to 199: no sheet of their own.
 void RegisterMmc110Group()
@@ -27,5 +26,5 @@ void RegisterMmc110Group()
              {.emptySheet = EmptySheetRule::ByRowsOrNoGroups}},
             {{125}, [](A a) { Load125(a.mmc, a.index1); }, [](A a) { Save125(a.mmc, a.index1); }, {.sortKeyColumn = 1}},
         });
-    CellEventRules().Register(110, CellEvents110());
+    RegisterSheetEvents();
 }

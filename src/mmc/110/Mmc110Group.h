@@ -13,15 +13,11 @@
 
 #include <optional>
 
-struct SheetCellEvents;
-
 // Registers the table of the sheets with the sheet dispatchers.
 void RegisterMmc110Group();
 
 // The branches, one source file per MMC or family.
 namespace mmc110 {
-// What the 110 sheets do in the cell events (SheetEvents110.cpp).
-SheetCellEvents CellEvents110();
 void Load110(qint16 mmc, qint16 index1); // 110 and 1101
 void Save110(qint16 mmc, qint16 index1);
 void LoadValues(qint16 mmc, qint16 index1); // 111, 114, 119, 120, 121, 122
@@ -55,4 +51,9 @@ void Load125(qint16 mmc, qint16 index1);
 // print file prints these.
 QList<QPair<qint32, QString>> Ports125(qint16 tenantIndex);
 void Save125(qint16 mmc, qint16 index1);
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents110.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc110

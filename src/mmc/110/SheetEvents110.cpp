@@ -5,11 +5,24 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/events/CellEvents.h"
+#include "sheet/selectors/GroupLists.h"
+#include "sheet/selectors/Selectors.h"
 #include "sheet/window/SheetWindow.h"
+
+#include <QComboBox>
 
 namespace mmc110 {
 
 namespace {
+
+// 117 and 118 list the stations enabled in table 611 / 612 only.
+void Stations(frmChild &sheet, qint16 mmc, qint16 tenantIndex, const QStringList &stations)
+{
+    if (mmc == 117 || mmc == 118)
+        sheet.cboGroup->addItems(EnabledStations(mmc, tenantIndex, stations).value_or(QStringList()));
+    else
+        sheet.cboGroup->addItems(stations);
+}
 
 // MMC 112, columns 5, 9 and 13: nothing may be typed for a port of these device types, and at most
 // 17 bytes otherwise. A port missing from table 724 is treated as a port of another type.
@@ -46,11 +59,12 @@ bool KeyPressEdit(frmChild &sheet, qint16 mmc, int row, int col, int n, int &key
 
 } // namespace
 
-SheetCellEvents CellEvents110()
+void RegisterSheetEvents()
 {
-    SheetCellEvents events;
-    events.keyPressEdit = KeyPressEdit;
-    return events;
+    CellEventRules().Register(110, {.keyPressEdit = KeyPressEdit});
+    GroupListRules().Register(110, {.stations = Stations});
+    // 117 and 118 list the stations of the chosen tenant, as 105 does.
+    SelectorRules().Register(110, {.listsTenantGroups = [](qint16 mmc) { return mmc == 117 || mmc == 118; }});
 }
 
 } // namespace mmc110

@@ -1,7 +1,6 @@
 #include "mmc/210/Mmc210Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/events/CellEvents.h"
 
 // 213, 215, 216, 220 and 225 to 299: no sheet.
 void RegisterMmc210Group()
@@ -23,5 +22,5 @@ void RegisterMmc210Group()
                  {{224}, [](A a) { Load224(a.index1); }, [](A a) { Save224(a.index1); }},
              });
     mmc210::RegisterMmc222Rule();
-    CellEventRules().Register(210, CellEvents210());
+    RegisterSheetEvents();
 }

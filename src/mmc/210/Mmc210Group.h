@@ -12,13 +12,9 @@
 #include <QVariant>
 #include <QtGlobal>
 
-struct SheetCellEvents;
-
 void RegisterMmc210Group();
 
 namespace mmc210 {
-// What the 210 sheets do in the cell events (SheetEvents210.cpp).
-SheetCellEvents CellEvents210();
 void Load210(qint16 index1);
 void Save210(qint16 index1);
 void Load2101(qint16 index1);
@@ -68,4 +64,9 @@ void Load224(qint16 index1);
 void Save224(qint16 index1);
 // The editing rule of MMC 222 (message stations only), registered with the group.
 void RegisterMmc222Rule();
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents210.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc210

@@ -2,15 +2,15 @@
 #include "mmc/210/Mmc210Group.h"
 
 #include "sheet/events/CellEvents.h"
+#include "sheet/selectors/GroupLists.h"
+#include "sheet/selectors/Selectors.h"
 
 namespace mmc210 {
 
-SheetCellEvents CellEvents210()
+void RegisterSheetEvents()
 {
-    SheetCellEvents events;
-    // The port pairs: an emptied port clears its partner's side too, as an edit to "" does.
-    events.deleteEmpties = [](qint16 mmc) { return mmc == 217; };
-    return events;
+    CellEventRules().Register(210, {// The port pairs: an emptied port clears its partner's side too, as an edit to "" does.
+                                    .deleteEmpties = [](qint16 mmc) { return mmc == 217; }});
 }
 
 } // namespace mmc210

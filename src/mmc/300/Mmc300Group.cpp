@@ -34,6 +34,7 @@ void RegisterMmc300Group()
                                 {{321}, [](A a) { Load321(a.index1); }, [](A a) { Save321(a.index1); }, {.sortKeyColumn = 1}},
                                 {{3141}, loadPortMasks, savePortMasks},
                             });
+    RegisterSheetEvents();
 }
 
 namespace mmc300 {

@@ -46,4 +46,5 @@ void RegisterMmc420Group()
                             });
     RegisterChoiceRule({420, 422, 424, 425, 4251, 426, 4261, 427, 429, 430, 431, 4331, 435, 436});
     mmc420::RegisterStationChecks();
+    RegisterSheetEvents();
 }

@@ -28,4 +28,5 @@ void RegisterMmc500Group()
                                 {{514}, [](A a) { Load514(a.index1); }, [](A a) { Save514(a.index1); }},
                                 {{515}, [](A) { Load515(); }, [](A) { Save515(); }},
                             });
+    RegisterSheetEvents();
 }

@@ -4,7 +4,6 @@
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/TenantCells.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/events/CellEvents.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -30,7 +29,7 @@ void RegisterMmc600Group()
             {{6031}, [](A a) { Load6031(a.index1); }, [](A a) { Save6031(a.index1); }},
         });
     RegisterMmc610Group();
-    CellEventRules().Register(600, CellEvents600());
+    RegisterSheetEvents();
 }
 
 namespace mmc600 {

@@ -14,13 +14,9 @@
 #include <optional>
 #include <QtGlobal>
 
-struct SheetCellEvents;
-
 void RegisterMmc600Group();
 
 namespace mmc600 {
-// What the 600 sheets do in the cell events (SheetEvents600.cpp).
-SheetCellEvents CellEvents600();
 // The base of the group ports of MMC 603 in table 724 by SystemModel; nothing on models 22 to 29.
 std::optional<qint16> Mmc603PortBase();
 // A group number from a group port: port - base when it lies in 0 to 255, else nothing.
@@ -103,4 +99,9 @@ QString GroupWhere(qint16 mmc, const QString &group);
 
 // Writes a cell's text as one step of the load (LoadStep: a failing write is skipped and counted).
 void Set(grid::FlexGrid &g, int row, int col, const QString &text);
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents600.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc600

@@ -1,7 +1,6 @@
 #include "mmc/610/Mmc610Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/events/CellEvents.h"
 
 // 613 and 617 to 699: no sheet.
 void RegisterMmc610Group()
@@ -16,5 +15,5 @@ void RegisterMmc610Group()
                  {{615}, [](A) { Load615(); }, [](A) { Save615(); }},
                  {{616}, [](A a) { Load616(a.index1); }, [](A a) { Save616(a.index1); }, {.sortKeyColumn = 1}},
              });
-    CellEventRules().Register(610, CellEvents610());
+    RegisterSheetEvents();
 }

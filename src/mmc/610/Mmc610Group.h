@@ -4,13 +4,9 @@
 // partner station per port). 613 and 617 to 699 have no sheet. RegisterMmc600Group registers them.
 #include <QtGlobal>
 
-struct SheetCellEvents;
-
 void RegisterMmc610Group();
 
 namespace mmc610 {
-// What the 610 sheets do in the cell events (SheetEvents610.cpp).
-SheetCellEvents CellEvents610();
 void Load610(qint16 index1);
 void Save610(qint16 index1);
 void Load611(qint16 mmc, qint16 index1); // 611 and 612
@@ -24,4 +20,9 @@ void Load615();
 void Save615();
 void Load616(qint16 index1);
 void Save616(qint16 index1);
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents610.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc610

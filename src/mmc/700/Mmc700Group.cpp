@@ -1,7 +1,6 @@
 #include "mmc/700/Mmc700Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/events/CellEvents.h"
 
 // 700 and 706: nothing of their own.
 void RegisterMmc700Group()
@@ -31,6 +30,5 @@ void RegisterMmc700Group()
                                 {{718}, [](A a) { Load718(a.index1); }, [](A a) { Save718(a.index1); }},
                                 {{719}, [](A) { Load719(); }, [](A) { Save719(); }},
                             });
-    CellEventRules().Register(700, CellEvents700());
-    CellEventRules().Register(710, CellEvents700());
+    RegisterSheetEvents();
 }

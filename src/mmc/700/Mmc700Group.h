@@ -19,14 +19,10 @@
 
 #include <optional>
 
-struct SheetCellEvents;
-
 // Registers both tables with the sheet dispatchers.
 void RegisterMmc700Group();
 
 namespace mmc700 {
-// What the 700 and 710 sheets do in the cell events (SheetEvents700.cpp).
-SheetCellEvents CellEvents700();
 // Classes of service of the open model and the feature that holds the toll type.
 int ClassCount();
 int TollFeature();
@@ -126,4 +122,9 @@ void Load718(qint16 index1);
 void Save718(qint16 index1);
 void Load719();
 void Save719();
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents700.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc700

@@ -1,7 +1,6 @@
 #include "mmc/720/Mmc720Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/events/CellEvents.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -19,7 +18,7 @@ void RegisterMmc720Group()
                                 {{728}, [](A) { Load728(); }, [](A) { Save728(); }},
                                 {{729}, [](A a) { Load729(a.index1); }, [](A a) { Save729(a.index1); }},
                             });
-    CellEventRules().Register(720, CellEvents720());
+    RegisterSheetEvents();
 }
 
 namespace mmc720 {

@@ -13,14 +13,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
-struct SheetCellEvents;
-
 // Registers the table of the sheets with the sheet dispatchers.
 void RegisterMmc720Group();
 
 namespace mmc720 {
-// What the 720 sheets do in the cell events (SheetEvents720.cpp).
-SheetCellEvents CellEvents720();
 void Load722(qint16 mmc, qint16 index2); // 722 and 723
 void Save722(qint16 mmc, qint16 index2);
 void Load724(qint16 index2);
@@ -83,4 +79,9 @@ constexpr qint16 NotANumberText = 11153; // %1: "%2" is no number from -32768 to
 
 // Whether the system's model is one of `low` to `high`.
 bool ModelIn(int low, int high);
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents720.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc720

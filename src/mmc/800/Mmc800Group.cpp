@@ -1,7 +1,6 @@
 #include "mmc/800/Mmc800Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/events/CellEvents.h"
 
 // Numbers without a row (800, 806, 813-815, 817-819, 827, 828 and any other) load and save nothing.
 void RegisterMmc800Group()
@@ -32,6 +31,5 @@ void RegisterMmc800Group()
                                 {{826}, [](A) { Load826(); }, [](A) { Save826(); }},
                                 {{829}, [](A a) { Load829(a.index2); }, [](A a) { Save829(a.index2); }},
                             });
-    CellEventRules().Register(800, CellEvents800());
-    CellEventRules().Register(810, CellEvents800());
+    RegisterSheetEvents();
 }

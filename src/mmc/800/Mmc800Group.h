@@ -11,14 +11,10 @@
 
 #include <optional>
 
-struct SheetCellEvents;
-
 // Registers both tables with the sheet dispatchers (groups 800 and 810).
 void RegisterMmc800Group();
 
 namespace mmc800 {
-// What the 800 and 810 sheets do in the cell events (SheetEvents800.cpp).
-SheetCellEvents CellEvents800();
 
 void Load801();
 void Save801();
@@ -129,4 +125,9 @@ PortRange Mmc822Ports(int model);
 int Mmc824Base(int model);
 // Whether a save of MMC 824 writes field 5 (the station display code).
 bool Mmc824WritesDisplayCode();
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents800.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc800

@@ -4,8 +4,6 @@
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/events/CellEvents.h"
-#include "sheet/events/RowRules.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -151,6 +149,5 @@ std::optional<int> AskDisconnect()
 void RegisterMmc830Group()
 {
     RegisterSheetTable(830, mmc830::Sheets830() + mmc830::Sheets834());
-    RowRules().Register(830, mmc830::RowRules830());
-    CellEventRules().Register(830, mmc830::CellEvents830());
+    mmc830::RegisterSheetEvents();
 }

@@ -27,13 +27,10 @@
 #include <optional>
 
 struct SheetRowRules;
-struct SheetCellEvents;
 
 void RegisterMmc830Group();
 
 namespace mmc830 {
-// What the 830 sheets do in the cell events (SheetEvents830.cpp).
-SheetCellEvents CellEvents830();
 
 // The row rules of the 8351 sheet (RowRules8351.cpp).
 SheetRowRules RowRules830();
@@ -127,5 +124,9 @@ std::optional<int> AskDisconnect();
 
 // Language texts of the group's own notes.
 constexpr qint16 NoDataText = 2247;
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents830.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
 
 } // namespace mmc830

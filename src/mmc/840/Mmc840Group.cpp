@@ -1,8 +1,6 @@
 #include "mmc/840/Mmc840Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/events/CellEvents.h"
-#include "sheet/events/RowRules.h"
 
 // 842 to 845: no sheet of their own (845 is drawn as 8450 or 8451).
 void RegisterMmc840Group()
@@ -19,6 +17,5 @@ void RegisterMmc840Group()
                                 {{849}, [](A a) { Load849(a.mmc, a.index1); }, [](A) { Save849(); }},
                                 {{8480}, [](A a) { Load8480(a.index2); }, [](A a) { Save8480(a.index2); }},
                             });
-    RowRules().Register(840, RowRules840());
-    CellEventRules().Register(840, CellEvents840());
+    RegisterSheetEvents();
 }

@@ -21,13 +21,10 @@
 #include <QtGlobal>
 
 struct SheetRowRules;
-struct SheetCellEvents;
 
 void RegisterMmc840Group();
 
 namespace mmc840 {
-// What the 840 sheets do in the cell events (SheetEvents840.cpp).
-SheetCellEvents CellEvents840();
 // The row rules of the 841 sheet (RowRules841.cpp).
 SheetRowRules RowRules840();
 // The cells of the 840 sheet, one per grid column (`at`) of a port's row.
@@ -74,4 +71,9 @@ void Save849();
 int Entries8480(int list);
 void Load8480(qint16 list);
 void Save8480(qint16 list);
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents840.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc840

@@ -23,4 +23,5 @@ void RegisterMmc850Group()
                                 {{8511}, [](A) { Load8511(); }, [](A) { Save8511(); }},
                                 {noSheet, {}, {}},
                             });
+    RegisterSheetEvents();
 }

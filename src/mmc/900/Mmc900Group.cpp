@@ -6,7 +6,6 @@
 #include "mmc/900/CardView.h"
 #include "platform/runtime/RuntimeError.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/events/CellEvents.h"
 #include "sheet/selectors/GroupLists.h"
 #include "shell/main/MainHooks.h"
 
@@ -31,5 +30,5 @@ void RegisterMmc900Group()
         cards::RememberCardCopies(sheet);
     };
     Services().ShowCardView = [] { cards::ShowCardView(); };
-    CellEventRules().Register(900, CellEvents900());
+    RegisterSheetEvents();
 }

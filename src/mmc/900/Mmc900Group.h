@@ -10,13 +10,9 @@
 #include <QVariant>
 #include <QtGlobal>
 
-struct SheetCellEvents;
-
 void RegisterMmc900Group();
 
 namespace mmc900 {
-// What the 900 sheets do in the cell events (SheetEvents900.cpp).
-SheetCellEvents CellEvents900();
 void Load999(qint16 index2);
 // The cabinets the 999 sheet offers (three on the models of three cabinets, else one) and the slots
 // it lists in each (rows 1 to n stand for table slots 0 to n - 1 of the cabinet): ten on models 9 to
@@ -31,4 +27,9 @@ QString Shown902(int field, const QVariant &stored);
 void Load990();
 void Load997(qint16 index2);
 void Save997(qint16 index2);
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents900.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc900

@@ -25,14 +25,14 @@ class frmChild;
 struct SheetCellEvents {
     // A data cell (row, col) of the sheet was clicked or entered (a cell of the fixed rows is entered
     // with its row): what the sheet remembers of it.
-    std::function<void(frmChild &sheet, qint16 mmc, int row)> entered;
+    std::function<void(frmChild &sheet, qint16 mmc, int row)> entered = {};
     // The key filter of the group's sheets where it takes the place of the editing rules' filter: true
     // when it decided the key typed into the editor of (row, col), which holds n bytes with the key
     // (a refused key is set to 0); false leaves the key to the editing rules.
-    std::function<bool(frmChild &sheet, qint16 mmc, int row, int col, int n, int &keyAscii)> keyPressEdit;
+    std::function<bool(frmChild &sheet, qint16 mmc, int row, int col, int n, int &keyAscii)> keyPressEdit = {};
     // Whether Delete empties a cell of the sheet, through the after-edit rules as a cell edited to ""
     // goes (EmptiedCellMeetsTheRules).
-    std::function<bool(qint16 mmc)> deleteEmpties;
+    std::function<bool(qint16 mmc)> deleteEmpties = {};
 };
 GroupHooks<SheetCellEvents> &CellEventRules();
 

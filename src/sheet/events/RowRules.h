@@ -49,9 +49,9 @@ struct RowRule {
 //     RowRules().Register(840, mmc840::RowRules840());
 struct SheetRowRules {
     // Whether the sheet of `mmc` applies its row rules at the current ActiveVersion.
-    std::function<bool(qint16 mmc)> uses;
+    std::function<bool(qint16 mmc)> uses = {};
     // The rule of a grid row; groupIndex is the cboGroup list position (-1 for none).
-    std::function<RowRule(qint16 mmc, int groupIndex, int row)> ruleOf;
+    std::function<RowRule(qint16 mmc, int groupIndex, int row)> ruleOf = {};
 };
 GroupHooks<SheetRowRules> &RowRules();
 
