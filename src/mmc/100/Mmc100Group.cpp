@@ -48,4 +48,5 @@ void RegisterMmc100Group()
                  {{1082}, [](A a) { Load1082(a.mmc, a.index1); }, {}, {.buttonsOff = CutOff | CopyOff | PasteOff}},
              });
     mmc100::RegisterAfterEditRules();
+    RegisterSheetEvents();
 }

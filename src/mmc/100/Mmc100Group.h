@@ -77,4 +77,9 @@ void Load1021(qint16 mmc, qint16 index1); // 1021, 1022 and 1031
 void Save1021(qint16 mmc, qint16 index1);
 void Load1081(qint16 mmc, qint16 index1);
 void Load1082(qint16 mmc, qint16 index1);
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents100.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc100

@@ -42,4 +42,5 @@ void RegisterMmc110Group()
             {{125}, [](A a) { Load125(a.mmc, a.index1); }, [](A a) { Save125(a.mmc, a.index1); }, rowsByColumn1},
         });
     mmc110::RegisterAfterEditRules();
+    RegisterSheetEvents();
 }

@@ -57,4 +57,9 @@ void Load125(qint16 mmc, qint16 index1);
 // print file prints these.
 QList<QPair<qint32, QString>> Ports125(qint16 tenantIndex);
 void Save125(qint16 mmc, qint16 index1);
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents110.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc110

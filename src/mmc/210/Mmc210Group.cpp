@@ -26,4 +26,5 @@ void RegisterMmc210Group()
              });
     mmc210::RegisterMmc222Rule();
     mmc210::RegisterAfterEditRules();
+    RegisterSheetEvents();
 }

@@ -70,4 +70,9 @@ void Load224(qint16 index1);
 void Save224(qint16 index1);
 // The editing rule of MMC 222 (message stations only), registered with the group.
 void RegisterMmc222Rule();
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents210.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc210

@@ -50,6 +50,7 @@ void RegisterMmc300Group()
                                 {{3141}, loadPortMasks, savePortMasks, portMasks},
                             });
     mmc300::RegisterAfterEditRules();
+    RegisterSheetEvents();
 }
 
 namespace mmc300 {

@@ -72,4 +72,8 @@ QString GroupEntry(qint16 index2);
 // an empty cell; nothing (a refusal is recorded) for any other text.
 std::optional<int> BitOfCell(const QString &cell, const QString &where);
 
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents300.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc300

@@ -94,4 +94,5 @@ void RegisterMmc420Group()
     for (const qint16 group : {420, 430})
         CaptionRules().Register(group, Captions420);
     mmc420::RegisterAfterEditRules();
+    RegisterSheetEvents();
 }

@@ -117,4 +117,9 @@ const QList<fieldcells::Cell> &MemberKinds426();
 const QList<fieldcells::Cell> &EntrySettings(qint16 mmc);
 QString MemberText(const QVariant &stored, const QVariant &kind, qint16 tenant);
 void SaveMembers(qint16 mmc, qint16 index1, qint16 index2);
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents420.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc420

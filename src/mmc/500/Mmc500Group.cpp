@@ -40,4 +40,5 @@ void RegisterMmc500Group()
                                 {{515}, [](A) { Load515(); }, [](A) { Save515(); }},
                             });
     mmc500::RegisterAfterEditRules();
+    RegisterSheetEvents();
 }

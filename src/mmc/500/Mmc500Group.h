@@ -81,4 +81,9 @@ QString Station514(const QVariant &port, qint16 tenant);
 void Save514(qint16 index1);
 void Load515();
 void Save515();
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents500.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc500

@@ -54,6 +54,7 @@ void RegisterMmc600Group()
              });
     RegisterMmc610Group();
     mmc600::RegisterAfterEditRules();
+    RegisterSheetEvents();
 }
 
 namespace mmc600 {

@@ -105,4 +105,9 @@ QString GroupWhere(qint16 mmc, const QString &group);
 
 // Writes a cell's text as one step of the load (LoadStep: a failing write is skipped and counted).
 void Set(grid::FlexGrid &g, int row, int col, const QString &text);
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents600.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc600

@@ -46,4 +46,5 @@ void RegisterMmc610Group()
              });
     CaptionRules().Register(610, Captions610);
     mmc610::RegisterAfterEditRules();
+    RegisterSheetEvents();
 }

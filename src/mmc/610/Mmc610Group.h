@@ -26,4 +26,9 @@ void Load615();
 void Save615();
 void Load616(qint16 index1);
 void Save616(qint16 index1);
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents610.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc610

@@ -72,4 +72,5 @@ void RegisterMmc700Group()
     for (const qint16 group : {700, 710})
         TenantSelectorRules().Register(group, Tenants700);
     mmc700::RegisterAfterEditRules();
+    RegisterSheetEvents();
 }

@@ -128,4 +128,9 @@ void Load718(qint16 index1);
 void Save718(qint16 index1);
 void Load719();
 void Save719();
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents700.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc700

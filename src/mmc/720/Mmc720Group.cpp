@@ -31,6 +31,7 @@ void RegisterMmc720Group()
             {{729}, [](A a) { Load729(a.index1); }, [](A a) { Save729(a.index1); }},
         });
     mmc720::RegisterAfterEditRules();
+    RegisterSheetEvents();
 }
 
 namespace mmc720 {

@@ -87,4 +87,9 @@ constexpr qint16 NotANumberText = 11153; // %1: "%2" is no number from -32768 to
 
 // Whether the system's model is one of `low` to `high`.
 bool ModelIn(int low, int high);
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents720.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc720

@@ -69,4 +69,5 @@ void RegisterMmc800Group()
         TenantSelectorRules().Register(group, Tenants800);
     RegisterCountGrid807();
     mmc800::RegisterAfterEditRules();
+    RegisterSheetEvents();
 }

@@ -168,4 +168,9 @@ PortRange Mmc822Ports(int model);
 int Mmc824Base(int model);
 // Whether a save of MMC 824 writes field 5 (the station display code).
 bool Mmc824WritesDisplayCode();
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents800.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc800

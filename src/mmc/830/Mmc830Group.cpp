@@ -150,4 +150,5 @@ void RegisterMmc830Group()
 {
     RegisterSheetTable(830, mmc830::Sheets830() + mmc830::Sheets834());
     mmc830::RegisterAfterEditRules();
+    mmc830::RegisterSheetEvents();
 }

@@ -26,6 +26,8 @@
 
 #include <optional>
 
+struct SheetRowRules;
+
 void RegisterMmc830Group();
 
 namespace mmc830 {
@@ -35,6 +37,9 @@ void RegisterAfterEditRules();
 } // namespace mmc830
 
 namespace mmc830 {
+
+// The row rules of the 8351 sheet (RowRules8351.cpp).
+SheetRowRules RowRules830();
 
 // The sheets of the files (see above); a loader and a saver receive the MMC number and the two
 // selector indexes (index1 the tenant, index2 the group selector's position).
@@ -125,5 +130,9 @@ std::optional<int> AskDisconnect();
 
 // Language texts of the group's own notes.
 constexpr qint16 NoDataText = 2247;
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents830.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
 
 } // namespace mmc830

@@ -26,4 +26,5 @@ void RegisterMmc840Group()
             {{8480}, [](A a) { Load8480(a.index2); }, [](A a) { Save8480(a.index2); }, {.groupList = true, .hint = 12585}},
         });
     mmc840::RegisterAfterEditRules();
+    RegisterSheetEvents();
 }

@@ -20,6 +20,8 @@
 #include <QVariant>
 #include <QtGlobal>
 
+struct SheetRowRules;
+
 void RegisterMmc840Group();
 
 namespace mmc840 {
@@ -29,6 +31,8 @@ void RegisterAfterEditRules();
 } // namespace mmc840
 
 namespace mmc840 {
+// The row rules of the 841 sheet (RowRules841.cpp).
+SheetRowRules RowRules840();
 // The cells of the 840 sheet, one per grid column (`at`) of a port's row.
 fieldcells::SheetMap Cells840();
 void Load840(qint16 mmc, qint16 index1);
@@ -73,4 +77,9 @@ void Save849();
 int Entries8480(int list);
 void Load8480(qint16 list);
 void Save8480(qint16 list);
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents840.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc840

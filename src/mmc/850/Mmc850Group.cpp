@@ -33,4 +33,5 @@ void RegisterMmc850Group()
                  {noSheet, {}, {}},
              });
     mmc850::RegisterAfterEditRules();
+    RegisterSheetEvents();
 }

@@ -72,4 +72,9 @@ void Save8511();
 
 // The port above which MMC 856 shows a port as this program's name (0 for a model without ports).
 int Mmc856PortLimit(int model);
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents850.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc850

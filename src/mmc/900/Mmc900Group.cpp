@@ -61,4 +61,5 @@ void RegisterMmc900Group()
     };
     Services().ShowCardView = [] { cards::ShowCardView(); };
     mmc900::RegisterAfterEditRules();
+    RegisterSheetEvents();
 }

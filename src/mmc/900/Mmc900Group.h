@@ -33,4 +33,9 @@ QString Shown902(int field, const QVariant &stored);
 void Load990();
 void Load997(qint16 index2);
 void Save997(qint16 index2);
+
+// What the sheets do in the sheet window's events besides the editing rules (SheetEvents900.cpp),
+// registered with the framework's hooks.
+void RegisterSheetEvents();
+
 } // namespace mmc900

@@ -22,11 +22,6 @@ constexpr int KeyUp = 38;
 constexpr int KeyDown = 40;
 constexpr int KeyDelete = 46;
 
-bool IsDigit(int key)
-{
-    return key >= '0' && key <= '9';
-}
-
 // What the filters below read as the editor's byte length n (EditorBytesWithKey); -1 when the code
 // page texts are stored in has no byte form for the key: under the Western code page a Korean
 // syllable would be stored as a '?'.
@@ -37,37 +32,24 @@ int BytesWithKey(const grid::FlexGrid &g, int keyAscii)
     return EditorBytesWithKey(g, keyAscii);
 }
 
-// MMC 112, columns 5, 9 and 13: nothing may be typed for a port of these device types, and at most
-// 17 bytes otherwise. A port missing from table 724 is treated as a port of another type.
-bool Mmc112KeyPasses(const frmChild &sheet, int row, int n)
+} // namespace
+
+GroupHooks<SheetCellEvents> &CellEventRules()
 {
-    const qint32 port = qint32(runtime::RoundHalfEven(runtime::Val(sheet.grdForm->TextMatrix(row, 0))));
-    dao::Recordset rs = OpenSheetRows(724, QStringLiteral("port_no =") + dao::SqlNumber(port));
-    if (!rs.IsOpen())
-        return false; // a type that cannot be read takes no key
-    int device = -1;
-    if (!rs.EOF() && !rs.Fields(1).IsNull())
-        device = runtime::CInt(rs.Value(1));
-    rs.Close();
-    switch (device) {
-    case 5:
-    case 6:
-    case 19:
-    case 29:
-    case 45:
-    case 106:
-    case 111: return false;
-    default: return n < 17;
-    }
+    static GroupHooks<SheetCellEvents> hooks;
+    return hooks;
 }
 
-void Refuse(int &key, bool pass)
+bool IsDigitKey(int keyAscii)
+{
+    return keyAscii >= '0' && keyAscii <= '9';
+}
+
+void RefuseKeyUnless(int &keyAscii, bool pass)
 {
     if (!pass)
-        key = 0;
+        keyAscii = 0;
 }
-
-} // namespace
 
 void ConnectGridEvents(frmChild &sheet)
 {
@@ -95,11 +77,9 @@ void grdForm_Click(frmChild &sheet)
         return;
     OldCellText = runtime::Trim(g->TextMatrix(row, col));
     const qint16 mmc = sheet.MmcNumber();
-    if (mmc == 999)
-        sheet.CardSlotIndex = quint8(row - 1);
-    if (mmc == 845) {
-        EditRules().DecideCellEditable(sheet, sheet.RuleMmc(), row, col);
-    } else if (UsesRowRules(mmc)) {
+    if (const auto entered = CellEventRules().For(mmc).entered)
+        entered(sheet, mmc, row);
+    if (UsesRowRules(mmc)) {
         RowRuleClick(sheet, row);
     } else {
         EditRules().DecideCellEditable(sheet, sheet.RuleMmc(), row, col);
@@ -114,8 +94,9 @@ void grdForm_EnterCell(frmChild &sheet)
     if (row < 0 || col < 0 || row >= g->Rows() || col >= g->Cols())
         return;
     OldCellText = runtime::Trim(g->TextMatrix(row, col));
-    if (sheet.MmcNumber() == 999)
-        sheet.CardSlotIndex = row < g->FixedRows() ? 0 : quint8(row - g->FixedRows());
+    const qint16 mmc = sheet.MmcNumber();
+    if (const auto entered = CellEventRules().For(mmc).entered)
+        entered(sheet, mmc, row);
     EditRules().DecideCellEditable(sheet, sheet.RuleMmc(), row, col);
 }
 
@@ -135,7 +116,7 @@ static bool TypesACharacter(int keyCode)
 }
 
 // Makes the first data cell the user can edit the current one: the shown cells row by row, each
-// entered and decided as a click on it decides (the row rules of 841 and 8351 decide a click) until
+// entered and decided as a click on it decides (a sheet's row rules decide a click) until
 // one may be edited. The search ends after the cells of a few screens; a sheet without such a cell
 // there keeps its current cell.
 static void EnterFirstEditableCell(frmChild &sheet)
@@ -165,7 +146,8 @@ static void EnterFirstEditableCell(frmChild &sheet)
 
 bool EmptiedCellMeetsTheRules(qint16 mmc)
 {
-    return mmc == 722 || mmc == 723 || mmc == 217 || mmc == 615;
+    const auto deleteEmpties = CellEventRules().For(mmc).deleteEmpties;
+    return deleteEmpties && deleteEmpties(mmc);
 }
 
 // Delete on a cell of those sheets empties it as an edit to "" would: the after-edit rules see it and
@@ -254,32 +236,11 @@ void grdForm_KeyPressEdit(frmChild &sheet, int row, int col, int &keyAscii)
         return;
     }
     const qint16 mmc = sheet.MmcNumber();
-    const bool digit = IsDigit(keyAscii);
-    if (mmc == 112 && (col == 5 || col == 9 || col == 13)) {
-        Refuse(keyAscii, Mmc112KeyPasses(sheet, row, n));
-    } else if ((mmc == 601 || mmc == 603 || mmc == 615) && row >= 26) {
-        Refuse(keyAscii, (digit && n < 5) || keyAscii == '*' || keyAscii == '#');
-    } else if (mmc == 715 && row >= 26) {
-        Refuse(keyAscii, n < 9);
-    } else if (mmc == 716) {
-        const int group = sheet.cboGroup->currentIndex();
-        if (group == 1 && col == 1)
-            Refuse(keyAscii, digit && n < 4);
-        else if (group == 2 && col == 1)
-            Refuse(keyAscii, digit && n < 10);
-    } else if (mmc == 804 && col == 8) {
-        const bool own = runtime::Trim(g->TextMatrix(row, 1)) == QStringLiteral("Orvik");
-        Refuse(keyAscii, digit && n < (own ? 4 : 5));
-    } else if (mmc == 805 && row >= 65) {
-        Refuse(keyAscii, digit && n == 0);
-    } else if (mmc == 837 && (row == 26 || row == 27)) {
-        Refuse(keyAscii, digit && n < 12);
-    } else if (mmc == 8351 && UsesRowRules(mmc)) {
+    const auto groupFilter = CellEventRules().For(mmc).keyPressEdit;
+    if (UsesRowRules(mmc)) {
         RowRuleKeyPress(sheet, row, n, keyAscii);
-    } else if (mmc == 840 && col == 11) {
-        Refuse(keyAscii, (keyAscii == '0' || keyAscii == '1') && n < 9);
-    } else if (mmc == 841 && UsesRowRules(mmc)) {
-        RowRuleKeyPress(sheet, row, n, keyAscii);
+    } else if (groupFilter && groupFilter(sheet, mmc, row, col, n, keyAscii)) {
+        // the group's own filter decided the key
     } else {
         qint16 key = qint16(keyAscii);
         EditRules().FilterKeyPress(sheet, sheet.RuleMmc(), row, col, key);
@@ -296,9 +257,7 @@ void grdForm_AfterEdit(frmChild &sheet, int row, int col)
         return;
     CellEditAccepted = vbTrue;
     const qint16 mmc = sheet.MmcNumber();
-    if (mmc == 845) {
-        EditRules().AfterEditCell(sheet, sheet.RuleMmc(), row, col);
-    } else if (UsesRowRules(mmc)) {
+    if (UsesRowRules(mmc)) {
         RowRuleAfterEdit(sheet, row, col);
     } else {
         EditRules().AfterEditCell(sheet, sheet.RuleMmc(), row, col);

@@ -1,4 +1,4 @@
-// The per-row rules of the MMC 841 and 8351 sheets.
+// The per-row rules of the sheets whose groups register them, and what they decide.
 #include "sheet/events/RowRules.h"
 
 #include "platform/grid/FlexGrid.h"
@@ -23,124 +23,6 @@ using C = RowCheckRule;
 using L = RowListRule;
 
 using runtime::CrLf;
-
-QList<qint16> Span(qint16 first, qint16 last)
-{
-    QList<qint16> ids;
-    for (qint16 k = first; k <= last; ++k)
-        ids.append(k);
-    return ids;
-}
-
-RowRule Rule(K key, int limit, C check, qint32 low = 0, qint32 high = 0, L list = L::None, QList<qint16> items = {},
-             bool editable = true)
-{
-    RowRule r;
-    r.editable = editable;
-    r.key = key;
-    r.keyLimit = limit;
-    r.check = check;
-    r.low = low;
-    r.high = high;
-    r.list = list;
-    r.items = std::move(items);
-    return r;
-}
-
-RowRule NotEmptyList(K key, QList<qint16> items)
-{
-    return Rule(key, 0, C::NotEmpty, 0, 0, L::Items, std::move(items));
-}
-
-RowRule Mmc841(int row)
-{
-    if ((row >= 1 && row <= 5) || (row >= 7 && row <= 10))
-        return Rule(K::Digits, 8, C::Version, 0, 9999);
-    if ((row >= 58 && row <= 78) || (row >= 89 && row <= 112))
-        return Rule(K::Digits, 3, C::Range, 0, 63);
-    switch (row) {
-    case 6: return Rule(K::Digits, 8, C::RangeNumber, 0, 254);
-    case 21: return Rule(K::DigitsAndDots, 15, C::Address);
-    case 27: return NotEmptyList(K::Any, Span(10, 12));
-    case 28:
-    case 34: return Rule(K::AnyBelow, 9, C::AtMost8);
-    case 35: return Rule(K::Digits, 4, C::Range, 0, 250);
-    case 41:
-    case 42: return NotEmptyList(K::Any, {50, 51});
-    case 43: return Rule(K::Digits, 5, C::Interval, 30, 1800);
-    case 49: return NotEmptyList(K::Any, Span(21, 24));
-    case 50: return NotEmptyList(K::Any, Span(21, 29));
-    case 51: return Rule(K::ZeroOne, 9, C::Exactly8);
-    case 52: return NotEmptyList(K::Any, {40, 41});
-    case 84: return NotEmptyList(K::Any, Span(60, 62));
-    case 85: return Rule(K::Digits, 3, C::Range, 0, 23);
-    case 86: return Rule(K::Digits, 3, C::Range, 0, 59);
-    case 87: return Rule(K::Digits, 3, C::ZeroOrRange, 5, 99);
-    case 88: return Rule(K::Digits, 3, C::EmptyOrRange, 0, 99);
-    default: return RowRule{};
-    }
-}
-
-RowRule Mmc8351Group1(int row, bool v213)
-{
-    switch (row) {
-    case 1: return NotEmptyList(v213 ? K::Refused : K::Any, {1, 3});
-    case 2:
-        return v213 ? Rule(K::Digits, 2, C::NotEmpty, 0, 0, L::EditableItems, Span(117, 124))
-                    : Rule(K::Digits, 2, C::Range, 2, 9);
-    case 4: return Rule(K::ZeroOne, 9, C::Exactly8);
-    case 5:
-    case 6: return Rule(K::Digits, 4, C::Range, 0, 300);
-    case 7: return NotEmptyList(v213 ? K::Refused : K::Any, {10, 11});
-    default: return RowRule{};
-    }
-}
-
-RowRule Mmc8351Group2(int row, bool v213)
-{
-    switch (row) {
-    case 1: return v213 ? Rule(K::Refused, 0, C::NotEmpty, 0, 0, L::None, {}, false) : Rule(K::Digits, 2, C::Range, 2, 9);
-    case 3: return Rule(K::ZeroOne, 9, C::Exactly8);
-    case 4:
-    case 5: return Rule(K::Digits, 4, C::Range, 0, 300);
-    case 6: return NotEmptyList(v213 ? K::Refused : K::Any, {10, 11});
-    default: return RowRule{};
-    }
-}
-
-RowRule Mmc8351Other(int row, bool v213)
-{
-    RowRule r;
-    switch (row) {
-    case 1: r = NotEmptyList(K::Any, Span(1, 4)); break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 9:
-    case 16:
-    case 17: r = NotEmptyList(K::Any, {10, 11}); break;
-    case 6:
-    case 7: r = Rule(K::Digits, 3, C::Range, 0, 63); break;
-    case 8:
-        r = v213 ? Rule(K::Refused, 0, C::NotEmpty, 0, 0, L::EditableNonEmptyItems, Span(132, 172))
-                 : Rule(K::Digits, 2, C::Range, 1, 9);
-        break;
-    case 10: r = Rule(K::Digits, 3, C::Range, 0, 12); break;
-    case 11:
-    case 12: r = Rule(K::Digits, 4, C::Range, 0, 300); break;
-    case 13: r = Rule(K::Digits, 4, C::Range, 500, 700); break;
-    case 14:
-    case 15: r = Rule(K::Digits, 3, C::Range, 0, 25); break;
-    case 18: r = Rule(K::Digits, 3, C::Range, 0, 16); break;
-    case 19: r = NotEmptyList(K::Any, Span(30, 33)); break;
-    case 20: r = Rule(K::ZeroOne, 9, C::Exactly8); break;
-    case 21: r = Rule(K::Digits, 2, C::Range, 0, 4); break;
-    default: break;
-    }
-    r.editable = true; // every row of these groups is editable on click
-    return r;
-}
 
 qint16 SheetMmc(const frmChild &sheet)
 {
@@ -230,24 +112,22 @@ void AddressRule(frmChild &sheet, qint32 row, qint32 col, const QString &text)
 
 } // namespace
 
+GroupHooks<SheetRowRules> &RowRules()
+{
+    static GroupHooks<SheetRowRules> hooks;
+    return hooks;
+}
+
 bool UsesRowRules(qint16 mmc)
 {
-    return (mmc == 841 && ActiveVersion >= 206) || (mmc == 8351 && ActiveVersion >= 203);
+    const SheetRowRules rules = RowRules().For(mmc);
+    return rules.uses && rules.uses(mmc);
 }
 
 RowRule RowRuleOf(qint16 mmc, int groupIndex, int row)
 {
-    if (mmc == 841)
-        return Mmc841(row);
-    if (mmc == 8351) {
-        const bool v213 = ActiveVersion >= 213;
-        if (groupIndex == 1)
-            return Mmc8351Group1(row, v213);
-        if (groupIndex == 2)
-            return Mmc8351Group2(row, v213);
-        return Mmc8351Other(row, v213);
-    }
-    return RowRule{};
+    const SheetRowRules rules = RowRules().For(mmc);
+    return rules.ruleOf ? rules.ruleOf(mmc, groupIndex, row) : RowRule{};
 }
 
 void RowRuleClick(frmChild &sheet, qint32 row)

@@ -1,13 +1,18 @@
 #pragma once
-// The fixed per-row rules of two sheets: MMC 841 from version 206 on and MMC 8351 from version 203
-// on. For each grid row they decide whether a click makes the cell editable, which keys the cell
-// editor takes, what is checked after an edit and which drop-down list the cell offers. All columns
-// of a row are treated alike; on MMC 8351 the rules also depend on the group index (the cboGroup
-// list position at the time of the event) and, for some rows, on whether ActiveVersion is below 213.
+// The fixed per-row rules of a sheet whose rows are each a setting of their own (the system's IP
+// settings, the media settings of the DOB cards): for each grid row they decide whether a click makes
+// the cell editable, which keys the cell editor takes, what is checked after an edit and which
+// drop-down list the cell offers. All columns of a row are treated alike; the rule of a row may also
+// depend on the group index (the cboGroup list position at the time of the event). The group of such
+// a sheet registers its rules (RowRules() below); the cells of every other sheet follow the editing
+// rules (EditRules.h).
 #include "platform/dao/Dao.h"
+#include "sheet/dispatch/GroupHooks.h"
 
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 class frmChild;
 
@@ -39,9 +44,21 @@ struct RowRule {
     QList<qint16> items; // the item text numbers of the list, in order
 };
 
+// The row rules a group registers for its sheets that have them:
+//
+//     RowRules().Register(840, mmc840::RowRules840());
+struct SheetRowRules {
+    // Whether the sheet of `mmc` applies its row rules at the current ActiveVersion.
+    std::function<bool(qint16 mmc)> uses = {};
+    // The rule of a grid row; groupIndex is the cboGroup list position (-1 for none).
+    std::function<RowRule(qint16 mmc, int groupIndex, int row)> ruleOf = {};
+};
+GroupHooks<SheetRowRules> &RowRules();
+
 // True when the sheet of `mmc` applies the row rules at the current ActiveVersion.
 bool UsesRowRules(qint16 mmc);
-// The rule of a grid row; groupIndex is the cboGroup list position (-1 for none), used by 8351.
+// The rule of a grid row; groupIndex is the cboGroup list position (-1 for none). A row of a sheet
+// without row rules has the empty rule (not editable, no key).
 RowRule RowRuleOf(qint16 mmc, int groupIndex, int row);
 
 // The four decisions for the sheet (its txtMmc and cboGroup give the MMC and the group index).

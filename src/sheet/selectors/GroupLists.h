@@ -6,6 +6,8 @@
 //
 // The lists live in process-wide variables and stay valid until SetGroupList runs again for their
 // MMC; the loaders, savers and editing rules of the same sheet read them directly.
+#include "platform/dao/Dao.h"
+#include "sheet/dispatch/GroupHooks.h"
 #include "shell/common/ModelKeys.h"
 
 #include <QList>
@@ -14,10 +16,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
 class frmChild;
+class QComboBox;
 
 // One port of the system in the numbering table, indexed by port number.
 struct Mmc724Port {
@@ -71,15 +75,38 @@ enum GroupListKind : int {
 // MMC has no such rule.
 std::optional<std::pair<int, int>> GroupRangeOf(qint16 mmc);
 
+// What the group selector of a group's sheets lists besides the list of its excep_info rule, as the
+// group registers it; what it leaves empty is what a sheet without a list of its own does:
+//
+//     GroupListRules().Register(700, mmc700::GroupList700());
+struct SheetGroupList {
+    // The sheet's own entries, after the rule's list: fixed entries, the in-memory lists above, a
+    // second grid, ... ruleBound is the parameter of the MMC's applicable excep_info rule (invalid
+    // without one), captions the MMC's mmc_text rows. Empty: nothing more.
+    std::function<void(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex, const QVariant &ruleBound,
+                       dao::Recordset &captions)>
+        entries = {};
+    // A station list (GroupListStations): what cboGroup lists of the tenant's stations, which cboSort
+    // already lists. Empty: every one of them.
+    std::function<void(frmChild &sheet, qint16 mmc, qint16 tenantIndex, const QStringList &stations)> stations = {};
+    // A range list (GroupListRange): the numbers listed instead of the rule's (nothing: the rule's),
+    // and the entry each number is listed as. Empty: the rule's numbers, each as itself.
+    std::function<std::optional<std::pair<int, int>>(qint16 mmc)> range = {};
+    std::function<int(qint16 mmc, int number)> rangeEntry = {};
+    // Whether the list, once built, selects its first entry as a click does, which loads that entry's
+    // data. Empty: it only shows it.
+    std::function<bool(qint16 mmc)> clicksFirstEntry = {};
+};
+GroupHooks<SheetGroupList> &GroupListRules();
+
 // Clears and fills the group selector cboGroup (and the sorting aid cboSort) of the sheet for the
-// MMC: first the list of the MMC's applicable excep_info rule, then the MMC's own branch (fixed
-// entries, the in-memory lists above, the default rows of an empty table 701, the slots of MMC 803,
-// the second grid of MMC 807, 8071 and 999); at the end the selector shows its first entry. Filling
-// the list raises no click; only MMC 803 selects its first entry and so raises the group click,
-// which loads its sheet. It writes to the open file only the 701 defaults (once, as one whole) and
-// the card tables 999 completes. A table that cannot be read (of the file or the reference data)
-// adds nothing: the rule's list and the branch each offer what they could read, and nothing is told
-// or thrown.
+// MMC: first the list of the MMC's applicable excep_info rule, then the sheet's own entries as its
+// group lists them (GroupListRules); at the end the selector shows its first entry. Filling the list
+// raises no click; only a sheet whose group says so selects its first entry and so raises the group
+// click, which loads its sheet. It writes to the open file only what a group's list writes (the 701
+// defaults, once, as one whole, and the card tables 999 completes). A table that cannot be read (of
+// the file or the reference data) adds nothing: the rule's list and the sheet's own each offer what
+// they could read, and nothing is told or thrown.
 void SetGroupList(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex);
 // The same on the active sheet window (nothing without one).
 void SetGroupList(qint16 mmc, qint16 tenantIndex, qint16 groupIndex);
@@ -94,3 +121,17 @@ struct GroupListServices {
 GroupListServices &GroupListHooks();
 
 // The card loader family of a model: SlotPortFamilyOf (ModelKeys.h).
+
+// The parts the groups build their lists with.
+namespace grouplist {
+// Whether a reference row applies to the open file by its country, System and Version fields, trimmed.
+bool Applicable(const dao::Recordset &rs);
+// Whether SystemModel lies in first .. last.
+bool IsModel(int first, int last);
+void AddNumber(QComboBox *box, int n);
+void AddRange(QComboBox *box, int first, int last);
+void AddTexts(QComboBox *box, std::initializer_list<const char *> texts);
+// "SELECT * FROM 724 WHERE device = d and tenantT_no <> Null and tenantT_no <> ''": the stations of
+// tenant tenantIndex + 1 with device d.
+QString StationsOfDevice(int device, qint16 tenantIndex);
+} // namespace grouplist

@@ -29,54 +29,24 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
+GroupHooks<SheetSelectors> &SelectorRules()
+{
+    static GroupHooks<SheetSelectors> hooks;
+    return hooks;
+}
 
-using runtime::SkipOnError;
-using runtime::Trim;
-using runtime::Val;
+namespace selectors {
 
-// The busy pointer on the sheet window while a handler works, the normal one on every way out.
-struct BusyPointer {
-    explicit BusyPointer(frmChild &s) : sheet(s) { sheet.setCursor(Qt::WaitCursor); }
-    ~BusyPointer() { sheet.unsetCursor(); }
-    frmChild &sheet;
-};
-
-// The index a hidden label holds; a blank label counts as 0.
 qint16 IndexOf(const QLabel *label)
 {
-    return qint16(Val(label->text()));
+    return qint16(runtime::Val(label->text()));
 }
+
 void SetIndex(QLabel *label, int index)
 {
     label->setText(QString::number(index));
 }
 
-bool NoChoice(const QComboBox *box)
-{
-    return box->currentText().isEmpty() || box->currentIndex() < 0;
-}
-
-// The item code of a text among the item texts of MMC 853.
-qint16 Mmc853Code(const QString &text)
-{
-    dao::Recordset items = OpenItemRows(853);
-    const qint16 code = GetItemCode(items, text);
-    items.Close();
-    return code;
-}
-
-// The group index the data of the chosen entry are loaded with.
-qint16 GroupIndexOf(const frmChild &sheet, qint16 mmc)
-{
-    if (mmc == 803)
-        return qint16(Val(sheet.cboGroup->currentText()) - 1);
-    if (mmc == 853)
-        return Mmc853Code(Trim(sheet.cboGroup->currentText()));
-    return qint16(sheet.cboGroup->currentIndex());
-}
-
-// Selects an entry from code while the window's own code changes the selector (no click served).
 void Reselect(frmChild &sheet, QComboBox *box, int position)
 {
     const qint16 before = sheet.SelectorUpdating;
@@ -85,26 +55,6 @@ void Reselect(frmChild &sheet, QComboBox *box, int position)
     sheet.SelectorUpdating = before;
 }
 
-// The list position of the data in the grid (for a choice that is taken back).
-int ShownGroupPosition(const frmChild &sheet, qint16 mmc)
-{
-    const qint16 g = IndexOf(sheet.lblIndex2);
-    if (mmc == 803)
-        return sheet.cboGroup->findText(QString::number(g + 1));
-    if (mmc == 853) {
-        for (int i = 0; i < sheet.cboGroup->count(); ++i) {
-            if (Mmc853Code(Trim(sheet.cboGroup->itemText(i))) == g)
-                return i;
-        }
-        return -1;
-    }
-    return g;
-}
-
-enum class SaveWay { Toolbar, Direct };
-
-// The save question. Returns false when the user answered Cancel, or chose to save and the save did
-// not succeed: the caller then takes the choice back and changes nothing. Otherwise SheetModified ends at 0.
 bool AskToSave(frmChild &sheet, SaveWay way, qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {
     const int answer = sheet.Modified == vbTrue ? AskSaveChanges() : ui::vbNo;
@@ -128,123 +78,51 @@ bool AskToSave(frmChild &sheet, SaveWay way, qint16 mmc, qint16 tenantIndex, qin
     return true;
 }
 
+} // namespace selectors
+
+namespace {
+
+using runtime::SkipOnError;
+using runtime::Trim;
+using runtime::Val;
+using selectors::AskToSave;
+using selectors::IndexOf;
+using selectors::Reselect;
+using selectors::SaveWay;
+using selectors::SetIndex;
+
+// The busy pointer on the sheet window while a handler works, the normal one on every way out.
+struct BusyPointer {
+    explicit BusyPointer(frmChild &s) : sheet(s) { sheet.setCursor(Qt::WaitCursor); }
+    ~BusyPointer() { sheet.unsetCursor(); }
+    frmChild &sheet;
+};
+
+bool NoChoice(const QComboBox *box)
+{
+    return box->currentText().isEmpty() || box->currentIndex() < 0;
+}
+
+// The group index the data of the chosen entry are loaded with.
+qint16 GroupIndexOf(const frmChild &sheet, qint16 mmc)
+{
+    if (const auto own = SelectorRules().For(mmc).groupIndexOf)
+        return own(sheet, mmc);
+    return qint16(sheet.cboGroup->currentIndex());
+}
+
+// The list position of the data in the grid (for a choice that is taken back).
+int ShownGroupPosition(const frmChild &sheet, qint16 mmc)
+{
+    const qint16 g = IndexOf(sheet.lblIndex2);
+    if (const auto own = SelectorRules().For(mmc).positionOf)
+        return own(sheet, mmc, g);
+    return g;
+}
+
 void Load(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 {
     LoadSheet(sheet, mmc, tenantIndex, groupIndex);
-}
-
-// MMC 1081 and its second table 1082: the group (or, from the tenant selector, the group index) picks
-// the table; txtMmc names the table the grid shows, so a later Save writes that table.
-void SwitchStationSheet(frmChild &sheet, qint16 tenantIndex, qint16 groupIndex)
-{
-    const qint16 target = groupIndex == 0 ? 1081 : 1082;
-    if (RedrawSheet(sheet, target, tenantIndex, groupIndex))
-        sheet.txtMmc->setText(QString::number(target));
-}
-
-void Mmc606Check(frmChild &sheet)
-{
-    CellEditAccepted = vbTrue;
-    grid::FlexGrid *g = sheet.grdForm;
-    qint32 sum = 0;
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        if (g->Cols() > 3)
-            sum += qint32(Val(g->TextMatrix(r, 3)));
-    }
-    sum = std::clamp<qint32>(sum, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
-    const int position = sheet.cboGroup->currentIndex();
-    // The group choice is no cell edit: the range message is shown without writing into the grid.
-    EditRules().CheckCellRange(sheet, 0, Mmc606Limit(SystemModel) - sum, position, -1, -1);
-    if (CellEditAccepted == vbTrue) {
-        sheet.Modified = vbTrue;
-        SetIndex(sheet.lblIndex2, position);
-    } else {
-        sheet.cboGroup->setCurrentIndex(IndexOf(sheet.lblIndex2));
-    }
-}
-
-// MMC 709, 7091, 7092: the chosen sub-sheet is fetched on line, laid out and loaded. When the fetch or
-// the layout fails, the window goes on naming the sub-sheet whose data it shows.
-void SwitchSubSheet(frmChild &sheet, qint16 tenantIndex)
-{
-    const qint16 shownMmc = sheet.MmcNumber();
-    const QString shownText = sheet.txtMmc->text();
-    const QString shownIndex2 = sheet.lblIndex2->text();
-    const int shownPosition = IndexOf(sheet.lblIndex2);
-    if (!AskToSave(sheet, SaveWay::Toolbar, shownMmc, tenantIndex, IndexOf(sheet.lblIndex2))) {
-        Reselect(sheet, sheet.cboGroup, shownPosition);
-        return;
-    }
-    const int p = sheet.cboGroup->currentIndex();
-    static const qint16 numbers[] = {709, 7091, 7092};
-    static const quint8 codes[] = {112, 113, 114};
-    if (p < 0 || p > 2)
-        return;
-    const qint16 target = numbers[p];
-    SetIndex(sheet.lblIndex2, p);
-    sheet.txtMmc->setText(QString::number(target));
-
-    auto restore = [&] {
-        sheet.txtMmc->setText(shownText);
-        sheet.lblIndex2->setText(shownIndex2);
-        Reselect(sheet, sheet.cboGroup, shownPosition);
-    };
-    if (OnlineFlag == vbTrue) {
-        Services().RequestFromSystem(codes[p], 255, QString());
-        if (LinkState == 0) {
-            HideWaitMessage();
-            ui::MsgBox(GetLangText(2309), ui::vbCritical, GetLangText(2308));
-            restore();
-            return;
-        }
-        if (LinkState == 4) {
-            HideWaitMessage();
-            ui::MsgBox(GetLangText(2247), ui::vbCritical);
-            SelectedMmc.clear();
-            restore();
-            return;
-        }
-    }
-    if (!RedrawSheet(sheet, target, tenantIndex, 0)) {
-        restore();
-        return;
-    }
-    Reselect(sheet, sheet.cboGroup, p);
-}
-
-// MMC 803: the slots of cabinet t that hold a card; the selector shows the first without a click.
-qint16 CabinetSlots(frmChild &sheet, qint16 cabinet)
-{
-    dao::Recordset rs = OpenSheetRows(999);
-    QComboBox *box = sheet.cboGroup;
-    const QSignalBlocker quiet(box);
-    box->clear();
-    const bool eightSlots = (SystemModel >= 5 && SystemModel <= 8) || (SystemModel >= 34 && SystemModel <= 37);
-    // A table 999 that cannot be read offers no slot (the sheet's load then tells why).
-    for (int s = 0; s <= 8 && rs.IsOpen(); ++s) {
-        if (eightSlots && cabinet == 0 && s == 8)
-            break;
-        rs.FindFirst(QStringLiteral("cabinet_no =") + QString::number(cabinet) + QStringLiteral(" and slot_no = ") +
-                     QString::number(s));
-        if (rs.NoMatch())
-            continue;
-        const QVariant card = rs.Value(2);
-        if (!IsNotSetByte(card))
-            box->addItem(QString::number(s + 1));
-    }
-    if (box->count() == 0) {
-        box->addItem(QStringLiteral("1"));
-        box->setEnabled(false);
-    } else {
-        box->setEnabled(true);
-    }
-    box->setCurrentIndex(0);
-    box->setEditText(box->itemText(0));
-    const qint16 g = qint16(Val(box->currentText()) - 1);
-    SetIndex(sheet.lblIndex2, g);
-    if (rs.IsOpen())
-        rs.Close();
-    return g;
 }
 
 // Enter in the group selector's text reaches cboGroup_KeyDown instead of the box's own matching; the
@@ -279,17 +157,6 @@ private:
 
 } // namespace
 
-int Mmc606Limit(int model)
-{
-    if ((model >= 1 && model <= 4) || (model >= 9 && model <= 16) || (model >= 30 && model <= 33))
-        return 150;
-    if ((model >= 5 && model <= 8) || (model >= 34 && model <= 37))
-        return 250;
-    if (model == 17 || model == 18)
-        return 30;
-    return 50;
-}
-
 void ConnectSelectorEvents(frmChild &sheet)
 {
     frmChild *s = &sheet;
@@ -319,7 +186,10 @@ void cboGroup_Click(frmChild &sheet)
         Reselect(sheet, sheet.cboGroup, ShownGroupPosition(sheet, mmc));
         return;
     }
-    if (sheet.SelectorUpdating == vbTrue && mmc != 803)
+    // A click raised while the window's own code changes the selector is served only where the sheet's
+    // list raises it to load the entry it shows.
+    const auto listClicks = GroupListRules().For(mmc).clicksFirstEntry;
+    if (sheet.SelectorUpdating == vbTrue && !(listClicks && listClicks(mmc)))
         return;
     const BusyPointer busy(sheet);
     if (NoChoice(sheet.cboTenant))
@@ -328,49 +198,21 @@ void cboGroup_Click(frmChild &sheet)
     if (NoChoice(sheet.cboGroup))
         sheet.lblIndex2->setText(QStringLiteral("0"));
 
-    switch (mmc) {
-    case 1081:
-    case 1082: {
-        const int p = sheet.cboGroup->currentIndex();
-        const int shown = sheet.MmcNumber() == 1081 ? 0 : 1;
-        if (!AskToSave(sheet, SaveWay::Toolbar, mmc, t, IndexOf(sheet.lblIndex2))) {
-            Reselect(sheet, sheet.cboGroup, shown);
-            return;
-        }
-        SwitchStationSheet(sheet, t, qint16(p < 0 ? 0 : p));
+    const SheetSelectors own = SelectorRules().For(mmc);
+    if (own.choiceIsSetting && own.choiceIsSetting(mmc)) {
+        sheet.Modified = vbTrue;
         return;
     }
-    case 512:
-    case 816:
-    case 847: sheet.Modified = vbTrue; return; // the choice is a setting of the sheet itself
-    case 606: Mmc606Check(sheet); return;
-    case 709:
-    case 7091:
-    case 7092: SwitchSubSheet(sheet, t); return;
-    case 845: {
-        const int shownPosition = IndexOf(sheet.lblIndex2);
-        if (!AskToSave(sheet, SaveWay::Toolbar, mmc, t, IndexOf(sheet.lblIndex2))) {
-            Reselect(sheet, sheet.cboGroup, shownPosition);
-            return;
-        }
-        const qint16 p = qint16(sheet.cboGroup->currentIndex());
-        SetIndex(sheet.lblIndex2, p);
-        DrawSheet(845, t, p);
-        Reselect(sheet, sheet.cboGroup, p);
+    if (own.groupChosen && own.groupChosen(sheet, mmc, t))
+        return;
+    const int shownPosition = ShownGroupPosition(sheet, mmc);
+    if (!AskToSave(sheet, SaveWay::Direct, mmc, t, IndexOf(sheet.lblIndex2))) {
+        Reselect(sheet, sheet.cboGroup, shownPosition);
         return;
     }
-    default: {
-        const int shownPosition = ShownGroupPosition(sheet, mmc);
-        if (!AskToSave(sheet, SaveWay::Direct, mmc, t, IndexOf(sheet.lblIndex2))) {
-            Reselect(sheet, sheet.cboGroup, shownPosition);
-            return;
-        }
-        const qint16 g = GroupIndexOf(sheet, mmc);
-        SetIndex(sheet.lblIndex2, g);
-        Load(sheet, mmc, t, g);
-        return;
-    }
-    }
+    const qint16 g = GroupIndexOf(sheet, mmc);
+    SetIndex(sheet.lblIndex2, g);
+    Load(sheet, mmc, t, g);
 }
 
 void cboTenant_Click(frmChild &sheet)
@@ -392,7 +234,8 @@ void cboTenant_Click(frmChild &sheet)
         sheet.lblIndex1->setText(QStringLiteral("0"));
     const qint16 oldTenant = IndexOf(sheet.lblIndex1);
 
-    const bool toolbar = mmc == 709 || mmc == 7091 || mmc == 7092;
+    const SheetSelectors own = SelectorRules().For(mmc);
+    const bool toolbar = own.savesThroughToolbar && own.savesThroughToolbar(mmc);
     if (!AskToSave(sheet, toolbar ? SaveWay::Toolbar : SaveWay::Direct, mmc, oldTenant, g)) {
         sheet.lblIndex2->setText(shownIndex2);
         Reselect(sheet, sheet.cboTenant, oldTenant);
@@ -402,34 +245,24 @@ void cboTenant_Click(frmChild &sheet)
     const qint16 t = qint16(chosen < 0 ? 0 : chosen);
     SetIndex(sheet.lblIndex1, t);
 
-    switch (mmc) {
-    case 1081:
-    case 1082: SwitchStationSheet(sheet, t, g); return;
-    case 105:
-    case 117: // the stations of the chosen tenant, as for 105
-    case 118:
-    case 304:
-    case 314:
-    case 433:
-    case 3141: {
-        qint16 m = mmc;
-        qint16 tenant = IndexOf(sheet.lblIndex1);
-        qint16 group = IndexOf(sheet.lblIndex2);
-        SkipOnError([&] { SetGroupList(sheet, m, tenant, group); });
-        break;
-    }
-    case 803: g = CabinetSlots(sheet, t); break;
-    default: break;
+    if (own.listsTenantGroups && own.listsTenantGroups(mmc))
+        SkipOnError([&] { SetGroupList(sheet, mmc, t, g); });
+    if (own.tenantChosen) {
+        const std::optional<qint16> group = own.tenantChosen(sheet, mmc, t, g);
+        if (!group)
+            return; // the sheet was loaded as it switched
+        g = *group;
     }
     Load(sheet, mmc, t, g);
 }
 
 namespace {
 
-// The sheets whose group selector lists stations that the user may type.
+// The sheets whose group selector lists stations that the user may type (their group's selector rules).
 bool TypesStations(qint16 mmc)
 {
-    return mmc == 105 || mmc == 304 || mmc == 314 || mmc == 433 || mmc == 722 || mmc == 3141;
+    const auto picksTyped = SelectorRules().For(mmc).picksTypedEntry;
+    return picksTyped && picksTyped(mmc);
 }
 
 } // namespace
@@ -483,7 +316,7 @@ void cboGroup_KeyDown(frmChild &sheet, int keyCode, int)
     sheet.cboGroup->setFocus();
 }
 
-bool RedrawSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
+bool RedrawSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex, bool listGroups)
 {
     const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
     SqlText = QStringLiteral("SELECT * FROM sheet_draw WHERE ") + criteria;
@@ -559,7 +392,7 @@ bool RedrawSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIn
     }
     for (int r = 0; r < g->Rows(); ++r) {
         if (r < g->FixedRows()) {
-            SkipOnError([&] { g->SetRowHeightMin(mmc == 601 || mmc == 603 ? 0 : 350); });
+            SkipOnError([&] { g->SetRowHeightMin(350); });
             SkipOnError([&] {
                 const bool own = r <= 4 && !dao::IsNull(field(31 + r));
                 g->SetRowHeight(r, own ? int(runtime::CLng(field(31 + r))) : number(7, 0));
@@ -571,7 +404,7 @@ bool RedrawSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIn
     layout.Close();
     SkipOnError([&] { captions.Close(); });
 
-    if (mmc != 1081 && mmc != 1082)
+    if (listGroups)
         SkipOnError([&] { SetGroupList(sheet, mmc, tenantIndex, groupIndex); });
     Load(sheet, mmc, tenantIndex, groupIndex);
     return true;

@@ -193,6 +193,25 @@ TEST_F(CellEventsTest, SheetKeyFilters)
     EXPECT_EQ(seenMmc, 8451);
 }
 
+// A group's key filter decides only the cells it names; a group that registered none leaves every key
+// to the editing rules, as a sheet without a rule of its own.
+TEST_F(CellEventsTest, AGroupWithoutAKeyFilterLeavesTheKeysToTheEditingRules)
+{
+    AddRow(SystemDb, QStringLiteral("724"), {10, 45, QStringLiteral("201"), Null});
+    int asked = 0;
+    EditRules().FilterKeyPress = [&](frmChild &, qint16, qint32, qint32, qint16 &) { ++asked; };
+    grid::FlexGrid &g = Sheet(112, 4, 14);
+    g.SetTextMatrix(1, 0, QStringLiteral("10"));
+    EXPECT_EQ(TypeKey(1, 5, QString(), QLatin1Char('1')), 0) << "the 110 group refuses a key for a port of device 45";
+    EXPECT_EQ(TypeKey(1, 4, QString(), QLatin1Char('1')), '1');
+    EXPECT_EQ(asked, 1) << "a cell the group's filter does not name";
+
+    const SheetCellEvents before = CellEventRules().Register(110, {});
+    EXPECT_EQ(TypeKey(1, 5, QString(), QLatin1Char('1')), '1');
+    EXPECT_EQ(asked, 2);
+    CellEventRules().Register(110, before);
+}
+
 TEST_F(CellEventsTest, CardSheetRecordsTheSlotOfTheCardRow)
 {
     grid::FlexGrid &g = Sheet(999, 13, 4, 1, 1);

@@ -1,6 +1,8 @@
 #pragma once
 // A sheet window on a small fixture: the reference databases of a temporary program folder (item rows
-// added per test), a fresh system database with table 724; the window connects its own events.
+// added per test), a fresh system database with table 724; the window connects its own events. The
+// groups are registered without their loaders and savers, so that each sheet's own rules (its row
+// rules, key filters, ...) are the ones its group registers.
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/events/CellEvents.h"
@@ -8,6 +10,7 @@
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "support/QtApp.h"
+#include "support/SheetRoutes.h"
 #include "support/SheetTestBase.h"
 
 #include <QComboBox>
@@ -24,6 +27,7 @@ protected:
         ResetEditRules();
         OpenReferenceDatabases();
         CreateSystemFileWith724();
+        RegisterBuiltRoutes();
         sheet = std::make_unique<frmChild>();
         sheet->SelectorUpdating = vbTrue; // the selector clicks stay quiet unless a test wants them
         scripted().Clear();
@@ -32,6 +36,7 @@ protected:
     void TearDown() override
     {
         sheet.reset();
+        UnregisterBuiltGroups();
         ResetEditRules();
         ResetGlobals();
     }
