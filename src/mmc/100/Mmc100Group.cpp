@@ -1,5 +1,6 @@
 #include "mmc/100/Mmc100Group.h"
 
+#include "mmc/100/CellRules100.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 // 106 and 107: no sheet of their own; 108, 1081 and 1082 are views, never saved.
@@ -23,4 +24,5 @@ void RegisterMmc100Group()
                  {{1081}, [](A a) { Load1081(a.mmc, a.index1); }, {}, {.sortKeyColumn = 0}},
                  {{1082}, [](A a) { Load1082(a.mmc, a.index1); }, {}},
              });
+    EditableRules().Register(100, mmc100::EditableRule);
 }

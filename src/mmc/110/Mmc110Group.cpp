@@ -1,5 +1,6 @@
 #include "mmc/110/Mmc110Group.h"
 
+#include "mmc/110/CellRules110.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 // 113, 116, 123, 124 and 126 to 199: no sheet of their own.
@@ -26,4 +27,5 @@ void RegisterMmc110Group()
              {.emptySheet = EmptySheetRule::ByRowsOrNoGroups}},
             {{125}, [](A a) { Load125(a.mmc, a.index1); }, [](A a) { Save125(a.mmc, a.index1); }, {.sortKeyColumn = 1}},
         });
+    EditableRules().Register(110, mmc110::EditableRule);
 }

@@ -1,5 +1,6 @@
 #include "mmc/300/Mmc300Group.h"
 
+#include "mmc/300/CellRules300.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
@@ -34,6 +35,8 @@ void RegisterMmc300Group()
                                 {{321}, [](A a) { Load321(a.index1); }, [](A a) { Save321(a.index1); }, {.sortKeyColumn = 1}},
                                 {{3141}, loadPortMasks, savePortMasks},
                             });
+    EditableRules().Register(300, mmc300::EditableRule);
+    EditableRules().Register(310, mmc300::EditableRule);
 }
 
 namespace mmc300 {

@@ -2,6 +2,7 @@
 // sheet as the MMC 400 group builds them (item text 0 for a missing value, every data column coded).
 #include "mmc/420/Mmc420Group.h"
 
+#include "mmc/420/CellRules420.h"
 #include "mmc/400/PortRows.h"
 #include "mmc/420/Cells420.h"
 #include "sheet/dispatch/SaveSheet.h"
@@ -46,4 +47,8 @@ void RegisterMmc420Group()
                             });
     RegisterChoiceRule({420, 422, 424, 425, 4251, 426, 4261, 427, 429, 430, 431, 4331, 435, 436});
     mmc420::RegisterStationChecks();
+    EditableRules().Register(420, mmc420::EditableRule);
+    EditableRules().Register(430, mmc420::EditableRule);
+    PickListRules().Register(420, mmc420::PickList);
+    PickListRules().Register(430, mmc420::PickList);
 }

@@ -1,5 +1,6 @@
 #include "mmc/500/Mmc500Group.h"
 
+#include "mmc/500/CellRules500.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 // 509 and 516 to 599: no sheet.
@@ -28,4 +29,6 @@ void RegisterMmc500Group()
                                 {{514}, [](A a) { Load514(a.index1); }, [](A a) { Save514(a.index1); }},
                                 {{515}, [](A) { Load515(); }, [](A) { Save515(); }},
                             });
+    EditableRules().Register(500, mmc500::EditableRule);
+    EditableRules().Register(510, mmc500::EditableRule);
 }

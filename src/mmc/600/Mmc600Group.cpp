@@ -1,5 +1,6 @@
 #include "mmc/600/Mmc600Group.h"
 
+#include "mmc/600/CellRules600.h"
 #include "mmc/610/Mmc610Group.h"
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/TenantCells.h"
@@ -29,6 +30,8 @@ void RegisterMmc600Group()
             {{6031}, [](A a) { Load6031(a.index1); }, [](A a) { Save6031(a.index1); }},
         });
     RegisterMmc610Group();
+    EditableRules().Register(600, mmc600::EditableRule);
+    PickListRules().Register(600, mmc600::PickList);
 }
 
 namespace mmc600 {

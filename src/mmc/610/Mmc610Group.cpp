@@ -1,5 +1,6 @@
 #include "mmc/610/Mmc610Group.h"
 
+#include "mmc/610/CellRules610.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 // 613 and 617 to 699: no sheet.
@@ -15,4 +16,5 @@ void RegisterMmc610Group()
                  {{615}, [](A) { Load615(); }, [](A) { Save615(); }},
                  {{616}, [](A a) { Load616(a.index1); }, [](A a) { Save616(a.index1); }, {.sortKeyColumn = 1}},
              });
+    EditableRules().Register(610, mmc610::EditableRule);
 }

@@ -1,5 +1,6 @@
 #include "mmc/700/Mmc700Group.h"
 
+#include "mmc/700/CellRules700.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 // 700 and 706: nothing of their own.
@@ -30,4 +31,10 @@ void RegisterMmc700Group()
                                 {{718}, [](A a) { Load718(a.index1); }, [](A a) { Save718(a.index1); }},
                                 {{719}, [](A) { Load719(); }, [](A) { Save719(); }},
                             });
+    EditableRules().Register(700, mmc700::EditableRule);
+    EditableRules().Register(710, mmc700::EditableRule);
+    EveryCellEditable().Register(700, mmc700::EveryCellEditable);
+    EveryCellEditable().Register(710, mmc700::EveryCellEditable);
+    PickListRules().Register(700, mmc700::PickList);
+    PickListRules().Register(710, mmc700::PickList);
 }

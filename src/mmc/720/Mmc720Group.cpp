@@ -1,5 +1,6 @@
 #include "mmc/720/Mmc720Group.h"
 
+#include "mmc/720/CellRules720.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -18,6 +19,8 @@ void RegisterMmc720Group()
                                 {{728}, [](A) { Load728(); }, [](A) { Save728(); }},
                                 {{729}, [](A a) { Load729(a.index1); }, [](A a) { Save729(a.index1); }},
                             });
+    EditableRules().Register(720, mmc720::EditableRule);
+    PickListRules().Register(720, mmc720::PickList);
 }
 
 namespace mmc720 {

@@ -1,5 +1,6 @@
 #include "mmc/730/Mmc730Group.h"
 
+#include "mmc/730/CellRules730.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 // 738, 739, 742, 758, 759, 763, 764 and 766 to 799 have no sheet; 754 and 755 are views, never saved.
@@ -43,4 +44,13 @@ void RegisterMmc730Group()
                                 {{7511}, [](A a) { Load7511(a.index1); }, [](A) { Save7511(); }},
                                 {{7531}, [](A) { Load7531(); }, [](A) { Save7531(); }},
                             });
+    EditableRules().Register(730, mmc730::EditableRule);
+    EditableRules().Register(740, mmc730::EditableRule);
+    EditableRules().Register(750, mmc730::EditableRule);
+    EveryCellEditable().Register(730, mmc730::EveryCellEditable);
+    EveryCellEditable().Register(740, mmc730::EveryCellEditable);
+    EveryCellEditable().Register(750, mmc730::EveryCellEditable);
+    PickListRules().Register(730, mmc730::PickList);
+    PickListRules().Register(740, mmc730::PickList);
+    PickListRules().Register(750, mmc730::PickList);
 }

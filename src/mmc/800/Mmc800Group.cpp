@@ -1,5 +1,6 @@
 #include "mmc/800/Mmc800Group.h"
 
+#include "mmc/800/CellRules800.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 // Numbers without a row (800, 806, 813-815, 817-819, 827, 828 and any other) load and save nothing.
@@ -31,4 +32,8 @@ void RegisterMmc800Group()
                                 {{826}, [](A) { Load826(); }, [](A) { Save826(); }},
                                 {{829}, [](A a) { Load829(a.index2); }, [](A a) { Save829(a.index2); }},
                             });
+    EditableRules().Register(800, mmc800::EditableRule);
+    EditableRules().Register(810, mmc800::EditableRule);
+    PickListRules().Register(800, mmc800::PickList);
+    PickListRules().Register(810, mmc800::PickList);
 }

@@ -1,5 +1,6 @@
 #include "mmc/830/Mmc830Group.h"
 
+#include "mmc/830/CellRules830.h"
 #include "mmc/common/GroupSheet.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
@@ -149,4 +150,6 @@ std::optional<int> AskDisconnect()
 void RegisterMmc830Group()
 {
     RegisterSheetTable(830, mmc830::Sheets830() + mmc830::Sheets834());
+    EditableRules().Register(830, mmc830::EditableRule);
+    PickListRules().Register(830, mmc830::PickList);
 }

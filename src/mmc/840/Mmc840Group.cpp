@@ -1,5 +1,6 @@
 #include "mmc/840/Mmc840Group.h"
 
+#include "mmc/840/CellRules840.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 // 842 to 845: no sheet of their own (845 is drawn as 8450 or 8451).
@@ -17,4 +18,6 @@ void RegisterMmc840Group()
                                 {{849}, [](A a) { Load849(a.mmc, a.index1); }, [](A) { Save849(); }},
                                 {{8480}, [](A a) { Load8480(a.index2); }, [](A a) { Save8480(a.index2); }},
                             });
+    EditableRules().Register(840, mmc840::EditableRule);
+    PickListRules().Register(840, mmc840::PickList);
 }

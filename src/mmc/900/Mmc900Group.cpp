@@ -1,5 +1,6 @@
 #include "mmc/900/Mmc900Group.h"
 
+#include "mmc/900/CellRules900.h"
 #include "mmc/900/CardPortGrid.h"
 #include "mmc/900/CardSlotRules.h"
 #include "mmc/900/CardTables.h"
@@ -30,4 +31,5 @@ void RegisterMmc900Group()
         cards::RememberCardCopies(sheet);
     };
     Services().ShowCardView = [] { cards::ShowCardView(); };
+    EditableRules().Register(900, mmc900::EditableRule);
 }

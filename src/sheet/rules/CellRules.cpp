@@ -20,281 +20,21 @@
 #include <algorithm>
 #include <optional>
 
+GroupHooks<EditableRuleProc> &EditableRules()
+{
+    static GroupHooks<EditableRuleProc> hooks;
+    return hooks;
+}
+
+GroupHooks<EveryCellEditableProc> &EveryCellEditable()
+{
+    static GroupHooks<EveryCellEditableProc> hooks;
+    return hooks;
+}
+
 namespace {
 
-// Reading the cells of the edited row and the MMC's item texts.
-struct CellView {
-    frmChild &sheet;
-    qint16 mmc;
-    qint32 row;
-    qint32 col;
-    dao::Recordset items;
-
-    grid::FlexGrid &Grid() const { return *sheet.grdForm; }
-    QString At(int r, int c) const
-    {
-        if (r < 0 || c < 0 || r >= Grid().Rows() || c >= Grid().Cols())
-            return QString();
-        return runtime::Trim(Grid().TextMatrix(r, c));
-    }
-    QString Text(int c) const { return At(row, c); }
-    double Value(int c) const { return runtime::Val(Text(c)); }
-    QString Left() const { return Text(col - 1); }
-    QString Item(int n) { return GetItemText(items, qint16(n)); }
-    QString Items(std::initializer_list<int> numbers)
-    {
-        QStringList parts;
-        for (int n : numbers)
-            parts << Item(n);
-        return parts.join(QLatin1Char('|'));
-    }
-};
-
 // ---------------------------------------------------------------- editability
-
-// Feature codes that take a value in column 2 of the key sheets.
-bool FeatureTakesValue(int code)
-{
-    if (Between(code, 200, 203))
-        return true;
-    if (SystemModel == 17 || SystemModel == 18)
-        return In(code, {0, 8, 10, 11, 16, 17, 22, 23, 27, 36, 39, 43, 52, 55, 70, 81, 82, 87});
-    return In(code, {0, 8, 10, 11, 16, 17, 22, 23, 27, 36, 39, 43, 52, 55, 73, 74, 85, 86, 87, 92, 94, 97, 99, 121, 128});
-}
-
-std::optional<int> KeyFeatureRule(CellView &v)
-{
-    const QString name = v.Text(1);
-    if (name.isEmpty())
-        return std::nullopt;
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and id < 320)");
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    const QString criteria = QStringLiteral("name = ") + dao::SqlString(name);
-    std::optional<int> result;
-    for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria)) {
-        if (rules::RowApplies(rs)) {
-            result = !dao::IsNull(rs.Value(1)) && FeatureTakesValue(runtime::CInt(rs.Value(1))) ? 2 : 0;
-            break;
-        }
-    }
-    rs.Close();
-    return result;
-}
-
-std::optional<int> Mmc306Rule(CellView &v, qint16 tenant)
-{
-    dao::Recordset rs = OpenSheetRows(724, QStringLiteral("tenant") + QString::number(tenant + 1) + QStringLiteral("_no = ") +
-                                               dao::SqlString(v.Text(2)));
-    if (!rs.IsOpen())
-        return 0; // a device that cannot be read leaves the cell locked
-    bool editable = false;
-    if (!rs.EOF() && !dao::IsNull(rs.Value(QStringLiteral("device")))) {
-        const int d = runtime::CInt(rs.Value(QStringLiteral("device")));
-        editable = Between(d, 7, 11) || In(d, {21, 23, 24, 30, 36, 43, 48}) || Between(d, 103, 105) || Between(d, 112, 114);
-    }
-    rs.Close();
-    return editable ? 2 : 0;
-}
-
-int Exactly(bool condition)
-{
-    return condition ? 2 : 0;
-}
-
-// The rule of the MMC: 2 or 0, or nothing to keep the default.
-std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant)
-{
-    const int row = v.row;
-    const int col = v.col;
-    if (v.mmc >= 8370 && v.mmc <= 8375 && v.Grid().RowHidden(row))
-        return 0; // a row the item shown does not have
-    switch (v.mmc) {
-    case 112:
-        // The alarm the model lacks (models 17 to 29): its hidden columns are never saved.
-        if (v.Grid().ColHidden(col))
-            return 0;
-        break;
-    case 102:
-        if (In(col, {9, 11, 13, 15}) && v.Left().isEmpty())
-            return 0;
-        break;
-    case 115:
-    case 1151:
-        // Entries the model lacks: hidden by the loader, never saved.
-        if (v.Grid().ColHidden(col))
-            return 0;
-        if (v.mmc == 1151 && col == 3)
-            return Exactly(v.Value(2) > 15);
-        if (col > 3 && (col % 3 == 0 || col % 3 == 2))
-            return Exactly(!v.Left().isEmpty());
-        break;
-    case 306:
-        if (col == 3)
-            return Mmc306Rule(v, tenant);
-        break;
-    case 411:
-        if (col == 3) {
-            const QString t = v.Text(2);
-            if (CountryCode == 0 || CountryCode == 1)
-                return Exactly(t == v.Item(2) || t == v.Item(3));
-            return Exactly(t != v.Item(4));
-        }
-        break;
-    case 416:
-        if (col == 3 && v.Text(2) != QLatin1String("Follow Trunk Ring"))
-            return 0;
-        break;
-    case 426:
-        if (In(col, {6, 8, 10, 12, 14, 16}))
-            return 0;
-        return v.Value(3) != 32 ? 2 : Exactly(col == 5);
-    case 430: return 2;
-    case 506:
-        if (col > 2 && v.Text(2) == v.Item(1))
-            return 0;
-        break;
-    case 511:
-        if (col > 0 && v.Text(0) == v.Item(1))
-            return 0;
-        break;
-    case 512:
-    case 513:
-    case 707:
-    case 728:
-    case 730:
-    case 854:
-        if (col == 2)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
-    case 601:
-        if (row >= 32)
-            return 2;
-        break;
-    case 603:
-    case 615:
-    case 715:
-        if (row > 24)
-            return 2;
-        break;
-    case 607:
-        if ((col == 15 || col == 18) && v.Left() != v.Item(21))
-            return 0;
-        if ((col == 16 || col == 19) && v.Left().isEmpty())
-            return Exactly(v.Text(col - 2) == v.Item(22));
-        break;
-    case 702:
-    case 703:
-        if (col >= 2)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
-    case 710:
-    case 732:
-        if (col == 2 || col == 3)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
-    case 711:
-        if (col % 3 == 2)
-            return Exactly(!v.Left().isEmpty());
-        break;
-    case 714:
-        if (col >= 3)
-            return v.Text(1).isEmpty() ? 0 : Exactly(!In(col, {4, 6, 8, 10, 12}));
-        break;
-    case 722:
-    case 723:
-        if (col == 2)
-            return KeyFeatureRule(v);
-        break;
-    case 724: return (col == 5 || col == 6) ? Exactly(v.Value(1) != 31) : 0;
-    case 733:
-        if (col > 24)
-            return 2;
-        break;
-    case 760:
-        if (col > 1 && v.Text(1).isEmpty())
-            return 0;
-        break;
-    case 804:
-        if (v.Text(1) == QLatin1String("Orvik") && OnlineFlag == vbTrue && CurrentLinkKind != 2)
-            return 0;
-        break;
-    case 807:
-        if (row == 11)
-            return Exactly(runtime::Val(v.At(0, col)) == 10 || SystemModel == 21 || col == 11 ||
-                           (ActiveVersion >= 300 && col == 4));
-        break;
-    case 8071:
-        if (row == 11)
-            return Exactly(runtime::Val(v.At(0, col)) >= 10 || SystemModel == 21);
-        break;
-    case 810:
-        if (group == 2)
-            return Exactly(col == 3 && !v.Text(2).isEmpty());
-        return Exactly(col == 1);
-    case 816: return Exactly(group != 1);
-    case 824:
-        if (col >= 3)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
-    case 837:
-        if (row >= 26)
-            return 2;
-        break;
-    case 840:
-        if (col == 12 || col == 13)
-            return 0;
-        break;
-    case 841:
-        if (row > 18)
-            return 2;
-        break;
-    case 849:
-        if (col == 2)
-            return Exactly(v.Value(0) == 0);
-        if (col == 3)
-            return Exactly(v.Value(0) != 0);
-        break;
-    case 853: {
-        const QString shown = runtime::Trim(v.sheet.cboGroup->currentText());
-        if (shown == v.Item(6) || shown == v.Item(4))
-            return Exactly(row % 4 == 1);
-        if (shown == v.Item(5))
-            return Exactly(row % 8 == 1);
-        break;
-    }
-    case 860:
-        if (row >= 9)
-            return 2;
-        break;
-    case 999:
-        if (Between(SystemModel, 9, 16))
-            return Exactly(row != 1);
-        if (SystemModel == 21)
-            return Exactly(row >= 5);
-        if (SystemModel == 17 || SystemModel == 18)
-            return 0;
-        return 2;
-    case 1021:
-        if (In(col, {4, 6, 8, 10}) && v.Left().isEmpty())
-            return 0;
-        break;
-    case 108:
-    case 409:
-    case 432:
-    case 727:
-    case 754:
-    case 755:
-    case 850:
-    case 851:
-    case 856:
-    case 859:
-    case 990:
-    case 1081:
-    case 1082: return 0;
-    default: break;
-    }
-    return std::nullopt;
-}
 
 // The first applicable KeyPressEdit row of the MMC; false when none applies. Runs on every cell the
 // cursor enters: it reads the MMC's own rows only, not the whole table.
@@ -542,12 +282,7 @@ QString KindTakes(int kind, qint16 mmc)
 void DecideCellEditable(frmChild &sheet, qint16 mmc, qint32 row, qint32 col)
 {
     grid::FlexGrid &g = *sheet.grdForm;
-    if (mmc == 716) {
-        g.SetEditable(2);
-        return;
-    }
-    if (mmc == 7531) {
-        // A record without flags shows "None" in its flag cells: they take a flag all the same.
+    if (const EveryCellEditableProc &every = EveryCellEditable().For(mmc); every && every(mmc)) {
         g.SetEditable(2);
         return;
     }
@@ -566,8 +301,9 @@ void DecideCellEditable(frmChild &sheet, qint16 mmc, qint32 row, qint32 col)
     if (FindKeyPressRow(keys, mmc))
         g.SetEditable(rules::RuleKind(keys, rules::RulePosition(keys, row, col)) > 0 ? 2 : 0);
     keys.Close();
-    if (const std::optional<int> rule = EditableRule(v, group, tenant))
-        g.SetEditable(*rule);
+    if (const EditableRuleProc &editable = EditableRules().For(mmc))
+        if (const std::optional<int> rule = editable(v, group, tenant))
+            g.SetEditable(*rule);
     v.items.Close();
 }
 

@@ -4,14 +4,30 @@
 // row), and the filter of the keys typed into the editor (FilterKeyPress, from KeyPressEdit; lengths
 // in bytes of the ANSI code page).
 #include "platform/dao/Dao.h"
+#include "sheet/dispatch/GroupHooks.h"
+#include "sheet/rules/CellView.h"
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class frmChild;
+
+// A group's rule of whether a cell of its sheets may be edited, asked after the default of the key
+// rule table (DecideCellEditable): 2 or 0, or nothing to keep the default. `group` and `tenant` are
+// the indexes the sheet's selectors show.
+using EditableRuleProc = std::function<std::optional<int>(CellView &cell, qint16 group, qint16 tenant)>;
+GroupHooks<EditableRuleProc> &EditableRules();
+// Whether every cell of a group's sheet may be edited, the fixed ones too, whatever the key rule
+// table says (a sheet whose rows are all its own entries).
+using EveryCellEditableProc = std::function<bool(qint16 mmc)>;
+GroupHooks<EveryCellEditableProc> &EveryCellEditable();
 
 // Sets grdForm's Editable to 2 or 0 for cell (row, col): the default from the MMC's first applicable
 // KeyPressEdit row (kind digit above 0: editable; no applicable row leaves Editable as it was),
-// then the rule of the MMC, if it has one.
+// then the rule of the MMC's group (EditableRules), if it has one; 2 for every cell of a sheet its
+// group makes wholly editable (EveryCellEditable).
 void DecideCellEditable(frmChild &sheet, qint16 mmc, qint32 row, qint32 col);
 
 // Sets grdForm's ComboList from the BeforeEdit row `rule` stands on (position: 1-based): station

@@ -8,6 +8,7 @@
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "support/QtApp.h"
+#include "support/SheetRoutes.h"
 #include "support/SheetTestBase.h"
 
 #include <QComboBox>
@@ -22,6 +23,7 @@ protected:
         EnsureQApplication();
         ResetGlobals();
         ResetEditRules();
+        RegisterBuiltRoutes(); // the cell rules each group registers for its sheets, as the program has them
         OpenReferenceDatabases();
         CreateSystemFileWith724();
         sheet = std::make_unique<frmChild>();
@@ -32,6 +34,7 @@ protected:
     void TearDown() override
     {
         sheet.reset();
+        UnregisterBuiltGroups();
         ResetEditRules();
         ResetGlobals();
     }

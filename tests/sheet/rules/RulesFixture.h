@@ -13,6 +13,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 #include "support/QtApp.h"
+#include "support/SheetRoutes.h"
 #include "support/SheetTestBase.h"
 
 #include <QComboBox>
@@ -30,6 +31,7 @@ protected:
         ResetEditRules();
         AfterEditRuleProcedures() = AfterEditRuleTables{};
         InstallEditRules();
+        RegisterBuiltRoutes(); // the cell rules each group registers for its sheets, as the program has them
         OpenReferenceDatabases();
         for (const char *table :
              {"AfterEdit", "BeforeEdit", "KeyPressEdit", "LineType", "item_info", "card_define", "item_english"})
@@ -44,6 +46,7 @@ protected:
     void TearDown() override
     {
         sheet.reset();
+        UnregisterBuiltGroups();
         AfterEditRuleProcedures() = AfterEditRuleTables{};
         ResetEditRules();
         ResetGlobals();

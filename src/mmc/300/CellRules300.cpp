@@ -1,0 +1,40 @@
+// The cell rules of the group's sheets.
+#include "mmc/300/CellRules300.h"
+
+#include "sheet/dispatch/SheetGroups.h"
+#include "shell/common/Globals.h"
+
+namespace mmc300 {
+namespace {
+
+std::optional<int> Mmc306Rule(CellView &v, qint16 tenant)
+{
+    dao::Recordset rs = OpenSheetRows(724, QStringLiteral("tenant") + QString::number(tenant + 1) + QStringLiteral("_no = ") +
+                                               dao::SqlString(v.Text(2)));
+    if (!rs.IsOpen())
+        return 0; // a device that cannot be read leaves the cell locked
+    bool editable = false;
+    if (!rs.EOF() && !dao::IsNull(rs.Value(QStringLiteral("device")))) {
+        const int d = runtime::CInt(rs.Value(QStringLiteral("device")));
+        editable = Between(d, 7, 11) || In(d, {21, 23, 24, 30, 36, 43, 48}) || Between(d, 103, 105) || Between(d, 112, 114);
+    }
+    rs.Close();
+    return editable ? 2 : 0;
+}
+
+} // namespace
+
+std::optional<int> EditableRule(CellView &v, qint16, qint16 tenant)
+{
+    const int col = v.col;
+    switch (v.mmc) {
+    case 306:
+        if (col == 3)
+            return Mmc306Rule(v, tenant);
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace mmc300

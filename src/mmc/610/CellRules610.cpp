@@ -1,0 +1,19 @@
+// The cell rules of the group's sheets.
+#include "mmc/610/CellRules610.h"
+
+namespace mmc610 {
+
+std::optional<int> EditableRule(CellView &v, qint16, qint16)
+{
+    const int row = v.row;
+    switch (v.mmc) {
+    case 615:
+        if (row > 24)
+            return 2;
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace mmc610

@@ -1,0 +1,73 @@
+// The cell rules of the group's sheets.
+#include "mmc/700/CellRules700.h"
+
+#include <QComboBox>
+
+#include "shell/common/Globals.h"
+
+namespace mmc700 {
+
+std::optional<int> EditableRule(CellView &v, qint16, qint16)
+{
+    const int row = v.row;
+    const int col = v.col;
+    switch (v.mmc) {
+    case 707:
+        if (col == 2)
+            return Exactly(!v.Text(1).isEmpty());
+        break;
+    case 715:
+        if (row > 24)
+            return 2;
+        break;
+    case 702:
+    case 703:
+        if (col >= 2)
+            return Exactly(!v.Text(1).isEmpty());
+        break;
+    case 710:
+        if (col == 2 || col == 3)
+            return Exactly(!v.Text(1).isEmpty());
+        break;
+    case 711:
+        if (col % 3 == 2)
+            return Exactly(!v.Left().isEmpty());
+        break;
+    case 714:
+        if (col >= 3)
+            return v.Text(1).isEmpty() ? 0 : Exactly(!In(col, {4, 6, 8, 10, 12}));
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+bool EveryCellEditable(qint16 mmc)
+{
+    return mmc == 716;
+}
+
+std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
+{
+    const int row = c.row;
+    const int col = c.col;
+    switch (mmc) {
+    case 701:
+        if (col == 2) {
+            const double marker = (SystemModel >= 30 && SystemModel <= 37) ? 248 : 240;
+            return c.Number(row, 0) == marker ? ItemSpan(c, 10, 17) : Items(c, {0, 1});
+        }
+        return std::nullopt;
+    case 716:
+        switch (c.sheet.cboGroup->currentIndex()) {
+        case -1:
+        case 0: return Items(c, {10, 11});
+        case 1: return col == 2 ? ItemSpan(c, 20, 23) : QString();
+        case 3: return QStringLiteral("1|2|3|4");
+        default: return QString();
+        }
+    default: return std::nullopt;
+    }
+}
+
+} // namespace mmc700

@@ -1,0 +1,45 @@
+// The cell rules of the group's sheets.
+#include "mmc/830/CellRules830.h"
+
+#include "sheet/events/RowRules.h"
+
+namespace mmc830 {
+
+std::optional<int> EditableRule(CellView &v, qint16, qint16)
+{
+    const int row = v.row;
+    if (v.mmc >= 8370 && v.mmc <= 8375 && v.Grid().RowHidden(row))
+        return 0; // a row the item shown does not have
+    switch (v.mmc) {
+    case 837:
+        if (row >= 26)
+            return 2;
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
+{
+    const int row = c.row;
+    switch (mmc) {
+    case 8351:
+        if (UsesRowRules(mmc))
+            return RowRuleComboList(c.sheet, c.items, row);
+        return std::nullopt;
+    case 837:
+        if (row == 25)
+            return Items(c, {45, 46});
+        if (row == 26)
+            return Items(c, {50, 51});
+        if (row == 28)
+            return Items(c, {55, 56});
+        if (row == 27 || row > 28)
+            return QString();
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace mmc830

@@ -1,0 +1,52 @@
+// The cell rules of the group's sheets.
+#include "mmc/850/CellRules850.h"
+
+#include <QComboBox>
+
+namespace mmc850 {
+
+std::optional<int> EditableRule(CellView &v, qint16, qint16)
+{
+    const int row = v.row;
+    const int col = v.col;
+    switch (v.mmc) {
+    case 854:
+        if (col == 2)
+            return Exactly(!v.Text(1).isEmpty());
+        break;
+    case 853: {
+        const QString shown = runtime::Trim(v.sheet.cboGroup->currentText());
+        if (shown == v.Item(6) || shown == v.Item(4))
+            return Exactly(row % 4 == 1);
+        if (shown == v.Item(5))
+            return Exactly(row % 8 == 1);
+        break;
+    }
+    case 860:
+        if (row >= 9)
+            return 2;
+        break;
+    case 850:
+    case 851:
+    case 856:
+    case 859: return 0;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
+{
+    const int row = c.row;
+    switch (mmc) {
+    case 860:
+        if (row >= 10 && row <= 24)
+            return Items(c, {0, 1});
+        if (row >= 25)
+            return Items(c, {15, 16});
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace mmc850
