@@ -27,4 +27,17 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
     return std::nullopt;
 }
 
+void ChangeComboList(CellView &v, int, QString &list)
+{
+    const int col = v.col;
+    switch (v.mmc) {
+    case 115:
+    case 1151:
+        if (col > 2 && col % 3 == 2)
+            list = v.Left() == QLatin1String("/") ? QStringLiteral("Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec") : QString();
+        break;
+    default: break;
+    }
+}
+
 } // namespace mmc110

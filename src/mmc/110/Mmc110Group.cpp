@@ -28,4 +28,5 @@ void RegisterMmc110Group()
             {{125}, [](A a) { Load125(a.mmc, a.index1); }, [](A a) { Save125(a.mmc, a.index1); }, {.sortKeyColumn = 1}},
         });
     EditableRules().Register(110, mmc110::EditableRule);
+    ComboListChanges().Register(110, mmc110::ChangeComboList);
 }

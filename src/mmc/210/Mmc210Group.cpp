@@ -1,5 +1,6 @@
 #include "mmc/210/Mmc210Group.h"
 
+#include "mmc/210/CellRules210.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 // 213, 215, 216, 220 and 225 to 299: no sheet.
@@ -22,4 +23,5 @@ void RegisterMmc210Group()
                  {{224}, [](A a) { Load224(a.index1); }, [](A a) { Save224(a.index1); }},
              });
     mmc210::RegisterMmc222Rule();
+    ComboListChanges().Register(210, mmc210::ChangeComboList);
 }

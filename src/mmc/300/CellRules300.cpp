@@ -1,6 +1,8 @@
 // The cell rules of the group's sheets.
 #include "mmc/300/CellRules300.h"
 
+#include "shell/common/LangText.h"
+
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 
@@ -35,6 +37,24 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16 tenant)
     default: break;
     }
     return std::nullopt;
+}
+
+void ChangeComboList(CellView &v, int kind, QString &list)
+{
+    switch (v.mmc) {
+    case 308:
+        // The station list opens with "None".
+        if (kind == 1)
+            list.prepend(GetLangText(10000));
+        break;
+    case 309:
+    case 408:
+        // The station list opens with "None" and "All".
+        if (kind == 1)
+            list.prepend(GetLangText(10000) + QLatin1Char('|') + GetLangText(10001));
+        break;
+    default: break;
+    }
 }
 
 } // namespace mmc300

@@ -37,6 +37,8 @@ void RegisterMmc300Group()
                             });
     EditableRules().Register(300, mmc300::EditableRule);
     EditableRules().Register(310, mmc300::EditableRule);
+    ComboListChanges().Register(300, mmc300::ChangeComboList);
+    ComboListChanges().Register(310, mmc300::ChangeComboList);
 }
 
 namespace mmc300 {

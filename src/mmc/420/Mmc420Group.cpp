@@ -2,8 +2,8 @@
 // sheet as the MMC 400 group builds them (item text 0 for a missing value, every data column coded).
 #include "mmc/420/Mmc420Group.h"
 
-#include "mmc/420/CellRules420.h"
 #include "mmc/400/PortRows.h"
+#include "mmc/420/CellRules420.h"
 #include "mmc/420/Cells420.h"
 #include "sheet/dispatch/SaveSheet.h"
 #include "sheet/dispatch/SheetGroups.h"

@@ -1,6 +1,8 @@
 // The cell rules of the group's sheets.
 #include "mmc/500/CellRules500.h"
 
+#include "shell/common/LangText.h"
+
 namespace mmc500 {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
@@ -23,6 +25,28 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
     default: break;
     }
     return std::nullopt;
+}
+
+void ChangeComboList(CellView &v, int kind, QString &list)
+{
+    const int col = v.col;
+    switch (v.mmc) {
+    case 505:
+        // The numbers of the first column are entries from 2000.
+        if (kind == 3 && col == 0) {
+            QStringList numbers = list.split(QLatin1Char('|'));
+            for (qsizetype i = 1; i < numbers.size(); ++i)
+                numbers[i] = QString::number(numbers[i].toInt() + 2000);
+            list = numbers.join(QLatin1Char('|'));
+        }
+        break;
+    case 514:
+        // The station list opens with "All".
+        if (kind == 1)
+            list.prepend(GetLangText(10001));
+        break;
+    default: break;
+    }
 }
 
 } // namespace mmc500

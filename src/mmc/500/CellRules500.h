@@ -6,4 +6,6 @@
 namespace mmc500 {
 // Whether a cell may be edited: 2 or 0, or nothing to keep the key rule table's default.
 std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant);
+// Changes the list a BeforeEdit row of the sheet named (row kind `kind`).
+void ChangeComboList(CellView &v, int kind, QString &list);
 } // namespace mmc500

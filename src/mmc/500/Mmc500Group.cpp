@@ -31,4 +31,6 @@ void RegisterMmc500Group()
                             });
     EditableRules().Register(500, mmc500::EditableRule);
     EditableRules().Register(510, mmc500::EditableRule);
+    ComboListChanges().Register(500, mmc500::ChangeComboList);
+    ComboListChanges().Register(510, mmc500::ChangeComboList);
 }

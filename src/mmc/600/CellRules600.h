@@ -10,4 +10,8 @@ std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant);
 // The list a cell's editor offers (the rule MMC `mmc`), "" for none; nothing to take the BeforeEdit
 // rule table's.
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c);
+// Changes the list a BeforeEdit row of the sheet named (row kind `kind`).
+void ChangeComboList(CellView &v, int kind, QString &list);
+// The sheet's own list for a cell's editor in place of the BeforeEdit row's; nothing to take the row's.
+std::optional<QString> OwnComboList(CellView &v, qint16 group);
 } // namespace mmc600

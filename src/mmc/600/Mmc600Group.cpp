@@ -32,6 +32,8 @@ void RegisterMmc600Group()
     RegisterMmc610Group();
     EditableRules().Register(600, mmc600::EditableRule);
     PickListRules().Register(600, mmc600::PickList);
+    OwnComboLists().Register(600, mmc600::OwnComboList);
+    ComboListChanges().Register(600, mmc600::ChangeComboList);
 }
 
 namespace mmc600 {

@@ -1,6 +1,8 @@
 // The cell rules of the group's sheets.
 #include "mmc/700/CellRules700.h"
 
+#include "shell/common/LangText.h"
+
 #include <QComboBox>
 
 #include "shell/common/Globals.h"
@@ -67,6 +69,18 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
         default: return QString();
         }
     default: return std::nullopt;
+    }
+}
+
+void ChangeComboList(CellView &v, int kind, QString &list)
+{
+    switch (v.mmc) {
+    case 714:
+        // The station list opens with "None" and "All".
+        if (kind == 1)
+            list.prepend(GetLangText(10000) + QLatin1Char('|') + GetLangText(10001));
+        break;
+    default: break;
     }
 }
 

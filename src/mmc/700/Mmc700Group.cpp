@@ -37,4 +37,6 @@ void RegisterMmc700Group()
     EveryCellEditable().Register(710, mmc700::EveryCellEditable);
     PickListRules().Register(700, mmc700::PickList);
     PickListRules().Register(710, mmc700::PickList);
+    ComboListChanges().Register(700, mmc700::ChangeComboList);
+    ComboListChanges().Register(710, mmc700::ChangeComboList);
 }

@@ -51,4 +51,16 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
     }
 }
 
+void ChangeComboList(CellView &v, int kind, QString &list)
+{
+    const int col = v.col;
+    switch (v.mmc) {
+    case 761:
+        if (col == 1)
+            list += QStringLiteral("|%"); // no kind (stored 255): what a new entry shows
+        break;
+    default: break;
+    }
+}
+
 } // namespace mmc730

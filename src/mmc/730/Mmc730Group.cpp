@@ -53,4 +53,7 @@ void RegisterMmc730Group()
     PickListRules().Register(730, mmc730::PickList);
     PickListRules().Register(740, mmc730::PickList);
     PickListRules().Register(750, mmc730::PickList);
+    ComboListChanges().Register(730, mmc730::ChangeComboList);
+    ComboListChanges().Register(740, mmc730::ChangeComboList);
+    ComboListChanges().Register(750, mmc730::ChangeComboList);
 }

@@ -89,4 +89,18 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
     }
 }
 
+void ChangeComboList(CellView &v, int, QString &list)
+{
+    const int col = v.col;
+    switch (v.mmc) {
+    case 804:
+        if (col == 1 && v.row == v.Grid().Rows() - 1) {
+            if (!Between(SystemModel, 9, 16))
+                list = v.Items({0, 1, 30});
+        }
+        break;
+    default: break;
+    }
+}
+
 } // namespace mmc800

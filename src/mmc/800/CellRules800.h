@@ -10,4 +10,6 @@ std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant);
 // The list a cell's editor offers (the rule MMC `mmc`), "" for none; nothing to take the BeforeEdit
 // rule table's.
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c);
+// Changes the list a BeforeEdit row of the sheet named (row kind `kind`).
+void ChangeComboList(CellView &v, int kind, QString &list);
 } // namespace mmc800

@@ -36,4 +36,6 @@ void RegisterMmc800Group()
     EditableRules().Register(810, mmc800::EditableRule);
     PickListRules().Register(800, mmc800::PickList);
     PickListRules().Register(810, mmc800::PickList);
+    ComboListChanges().Register(800, mmc800::ChangeComboList);
+    ComboListChanges().Register(810, mmc800::ChangeComboList);
 }

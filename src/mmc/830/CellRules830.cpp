@@ -42,4 +42,15 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
     }
 }
 
+void ChangeComboList(CellView &v, int, QString &list)
+{
+    switch (v.mmc) {
+    case 8351:
+        if (v.row == 6)
+            list = v.Items({1, 3});
+        break;
+    default: break;
+    }
+}
+
 } // namespace mmc830

@@ -152,4 +152,5 @@ void RegisterMmc830Group()
     RegisterSheetTable(830, mmc830::Sheets830() + mmc830::Sheets834());
     EditableRules().Register(830, mmc830::EditableRule);
     PickListRules().Register(830, mmc830::PickList);
+    ComboListChanges().Register(830, mmc830::ChangeComboList);
 }

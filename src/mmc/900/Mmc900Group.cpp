@@ -1,10 +1,10 @@
 #include "mmc/900/Mmc900Group.h"
 
-#include "mmc/900/CellRules900.h"
 #include "mmc/900/CardPortGrid.h"
 #include "mmc/900/CardSlotRules.h"
 #include "mmc/900/CardTables.h"
 #include "mmc/900/CardView.h"
+#include "mmc/900/CellRules900.h"
 #include "platform/runtime/RuntimeError.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/selectors/GroupLists.h"
@@ -32,4 +32,5 @@ void RegisterMmc900Group()
     };
     Services().ShowCardView = [] { cards::ShowCardView(); };
     EditableRules().Register(900, mmc900::EditableRule);
+    OwnComboLists().Register(900, mmc900::OwnComboList);
 }

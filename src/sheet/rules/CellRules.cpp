@@ -32,6 +32,18 @@ GroupHooks<EveryCellEditableProc> &EveryCellEditable()
     return hooks;
 }
 
+GroupHooks<OwnComboListProc> &OwnComboLists()
+{
+    static GroupHooks<OwnComboListProc> hooks;
+    return hooks;
+}
+
+GroupHooks<ComboListChangeProc> &ComboListChanges()
+{
+    static GroupHooks<ComboListChangeProc> hooks;
+    return hooks;
+}
+
 namespace {
 
 // ---------------------------------------------------------------- editability
@@ -51,15 +63,9 @@ bool FindKeyPressRow(dao::Recordset &rs, qint16 mmc)
 
 // ---------------------------------------------------------------- combo lists
 
-QString StationList(CellView &v, const QString &param, qint16 tenant)
+QString StationList(const QString &param, qint16 tenant)
 {
     QString list;
-    if (v.mmc == 308)
-        list = GetLangText(10000);
-    else if (In(v.mmc, {224, 309, 408, 607, 714}))
-        list = GetLangText(10000) + QLatin1Char('|') + GetLangText(10001);
-    else if (v.mmc == 514)
-        list = GetLangText(10001);
     const QString criteria = QStringLiteral("mmc_no =") + QString::number(qint64(rules::WholeValue(param)));
     SqlText = QStringLiteral("SELECT * FROM LineType WHERE ") + criteria;
     dao::Recordset types = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
@@ -100,106 +106,9 @@ QString RangeList(CellView &v, int kind, const QString &param)
             if (!text.isEmpty())
                 list += QLatin1Char('|') + text;
         } else {
-            list += QLatin1Char('|') + QString::number(v.mmc == 505 && v.col == 0 ? n + 2000 : n);
+            list += QLatin1Char('|') + QString::number(n);
         }
     }
-    return list;
-}
-
-QString Mmc601List(CellView &v)
-{
-    switch (v.row) {
-    case 3:
-        if (runtime::Val(v.At(0, v.col)) == 0)
-            return v.Items({0, 5});
-        return v.Items({0, 1, 2, 3, 4, 5, 6});
-    case 4: {
-        const QString r3 = v.At(3, v.col);
-        if (r3 == v.Item(1) || r3 == v.Item(3) || r3 == v.Item(4) || r3 == v.Item(6))
-            return v.Items({10, 11});
-        if (r3 == v.Item(2) && CountryCode == 1)
-            return v.Items({10, 11});
-        return v.Items({10, 11, 12});
-    }
-    case 9:
-    case 10:
-    case 11: return v.Items({20, 21});
-    default: return QString();
-    }
-}
-
-// The card_define criterion of a slot row of the card configuration; "" for no list.
-QString CardCriterion(int row, qint16 cabinet)
-{
-    const int m = SystemModel;
-    if (Between(m, 9, 16)) {
-        switch (row) {
-        case 1: return QString();
-        case 2: return QStringLiteral("kind1 = 1");
-        case 3: return QStringLiteral("kind1 = 2");
-        case 9: return QStringLiteral("kind1 = 3 or kind1 = 5");
-        case 10: return QStringLiteral("kind1 = 4 or kind1 = 5");
-        default: return QStringLiteral("kind1 = 3");
-        }
-    }
-    if (Between(m, 5, 8) || Between(m, 34, 37)) {
-        if (Between(row, 1, 3))
-            return QStringLiteral("kind = 1 or kind = 2");
-        if (cabinet == 0) {
-            if (Between(row, 4, 8))
-                return QStringLiteral("kind = 2");
-            if (row == 9)
-                return QStringLiteral("kind = 3 or kind = 6");
-            if (row == 10)
-                return QStringLiteral("kind = 3 or kind = 5");
-            if (row == 11)
-                return QStringLiteral("kind = 3");
-            if (row == 12)
-                return QStringLiteral("kind = 4");
-        } else {
-            if (Between(row, 4, 9))
-                return QStringLiteral("kind = 2");
-            if (row == 10 || row == 12)
-                return QStringLiteral("kind = 3");
-            if (row == 11)
-                return QStringLiteral("kind = 3 or kind = 5");
-        }
-        return QString();
-    }
-    if (Between(m, 1, 4) || Between(m, 30, 33)) {
-        if (Between(row, 1, 3))
-            return QStringLiteral("kind = 1 or kind = 2");
-        if (Between(row, 4, 9))
-            return QStringLiteral("kind = 2");
-        if (row == 10)
-            return QStringLiteral("kind = 3 or kind = 4 or kind = 6");
-        if (row == 11)
-            return QStringLiteral("kind = 3 or kind = 4 ");
-        if (row == 12)
-            return QStringLiteral("kind >= 3 and kind <= 5");
-        return QString();
-    }
-    if (m == 21 && (row == 5 || row == 6))
-        return QStringLiteral("kind1 = ") + QString::number(row);
-    return QString();
-}
-
-QString Mmc999List(CellView &v, qint16 cabinet)
-{
-    if (v.col == 2)
-        return v.Items({0, 1});
-    if (v.col != 1)
-        return QString();
-    const QString criterion = CardCriterion(v.row, cabinet);
-    if (criterion.isEmpty())
-        return QString();
-    SqlText = QStringLiteral("SELECT * FROM card_define WHERE ") + criterion;
-    dao::Recordset cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    QString list = GetLangText(10000);
-    for (; !cards.EOF(); cards.MoveNext())
-        if (rules::RowApplies(cards))
-            list += QLatin1Char('|') + (dao::IsNull(cards.Value(1)) ? QString() : cards.Value(1).toString());
-    cards.Close();
     return list;
 }
 
@@ -358,33 +267,22 @@ void SetCellComboList(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 
     const qint16 tenant = rules::SelectorIndex(sheet.cboTenant);
     CellView v{sheet, mmc, row, col, rules::OpenItemTexts(mmc)};
     QString list;
-    if (mmc == 601) {
-        list = Mmc601List(v);
-    } else if (mmc == 999) {
-        list = Mmc999List(v, group);
+    const OwnComboListProc own = OwnComboLists().For(mmc);
+    if (std::optional<QString> ownList = own ? own(v, group) : std::nullopt) {
+        list = *ownList;
     } else {
         const QString param = runtime::Trim(rules::RuleParam(rule, position));
         const int kind = rules::RuleKind(rule, position);
         switch (kind) {
-        case 1: list = StationList(v, param, tenant); break;
+        case 1: list = StationList(param, tenant); break;
         case 2:
         case 3: list = RangeList(v, kind, param); break;
         default: break;
         }
         if (kind == 2)
             itemListCell = {&sheet, mmc, row, col};
-        if ((mmc == 115 || mmc == 1151) && col > 2 && col % 3 == 2) {
-            list = v.Left() == QLatin1String("/") ? QStringLiteral("Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec") : QString();
-        } else if (mmc == 804 && col == 1 && row == g.Rows() - 1) {
-            if (!Between(SystemModel, 9, 16))
-                list = v.Items({0, 1, 30});
-        } else if (mmc == 8351 && row == 6) {
-            list = v.Items({1, 3});
-        } else if (mmc == 761 && col == 1) {
-            list += QStringLiteral("|%"); // no kind (stored 255): what a new entry shows
-        } else if (mmc == 209 && col == 3 && !list.isEmpty()) {
-            list += QLatin1Char('|') + GetLangText(295); // the delay of a port without one: "No"
-        }
+        if (const ComboListChangeProc change = ComboListChanges().For(mmc))
+            change(v, kind, list);
     }
     g.SetComboList(list);
     v.items.Close();

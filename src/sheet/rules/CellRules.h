@@ -23,6 +23,14 @@ GroupHooks<EditableRuleProc> &EditableRules();
 // table says (a sheet whose rows are all its own entries).
 using EveryCellEditableProc = std::function<bool(qint16 mmc)>;
 GroupHooks<EveryCellEditableProc> &EveryCellEditable();
+// A group's own list for the editor of a cell whose BeforeEdit row names one (SetCellComboList), in
+// place of the row's; nothing to take the row's. `group` is the index the group selector shows.
+using OwnComboListProc = std::function<std::optional<QString>(CellView &cell, qint16 group)>;
+GroupHooks<OwnComboListProc> &OwnComboLists();
+// What a group makes of the list a BeforeEdit row of its sheet named, of row kind `kind` (1 the
+// station numbers, 2 item texts, 3 numbers): the list changed in place.
+using ComboListChangeProc = std::function<void(CellView &cell, int kind, QString &list)>;
+GroupHooks<ComboListChangeProc> &ComboListChanges();
 
 // Sets grdForm's Editable to 2 or 0 for cell (row, col): the default from the MMC's first applicable
 // KeyPressEdit row (kind digit above 0: editable; no applicable row leaves Editable as it was),
@@ -31,8 +39,8 @@ GroupHooks<EveryCellEditableProc> &EveryCellEditable();
 void DecideCellEditable(frmChild &sheet, qint16 mmc, qint32 row, qint32 col);
 
 // Sets grdForm's ComboList from the BeforeEdit row `rule` stands on (position: 1-based): station
-// numbers of a LineType row (kind 1), a range of item texts (2) or numbers (3), the lists of MMC 601
-// and 999, and the lists of MMC 115, 1151, 804 and 8351 that replace the table's.
+// numbers of a LineType row (kind 1), a range of item texts (2) or numbers (3), or the group's own
+// list (OwnComboLists); the group may change the row's list (ComboListChanges).
 void SetCellComboList(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 row, qint32 col, quint8 position);
 
 // True when cell (row, col) is the cell whose editor was last given a list of item texts, and `text`
