@@ -7,19 +7,44 @@ namespace mmc100 {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
-    const int col = v.col;
     switch (v.mmc) {
     case 102:
-        if (In(col, {9, 11, 13, 15}) && v.Left().isEmpty())
+        if (In(v.col, {9, 11, 13, 15}) && v.Left().isEmpty())
             return 0;
         break;
     case 1021:
-        if (In(col, {4, 6, 8, 10}) && v.Left().isEmpty())
+        if (In(v.col, {4, 6, 8, 10}) && v.Left().isEmpty())
             return 0;
         break;
     case 108:
     case 1081:
     case 1082: return 0;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+KindFourKeys KeyCharacters(qint16 mmc)
+{
+    switch (mmc) {
+    case 102:
+    case 105: return {.others = QStringLiteral("#*PFCpfc[]")};
+    default: return {};
+    }
+}
+
+std::optional<bool> CellChoiceExtras(CellChoices &c)
+{
+    switch (c.Sheet().MmcNumber()) {
+    case 1021: return c.ExtraPort() >= 0 && c.OfferPort(c.ExtraPort());
+    case 102:
+        if (c.Col() > 7)
+            return c.ExtraPort() >= 0 && c.OfferPort(c.ExtraPort());
+        break;
+    case 105:
+        if (c.Col() == 2)
+            return c.ExtraPort() >= 0 && c.OfferPort(c.ExtraPort());
+        break;
     default: break;
     }
     return std::nullopt;

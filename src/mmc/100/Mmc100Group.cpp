@@ -25,4 +25,6 @@ void RegisterMmc100Group()
                  {{1082}, [](A a) { Load1082(a.mmc, a.index1); }, {}},
              });
     EditableRules().Register(100, mmc100::EditableRule);
+    KindFourKeyRules().Register(100, mmc100::KeyCharacters);
+    CellChoiceRules().Register(100, mmc100::CellChoiceExtras);
 }

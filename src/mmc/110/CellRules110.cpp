@@ -5,21 +5,20 @@ namespace mmc110 {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
-    const int col = v.col;
     switch (v.mmc) {
     case 112:
         // The alarm the model lacks (models 17 to 29): its hidden columns are never saved.
-        if (v.Grid().ColHidden(col))
+        if (v.Grid().ColHidden(v.col))
             return 0;
         break;
     case 115:
     case 1151:
         // Entries the model lacks: hidden by the loader, never saved.
-        if (v.Grid().ColHidden(col))
+        if (v.Grid().ColHidden(v.col))
             return 0;
-        if (v.mmc == 1151 && col == 3)
+        if (v.mmc == 1151 && v.col == 3)
             return Exactly(v.Value(2) > 15);
-        if (col > 3 && (col % 3 == 0 || col % 3 == 2))
+        if (v.col > 3 && (v.col % 3 == 0 || v.col % 3 == 2))
             return Exactly(!v.Left().isEmpty());
         break;
     default: break;
@@ -29,11 +28,10 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
 
 void ChangeComboList(CellView &v, int, QString &list)
 {
-    const int col = v.col;
     switch (v.mmc) {
     case 115:
     case 1151:
-        if (col > 2 && col % 3 == 2)
+        if (v.col > 2 && v.col % 3 == 2)
             list = v.Left() == QLatin1String("/") ? QStringLiteral("Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec") : QString();
         break;
     default: break;

@@ -16,4 +16,16 @@ void ChangeComboList(CellView &v, int kind, QString &list)
     }
 }
 
+std::optional<bool> CellChoiceExtras(CellChoices &c)
+{
+    switch (c.Sheet().MmcNumber()) {
+    case 224:
+        if (c.Col() == 1)
+            return c.OfferPorts(QStringLiteral("SELECT * FROM 724 WHERE device = 18"));
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
 } // namespace mmc210

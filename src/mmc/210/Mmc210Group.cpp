@@ -24,4 +24,5 @@ void RegisterMmc210Group()
              });
     mmc210::RegisterMmc222Rule();
     ComboListChanges().Register(210, mmc210::ChangeComboList);
+    CellChoiceRules().Register(210, mmc210::CellChoiceExtras);
 }

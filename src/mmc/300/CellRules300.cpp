@@ -28,10 +28,9 @@ std::optional<int> Mmc306Rule(CellView &v, qint16 tenant)
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16 tenant)
 {
-    const int col = v.col;
     switch (v.mmc) {
     case 306:
-        if (col == 3)
+        if (v.col == 3)
             return Mmc306Rule(v, tenant);
         break;
     default: break;
@@ -55,6 +54,50 @@ void ChangeComboList(CellView &v, int kind, QString &list)
         break;
     default: break;
     }
+}
+
+KindFourKeys KeyCharacters(qint16 mmc)
+{
+    switch (mmc) {
+    case 306: return {.others = QStringLiteral("#*PFCpfc[]")};
+    default: return {};
+    }
+}
+
+std::optional<bool> CellChoiceExtras(CellChoices &choices)
+{
+    switch (choices.Sheet().MmcNumber()) {
+    case 306:
+        if (choices.Col() == 2)
+            return choices.ExtraPort() >= 0 && choices.OfferPort(choices.ExtraPort());
+        break;
+    case 303: {
+        // Values already used in the sheet are not offered again.
+        grid::FlexGrid &g = *choices.Sheet().grdForm;
+        const int col = choices.Col();
+        const int row = choices.Row();
+        QStringList &entries = choices.Entries();
+        QStringList unused;
+        for (const QString &e : std::as_const(entries)) {
+            bool used = false;
+            if (col == 0) {
+                for (int c = 0; c <= 4 && !used && c < g.Cols(); ++c)
+                    used = g.FindRow(e, -1, c) >= 0;
+            } else {
+                used = g.FindRow(e, -1, 0) >= 0;
+                for (int c = 0; c <= 4 && !used && c < g.Cols(); ++c)
+                    if (c != col)
+                        used = g.FindRow(e, row, c) >= 0;
+            }
+            if (!used)
+                unused << e;
+        }
+        entries = unused;
+        return false;
+    }
+    default: break;
+    }
+    return std::nullopt;
 }
 
 } // namespace mmc300

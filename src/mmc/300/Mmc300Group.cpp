@@ -39,6 +39,10 @@ void RegisterMmc300Group()
     EditableRules().Register(310, mmc300::EditableRule);
     ComboListChanges().Register(300, mmc300::ChangeComboList);
     ComboListChanges().Register(310, mmc300::ChangeComboList);
+    KindFourKeyRules().Register(300, mmc300::KeyCharacters);
+    KindFourKeyRules().Register(310, mmc300::KeyCharacters);
+    CellChoiceRules().Register(300, mmc300::CellChoiceExtras);
+    CellChoiceRules().Register(310, mmc300::CellChoiceExtras);
 }
 
 namespace mmc300 {

@@ -7,10 +7,9 @@ namespace mmc400 {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
-    const int col = v.col;
     switch (v.mmc) {
     case 411:
-        if (col == 3) {
+        if (v.col == 3) {
             const QString t = v.Text(2);
             if (CountryCode == 0 || CountryCode == 1)
                 return Exactly(t == v.Item(2) || t == v.Item(3));
@@ -18,7 +17,7 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
         }
         break;
     case 416:
-        if (col == 3 && v.Text(2) != QLatin1String("Follow Trunk Ring"))
+        if (v.col == 3 && v.Text(2) != QLatin1String("Follow Trunk Ring"))
             return 0;
         break;
     case 409: return 0;
@@ -29,14 +28,12 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
 
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 {
-    const int row = c.row;
-    const int col = c.col;
     switch (mmc) {
     case 411:
-        if (col == 2)
+        if (c.col == 2)
             return ItemSpan(c, 0, 4);
-        if (col == 3) {
-            const QString shown = c.Text(row, 2);
+        if (c.col == 3) {
+            const QString shown = c.Text(c.row, 2);
             if (CountryCode != 0 && CountryCode != 1) {
                 if (shown == c.T(0))
                     return ItemSpan(c, 10, 12);

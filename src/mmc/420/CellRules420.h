@@ -10,4 +10,6 @@ std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant);
 // The list a cell's editor offers (the rule MMC `mmc`), "" for none; nothing to take the BeforeEdit
 // rule table's.
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c);
+// What a cell of key rule kind 4 takes on the sheet.
+KindFourKeys KeyCharacters(qint16 mmc);
 } // namespace mmc420

@@ -51,4 +51,6 @@ void RegisterMmc420Group()
     EditableRules().Register(430, mmc420::EditableRule);
     PickListRules().Register(420, mmc420::PickList);
     PickListRules().Register(430, mmc420::PickList);
+    KindFourKeyRules().Register(420, mmc420::KeyCharacters);
+    KindFourKeyRules().Register(430, mmc420::KeyCharacters);
 }

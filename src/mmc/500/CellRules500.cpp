@@ -7,19 +7,18 @@ namespace mmc500 {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
-    const int col = v.col;
     switch (v.mmc) {
     case 506:
-        if (col > 2 && v.Text(2) == v.Item(1))
+        if (v.col > 2 && v.Text(2) == v.Item(1))
             return 0;
         break;
     case 511:
-        if (col > 0 && v.Text(0) == v.Item(1))
+        if (v.col > 0 && v.Text(0) == v.Item(1))
             return 0;
         break;
     case 512:
     case 513:
-        if (col == 2)
+        if (v.col == 2)
             return Exactly(!v.Text(1).isEmpty());
         break;
     default: break;
@@ -29,11 +28,10 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
 
 void ChangeComboList(CellView &v, int kind, QString &list)
 {
-    const int col = v.col;
     switch (v.mmc) {
     case 505:
         // The numbers of the first column are entries from 2000.
-        if (kind == 3 && col == 0) {
+        if (kind == 3 && v.col == 0) {
             QStringList numbers = list.split(QLatin1Char('|'));
             for (qsizetype i = 1; i < numbers.size(); ++i)
                 numbers[i] = QString::number(numbers[i].toInt() + 2000);

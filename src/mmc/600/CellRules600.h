@@ -14,4 +14,6 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c);
 void ChangeComboList(CellView &v, int kind, QString &list);
 // The sheet's own list for a cell's editor in place of the BeforeEdit row's; nothing to take the row's.
 std::optional<QString> OwnComboList(CellView &v, qint16 group);
+// What a cell of key rule kind 4 takes on the sheet.
+KindFourKeys KeyCharacters(qint16 mmc);
 } // namespace mmc600

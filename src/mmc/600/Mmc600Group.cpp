@@ -34,6 +34,7 @@ void RegisterMmc600Group()
     PickListRules().Register(600, mmc600::PickList);
     OwnComboLists().Register(600, mmc600::OwnComboList);
     ComboListChanges().Register(600, mmc600::ChangeComboList);
+    KindFourKeyRules().Register(600, mmc600::KeyCharacters);
 }
 
 namespace mmc600 {

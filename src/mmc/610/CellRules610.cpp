@@ -5,10 +5,9 @@ namespace mmc610 {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
-    const int row = v.row;
     switch (v.mmc) {
     case 615:
-        if (row > 24)
+        if (v.row > 24)
             return 2;
         break;
     default: break;

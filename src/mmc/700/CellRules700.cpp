@@ -11,33 +11,31 @@ namespace mmc700 {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
-    const int row = v.row;
-    const int col = v.col;
     switch (v.mmc) {
     case 707:
-        if (col == 2)
+        if (v.col == 2)
             return Exactly(!v.Text(1).isEmpty());
         break;
     case 715:
-        if (row > 24)
+        if (v.row > 24)
             return 2;
         break;
     case 702:
     case 703:
-        if (col >= 2)
+        if (v.col >= 2)
             return Exactly(!v.Text(1).isEmpty());
         break;
     case 710:
-        if (col == 2 || col == 3)
+        if (v.col == 2 || v.col == 3)
             return Exactly(!v.Text(1).isEmpty());
         break;
     case 711:
-        if (col % 3 == 2)
+        if (v.col % 3 == 2)
             return Exactly(!v.Left().isEmpty());
         break;
     case 714:
-        if (col >= 3)
-            return v.Text(1).isEmpty() ? 0 : Exactly(!In(col, {4, 6, 8, 10, 12}));
+        if (v.col >= 3)
+            return v.Text(1).isEmpty() ? 0 : Exactly(!In(v.col, {4, 6, 8, 10, 12}));
         break;
     default: break;
     }
@@ -51,20 +49,18 @@ bool EveryCellEditable(qint16 mmc)
 
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 {
-    const int row = c.row;
-    const int col = c.col;
     switch (mmc) {
     case 701:
-        if (col == 2) {
+        if (c.col == 2) {
             const double marker = (SystemModel >= 30 && SystemModel <= 37) ? 248 : 240;
-            return c.Number(row, 0) == marker ? ItemSpan(c, 10, 17) : Items(c, {0, 1});
+            return c.Number(c.row, 0) == marker ? ItemSpan(c, 10, 17) : Items(c, {0, 1});
         }
         return std::nullopt;
     case 716:
         switch (c.sheet.cboGroup->currentIndex()) {
         case -1:
         case 0: return Items(c, {10, 11});
-        case 1: return col == 2 ? ItemSpan(c, 20, 23) : QString();
+        case 1: return c.col == 2 ? ItemSpan(c, 20, 23) : QString();
         case 3: return QStringLiteral("1|2|3|4");
         default: return QString();
         }
@@ -82,6 +78,30 @@ void ChangeComboList(CellView &v, int kind, QString &list)
         break;
     default: break;
     }
+}
+
+KindFourKeys KeyCharacters(qint16 mmc)
+{
+    switch (mmc) {
+    case 705: return {.others = QStringLiteral("#*PFCpfc[]")};
+    case 702:
+    case 703: return {.others = QStringLiteral("*XYZExyze")};
+    case 713: return {.others = QStringLiteral("#*Pp")};
+    case 714: return {.others = QStringLiteral("#*BbDd")};
+    default: return {};
+    }
+}
+
+std::optional<bool> CellChoiceExtras(CellChoices &c)
+{
+    switch (c.Sheet().MmcNumber()) {
+    case 705:
+        if (c.Col() == 2)
+            return c.ExtraPort() >= 0 && c.OfferPort(c.ExtraPort());
+        break;
+    default: break;
+    }
+    return std::nullopt;
 }
 
 } // namespace mmc700

@@ -3,6 +3,7 @@
 // (sheet/rules/CellRules.h).
 #include "sheet/events/PickLists.h"
 #include "sheet/rules/CellRules.h"
+#include "sheet/rules/CellSelection.h"
 
 namespace mmc700 {
 // Whether a cell may be edited: 2 or 0, or nothing to keep the key rule table's default.
@@ -14,4 +15,8 @@ bool EveryCellEditable(qint16 mmc);
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c);
 // Changes the list a BeforeEdit row of the sheet named (row kind `kind`).
 void ChangeComboList(CellView &v, int kind, QString &list);
+// What a cell of key rule kind 4 takes on the sheet.
+KindFourKeys KeyCharacters(qint16 mmc);
+// What a cell of the sheet offers besides the values of its list kind; nothing to go on with the kind's.
+std::optional<bool> CellChoiceExtras(CellChoices &c);
 } // namespace mmc700

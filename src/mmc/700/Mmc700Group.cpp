@@ -39,4 +39,8 @@ void RegisterMmc700Group()
     PickListRules().Register(710, mmc700::PickList);
     ComboListChanges().Register(700, mmc700::ChangeComboList);
     ComboListChanges().Register(710, mmc700::ChangeComboList);
+    KindFourKeyRules().Register(700, mmc700::KeyCharacters);
+    KindFourKeyRules().Register(710, mmc700::KeyCharacters);
+    CellChoiceRules().Register(700, mmc700::CellChoiceExtras);
+    CellChoiceRules().Register(710, mmc700::CellChoiceExtras);
 }

@@ -42,18 +42,17 @@ std::optional<int> KeyFeatureRule(CellView &v)
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
-    const int col = v.col;
     switch (v.mmc) {
     case 728:
-        if (col == 2)
+        if (v.col == 2)
             return Exactly(!v.Text(1).isEmpty());
         break;
     case 722:
     case 723:
-        if (col == 2)
+        if (v.col == 2)
             return KeyFeatureRule(v);
         break;
-    case 724: return (col == 5 || col == 6) ? Exactly(v.Value(1) != 31) : 0;
+    case 724: return (v.col == 5 || v.col == 6) ? Exactly(v.Value(1) != 31) : 0;
     case 727: return 0;
     default: break;
     }
@@ -75,17 +74,39 @@ QString FeatureOptions(const PickListCell &c)
 
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 {
-    const int row = c.row;
-    const int col = c.col;
     switch (mmc) {
     case 722:
-    case 723: return col == 2 ? FeatureOptions(c) : QString();
+    case 723: return c.col == 2 ? FeatureOptions(c) : QString();
     case 725:
-        if (row == 25)
+        if (c.row == 25)
             return Items(c, {0, 1});
         return std::nullopt;
     default: return std::nullopt;
     }
+}
+
+KindFourKeys KeyCharacters(qint16 mmc)
+{
+    switch (mmc) {
+    case 726: return {.others = QStringLiteral("#*ABCabc")};
+    default: return {};
+    }
+}
+
+bool TakesKey(const grid::FlexGrid &g, qint16 mmc, qint32 row, qint32 col, int kind, QChar key, const QString &editText)
+{
+    // A page code of 722 and 723 starts with "*" where the cell on its left names a page.
+    if (kind == 2 && (mmc == 722 || mmc == 723) && key == QLatin1Char('*') && editText.isEmpty() && col > 0) {
+        const QString left = runtime::Trim(g.TextMatrix(row, col - 1));
+        return left == QLatin1String("PAGE") || left == QLatin1String("Page") || left == QLatin1String("MMPG") ||
+               left == QLatin1String("MM Page");
+    }
+    return false;
+}
+
+bool ShowsTenantOneNumbers(qint16 mmc)
+{
+    return mmc == 722 || mmc == 723;
 }
 
 } // namespace mmc720

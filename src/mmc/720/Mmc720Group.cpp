@@ -21,6 +21,9 @@ void RegisterMmc720Group()
                             });
     EditableRules().Register(720, mmc720::EditableRule);
     PickListRules().Register(720, mmc720::PickList);
+    KindFourKeyRules().Register(720, mmc720::KeyCharacters);
+    ExtraKeyRules().Register(720, mmc720::TakesKey);
+    TenantOneNumbers().Register(720, mmc720::ShowsTenantOneNumbers);
 }
 
 namespace mmc720 {

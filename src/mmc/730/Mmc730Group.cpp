@@ -56,4 +56,10 @@ void RegisterMmc730Group()
     ComboListChanges().Register(730, mmc730::ChangeComboList);
     ComboListChanges().Register(740, mmc730::ChangeComboList);
     ComboListChanges().Register(750, mmc730::ChangeComboList);
+    KindFourKeyRules().Register(730, mmc730::KeyCharacters);
+    KindFourKeyRules().Register(740, mmc730::KeyCharacters);
+    KindFourKeyRules().Register(750, mmc730::KeyCharacters);
+    CellChoiceRules().Register(730, mmc730::CellChoiceExtras);
+    CellChoiceRules().Register(740, mmc730::CellChoiceExtras);
+    CellChoiceRules().Register(750, mmc730::CellChoiceExtras);
 }

@@ -7,12 +7,11 @@ namespace mmc830 {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
-    const int row = v.row;
-    if (v.mmc >= 8370 && v.mmc <= 8375 && v.Grid().RowHidden(row))
-        return 0; // a row the item shown does not have
+    if (v.mmc >= 8370 && v.mmc <= 8375 && v.Grid().RowHidden(v.row))
+        return 0; // a v.row the item shown does not have
     switch (v.mmc) {
     case 837:
-        if (row >= 26)
+        if (v.row >= 26)
             return 2;
         break;
     default: break;
@@ -22,20 +21,19 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
 
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 {
-    const int row = c.row;
     switch (mmc) {
     case 8351:
         if (UsesRowRules(mmc))
-            return RowRuleComboList(c.sheet, c.items, row);
+            return RowRuleComboList(c.sheet, c.items, c.row);
         return std::nullopt;
     case 837:
-        if (row == 25)
+        if (c.row == 25)
             return Items(c, {45, 46});
-        if (row == 26)
+        if (c.row == 26)
             return Items(c, {50, 51});
-        if (row == 28)
+        if (c.row == 28)
             return Items(c, {55, 56});
-        if (row == 27 || row > 28)
+        if (c.row == 27 || c.row > 28)
             return QString();
         return std::nullopt;
     default: return std::nullopt;
@@ -50,6 +48,15 @@ void ChangeComboList(CellView &v, int, QString &list)
             list = v.Items({1, 3});
         break;
     default: break;
+    }
+}
+
+KindFourKeys KeyCharacters(qint16 mmc)
+{
+    switch (mmc) {
+    case 8311: return {.others = QStringLiteral("ABCDEFabcdef")};
+    case 835: return {.others = std::nullopt, .binaryDigits = true};
+    default: return {};
     }
 }
 

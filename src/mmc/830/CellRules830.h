@@ -12,4 +12,6 @@ std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant);
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c);
 // Changes the list a BeforeEdit row of the sheet named (row kind `kind`).
 void ChangeComboList(CellView &v, int kind, QString &list);
+// What a cell of key rule kind 4 takes on the sheet.
+KindFourKeys KeyCharacters(qint16 mmc);
 } // namespace mmc830

@@ -153,4 +153,5 @@ void RegisterMmc830Group()
     EditableRules().Register(830, mmc830::EditableRule);
     PickListRules().Register(830, mmc830::PickList);
     ComboListChanges().Register(830, mmc830::ChangeComboList);
+    KindFourKeyRules().Register(830, mmc830::KeyCharacters);
 }

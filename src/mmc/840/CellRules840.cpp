@@ -8,21 +8,19 @@ namespace mmc840 {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
-    const int row = v.row;
-    const int col = v.col;
     switch (v.mmc) {
     case 840:
-        if (col == 12 || col == 13)
+        if (v.col == 12 || v.col == 13)
             return 0;
         break;
     case 841:
-        if (row > 18)
+        if (v.row > 18)
             return 2;
         break;
     case 849:
-        if (col == 2)
+        if (v.col == 2)
             return Exactly(v.Value(0) == 0);
-        if (col == 3)
+        if (v.col == 3)
             return Exactly(v.Value(0) != 0);
         break;
     default: break;
@@ -32,19 +30,28 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
 
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 {
-    const int row = c.row;
     switch (mmc) {
     case 841:
         if (UsesRowRules(mmc))
-            return RowRuleComboList(c.sheet, c.items, row);
+            return RowRuleComboList(c.sheet, c.items, c.row);
         return std::nullopt;
     case 847:
         // The state of an entry: on (item 1) or off, which the sheet shows as language text 10000
         // and the save stores as 0.
-        if (row == 1)
+        if (c.row == 1)
             return Items(c, {1}) + QLatin1Char('|') + GetLangText(10000);
         return std::nullopt;
     default: return std::nullopt;
+    }
+}
+
+KindFourKeys KeyCharacters(qint16 mmc)
+{
+    switch (mmc) {
+    case 840:
+    case 846:
+    case 8451: return {.others = QStringLiteral("ABCDEFabcdef")};
+    default: return {};
     }
 }
 

@@ -20,4 +20,5 @@ void RegisterMmc840Group()
                             });
     EditableRules().Register(840, mmc840::EditableRule);
     PickListRules().Register(840, mmc840::PickList);
+    KindFourKeyRules().Register(840, mmc840::KeyCharacters);
 }

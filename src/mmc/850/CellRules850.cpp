@@ -7,23 +7,21 @@ namespace mmc850 {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
-    const int row = v.row;
-    const int col = v.col;
     switch (v.mmc) {
     case 854:
-        if (col == 2)
+        if (v.col == 2)
             return Exactly(!v.Text(1).isEmpty());
         break;
     case 853: {
         const QString shown = runtime::Trim(v.sheet.cboGroup->currentText());
         if (shown == v.Item(6) || shown == v.Item(4))
-            return Exactly(row % 4 == 1);
+            return Exactly(v.row % 4 == 1);
         if (shown == v.Item(5))
-            return Exactly(row % 8 == 1);
+            return Exactly(v.row % 8 == 1);
         break;
     }
     case 860:
-        if (row >= 9)
+        if (v.row >= 9)
             return 2;
         break;
     case 850:
@@ -37,12 +35,11 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
 
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 {
-    const int row = c.row;
     switch (mmc) {
     case 860:
-        if (row >= 10 && row <= 24)
+        if (c.row >= 10 && c.row <= 24)
             return Items(c, {0, 1});
-        if (row >= 25)
+        if (c.row >= 25)
             return Items(c, {15, 16});
         return std::nullopt;
     default: return std::nullopt;

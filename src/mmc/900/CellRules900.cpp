@@ -9,13 +9,12 @@ namespace mmc900 {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
-    const int row = v.row;
     switch (v.mmc) {
     case 999:
         if (Between(SystemModel, 9, 16))
-            return Exactly(row != 1);
+            return Exactly(v.row != 1);
         if (SystemModel == 21)
-            return Exactly(row >= 5);
+            return Exactly(v.row >= 5);
         if (SystemModel == 17 || SystemModel == 18)
             return 0;
         return 2;

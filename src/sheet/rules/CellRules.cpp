@@ -15,7 +15,6 @@
 #include "shell/common/NotSet.h"
 
 #include <QComboBox>
-#include <QHash>
 
 #include <algorithm>
 #include <optional>
@@ -41,6 +40,18 @@ GroupHooks<OwnComboListProc> &OwnComboLists()
 GroupHooks<ComboListChangeProc> &ComboListChanges()
 {
     static GroupHooks<ComboListChangeProc> hooks;
+    return hooks;
+}
+
+GroupHooks<KindFourKeysProc> &KindFourKeyRules()
+{
+    static GroupHooks<KindFourKeysProc> hooks;
+    return hooks;
+}
+
+GroupHooks<ExtraKeyProc> &ExtraKeyRules()
+{
+    static GroupHooks<ExtraKeyProc> hooks;
     return hooks;
 }
 
@@ -114,29 +125,12 @@ QString RangeList(CellView &v, int kind, const QString &param)
 
 // ---------------------------------------------------------------- key filter
 
-// Characters that kind 4 accepts besides the digits, by MMC; an MMC not listed accepts every one.
-const QHash<qint16, QString> &Kind4Characters()
+// What kind 4 takes on the sheet of the MMC, as its group says; every character when it says nothing.
+KindFourKeys KindFourKeysOf(qint16 mmc)
 {
-    static const QHash<qint16, QString> table = [] {
-        QHash<qint16, QString> t;
-        for (qint16 m : {102, 105, 306, 705})
-            t.insert(m, QStringLiteral("#*PFCpfc[]"));
-        t.insert(420, QStringLiteral("#*AaCc"));
-        t.insert(607, QStringLiteral("#*Pp"));
-        t.insert(733, QStringLiteral("#*Pp"));
-        for (qint16 m : {702, 703, 730})
-            t.insert(m, QStringLiteral("*XYZExyze"));
-        t.insert(713, QStringLiteral("#*Pp"));
-        t.insert(761, QStringLiteral(".")); // a rate with its two decimals, as the cell shows it
-        t.insert(714, QStringLiteral("#*BbDd"));
-        t.insert(726, QStringLiteral("#*ABCabc"));
-        t.insert(732, QStringLiteral("#*BbCcDdPp"));
-        for (qint16 m : {840, 846, 8451})
-            t.insert(m, QStringLiteral("ABCDEFabcdef"));
-        t.insert(8311, QStringLiteral("ABCDEFabcdef"));
-        return t;
-    }();
-    return table;
+    if (const KindFourKeysProc keys = KindFourKeyRules().For(mmc))
+        return keys(mmc);
+    return {};
 }
 
 bool IsDigit(qint16 key)
@@ -153,11 +147,10 @@ bool KindTakesKey(int kind, qint16 mmc, QChar key)
     case 3: return digit || key == QLatin1Char('#') || key == QLatin1Char('*');
     case 5: return digit || key == QLatin1Char('.'); // an address: twelve digits, or the dotted form the cell shows
     case 4: {
+        const KindFourKeys keys = KindFourKeysOf(mmc);
         if (digit)
-            return mmc != 835 || key == QLatin1Char('0') || key == QLatin1Char('1');
-        const auto it = Kind4Characters().constFind(mmc);
-        return (it == Kind4Characters().constEnd() || it->contains(key)) &&
-               !(mmc == 761 && CountryCode == 13); // rates there are whole numbers
+            return !keys.binaryDigits || key == QLatin1Char('0') || key == QLatin1Char('1');
+        return !keys.others || keys.others->contains(key);
     }
     default: return true;
     }
@@ -171,14 +164,14 @@ QString KindTakes(int kind, qint16 mmc)
     case 3: return QStringLiteral("digits, # and *");
     case 5: return QStringLiteral("digits and dots");
     case 4: {
-        const QString digits = mmc == 835 ? QStringLiteral("the digits 0 and 1") : QStringLiteral("digits");
-        const auto it = Kind4Characters().constFind(mmc);
-        if (it == Kind4Characters().constEnd())
+        const KindFourKeys keys = KindFourKeysOf(mmc);
+        const QString digits = keys.binaryDigits ? QStringLiteral("the digits 0 and 1") : QStringLiteral("digits");
+        if (!keys.others)
             return QStringLiteral("any character");
-        if (mmc == 761 && CountryCode == 13)
+        if (keys.others->isEmpty())
             return digits;
         QStringList others;
-        for (const QChar c : *it)
+        for (const QChar c : *keys.others)
             others << QString(c);
         return QStringLiteral("%1 and %2").arg(digits, others.join(QLatin1Char(' ')));
     }
@@ -330,12 +323,9 @@ void FilterKeyPress(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, qint16 
     }
     const QChar key = QChar(ushort(keyAscii));
     bool accepted = KindTakesKey(kind, mmc, key);
-    // A page code of 722 and 723 starts with "*" where the cell on its left names a page.
-    if (!accepted && kind == 2 && (mmc == 722 || mmc == 723) && key == QLatin1Char('*') && editText.isEmpty() && col > 0) {
-        const QString left = runtime::Trim(g.TextMatrix(row, col - 1));
-        accepted = left == QLatin1String("PAGE") || left == QLatin1String("Page") || left == QLatin1String("MMPG") ||
-                   left == QLatin1String("MM Page");
-    }
+    if (!accepted)
+        if (const ExtraKeyProc extra = ExtraKeyRules().For(mmc))
+            accepted = extra(g, mmc, row, col, kind, key, editText);
     if (!accepted)
         keyAscii = 0;
 }

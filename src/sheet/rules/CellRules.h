@@ -31,6 +31,18 @@ GroupHooks<OwnComboListProc> &OwnComboLists();
 // station numbers, 2 item texts, 3 numbers): the list changed in place.
 using ComboListChangeProc = std::function<void(CellView &cell, int kind, QString &list)>;
 GroupHooks<ComboListChangeProc> &ComboListChanges();
+// What a cell of key rule kind 4 (digits and the sheet's characters) of a group's sheet takes.
+struct KindFourKeys {
+    std::optional<QString> others; // the characters it takes besides the digits; nothing: every one
+    bool binaryDigits = false;     // of the digits only 0 and 1
+};
+using KindFourKeysProc = std::function<KindFourKeys(qint16 mmc)>;
+GroupHooks<KindFourKeysProc> &KindFourKeyRules();
+// Whether a cell of a group's sheet takes a key its key rule (of kind `kind`) refuses, by what the
+// grid shows around it; `editText` is what the editor holds before the key.
+using ExtraKeyProc = std::function<bool(const grid::FlexGrid &grid, qint16 mmc, qint32 row, qint32 col, int kind, QChar key,
+                                        const QString &editText)>;
+GroupHooks<ExtraKeyProc> &ExtraKeyRules();
 
 // Sets grdForm's Editable to 2 or 0 for cell (row, col): the default from the MMC's first applicable
 // KeyPressEdit row (kind digit above 0: editable; no applicable row leaves Editable as it was),
