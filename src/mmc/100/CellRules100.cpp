@@ -26,11 +26,9 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
 
 KindFourKeys KeyCharacters(qint16 mmc)
 {
-    switch (mmc) {
-    case 102:
-    case 105: return {.others = QStringLiteral("#*PFCpfc[]")};
-    default: return {};
-    }
+    if (mmc == 102 || mmc == 105)
+        return {.others = QStringLiteral("#*PFCpfc[]")};
+    return {};
 }
 
 std::optional<bool> CellChoiceExtras(CellChoices &c)

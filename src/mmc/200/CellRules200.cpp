@@ -6,12 +6,9 @@
 namespace mmc200 {
 void ChangeComboList(CellView &v, int, QString &list)
 {
-    switch (v.mmc) {
-    case 209:
+    if (v.mmc == 209) {
         if (v.col == 3 && !list.isEmpty())
             list += QLatin1Char('|') + GetLangText(295); // the delay of a port without one: "No"
-        break;
-    default: break;
     }
 }
 

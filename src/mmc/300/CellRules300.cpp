@@ -28,12 +28,9 @@ std::optional<int> Mmc306Rule(CellView &v, qint16 tenant)
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16 tenant)
 {
-    switch (v.mmc) {
-    case 306:
+    if (v.mmc == 306) {
         if (v.col == 3)
             return Mmc306Rule(v, tenant);
-        break;
-    default: break;
     }
     return std::nullopt;
 }
@@ -58,10 +55,9 @@ void ChangeComboList(CellView &v, int kind, QString &list)
 
 KindFourKeys KeyCharacters(qint16 mmc)
 {
-    switch (mmc) {
-    case 306: return {.others = QStringLiteral("#*PFCpfc[]")};
-    default: return {};
-    }
+    if (mmc == 306)
+        return {.others = QStringLiteral("#*PFCpfc[]")};
+    return {};
 }
 
 std::optional<bool> CellChoiceExtras(CellChoices &choices)

@@ -28,8 +28,7 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
 
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 {
-    switch (mmc) {
-    case 411:
+    if (mmc == 411) {
         if (c.col == 2)
             return ItemSpan(c, 0, 4);
         if (c.col == 3) {
@@ -44,8 +43,8 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
             return shown != c.T(4) ? ItemSpan(c, 10, 12) : QString();
         }
         return QString();
-    default: return std::nullopt;
     }
+    return std::nullopt;
 }
 
 } // namespace mmc400

@@ -46,10 +46,9 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 
 KindFourKeys KeyCharacters(qint16 mmc)
 {
-    switch (mmc) {
-    case 420: return {.others = QStringLiteral("#*AaCc")};
-    default: return {};
-    }
+    if (mmc == 420)
+        return {.others = QStringLiteral("#*AaCc")};
+    return {};
 }
 
 } // namespace mmc420

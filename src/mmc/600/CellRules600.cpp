@@ -30,26 +30,22 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
 
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 {
-    switch (mmc) {
-    case 6011:
+    if (mmc == 6011) {
         if (c.row == 3)
             return c.Number(0, c.col) == 3 ? Items(c, {0, 1, 4}) : Items(c, {0, 1});
         if (c.row == 4)
             return c.Text(3, c.col) == c.T(0) ? Items(c, {10, 11, 12}) : Items(c, {10, 11});
         return QString();
-    default: return std::nullopt;
     }
+    return std::nullopt;
 }
 
 void ChangeComboList(CellView &v, int kind, QString &list)
 {
-    switch (v.mmc) {
-    case 607:
+    if (v.mmc == 607) {
         // The station list opens with "None" and "All".
         if (kind == 1)
             list.prepend(GetLangText(10000) + QLatin1Char('|') + GetLangText(10001));
-        break;
-    default: break;
     }
 }
 
@@ -88,10 +84,9 @@ std::optional<QString> OwnComboList(CellView &v, qint16)
 
 KindFourKeys KeyCharacters(qint16 mmc)
 {
-    switch (mmc) {
-    case 607: return {.others = QStringLiteral("#*Pp")};
-    default: return {};
-    }
+    if (mmc == 607)
+        return {.others = QStringLiteral("#*Pp")};
+    return {};
 }
 
 } // namespace mmc600

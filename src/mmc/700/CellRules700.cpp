@@ -70,13 +70,10 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 
 void ChangeComboList(CellView &v, int kind, QString &list)
 {
-    switch (v.mmc) {
-    case 714:
+    if (v.mmc == 714) {
         // The station list opens with "None" and "All".
         if (kind == 1)
             list.prepend(GetLangText(10000) + QLatin1Char('|') + GetLangText(10001));
-        break;
-    default: break;
     }
 }
 
@@ -94,12 +91,9 @@ KindFourKeys KeyCharacters(qint16 mmc)
 
 std::optional<bool> CellChoiceExtras(CellChoices &c)
 {
-    switch (c.Sheet().MmcNumber()) {
-    case 705:
+    if (c.Sheet().MmcNumber() == 705) {
         if (c.Col() == 2)
             return c.ExtraPort() >= 0 && c.OfferPort(c.ExtraPort());
-        break;
-    default: break;
     }
     return std::nullopt;
 }

@@ -87,10 +87,9 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 
 KindFourKeys KeyCharacters(qint16 mmc)
 {
-    switch (mmc) {
-    case 726: return {.others = QStringLiteral("#*ABCabc")};
-    default: return {};
-    }
+    if (mmc == 726)
+        return {.others = QStringLiteral("#*ABCabc")};
+    return {};
 }
 
 bool TakesKey(const grid::FlexGrid &g, qint16 mmc, qint32 row, qint32 col, int kind, QChar key, const QString &editText)

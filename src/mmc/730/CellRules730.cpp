@@ -39,25 +39,21 @@ bool EveryCellEditable(qint16 mmc)
 
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 {
-    switch (mmc) {
-    case 7531:
+    if (mmc == 7531) {
         // The cabinet and the slot are numbers the user types; the summary and the flags offer No and
         // Yes, and where a record without flags shows "None" that too.
         if (c.col < 2)
             return QString();
         return c.Text(c.row, c.col) == QStringLiteral("None") ? QStringLiteral("None|No|Yes") : QStringLiteral("No|Yes");
-    default: return std::nullopt;
     }
+    return std::nullopt;
 }
 
 void ChangeComboList(CellView &v, int kind, QString &list)
 {
-    switch (v.mmc) {
-    case 761:
+    if (v.mmc == 761) {
         if (v.col == 1)
             list += QStringLiteral("|%"); // no kind (stored 255): what a new entry shows
-        break;
-    default: break;
     }
 }
 
@@ -76,12 +72,9 @@ KindFourKeys KeyCharacters(qint16 mmc)
 
 std::optional<bool> CellChoiceExtras(CellChoices &c)
 {
-    switch (c.Sheet().MmcNumber()) {
-    case 743:
+    if (c.Sheet().MmcNumber() == 743) {
         if (c.Col() == 3)
             return c.OfferGroups(QStringLiteral("type = 4"));
-        break;
-    default: break;
     }
     return std::nullopt;
 }

@@ -87,14 +87,11 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 
 void ChangeComboList(CellView &v, int, QString &list)
 {
-    switch (v.mmc) {
-    case 804:
+    if (v.mmc == 804) {
         if (v.col == 1 && v.row == v.Grid().Rows() - 1) {
             if (!Between(SystemModel, 9, 16))
                 list = v.Items({0, 1, 30});
         }
-        break;
-    default: break;
     }
 }
 

@@ -8,13 +8,10 @@ namespace mmc830 {
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
     if (v.mmc >= 8370 && v.mmc <= 8375 && v.Grid().RowHidden(v.row))
-        return 0; // a v.row the item shown does not have
-    switch (v.mmc) {
-    case 837:
+        return 0; // a row the item shown does not have
+    if (v.mmc == 837) {
         if (v.row >= 26)
             return 2;
-        break;
-    default: break;
     }
     return std::nullopt;
 }
@@ -42,12 +39,9 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 
 void ChangeComboList(CellView &v, int, QString &list)
 {
-    switch (v.mmc) {
-    case 8351:
+    if (v.mmc == 8351) {
         if (v.row == 6)
             list = v.Items({1, 3});
-        break;
-    default: break;
     }
 }
 

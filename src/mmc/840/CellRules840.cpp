@@ -47,12 +47,9 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 
 KindFourKeys KeyCharacters(qint16 mmc)
 {
-    switch (mmc) {
-    case 840:
-    case 846:
-    case 8451: return {.others = QStringLiteral("ABCDEFabcdef")};
-    default: return {};
-    }
+    if (mmc == 840 || mmc == 846 || mmc == 8451)
+        return {.others = QStringLiteral("ABCDEFabcdef")};
+    return {};
 }
 
 } // namespace mmc840

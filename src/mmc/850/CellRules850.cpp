@@ -35,15 +35,14 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
 
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 {
-    switch (mmc) {
-    case 860:
+    if (mmc == 860) {
         if (c.row >= 10 && c.row <= 24)
             return Items(c, {0, 1});
         if (c.row >= 25)
             return Items(c, {15, 16});
         return std::nullopt;
-    default: return std::nullopt;
     }
+    return std::nullopt;
 }
 
 } // namespace mmc850
