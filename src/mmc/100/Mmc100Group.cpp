@@ -1,5 +1,6 @@
 #include "mmc/100/Mmc100Group.h"
 
+#include "mmc/100/CellRules100.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 // 106 and 107: no sheet of their own; 108, 1081 and 1082 are views, never saved.
@@ -49,4 +50,7 @@ void RegisterMmc100Group()
              });
     mmc100::RegisterAfterEditRules();
     RegisterSheetEvents();
+    EditableRules().Register(100, mmc100::EditableRule);
+    KindFourKeyRules().Register(100, mmc100::KeyCharacters);
+    CellChoiceRules().Register(100, mmc100::CellChoiceExtras);
 }

@@ -1,5 +1,6 @@
 #include "mmc/110/Mmc110Group.h"
 
+#include "mmc/110/CellRules110.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 // 113, 116, 123, 124 and 126 to 199: no sheet of their own.
@@ -43,4 +44,6 @@ void RegisterMmc110Group()
         });
     mmc110::RegisterAfterEditRules();
     RegisterSheetEvents();
+    EditableRules().Register(110, mmc110::EditableRule);
+    ComboListChanges().Register(110, mmc110::ChangeComboList);
 }

@@ -1,5 +1,6 @@
 #include "mmc/200/Mmc200Group.h"
 
+#include "mmc/200/CellRules200.h"
 #include "mmc/210/Mmc210Group.h"
 #include "sheet/dispatch/SheetGroups.h"
 
@@ -22,4 +23,5 @@ void RegisterMmc200Group()
         });
     RegisterMmc210Group();
     mmc200::RegisterAfterEditRules();
+    ComboListChanges().Register(200, mmc200::ChangeComboList);
 }

@@ -1,5 +1,6 @@
 #include "mmc/210/Mmc210Group.h"
 
+#include "mmc/210/CellRules210.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 // 213, 215, 216, 220 and 225 to 299: no sheet.
@@ -27,4 +28,6 @@ void RegisterMmc210Group()
     mmc210::RegisterMmc222Rule();
     mmc210::RegisterAfterEditRules();
     RegisterSheetEvents();
+    ComboListChanges().Register(210, mmc210::ChangeComboList);
+    CellChoiceRules().Register(210, mmc210::CellChoiceExtras);
 }

@@ -1,5 +1,6 @@
 #include "mmc/300/Mmc300Group.h"
 
+#include "mmc/300/CellRules300.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
@@ -51,6 +52,14 @@ void RegisterMmc300Group()
                             });
     mmc300::RegisterAfterEditRules();
     RegisterSheetEvents();
+    EditableRules().Register(300, mmc300::EditableRule);
+    EditableRules().Register(310, mmc300::EditableRule);
+    ComboListChanges().Register(300, mmc300::ChangeComboList);
+    ComboListChanges().Register(310, mmc300::ChangeComboList);
+    KindFourKeyRules().Register(300, mmc300::KeyCharacters);
+    KindFourKeyRules().Register(310, mmc300::KeyCharacters);
+    CellChoiceRules().Register(300, mmc300::CellChoiceExtras);
+    CellChoiceRules().Register(310, mmc300::CellChoiceExtras);
 }
 
 namespace mmc300 {

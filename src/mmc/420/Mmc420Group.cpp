@@ -3,6 +3,7 @@
 #include "mmc/420/Mmc420Group.h"
 
 #include "mmc/400/PortRows.h"
+#include "mmc/420/CellRules420.h"
 #include "mmc/420/Cells420.h"
 #include "sheet/dispatch/SaveSheet.h"
 #include "platform/grid/FlexGrid.h"
@@ -95,4 +96,10 @@ void RegisterMmc420Group()
         CaptionRules().Register(group, Captions420);
     mmc420::RegisterAfterEditRules();
     RegisterSheetEvents();
+    EditableRules().Register(420, mmc420::EditableRule);
+    EditableRules().Register(430, mmc420::EditableRule);
+    PickListRules().Register(420, mmc420::PickList);
+    PickListRules().Register(430, mmc420::PickList);
+    KindFourKeyRules().Register(420, mmc420::KeyCharacters);
+    KindFourKeyRules().Register(430, mmc420::KeyCharacters);
 }

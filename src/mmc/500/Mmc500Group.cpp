@@ -1,5 +1,6 @@
 #include "mmc/500/Mmc500Group.h"
 
+#include "mmc/500/CellRules500.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 // 509 and 516 to 599: no sheet.
@@ -41,4 +42,8 @@ void RegisterMmc500Group()
                             });
     mmc500::RegisterAfterEditRules();
     RegisterSheetEvents();
+    EditableRules().Register(500, mmc500::EditableRule);
+    EditableRules().Register(510, mmc500::EditableRule);
+    ComboListChanges().Register(500, mmc500::ChangeComboList);
+    ComboListChanges().Register(510, mmc500::ChangeComboList);
 }

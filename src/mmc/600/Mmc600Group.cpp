@@ -1,5 +1,6 @@
 #include "mmc/600/Mmc600Group.h"
 
+#include "mmc/600/CellRules600.h"
 #include "mmc/610/Mmc610Group.h"
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/TenantCells.h"
@@ -55,6 +56,11 @@ void RegisterMmc600Group()
     RegisterMmc610Group();
     mmc600::RegisterAfterEditRules();
     RegisterSheetEvents();
+    EditableRules().Register(600, mmc600::EditableRule);
+    PickListRules().Register(600, mmc600::PickList);
+    OwnComboLists().Register(600, mmc600::OwnComboList);
+    ComboListChanges().Register(600, mmc600::ChangeComboList);
+    KindFourKeyRules().Register(600, mmc600::KeyCharacters);
 }
 
 namespace mmc600 {

@@ -1,6 +1,7 @@
 #include "mmc/610/Mmc610Group.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "mmc/610/CellRules610.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/window/SheetLayout.h"
 #include "shell/common/Globals.h"
@@ -47,4 +48,5 @@ void RegisterMmc610Group()
     CaptionRules().Register(610, Captions610);
     mmc610::RegisterAfterEditRules();
     RegisterSheetEvents();
+    EditableRules().Register(610, mmc610::EditableRule);
 }

@@ -1,5 +1,6 @@
 #include "mmc/700/Mmc700Group.h"
 
+#include "mmc/700/CellRules700.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/window/SheetLayout.h"
 #include "shell/common/Globals.h"
@@ -73,4 +74,16 @@ void RegisterMmc700Group()
         TenantSelectorRules().Register(group, Tenants700);
     mmc700::RegisterAfterEditRules();
     RegisterSheetEvents();
+    EditableRules().Register(700, mmc700::EditableRule);
+    EditableRules().Register(710, mmc700::EditableRule);
+    EveryCellEditable().Register(700, mmc700::EveryCellEditable);
+    EveryCellEditable().Register(710, mmc700::EveryCellEditable);
+    PickListRules().Register(700, mmc700::PickList);
+    PickListRules().Register(710, mmc700::PickList);
+    ComboListChanges().Register(700, mmc700::ChangeComboList);
+    ComboListChanges().Register(710, mmc700::ChangeComboList);
+    KindFourKeyRules().Register(700, mmc700::KeyCharacters);
+    KindFourKeyRules().Register(710, mmc700::KeyCharacters);
+    CellChoiceRules().Register(700, mmc700::CellChoiceExtras);
+    CellChoiceRules().Register(710, mmc700::CellChoiceExtras);
 }

@@ -1,5 +1,6 @@
 #include "mmc/720/Mmc720Group.h"
 
+#include "mmc/720/CellRules720.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -32,6 +33,11 @@ void RegisterMmc720Group()
         });
     mmc720::RegisterAfterEditRules();
     RegisterSheetEvents();
+    EditableRules().Register(720, mmc720::EditableRule);
+    PickListRules().Register(720, mmc720::PickList);
+    KindFourKeyRules().Register(720, mmc720::KeyCharacters);
+    ExtraKeyRules().Register(720, mmc720::TakesKey);
+    TenantOneNumbers().Register(720, mmc720::ShowsTenantOneNumbers);
 }
 
 namespace mmc720 {

@@ -1,5 +1,6 @@
 #include "mmc/800/Mmc800Group.h"
 
+#include "mmc/800/CellRules800.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/window/SheetLayout.h"
 #include "shell/common/Globals.h"
@@ -70,4 +71,10 @@ void RegisterMmc800Group()
     RegisterCountGrid807();
     mmc800::RegisterAfterEditRules();
     RegisterSheetEvents();
+    EditableRules().Register(800, mmc800::EditableRule);
+    EditableRules().Register(810, mmc800::EditableRule);
+    PickListRules().Register(800, mmc800::PickList);
+    PickListRules().Register(810, mmc800::PickList);
+    ComboListChanges().Register(800, mmc800::ChangeComboList);
+    ComboListChanges().Register(810, mmc800::ChangeComboList);
 }

@@ -1,5 +1,6 @@
 #include "mmc/830/Mmc830Group.h"
 
+#include "mmc/830/CellRules830.h"
 #include "mmc/common/GroupSheet.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
@@ -151,4 +152,8 @@ void RegisterMmc830Group()
     RegisterSheetTable(830, mmc830::Sheets830() + mmc830::Sheets834());
     mmc830::RegisterAfterEditRules();
     mmc830::RegisterSheetEvents();
+    EditableRules().Register(830, mmc830::EditableRule);
+    PickListRules().Register(830, mmc830::PickList);
+    ComboListChanges().Register(830, mmc830::ChangeComboList);
+    KindFourKeyRules().Register(830, mmc830::KeyCharacters);
 }

@@ -1,5 +1,6 @@
 #include "mmc/840/Mmc840Group.h"
 
+#include "mmc/840/CellRules840.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 // 842 to 845: no sheet of their own (845 is drawn as 8450 or 8451).
@@ -27,4 +28,7 @@ void RegisterMmc840Group()
         });
     mmc840::RegisterAfterEditRules();
     RegisterSheetEvents();
+    EditableRules().Register(840, mmc840::EditableRule);
+    PickListRules().Register(840, mmc840::PickList);
+    KindFourKeyRules().Register(840, mmc840::KeyCharacters);
 }

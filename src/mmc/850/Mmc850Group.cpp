@@ -1,5 +1,6 @@
 #include "mmc/850/Mmc850Group.h"
 
+#include "mmc/850/CellRules850.h"
 #include "sheet/dispatch/SheetGroups.h"
 
 // 850, 851, 856 and 859 are views, never saved; 855, 857, 858 and 861 to 899 have no sheet of their
@@ -34,4 +35,6 @@ void RegisterMmc850Group()
              });
     mmc850::RegisterAfterEditRules();
     RegisterSheetEvents();
+    EditableRules().Register(850, mmc850::EditableRule);
+    PickListRules().Register(850, mmc850::PickList);
 }

@@ -4,6 +4,7 @@
 #include "mmc/900/CardSlotRules.h"
 #include "mmc/900/CardTables.h"
 #include "mmc/900/CardView.h"
+#include "mmc/900/CellRules900.h"
 #include "platform/runtime/RuntimeError.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/selectors/GroupLists.h"
@@ -62,4 +63,6 @@ void RegisterMmc900Group()
     Services().ShowCardView = [] { cards::ShowCardView(); };
     mmc900::RegisterAfterEditRules();
     RegisterSheetEvents();
+    EditableRules().Register(900, mmc900::EditableRule);
+    OwnComboLists().Register(900, mmc900::OwnComboList);
 }

@@ -15,286 +15,49 @@
 #include "shell/common/NotSet.h"
 
 #include <QComboBox>
-#include <QHash>
 
 #include <algorithm>
 #include <optional>
 
+GroupHooks<EditableRuleProc> &EditableRules()
+{
+    static GroupHooks<EditableRuleProc> hooks;
+    return hooks;
+}
+
+GroupHooks<EveryCellEditableProc> &EveryCellEditable()
+{
+    static GroupHooks<EveryCellEditableProc> hooks;
+    return hooks;
+}
+
+GroupHooks<OwnComboListProc> &OwnComboLists()
+{
+    static GroupHooks<OwnComboListProc> hooks;
+    return hooks;
+}
+
+GroupHooks<ComboListChangeProc> &ComboListChanges()
+{
+    static GroupHooks<ComboListChangeProc> hooks;
+    return hooks;
+}
+
+GroupHooks<KindFourKeysProc> &KindFourKeyRules()
+{
+    static GroupHooks<KindFourKeysProc> hooks;
+    return hooks;
+}
+
+GroupHooks<ExtraKeyProc> &ExtraKeyRules()
+{
+    static GroupHooks<ExtraKeyProc> hooks;
+    return hooks;
+}
+
 namespace {
 
-// Reading the cells of the edited row and the MMC's item texts.
-struct CellView {
-    frmChild &sheet;
-    qint16 mmc;
-    qint32 row;
-    qint32 col;
-    dao::Recordset items;
-
-    grid::FlexGrid &Grid() const { return *sheet.grdForm; }
-    QString At(int r, int c) const
-    {
-        if (r < 0 || c < 0 || r >= Grid().Rows() || c >= Grid().Cols())
-            return QString();
-        return runtime::Trim(Grid().TextMatrix(r, c));
-    }
-    QString Text(int c) const { return At(row, c); }
-    double Value(int c) const { return runtime::Val(Text(c)); }
-    QString Left() const { return Text(col - 1); }
-    QString Item(int n) { return GetItemText(items, qint16(n)); }
-    QString Items(std::initializer_list<int> numbers)
-    {
-        QStringList parts;
-        for (int n : numbers)
-            parts << Item(n);
-        return parts.join(QLatin1Char('|'));
-    }
-};
-
 // ---------------------------------------------------------------- editability
-
-// Feature codes that take a value in column 2 of the key sheets.
-bool FeatureTakesValue(int code)
-{
-    if (Between(code, 200, 203))
-        return true;
-    if (SystemModel == 17 || SystemModel == 18)
-        return In(code, {0, 8, 10, 11, 16, 17, 22, 23, 27, 36, 39, 43, 52, 55, 70, 81, 82, 87});
-    return In(code, {0, 8, 10, 11, 16, 17, 22, 23, 27, 36, 39, 43, 52, 55, 73, 74, 85, 86, 87, 92, 94, 97, 99, 121, 128});
-}
-
-std::optional<int> KeyFeatureRule(CellView &v)
-{
-    const QString name = v.Text(1);
-    if (name.isEmpty())
-        return std::nullopt;
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and id < 320)");
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    const QString criteria = QStringLiteral("name = ") + dao::SqlString(name);
-    std::optional<int> result;
-    for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria)) {
-        if (rules::RowApplies(rs)) {
-            result = !dao::IsNull(rs.Value(1)) && FeatureTakesValue(runtime::CInt(rs.Value(1))) ? 2 : 0;
-            break;
-        }
-    }
-    rs.Close();
-    return result;
-}
-
-std::optional<int> Mmc306Rule(CellView &v, qint16 tenant)
-{
-    dao::Recordset rs = OpenSheetRows(724, QStringLiteral("tenant") + QString::number(tenant + 1) + QStringLiteral("_no = ") +
-                                               dao::SqlString(v.Text(2)));
-    if (!rs.IsOpen())
-        return 0; // a device that cannot be read leaves the cell locked
-    bool editable = false;
-    if (!rs.EOF() && !dao::IsNull(rs.Value(QStringLiteral("device")))) {
-        const int d = runtime::CInt(rs.Value(QStringLiteral("device")));
-        editable = Between(d, 7, 11) || In(d, {21, 23, 24, 30, 36, 43, 48}) || Between(d, 103, 105) || Between(d, 112, 114);
-    }
-    rs.Close();
-    return editable ? 2 : 0;
-}
-
-int Exactly(bool condition)
-{
-    return condition ? 2 : 0;
-}
-
-// The rule of the MMC: 2 or 0, or nothing to keep the default.
-std::optional<int> EditableRule(CellView &v, qint16 group, qint16 tenant)
-{
-    const int row = v.row;
-    const int col = v.col;
-    if (v.mmc >= 8370 && v.mmc <= 8375 && v.Grid().RowHidden(row))
-        return 0; // a row the item shown does not have
-    switch (v.mmc) {
-    case 112:
-        // The alarm the model lacks (models 17 to 29): its hidden columns are never saved.
-        if (v.Grid().ColHidden(col))
-            return 0;
-        break;
-    case 102:
-        if (In(col, {9, 11, 13, 15}) && v.Left().isEmpty())
-            return 0;
-        break;
-    case 115:
-    case 1151:
-        // Entries the model lacks: hidden by the loader, never saved.
-        if (v.Grid().ColHidden(col))
-            return 0;
-        if (v.mmc == 1151 && col == 3)
-            return Exactly(v.Value(2) > 15);
-        if (col > 3 && (col % 3 == 0 || col % 3 == 2))
-            return Exactly(!v.Left().isEmpty());
-        break;
-    case 306:
-        if (col == 3)
-            return Mmc306Rule(v, tenant);
-        break;
-    case 411:
-        if (col == 3) {
-            const QString t = v.Text(2);
-            if (CountryCode == 0 || CountryCode == 1)
-                return Exactly(t == v.Item(2) || t == v.Item(3));
-            return Exactly(t != v.Item(4));
-        }
-        break;
-    case 416:
-        if (col == 3 && v.Text(2) != QLatin1String("Follow Trunk Ring"))
-            return 0;
-        break;
-    case 426:
-        if (In(col, {6, 8, 10, 12, 14, 16}))
-            return 0;
-        return v.Value(3) != 32 ? 2 : Exactly(col == 5);
-    case 430: return 2;
-    case 506:
-        if (col > 2 && v.Text(2) == v.Item(1))
-            return 0;
-        break;
-    case 511:
-        if (col > 0 && v.Text(0) == v.Item(1))
-            return 0;
-        break;
-    case 512:
-    case 513:
-    case 707:
-    case 728:
-    case 730:
-    case 854:
-        if (col == 2)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
-    case 601:
-        if (row >= 32)
-            return 2;
-        break;
-    case 603:
-    case 615:
-    case 715:
-        if (row > 24)
-            return 2;
-        break;
-    case 607:
-        if ((col == 15 || col == 18) && v.Left() != v.Item(21))
-            return 0;
-        if ((col == 16 || col == 19) && v.Left().isEmpty())
-            return Exactly(v.Text(col - 2) == v.Item(22));
-        break;
-    case 702:
-    case 703:
-        if (col >= 2)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
-    case 710:
-    case 732:
-        if (col == 2 || col == 3)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
-    case 711:
-        if (col % 3 == 2)
-            return Exactly(!v.Left().isEmpty());
-        break;
-    case 714:
-        if (col >= 3)
-            return v.Text(1).isEmpty() ? 0 : Exactly(!In(col, {4, 6, 8, 10, 12}));
-        break;
-    case 722:
-    case 723:
-        if (col == 2)
-            return KeyFeatureRule(v);
-        break;
-    case 724: return (col == 5 || col == 6) ? Exactly(v.Value(1) != 31) : 0;
-    case 733:
-        if (col > 24)
-            return 2;
-        break;
-    case 760:
-        if (col > 1 && v.Text(1).isEmpty())
-            return 0;
-        break;
-    case 804:
-        if (v.Text(1) == QLatin1String("Orvik") && OnlineFlag == vbTrue && CurrentLinkKind != 2)
-            return 0;
-        break;
-    case 807:
-        if (row == 11)
-            return Exactly(runtime::Val(v.At(0, col)) == 10 || SystemModel == 21 || col == 11 ||
-                           (ActiveVersion >= 300 && col == 4));
-        break;
-    case 8071:
-        if (row == 11)
-            return Exactly(runtime::Val(v.At(0, col)) >= 10 || SystemModel == 21);
-        break;
-    case 810:
-        if (group == 2)
-            return Exactly(col == 3 && !v.Text(2).isEmpty());
-        return Exactly(col == 1);
-    case 816: return Exactly(group != 1);
-    case 824:
-        if (col >= 3)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
-    case 837:
-        if (row >= 26)
-            return 2;
-        break;
-    case 840:
-        if (col == 12 || col == 13)
-            return 0;
-        break;
-    case 841:
-        if (row > 18)
-            return 2;
-        break;
-    case 849:
-        if (col == 2)
-            return Exactly(v.Value(0) == 0);
-        if (col == 3)
-            return Exactly(v.Value(0) != 0);
-        break;
-    case 853: {
-        const QString shown = runtime::Trim(v.sheet.cboGroup->currentText());
-        if (shown == v.Item(6) || shown == v.Item(4))
-            return Exactly(row % 4 == 1);
-        if (shown == v.Item(5))
-            return Exactly(row % 8 == 1);
-        break;
-    }
-    case 860:
-        if (row >= 9)
-            return 2;
-        break;
-    case 999:
-        if (Between(SystemModel, 9, 16))
-            return Exactly(row != 1);
-        if (SystemModel == 21)
-            return Exactly(row >= 5);
-        if (SystemModel == 17 || SystemModel == 18)
-            return 0;
-        return 2;
-    case 1021:
-        if (In(col, {4, 6, 8, 10}) && v.Left().isEmpty())
-            return 0;
-        break;
-    case 108:
-    case 409:
-    case 432:
-    case 727:
-    case 754:
-    case 755:
-    case 850:
-    case 851:
-    case 856:
-    case 859:
-    case 990:
-    case 1081:
-    case 1082: return 0;
-    default: break;
-    }
-    return std::nullopt;
-}
 
 // The first applicable KeyPressEdit row of the MMC; false when none applies. Runs on every cell the
 // cursor enters: it reads the MMC's own rows only, not the whole table.
@@ -311,15 +74,9 @@ bool FindKeyPressRow(dao::Recordset &rs, qint16 mmc)
 
 // ---------------------------------------------------------------- combo lists
 
-QString StationList(CellView &v, const QString &param, qint16 tenant)
+QString StationList(const QString &param, qint16 tenant)
 {
     QString list;
-    if (v.mmc == 308)
-        list = GetLangText(10000);
-    else if (In(v.mmc, {224, 309, 408, 607, 714}))
-        list = GetLangText(10000) + QLatin1Char('|') + GetLangText(10001);
-    else if (v.mmc == 514)
-        list = GetLangText(10001);
     const QString criteria = QStringLiteral("mmc_no =") + QString::number(qint64(rules::WholeValue(param)));
     SqlText = QStringLiteral("SELECT * FROM LineType WHERE ") + criteria;
     dao::Recordset types = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
@@ -360,134 +117,20 @@ QString RangeList(CellView &v, int kind, const QString &param)
             if (!text.isEmpty())
                 list += QLatin1Char('|') + text;
         } else {
-            list += QLatin1Char('|') + QString::number(v.mmc == 505 && v.col == 0 ? n + 2000 : n);
+            list += QLatin1Char('|') + QString::number(n);
         }
     }
-    return list;
-}
-
-QString Mmc601List(CellView &v)
-{
-    switch (v.row) {
-    case 3:
-        if (runtime::Val(v.At(0, v.col)) == 0)
-            return v.Items({0, 5});
-        return v.Items({0, 1, 2, 3, 4, 5, 6});
-    case 4: {
-        const QString r3 = v.At(3, v.col);
-        if (r3 == v.Item(1) || r3 == v.Item(3) || r3 == v.Item(4) || r3 == v.Item(6))
-            return v.Items({10, 11});
-        if (r3 == v.Item(2) && CountryCode == 1)
-            return v.Items({10, 11});
-        return v.Items({10, 11, 12});
-    }
-    case 9:
-    case 10:
-    case 11: return v.Items({20, 21});
-    default: return QString();
-    }
-}
-
-// The card_define criterion of a slot row of the card configuration; "" for no list.
-QString CardCriterion(int row, qint16 cabinet)
-{
-    const int m = SystemModel;
-    if (Between(m, 9, 16)) {
-        switch (row) {
-        case 1: return QString();
-        case 2: return QStringLiteral("kind1 = 1");
-        case 3: return QStringLiteral("kind1 = 2");
-        case 9: return QStringLiteral("kind1 = 3 or kind1 = 5");
-        case 10: return QStringLiteral("kind1 = 4 or kind1 = 5");
-        default: return QStringLiteral("kind1 = 3");
-        }
-    }
-    if (Between(m, 5, 8) || Between(m, 34, 37)) {
-        if (Between(row, 1, 3))
-            return QStringLiteral("kind = 1 or kind = 2");
-        if (cabinet == 0) {
-            if (Between(row, 4, 8))
-                return QStringLiteral("kind = 2");
-            if (row == 9)
-                return QStringLiteral("kind = 3 or kind = 6");
-            if (row == 10)
-                return QStringLiteral("kind = 3 or kind = 5");
-            if (row == 11)
-                return QStringLiteral("kind = 3");
-            if (row == 12)
-                return QStringLiteral("kind = 4");
-        } else {
-            if (Between(row, 4, 9))
-                return QStringLiteral("kind = 2");
-            if (row == 10 || row == 12)
-                return QStringLiteral("kind = 3");
-            if (row == 11)
-                return QStringLiteral("kind = 3 or kind = 5");
-        }
-        return QString();
-    }
-    if (Between(m, 1, 4) || Between(m, 30, 33)) {
-        if (Between(row, 1, 3))
-            return QStringLiteral("kind = 1 or kind = 2");
-        if (Between(row, 4, 9))
-            return QStringLiteral("kind = 2");
-        if (row == 10)
-            return QStringLiteral("kind = 3 or kind = 4 or kind = 6");
-        if (row == 11)
-            return QStringLiteral("kind = 3 or kind = 4 ");
-        if (row == 12)
-            return QStringLiteral("kind >= 3 and kind <= 5");
-        return QString();
-    }
-    if (m == 21 && (row == 5 || row == 6))
-        return QStringLiteral("kind1 = ") + QString::number(row);
-    return QString();
-}
-
-QString Mmc999List(CellView &v, qint16 cabinet)
-{
-    if (v.col == 2)
-        return v.Items({0, 1});
-    if (v.col != 1)
-        return QString();
-    const QString criterion = CardCriterion(v.row, cabinet);
-    if (criterion.isEmpty())
-        return QString();
-    SqlText = QStringLiteral("SELECT * FROM card_define WHERE ") + criterion;
-    dao::Recordset cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    QString list = GetLangText(10000);
-    for (; !cards.EOF(); cards.MoveNext())
-        if (rules::RowApplies(cards))
-            list += QLatin1Char('|') + (dao::IsNull(cards.Value(1)) ? QString() : cards.Value(1).toString());
-    cards.Close();
     return list;
 }
 
 // ---------------------------------------------------------------- key filter
 
-// Characters that kind 4 accepts besides the digits, by MMC; an MMC not listed accepts every one.
-const QHash<qint16, QString> &Kind4Characters()
+// What kind 4 takes on the sheet of the MMC, as its group says; every character when it says nothing.
+KindFourKeys KindFourKeysOf(qint16 mmc)
 {
-    static const QHash<qint16, QString> table = [] {
-        QHash<qint16, QString> t;
-        for (qint16 m : {102, 105, 306, 705})
-            t.insert(m, QStringLiteral("#*PFCpfc[]"));
-        t.insert(420, QStringLiteral("#*AaCc"));
-        t.insert(607, QStringLiteral("#*Pp"));
-        t.insert(733, QStringLiteral("#*Pp"));
-        for (qint16 m : {702, 703, 730})
-            t.insert(m, QStringLiteral("*XYZExyze"));
-        t.insert(713, QStringLiteral("#*Pp"));
-        t.insert(761, QStringLiteral(".")); // a rate with its two decimals, as the cell shows it
-        t.insert(714, QStringLiteral("#*BbDd"));
-        t.insert(726, QStringLiteral("#*ABCabc"));
-        t.insert(732, QStringLiteral("#*BbCcDdPp"));
-        for (qint16 m : {840, 846, 8451})
-            t.insert(m, QStringLiteral("ABCDEFabcdef"));
-        t.insert(8311, QStringLiteral("ABCDEFabcdef"));
-        return t;
-    }();
-    return table;
+    if (const KindFourKeysProc keys = KindFourKeyRules().For(mmc))
+        return keys(mmc);
+    return {};
 }
 
 bool IsDigit(qint16 key)
@@ -504,11 +147,10 @@ bool KindTakesKey(int kind, qint16 mmc, QChar key)
     case 3: return digit || key == QLatin1Char('#') || key == QLatin1Char('*');
     case 5: return digit || key == QLatin1Char('.'); // an address: twelve digits, or the dotted form the cell shows
     case 4: {
+        const KindFourKeys keys = KindFourKeysOf(mmc);
         if (digit)
-            return mmc != 835 || key == QLatin1Char('0') || key == QLatin1Char('1');
-        const auto it = Kind4Characters().constFind(mmc);
-        return (it == Kind4Characters().constEnd() || it->contains(key)) &&
-               !(mmc == 761 && CountryCode == 13); // rates there are whole numbers
+            return !keys.binaryDigits || key == QLatin1Char('0') || key == QLatin1Char('1');
+        return !keys.others || keys.others->contains(key);
     }
     default: return true;
     }
@@ -522,14 +164,14 @@ QString KindTakes(int kind, qint16 mmc)
     case 3: return QStringLiteral("digits, # and *");
     case 5: return QStringLiteral("digits and dots");
     case 4: {
-        const QString digits = mmc == 835 ? QStringLiteral("the digits 0 and 1") : QStringLiteral("digits");
-        const auto it = Kind4Characters().constFind(mmc);
-        if (it == Kind4Characters().constEnd())
+        const KindFourKeys keys = KindFourKeysOf(mmc);
+        const QString digits = keys.binaryDigits ? QStringLiteral("the digits 0 and 1") : QStringLiteral("digits");
+        if (!keys.others)
             return QStringLiteral("any character");
-        if (mmc == 761 && CountryCode == 13)
+        if (keys.others->isEmpty())
             return digits;
         QStringList others;
-        for (const QChar c : *it)
+        for (const QChar c : *keys.others)
             others << QString(c);
         return QStringLiteral("%1 and %2").arg(digits, others.join(QLatin1Char(' ')));
     }
@@ -542,12 +184,7 @@ QString KindTakes(int kind, qint16 mmc)
 void DecideCellEditable(frmChild &sheet, qint16 mmc, qint32 row, qint32 col)
 {
     grid::FlexGrid &g = *sheet.grdForm;
-    if (mmc == 716) {
-        g.SetEditable(2);
-        return;
-    }
-    if (mmc == 7531) {
-        // A record without flags shows "None" in its flag cells: they take a flag all the same.
+    if (const EveryCellEditableProc &every = EveryCellEditable().For(mmc); every && every(mmc)) {
         g.SetEditable(2);
         return;
     }
@@ -566,8 +203,9 @@ void DecideCellEditable(frmChild &sheet, qint16 mmc, qint32 row, qint32 col)
     if (FindKeyPressRow(keys, mmc))
         g.SetEditable(rules::RuleKind(keys, rules::RulePosition(keys, row, col)) > 0 ? 2 : 0);
     keys.Close();
-    if (const std::optional<int> rule = EditableRule(v, group, tenant))
-        g.SetEditable(*rule);
+    if (const EditableRuleProc &editable = EditableRules().For(mmc))
+        if (const std::optional<int> rule = editable(v, group, tenant))
+            g.SetEditable(*rule);
     v.items.Close();
 }
 
@@ -622,33 +260,22 @@ void SetCellComboList(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 
     const qint16 tenant = rules::SelectorIndex(sheet.cboTenant);
     CellView v{sheet, mmc, row, col, rules::OpenItemTexts(mmc)};
     QString list;
-    if (mmc == 601) {
-        list = Mmc601List(v);
-    } else if (mmc == 999) {
-        list = Mmc999List(v, group);
+    const OwnComboListProc own = OwnComboLists().For(mmc);
+    if (std::optional<QString> ownList = own ? own(v, group) : std::nullopt) {
+        list = *ownList;
     } else {
         const QString param = runtime::Trim(rules::RuleParam(rule, position));
         const int kind = rules::RuleKind(rule, position);
         switch (kind) {
-        case 1: list = StationList(v, param, tenant); break;
+        case 1: list = StationList(param, tenant); break;
         case 2:
         case 3: list = RangeList(v, kind, param); break;
         default: break;
         }
         if (kind == 2)
             itemListCell = {&sheet, mmc, row, col};
-        if ((mmc == 115 || mmc == 1151) && col > 2 && col % 3 == 2) {
-            list = v.Left() == QLatin1String("/") ? QStringLiteral("Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec") : QString();
-        } else if (mmc == 804 && col == 1 && row == g.Rows() - 1) {
-            if (!Between(SystemModel, 9, 16))
-                list = v.Items({0, 1, 30});
-        } else if (mmc == 8351 && row == 6) {
-            list = v.Items({1, 3});
-        } else if (mmc == 761 && col == 1) {
-            list += QStringLiteral("|%"); // no kind (stored 255): what a new entry shows
-        } else if (mmc == 209 && col == 3 && !list.isEmpty()) {
-            list += QLatin1Char('|') + GetLangText(295); // the delay of a port without one: "No"
-        }
+        if (const ComboListChangeProc change = ComboListChanges().For(mmc))
+            change(v, kind, list);
     }
     g.SetComboList(list);
     v.items.Close();
@@ -696,12 +323,9 @@ void FilterKeyPress(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, qint16 
     }
     const QChar key = QChar(ushort(keyAscii));
     bool accepted = KindTakesKey(kind, mmc, key);
-    // A page code of 722 and 723 starts with "*" where the cell on its left names a page.
-    if (!accepted && kind == 2 && (mmc == 722 || mmc == 723) && key == QLatin1Char('*') && editText.isEmpty() && col > 0) {
-        const QString left = runtime::Trim(g.TextMatrix(row, col - 1));
-        accepted = left == QLatin1String("PAGE") || left == QLatin1String("Page") || left == QLatin1String("MMPG") ||
-                   left == QLatin1String("MM Page");
-    }
+    if (!accepted)
+        if (const ExtraKeyProc extra = ExtraKeyRules().For(mmc))
+            accepted = extra(g, mmc, row, col, kind, key, editText);
     if (!accepted)
         keyAscii = 0;
 }

@@ -4,19 +4,55 @@
 // row), and the filter of the keys typed into the editor (FilterKeyPress, from KeyPressEdit; lengths
 // in bytes of the ANSI code page).
 #include "platform/dao/Dao.h"
+#include "sheet/dispatch/GroupHooks.h"
+#include "sheet/rules/CellView.h"
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class frmChild;
+
+// A group's rule of whether a cell of its sheets may be edited, asked after the default of the key
+// rule table (DecideCellEditable): 2 or 0, or nothing to keep the default. `group` and `tenant` are
+// the indexes the sheet's selectors show.
+using EditableRuleProc = std::function<std::optional<int>(CellView &cell, qint16 group, qint16 tenant)>;
+GroupHooks<EditableRuleProc> &EditableRules();
+// Whether every cell of a group's sheet may be edited, the fixed ones too, whatever the key rule
+// table says (a sheet whose rows are all its own entries).
+using EveryCellEditableProc = std::function<bool(qint16 mmc)>;
+GroupHooks<EveryCellEditableProc> &EveryCellEditable();
+// A group's own list for the editor of a cell whose BeforeEdit row names one (SetCellComboList), in
+// place of the row's; nothing to take the row's. `group` is the index the group selector shows.
+using OwnComboListProc = std::function<std::optional<QString>(CellView &cell, qint16 group)>;
+GroupHooks<OwnComboListProc> &OwnComboLists();
+// What a group makes of the list a BeforeEdit row of its sheet named, of row kind `kind` (1 the
+// station numbers, 2 item texts, 3 numbers): the list changed in place.
+using ComboListChangeProc = std::function<void(CellView &cell, int kind, QString &list)>;
+GroupHooks<ComboListChangeProc> &ComboListChanges();
+// What a cell of key rule kind 4 (digits and the sheet's characters) of a group's sheet takes.
+struct KindFourKeys {
+    std::optional<QString> others; // the characters it takes besides the digits; nothing: every one
+    bool binaryDigits = false;     // of the digits only 0 and 1
+};
+using KindFourKeysProc = std::function<KindFourKeys(qint16 mmc)>;
+GroupHooks<KindFourKeysProc> &KindFourKeyRules();
+// Whether a cell of a group's sheet takes a key its key rule (of kind `kind`) refuses, by what the
+// grid shows around it; `editText` is what the editor holds before the key.
+using ExtraKeyProc = std::function<bool(const grid::FlexGrid &grid, qint16 mmc, qint32 row, qint32 col, int kind, QChar key,
+                                        const QString &editText)>;
+GroupHooks<ExtraKeyProc> &ExtraKeyRules();
 
 // Sets grdForm's Editable to 2 or 0 for cell (row, col): the default from the MMC's first applicable
 // KeyPressEdit row (kind digit above 0: editable; no applicable row leaves Editable as it was),
-// then the rule of the MMC, if it has one.
+// then the rule of the MMC's group (EditableRules), if it has one; 2 for every cell of a sheet its
+// group makes wholly editable (EveryCellEditable).
 void DecideCellEditable(frmChild &sheet, qint16 mmc, qint32 row, qint32 col);
 
 // Sets grdForm's ComboList from the BeforeEdit row `rule` stands on (position: 1-based): station
-// numbers of a LineType row (kind 1), a range of item texts (2) or numbers (3), the lists of MMC 601
-// and 999, and the lists of MMC 115, 1151, 804 and 8351 that replace the table's.
+// numbers of a LineType row (kind 1), a range of item texts (2) or numbers (3), or the group's own
+// list (OwnComboLists); the group may change the row's list (ComboListChanges).
 void SetCellComboList(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 row, qint32 col, quint8 position);
 
 // True when cell (row, col) is the cell whose editor was last given a list of item texts, and `text`

@@ -47,7 +47,7 @@ ModelPorts PortsOfModel(quint8 model)
 }
 
 // Collects the allowed values; stops as soon as the typed text is one of them.
-class SelectionList {
+class SelectionList : public CellChoices {
 public:
     SelectionList(frmChild &sheet, qint16 kind, const QString &typed, qint32 row, qint32 col)
         : sheet_(sheet), kind_(kind), typed_(typed), row_(row), col_(col)
@@ -79,11 +79,19 @@ public:
 
     QStringList entries;
 
+    frmChild &Sheet() override { return sheet_; }
+    qint32 Row() const override { return row_; }
+    qint32 Col() const override { return col_; }
+    qint16 Kind() const override { return kind_; }
+    QStringList &Entries() override { return entries; }
+    int ExtraPort() const override { return ports_.extra; }
+
 private:
-    // The key sheets show and store tenant-1 numbers whatever tenant they show.
+    // A sheet may show and store tenant-1 numbers whatever tenant it shows.
     QString TenantField() const
     {
-        const bool keys = mmc_ == 722 || mmc_ == 723;
+        const TenantOneNumbersProc tenantOne = TenantOneNumbers().For(mmc_);
+        const bool keys = tenantOne && tenantOne(mmc_);
         return tenant_ == 0 || keys ? QStringLiteral("tenant1_no") : QStringLiteral("tenant2_no");
     }
 
@@ -97,7 +105,7 @@ private:
         return false;
     }
 
-    bool OfferPorts(const QString &sql)
+    bool OfferPorts(const QString &sql) override
     {
         dao::Recordset rs = OpenSheetRows(sql);
         if (!rs.IsOpen())
@@ -108,9 +116,12 @@ private:
         return false;
     }
 
-    bool OfferPort(int port) { return OfferPorts(QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + QString::number(port)); }
+    bool OfferPort(int port) override
+    {
+        return OfferPorts(QStringLiteral("SELECT * FROM 724 WHERE port_no = ") + QString::number(port));
+    }
 
-    bool OfferGroups(const QString &typeCondition)
+    bool OfferGroups(const QString &typeCondition) override
     {
         const QString table = (SystemModel == 17 || SystemModel == 18) ? QStringLiteral("6011") : QStringLiteral("601");
         dao::Recordset groups =
@@ -184,50 +195,28 @@ private:
 
     bool Extras()
     {
-        if ((mmc_ == 743 && col_ == 3) || kind_ == 87 || kind_ == 17)
+        if (kind_ == 87 || kind_ == 17)
             return OfferGroups(QStringLiteral("type = 4"));
-        if (mmc_ == 1021 || (mmc_ == 102 && col_ > 7) || ((mmc_ == 105 || mmc_ == 306 || mmc_ == 705) && col_ == 2))
-            return ports_.extra >= 0 && OfferPort(ports_.extra);
-        if (mmc_ == 224 && col_ == 1)
-            return OfferPorts(QStringLiteral("SELECT * FROM 724 WHERE device = 18"));
-        if (mmc_ != 303) {
-            switch (kind_) {
-            case 714: {
-                const QString upper = typed_.toUpper();
-                if (upper == QLatin1String("B") || upper == QLatin1String("D")) {
-                    sheet_.grdForm->SetTextMatrix(row_, col_, upper);
-                    return true;
-                }
-                if (ports_.extra >= 0 && OfferPort(ports_.extra))
-                    return true;
-                entries << QStringLiteral("B");
-                return false;
+        if (const CellChoicesProc extras = CellChoiceRules().For(mmc_))
+            if (const std::optional<bool> done = extras(*this))
+                return *done;
+        switch (kind_) {
+        case 714: {
+            const QString upper = typed_.toUpper();
+            if (upper == QLatin1String("B") || upper == QLatin1String("D")) {
+                sheet_.grdForm->SetTextMatrix(row_, col_, upper);
+                return true;
             }
-            case 607:
-            case 733: return PEntries();
-            case 732: entries << QStringLiteral("B") << QStringLiteral("C") << QStringLiteral("D"); return PEntries();
-            default: return false;
-            }
+            if (ports_.extra >= 0 && OfferPort(ports_.extra))
+                return true;
+            entries << QStringLiteral("B");
+            return false;
         }
-        // MMC 303: values already used in the sheet are not offered again.
-        grid::FlexGrid &g = *sheet_.grdForm;
-        QStringList unused;
-        for (const QString &e : std::as_const(entries)) {
-            bool used = false;
-            if (col_ == 0) {
-                for (int c = 0; c <= 4 && !used && c < g.Cols(); ++c)
-                    used = g.FindRow(e, -1, c) >= 0;
-            } else {
-                used = g.FindRow(e, -1, 0) >= 0;
-                for (int c = 0; c <= 4 && !used && c < g.Cols(); ++c)
-                    if (c != col_)
-                        used = g.FindRow(e, row_, c) >= 0;
-            }
-            if (!used)
-                unused << e;
+        case 607:
+        case 733: return PEntries();
+        case 732: entries << QStringLiteral("B") << QStringLiteral("C") << QStringLiteral("D"); return PEntries();
+        default: return false;
         }
-        entries = unused;
-        return false;
     }
 
     frmChild &sheet_;
@@ -242,6 +231,18 @@ private:
 };
 
 } // namespace
+
+GroupHooks<CellChoicesProc> &CellChoiceRules()
+{
+    static GroupHooks<CellChoicesProc> hooks;
+    return hooks;
+}
+
+GroupHooks<TenantOneNumbersProc> &TenantOneNumbers()
+{
+    static GroupHooks<TenantOneNumbersProc> hooks;
+    return hooks;
+}
 
 frmCellSelection::frmCellSelection(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {

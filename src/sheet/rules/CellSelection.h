@@ -2,8 +2,14 @@
 // The pick-list popup frmCellSelection and ShowCellSelection: after a cell was edited, a typed value
 // that is one of the allowed values of a list kind stands; otherwise the allowed values are offered
 // in a small modal popup and the chosen entry replaces the cell's text.
+#include "sheet/dispatch/GroupHooks.h"
+
 #include <QDialog>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
 
 class QListWidget;
 class frmChild;
@@ -37,6 +43,35 @@ private:
 inline constexpr qint16 GroupPortsKind = 7202;
 inline constexpr qint16 BlockBPortsKind = 420;
 
+// The allowed values of a list kind being collected for a cell (ShowCellSelection), as a group's
+// rule sees them: each Offer adds what it finds and is true, ending the collecting, as soon as the
+// typed text is one of the values.
+class CellChoices {
+public:
+    virtual ~CellChoices() = default;
+    virtual frmChild &Sheet() = 0;
+    virtual qint32 Row() const = 0;
+    virtual qint32 Col() const = 0;
+    virtual qint16 Kind() const = 0;
+    // The values collected so far.
+    virtual QStringList &Entries() = 0;
+    // The port numbers of the rows of table 724 an SQL text selects.
+    virtual bool OfferPorts(const QString &sql) = 0;
+    virtual bool OfferPort(int port) = 0;
+    // The pseudo ports of the groups of the tenant of a type (a condition on table 601 or 6011).
+    virtual bool OfferGroups(const QString &typeCondition) = 0;
+    // The model's extra port (none: -1).
+    virtual int ExtraPort() const = 0;
+};
+// What a group's sheet offers besides the values of the list kind (after the groups of kinds 87 and
+// 17): true when the typed text was one of them, false when the collecting ends without; nothing to
+// go on with what the list kind adds.
+using CellChoicesProc = std::function<std::optional<bool>(CellChoices &choices)>;
+GroupHooks<CellChoicesProc> &CellChoiceRules();
+// Whether a group's sheet shows and stores the tenant-1 number of a port whatever tenant it shows.
+using TenantOneNumbersProc = std::function<bool(qint16 mmc)>;
+GroupHooks<TenantOneNumbersProc> &TenantOneNumbers();
+
 // Checks the typed text of cell (row, col) against the allowed values of list kind `kind` (55, 74,
 // 224: groups of a type; 6011: the ports of table 207; GroupPortsKind and BlockBPortsKind: the ports
 // of a block; any other: the ports of the device types of
@@ -44,8 +79,8 @@ inline constexpr qint16 BlockBPortsKind = 420;
 // is accepted at once. Otherwise the cell is emptied and the popup offers the values: the chosen one
 // is written into the cell; closing without a choice puts OldCellText back and sets CellEditAccepted
 // to 0; with no allowed value at all, message 2023 (title 2024), the cell stays empty and
-// CellEditAccepted becomes 0. The key sheets (MMC 722, 723) store and show the tenant-1 number of a
-// port whatever tenant they show, so their lists hold tenant-1 numbers.
+// CellEditAccepted becomes 0. A sheet that stores and shows the tenant-1 number of a port whatever
+// tenant it shows (TenantOneNumbers) offers tenant-1 numbers.
 void ShowCellSelection(frmChild &sheet, qint16 kind, const QString &typed, qint32 row, qint32 col);
 
 // The popup offering `entries`, the first one marked (Enter takes the entry the list shows marked),

@@ -25,6 +25,7 @@ protected:
         EnsureQApplication();
         ResetGlobals();
         ResetEditRules();
+        RegisterBuiltRoutes(); // the cell rules each group registers for its sheets, as the program has them
         OpenReferenceDatabases();
         CreateSystemFileWith724();
         RegisterBuiltRoutes();

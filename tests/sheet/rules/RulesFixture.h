@@ -32,6 +32,13 @@ protected:
         ResetEditRules();
         AfterEditRuleProcedures() = AfterEditRuleTables{};
         InstallEditRules();
+        // The cell rules each group registers for its sheets, as the program has them; the editing rules
+        // the groups register stay out until a test asks for them (RegisterGroupRules).
+        const AfterEditRuleTables own = AfterEditRuleProcedures();
+        RegisterBuiltRoutes();
+        AfterEditRuleProcedures() = own;
+        ClearedCellRules() = {};
+        ValueStages() = {};
         OpenReferenceDatabases();
         for (const char *table :
              {"AfterEdit", "BeforeEdit", "KeyPressEdit", "LineType", "item_info", "card_define", "item_english"})
@@ -46,11 +53,9 @@ protected:
     void TearDown() override
     {
         sheet.reset();
-        if (groupRulesRegistered) {
-            UnregisterBuiltGroups();
-            ClearedCellRules() = {};
-            ValueStages() = {};
-        }
+        UnregisterBuiltGroups();
+        ClearedCellRules() = {};
+        ValueStages() = {};
         AfterEditRuleProcedures() = AfterEditRuleTables{};
         ResetEditRules();
         ResetGlobals();
@@ -72,7 +77,6 @@ protected:
         for (auto it = groups.afterTableRules.cbegin(); theirProcedures && it != groups.afterTableRules.cend(); ++it)
             if (!AfterEditRuleProcedures().afterTableRules.contains(it.key()))
                 AfterEditRuleProcedures().afterTableRules.insert(it.key(), it.value());
-        groupRulesRegistered = true;
     }
 
     // A row of AfterEdit, BeforeEdit or KeyPressEdit: parameters by 1-based position.
@@ -110,5 +114,4 @@ protected:
     QString T(int row, int col) const { return sheet->grdForm->TextMatrix(row, col); }
 
 private:
-    bool groupRulesRegistered = false;
 };

@@ -1,0 +1,55 @@
+// The cell rules of the group's sheets.
+#include "mmc/840/CellRules840.h"
+
+#include "sheet/events/RowRules.h"
+#include "shell/common/LangText.h"
+
+namespace mmc840 {
+
+std::optional<int> EditableRule(CellView &v, qint16, qint16)
+{
+    switch (v.mmc) {
+    case 840:
+        if (v.col == 12 || v.col == 13)
+            return 0;
+        break;
+    case 841:
+        if (v.row > 18)
+            return 2;
+        break;
+    case 849:
+        if (v.col == 2)
+            return Exactly(v.Value(0) == 0);
+        if (v.col == 3)
+            return Exactly(v.Value(0) != 0);
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
+{
+    switch (mmc) {
+    case 841:
+        if (UsesRowRules(mmc))
+            return RowRuleComboList(c.sheet, c.items, c.row);
+        return std::nullopt;
+    case 847:
+        // The state of an entry: on (item 1) or off, which the sheet shows as language text 10000
+        // and the save stores as 0.
+        if (c.row == 1)
+            return Items(c, {1}) + QLatin1Char('|') + GetLangText(10000);
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+KindFourKeys KeyCharacters(qint16 mmc)
+{
+    if (mmc == 840 || mmc == 846 || mmc == 8451)
+        return {.others = QStringLiteral("ABCDEFabcdef")};
+    return {};
+}
+
+} // namespace mmc840

@@ -1,0 +1,48 @@
+// The cell rules of the group's sheets.
+#include "mmc/850/CellRules850.h"
+
+#include <QComboBox>
+
+namespace mmc850 {
+
+std::optional<int> EditableRule(CellView &v, qint16, qint16)
+{
+    switch (v.mmc) {
+    case 854:
+        if (v.col == 2)
+            return Exactly(!v.Text(1).isEmpty());
+        break;
+    case 853: {
+        const QString shown = runtime::Trim(v.sheet.cboGroup->currentText());
+        if (shown == v.Item(6) || shown == v.Item(4))
+            return Exactly(v.row % 4 == 1);
+        if (shown == v.Item(5))
+            return Exactly(v.row % 8 == 1);
+        break;
+    }
+    case 860:
+        if (v.row >= 9)
+            return 2;
+        break;
+    case 850:
+    case 851:
+    case 856:
+    case 859: return 0;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
+{
+    if (mmc == 860) {
+        if (c.row >= 10 && c.row <= 24)
+            return Items(c, {0, 1});
+        if (c.row >= 25)
+            return Items(c, {15, 16});
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace mmc850
