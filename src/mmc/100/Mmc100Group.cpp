@@ -2,6 +2,7 @@
 
 #include "mmc/100/CellRules100.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 
 // 106 and 107: no sheet of their own; 108, 1081 and 1082 are views, never saved.
 void RegisterMmc100Group()
@@ -50,7 +51,7 @@ void RegisterMmc100Group()
              });
     mmc100::RegisterAfterEditRules();
     RegisterSheetEvents();
-    EditableRules().Register(100, mmc100::EditableRule);
-    KindFourKeyRules().Register(100, mmc100::KeyCharacters);
-    CellChoiceRules().Register(100, mmc100::CellChoiceExtras);
+    RegisterGroupCellRules(
+        {100},
+        {.editable = mmc100::EditableRule, .kindFourKeys = mmc100::KeyCharacters, .cellChoices = mmc100::CellChoiceExtras});
 }

@@ -2,6 +2,7 @@
 
 #include "mmc/110/CellRules110.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 
 // 113, 116, 123, 124 and 126 to 199: no sheet of their own.
 void RegisterMmc110Group()
@@ -44,6 +45,5 @@ void RegisterMmc110Group()
         });
     mmc110::RegisterAfterEditRules();
     RegisterSheetEvents();
-    EditableRules().Register(110, mmc110::EditableRule);
-    ComboListChanges().Register(110, mmc110::ChangeComboList);
+    RegisterGroupCellRules({110}, {.editable = mmc110::EditableRule, .comboListChanges = mmc110::ChangeComboList});
 }

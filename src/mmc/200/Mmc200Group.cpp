@@ -3,6 +3,7 @@
 #include "mmc/200/CellRules200.h"
 #include "mmc/210/Mmc210Group.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 
 // 200: no sheet of its own.
 void RegisterMmc200Group()
@@ -23,5 +24,5 @@ void RegisterMmc200Group()
         });
     RegisterMmc210Group();
     mmc200::RegisterAfterEditRules();
-    ComboListChanges().Register(200, mmc200::ChangeComboList);
+    RegisterGroupCellRules({200}, {.comboListChanges = mmc200::ChangeComboList});
 }

@@ -2,6 +2,7 @@
 
 #include "mmc/210/CellRules210.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 
 // 213, 215, 216, 220 and 225 to 299: no sheet.
 void RegisterMmc210Group()
@@ -28,6 +29,5 @@ void RegisterMmc210Group()
     mmc210::RegisterMmc222Rule();
     mmc210::RegisterAfterEditRules();
     RegisterSheetEvents();
-    ComboListChanges().Register(210, mmc210::ChangeComboList);
-    CellChoiceRules().Register(210, mmc210::CellChoiceExtras);
+    RegisterGroupCellRules({210}, {.comboListChanges = mmc210::ChangeComboList, .cellChoices = mmc210::CellChoiceExtras});
 }

@@ -5,6 +5,7 @@
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -52,14 +53,10 @@ void RegisterMmc300Group()
                             });
     mmc300::RegisterAfterEditRules();
     RegisterSheetEvents();
-    EditableRules().Register(300, mmc300::EditableRule);
-    EditableRules().Register(310, mmc300::EditableRule);
-    ComboListChanges().Register(300, mmc300::ChangeComboList);
-    ComboListChanges().Register(310, mmc300::ChangeComboList);
-    KindFourKeyRules().Register(300, mmc300::KeyCharacters);
-    KindFourKeyRules().Register(310, mmc300::KeyCharacters);
-    CellChoiceRules().Register(300, mmc300::CellChoiceExtras);
-    CellChoiceRules().Register(310, mmc300::CellChoiceExtras);
+    RegisterGroupCellRules({300, 310}, {.editable = mmc300::EditableRule,
+                                        .comboListChanges = mmc300::ChangeComboList,
+                                        .kindFourKeys = mmc300::KeyCharacters,
+                                        .cellChoices = mmc300::CellChoiceExtras});
 }
 
 namespace mmc300 {

@@ -24,6 +24,7 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 #include "sheet/rules/values/StationValueRules.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -238,8 +239,5 @@ void RegisterMmc400Group()
         });
     RegisterChoiceRule({400, 401, 402, 403, 407, 410, 412, 413, 414, 415, 416, 417, 418});
     mmc400::RegisterAfterEditRules();
-    EditableRules().Register(400, mmc400::EditableRule);
-    EditableRules().Register(410, mmc400::EditableRule);
-    PickListRules().Register(400, mmc400::PickList);
-    PickListRules().Register(410, mmc400::PickList);
+    RegisterGroupCellRules({400, 410}, {.editable = mmc400::EditableRule, .pickList = mmc400::PickList});
 }

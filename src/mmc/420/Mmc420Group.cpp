@@ -9,6 +9,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/RuntimeError.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 #include "sheet/window/SheetLayout.h"
 #include "sheet/rules/values/StationValueRules.h"
 
@@ -96,10 +97,6 @@ void RegisterMmc420Group()
         CaptionRules().Register(group, Captions420);
     mmc420::RegisterAfterEditRules();
     RegisterSheetEvents();
-    EditableRules().Register(420, mmc420::EditableRule);
-    EditableRules().Register(430, mmc420::EditableRule);
-    PickListRules().Register(420, mmc420::PickList);
-    PickListRules().Register(430, mmc420::PickList);
-    KindFourKeyRules().Register(420, mmc420::KeyCharacters);
-    KindFourKeyRules().Register(430, mmc420::KeyCharacters);
+    RegisterGroupCellRules(
+        {420, 430}, {.editable = mmc420::EditableRule, .pickList = mmc420::PickList, .kindFourKeys = mmc420::KeyCharacters});
 }

@@ -2,6 +2,7 @@
 
 #include "mmc/500/CellRules500.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 
 // 509 and 516 to 599: no sheet.
 void RegisterMmc500Group()
@@ -42,8 +43,5 @@ void RegisterMmc500Group()
                             });
     mmc500::RegisterAfterEditRules();
     RegisterSheetEvents();
-    EditableRules().Register(500, mmc500::EditableRule);
-    EditableRules().Register(510, mmc500::EditableRule);
-    ComboListChanges().Register(500, mmc500::ChangeComboList);
-    ComboListChanges().Register(510, mmc500::ChangeComboList);
+    RegisterGroupCellRules({500, 510}, {.editable = mmc500::EditableRule, .comboListChanges = mmc500::ChangeComboList});
 }

@@ -6,6 +6,7 @@
 #include "mmc/common/TenantCells.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -56,11 +57,11 @@ void RegisterMmc600Group()
     RegisterMmc610Group();
     mmc600::RegisterAfterEditRules();
     RegisterSheetEvents();
-    EditableRules().Register(600, mmc600::EditableRule);
-    PickListRules().Register(600, mmc600::PickList);
-    OwnComboLists().Register(600, mmc600::OwnComboList);
-    ComboListChanges().Register(600, mmc600::ChangeComboList);
-    KindFourKeyRules().Register(600, mmc600::KeyCharacters);
+    RegisterGroupCellRules({600}, {.editable = mmc600::EditableRule,
+                                   .pickList = mmc600::PickList,
+                                   .ownComboList = mmc600::OwnComboList,
+                                   .comboListChanges = mmc600::ChangeComboList,
+                                   .kindFourKeys = mmc600::KeyCharacters});
 }
 
 namespace mmc600 {

@@ -3,6 +3,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "mmc/610/CellRules610.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 #include "sheet/window/SheetLayout.h"
 #include "shell/common/Globals.h"
 
@@ -48,5 +49,5 @@ void RegisterMmc610Group()
     CaptionRules().Register(610, Captions610);
     mmc610::RegisterAfterEditRules();
     RegisterSheetEvents();
-    EditableRules().Register(610, mmc610::EditableRule);
+    RegisterGroupCellRules({610}, {.editable = mmc610::EditableRule});
 }

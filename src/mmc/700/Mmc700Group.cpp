@@ -2,6 +2,7 @@
 
 #include "mmc/700/CellRules700.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 #include "sheet/window/SheetLayout.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -74,16 +75,10 @@ void RegisterMmc700Group()
         TenantSelectorRules().Register(group, Tenants700);
     mmc700::RegisterAfterEditRules();
     RegisterSheetEvents();
-    EditableRules().Register(700, mmc700::EditableRule);
-    EditableRules().Register(710, mmc700::EditableRule);
-    EveryCellEditable().Register(700, mmc700::EveryCellEditable);
-    EveryCellEditable().Register(710, mmc700::EveryCellEditable);
-    PickListRules().Register(700, mmc700::PickList);
-    PickListRules().Register(710, mmc700::PickList);
-    ComboListChanges().Register(700, mmc700::ChangeComboList);
-    ComboListChanges().Register(710, mmc700::ChangeComboList);
-    KindFourKeyRules().Register(700, mmc700::KeyCharacters);
-    KindFourKeyRules().Register(710, mmc700::KeyCharacters);
-    CellChoiceRules().Register(700, mmc700::CellChoiceExtras);
-    CellChoiceRules().Register(710, mmc700::CellChoiceExtras);
+    RegisterGroupCellRules({700, 710}, {.editable = mmc700::EditableRule,
+                                        .everyCellEditable = mmc700::EveryCellEditable,
+                                        .pickList = mmc700::PickList,
+                                        .comboListChanges = mmc700::ChangeComboList,
+                                        .kindFourKeys = mmc700::KeyCharacters,
+                                        .cellChoices = mmc700::CellChoiceExtras});
 }

@@ -2,6 +2,7 @@
 
 #include "mmc/720/CellRules720.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -33,11 +34,11 @@ void RegisterMmc720Group()
         });
     mmc720::RegisterAfterEditRules();
     RegisterSheetEvents();
-    EditableRules().Register(720, mmc720::EditableRule);
-    PickListRules().Register(720, mmc720::PickList);
-    KindFourKeyRules().Register(720, mmc720::KeyCharacters);
-    ExtraKeyRules().Register(720, mmc720::TakesKey);
-    TenantOneNumbers().Register(720, mmc720::ShowsTenantOneNumbers);
+    RegisterGroupCellRules({720}, {.editable = mmc720::EditableRule,
+                                   .pickList = mmc720::PickList,
+                                   .kindFourKeys = mmc720::KeyCharacters,
+                                   .extraKeys = mmc720::TakesKey,
+                                   .tenantOneNumbers = mmc720::ShowsTenantOneNumbers});
 }
 
 namespace mmc720 {

@@ -3,6 +3,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "mmc/730/CellRules730.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 #include "sheet/window/SheetLayout.h"
 
 namespace {
@@ -102,22 +103,10 @@ void RegisterMmc730Group()
     for (const qint16 group : {730, 740, 750})
         CaptionRules().Register(group, Captions730);
     mmc730::RegisterAfterEditRules();
-    EditableRules().Register(730, mmc730::EditableRule);
-    EditableRules().Register(740, mmc730::EditableRule);
-    EditableRules().Register(750, mmc730::EditableRule);
-    EveryCellEditable().Register(730, mmc730::EveryCellEditable);
-    EveryCellEditable().Register(740, mmc730::EveryCellEditable);
-    EveryCellEditable().Register(750, mmc730::EveryCellEditable);
-    PickListRules().Register(730, mmc730::PickList);
-    PickListRules().Register(740, mmc730::PickList);
-    PickListRules().Register(750, mmc730::PickList);
-    ComboListChanges().Register(730, mmc730::ChangeComboList);
-    ComboListChanges().Register(740, mmc730::ChangeComboList);
-    ComboListChanges().Register(750, mmc730::ChangeComboList);
-    KindFourKeyRules().Register(730, mmc730::KeyCharacters);
-    KindFourKeyRules().Register(740, mmc730::KeyCharacters);
-    KindFourKeyRules().Register(750, mmc730::KeyCharacters);
-    CellChoiceRules().Register(730, mmc730::CellChoiceExtras);
-    CellChoiceRules().Register(740, mmc730::CellChoiceExtras);
-    CellChoiceRules().Register(750, mmc730::CellChoiceExtras);
+    RegisterGroupCellRules({730, 740, 750}, {.editable = mmc730::EditableRule,
+                                             .everyCellEditable = mmc730::EveryCellEditable,
+                                             .pickList = mmc730::PickList,
+                                             .comboListChanges = mmc730::ChangeComboList,
+                                             .kindFourKeys = mmc730::KeyCharacters,
+                                             .cellChoices = mmc730::CellChoiceExtras});
 }

@@ -2,6 +2,7 @@
 
 #include "mmc/800/CellRules800.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 #include "sheet/window/SheetLayout.h"
 #include "shell/common/Globals.h"
 
@@ -71,10 +72,7 @@ void RegisterMmc800Group()
     RegisterCountGrid807();
     mmc800::RegisterAfterEditRules();
     RegisterSheetEvents();
-    EditableRules().Register(800, mmc800::EditableRule);
-    EditableRules().Register(810, mmc800::EditableRule);
-    PickListRules().Register(800, mmc800::PickList);
-    PickListRules().Register(810, mmc800::PickList);
-    ComboListChanges().Register(800, mmc800::ChangeComboList);
-    ComboListChanges().Register(810, mmc800::ChangeComboList);
+    RegisterGroupCellRules(
+        {800, 810},
+        {.editable = mmc800::EditableRule, .pickList = mmc800::PickList, .comboListChanges = mmc800::ChangeComboList});
 }

@@ -5,6 +5,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -152,8 +153,8 @@ void RegisterMmc830Group()
     RegisterSheetTable(830, mmc830::Sheets830() + mmc830::Sheets834());
     mmc830::RegisterAfterEditRules();
     mmc830::RegisterSheetEvents();
-    EditableRules().Register(830, mmc830::EditableRule);
-    PickListRules().Register(830, mmc830::PickList);
-    ComboListChanges().Register(830, mmc830::ChangeComboList);
-    KindFourKeyRules().Register(830, mmc830::KeyCharacters);
+    RegisterGroupCellRules({830}, {.editable = mmc830::EditableRule,
+                                   .pickList = mmc830::PickList,
+                                   .comboListChanges = mmc830::ChangeComboList,
+                                   .kindFourKeys = mmc830::KeyCharacters});
 }

@@ -2,6 +2,7 @@
 
 #include "mmc/840/CellRules840.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 
 // 842 to 845: no sheet of their own (845 is drawn as 8450 or 8451).
 void RegisterMmc840Group()
@@ -28,7 +29,6 @@ void RegisterMmc840Group()
         });
     mmc840::RegisterAfterEditRules();
     RegisterSheetEvents();
-    EditableRules().Register(840, mmc840::EditableRule);
-    PickListRules().Register(840, mmc840::PickList);
-    KindFourKeyRules().Register(840, mmc840::KeyCharacters);
+    RegisterGroupCellRules(
+        {840}, {.editable = mmc840::EditableRule, .pickList = mmc840::PickList, .kindFourKeys = mmc840::KeyCharacters});
 }

@@ -2,6 +2,7 @@
 
 #include "mmc/850/CellRules850.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 
 // 850, 851, 856 and 859 are views, never saved; 855, 857, 858 and 861 to 899 have no sheet of their
 // own and are never saved either.
@@ -35,6 +36,5 @@ void RegisterMmc850Group()
              });
     mmc850::RegisterAfterEditRules();
     RegisterSheetEvents();
-    EditableRules().Register(850, mmc850::EditableRule);
-    PickListRules().Register(850, mmc850::PickList);
+    RegisterGroupCellRules({850}, {.editable = mmc850::EditableRule, .pickList = mmc850::PickList});
 }

@@ -7,6 +7,7 @@
 #include "mmc/900/CellRules900.h"
 #include "platform/runtime/RuntimeError.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/rules/GroupCellRules.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetLayout.h"
 #include "shell/main/MainHooks.h"
@@ -63,6 +64,5 @@ void RegisterMmc900Group()
     Services().ShowCardView = [] { cards::ShowCardView(); };
     mmc900::RegisterAfterEditRules();
     RegisterSheetEvents();
-    EditableRules().Register(900, mmc900::EditableRule);
-    OwnComboLists().Register(900, mmc900::OwnComboList);
+    RegisterGroupCellRules({900}, {.editable = mmc900::EditableRule, .ownComboList = mmc900::OwnComboList});
 }

@@ -1,0 +1,27 @@
+#pragma once
+// What a group registers with the cell rules for its sheets, in one call written with designated
+// initializers, as its sheet table (RegisterSheetTable):
+//
+//     RegisterGroupCellRules({300, 310}, {.editable = mmc300::EditableRule, .pickList = mmc300::PickList});
+//
+// Each procedure given is registered with its hook (CellRules.h, PickLists.h, CellSelection.h) for
+// every group number the group's tables register; a member left out is what a sheet without a rule of
+// its own does.
+#include "sheet/events/PickLists.h"
+#include "sheet/rules/CellRules.h"
+#include "sheet/rules/CellSelection.h"
+
+#include <initializer_list>
+
+struct GroupCellRules {
+    EditableRuleProc editable = {};
+    EveryCellEditableProc everyCellEditable = {};
+    PickListProc pickList = {};
+    OwnComboListProc ownComboList = {};
+    ComboListChangeProc comboListChanges = {};
+    KindFourKeysProc kindFourKeys = {};
+    ExtraKeyProc extraKeys = {};
+    CellChoicesProc cellChoices = {};
+    TenantOneNumbersProc tenantOneNumbers = {};
+};
+void RegisterGroupCellRules(std::initializer_list<qint16> groups, const GroupCellRules &rules);
