@@ -9,12 +9,16 @@
 //     EditableRules().Register(710, mmc700::EditableRule);
 //
 // The framework asks by MMC number (For): the hook of the group that serves it (GroupOfMmc), or an
-// empty procedure when that group registered none, which means "no rule of its own".
+// empty procedure when that group registered none, which means "no rule of its own". With no group
+// registered at all (a test that took them out again) no group's hook runs.
 #include "sheet/dispatch/SheetGroups.h"
 
 #include <QHash>
 
 #include <utility>
+
+// Whether any group is registered, so that GroupOfMmc can answer (SheetGroups.cpp).
+bool AnyGroupRegistered();
 
 template <typename Proc>
 class GroupHooks {
@@ -28,7 +32,7 @@ public:
     }
     Proc For(qint16 mmc) const
     {
-        if (hooks_.isEmpty())
+        if (hooks_.isEmpty() || !AnyGroupRegistered())
             return {};
         return hooks_.value(GroupOfMmc(mmc));
     }

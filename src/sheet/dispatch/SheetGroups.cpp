@@ -83,6 +83,11 @@ SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save)
     return RegisterSheetGroup(group, SheetGroupProcs{std::move(load), std::move(save), {}, before.Numbers, before.Behaviours});
 }
 
+bool AnyGroupRegistered()
+{
+    return !Registry().isEmpty();
+}
+
 qint16 GroupOfMmc(qint16 mmc)
 {
     if (Registry().isEmpty())

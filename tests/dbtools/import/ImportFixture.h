@@ -3,6 +3,7 @@
 // (every table of the file, empty), a numbering plan in table 724, and a snapshot of every table of
 // the file to compare before and after a run.
 #include "dbtools/import/ImportRun.h"
+#include "support/SheetRoutes.h"
 #include "support/SheetTestBase.h"
 #include "support/StoredNull.h"
 
@@ -53,6 +54,7 @@ class ImportFixture : public SheetTestBase {
 protected:
     void SetUp() override
     {
+        RegisterMmcGroups(); // what a cell takes is its group's rule, as in the program
         OpenReferenceDatabases();
         SystemModel = 12; // group bases 182 (stations) and 202 (trunks); fixed line port 223
         const QString file = folder.File("\\DB_USER\\import.zvk");
@@ -75,6 +77,7 @@ protected:
     }
     void TearDown() override
     {
+        UnregisterBuiltGroups();
         SystemDb.Close();
         SheetInfoDb.Close();
         LangTexts.Close();

@@ -160,7 +160,8 @@ TEST_F(Sheets705To712Test, ATableTheListsCannotReadIsNamedAndNothingIsWritten)
         EXPECT_FALSE(outcome.Done);
         const QString named = fieldLacking ? FailedLoadText({table}) : TablesNotReadText({table});
         ASSERT_EQ(outcome.Problems.size(), 1) << Problems(outcome).toStdString();
-        EXPECT_TRUE(outcome.Problems.first().startsWith(named)) << Problems(outcome).toStdString();
+        // A refusal found in a cell names the cell first ("MMC 705: Row 501, column Station: ...").
+        EXPECT_TRUE(outcome.Problems.first().endsWith(named)) << Problems(outcome).toStdString();
         EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM sqlite_master")), before);
         EXPECT_EQ(Table(own), rows);
         if (!fieldLacking)

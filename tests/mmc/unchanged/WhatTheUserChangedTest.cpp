@@ -2,6 +2,7 @@
 // nothing else moves, also at a second Save of the same sheet and where the file holds what no sheet
 // writes itself (a port listed twice, a group whose first block is missing, keys beyond the rows a
 // station shows and keys of other stations).
+#include "sheet/rules/AfterEditRules.h"
 #include "platform/runtime/Convert.h"
 #include "shell/common/ItemText.h"
 #include "sheet/dispatch/StoredCells.h"
@@ -132,6 +133,9 @@ TEST_P(StationKeysTest, AStationSaveWritesItsChangedKeyOnly)
 {
     for (const QString &sql : StationKeys)
         Execute(sql);
+    // What the saver writes is tested, not the key rules: these refuse a typed feature that another key
+    // of the station shows (text 2038) unless it takes an extra value.
+    AfterEditRuleProcedures().valueRules.remove(722);
     frmChild *sheet = OpenSheet(722);
     ASSERT_NE(sheet, nullptr);
     grid::FlexGrid &g = *sheet->grdForm;

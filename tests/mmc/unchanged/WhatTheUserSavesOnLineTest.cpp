@@ -109,6 +109,9 @@ TEST_P(OnlineNetTest, UnchangedSavesLeaveTheSystemAsItWas)
 // stations' keys stay as they were, Null included.
 TEST_P(OnlineNetTest, AStationSaveChangesItsEditedKeyOnly)
 {
+    // What the saver sends is tested, not the key rules: these refuse a typed feature that another key
+    // of the station shows (text 2038) unless it takes an extra value.
+    AfterEditRuleProcedures().valueRules.remove(722);
     frmChild *sheet = Open(722);
     ASSERT_NE(sheet, nullptr);
     grid::FlexGrid &g = *sheet->grdForm;
