@@ -1,9 +1,11 @@
 // The cell rules of the group's sheets.
-#include "mmc/100/CellRules100.h"
+#include "mmc/100/Mmc100Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 #include "shell/common/Globals.h"
 
 namespace mmc100 {
+namespace {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
@@ -46,6 +48,13 @@ std::optional<bool> CellChoiceExtras(CellChoices &c)
     default: break;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.editable = EditableRule, .kindFourKeys = KeyCharacters, .cellChoices = CellChoiceExtras};
 }
 
 } // namespace mmc100

@@ -1,6 +1,5 @@
 #include "mmc/100/Mmc100Group.h"
 
-#include "mmc/100/CellRules100.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/GroupCellRules.h"
 
@@ -51,7 +50,5 @@ void RegisterMmc100Group()
              });
     mmc100::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules(
-        {100},
-        {.editable = mmc100::EditableRule, .kindFourKeys = mmc100::KeyCharacters, .cellChoices = mmc100::CellChoiceExtras});
+    RegisterGroupCellRules({100}, mmc100::CellRules());
 }

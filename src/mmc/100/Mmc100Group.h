@@ -18,10 +18,14 @@
 // Registers the table of the sheets with the sheet dispatchers.
 void RegisterMmc100Group();
 
+struct GroupCellRules;
+
 namespace mmc100 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit100.cpp); called by
 // RegisterMmc100Group.
 void RegisterAfterEditRules();
+// The cell rules of the group's sheets (CellRules100.cpp), which RegisterGroupCellRules registers.
+GroupCellRules CellRules();
 } // namespace mmc100
 
 // The branches, one source file per MMC or family.

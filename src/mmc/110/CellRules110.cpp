@@ -1,7 +1,9 @@
 // The cell rules of the group's sheets.
-#include "mmc/110/CellRules110.h"
+#include "mmc/110/Mmc110Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 namespace mmc110 {
+namespace {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
@@ -32,6 +34,13 @@ void ChangeComboList(CellView &v, int, QString &list)
         if (v.col > 2 && v.col % 3 == 2)
             list = v.Left() == QLatin1String("/") ? QStringLiteral("Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec") : QString();
     }
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.editable = EditableRule, .comboListChanges = ChangeComboList};
 }
 
 } // namespace mmc110

@@ -1,6 +1,5 @@
 #include "mmc/110/Mmc110Group.h"
 
-#include "mmc/110/CellRules110.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/GroupCellRules.h"
 
@@ -45,5 +44,5 @@ void RegisterMmc110Group()
         });
     mmc110::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({110}, {.editable = mmc110::EditableRule, .comboListChanges = mmc110::ChangeComboList});
+    RegisterGroupCellRules({110}, mmc110::CellRules());
 }

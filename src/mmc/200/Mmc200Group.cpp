@@ -1,6 +1,5 @@
 #include "mmc/200/Mmc200Group.h"
 
-#include "mmc/200/CellRules200.h"
 #include "mmc/210/Mmc210Group.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/GroupCellRules.h"
@@ -24,5 +23,5 @@ void RegisterMmc200Group()
         });
     RegisterMmc210Group();
     mmc200::RegisterAfterEditRules();
-    RegisterGroupCellRules({200}, {.comboListChanges = mmc200::ChangeComboList});
+    RegisterGroupCellRules({200}, mmc200::CellRules());
 }

@@ -1,9 +1,11 @@
 // The cell rules of the group's sheets.
-#include "mmc/210/CellRules210.h"
+#include "mmc/210/Mmc210Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 #include "shell/common/LangText.h"
 
 namespace mmc210 {
+namespace {
 void ChangeComboList(CellView &v, int kind, QString &list)
 {
     if (v.mmc == 224) {
@@ -20,6 +22,13 @@ std::optional<bool> CellChoiceExtras(CellChoices &c)
             return c.OfferPorts(QStringLiteral("SELECT * FROM 724 WHERE device = 18"));
     }
     return std::nullopt;
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.comboListChanges = ChangeComboList, .cellChoices = CellChoiceExtras};
 }
 
 } // namespace mmc210

@@ -1,6 +1,5 @@
 #include "mmc/210/Mmc210Group.h"
 
-#include "mmc/210/CellRules210.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/GroupCellRules.h"
 
@@ -29,5 +28,5 @@ void RegisterMmc210Group()
     mmc210::RegisterMmc222Rule();
     mmc210::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({210}, {.comboListChanges = mmc210::ChangeComboList, .cellChoices = mmc210::CellChoiceExtras});
+    RegisterGroupCellRules({210}, mmc210::CellRules());
 }

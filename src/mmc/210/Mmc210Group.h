@@ -14,10 +14,14 @@
 
 void RegisterMmc210Group();
 
+struct GroupCellRules;
+
 namespace mmc210 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit210.cpp); called by
 // RegisterMmc210Group.
 void RegisterAfterEditRules();
+// The cell rules of the group's sheets (CellRules210.cpp), which RegisterGroupCellRules registers.
+GroupCellRules CellRules();
 } // namespace mmc210
 
 namespace mmc210 {

@@ -1,5 +1,6 @@
 // The cell rules of the group's sheets.
-#include "mmc/300/CellRules300.h"
+#include "mmc/300/Mmc300Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 #include "shell/common/LangText.h"
 
@@ -23,8 +24,6 @@ std::optional<int> Mmc306Rule(CellView &v, qint16 tenant)
     rs.Close();
     return editable ? 2 : 0;
 }
-
-} // namespace
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16 tenant)
 {
@@ -94,6 +93,16 @@ std::optional<bool> CellChoiceExtras(CellChoices &choices)
     default: break;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.editable = EditableRule,
+            .comboListChanges = ChangeComboList,
+            .kindFourKeys = KeyCharacters,
+            .cellChoices = CellChoiceExtras};
 }
 
 } // namespace mmc300

@@ -1,6 +1,5 @@
 #include "mmc/300/Mmc300Group.h"
 
-#include "mmc/300/CellRules300.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
@@ -53,10 +52,7 @@ void RegisterMmc300Group()
                             });
     mmc300::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({300, 310}, {.editable = mmc300::EditableRule,
-                                        .comboListChanges = mmc300::ChangeComboList,
-                                        .kindFourKeys = mmc300::KeyCharacters,
-                                        .cellChoices = mmc300::CellChoiceExtras});
+    RegisterGroupCellRules({300, 310}, mmc300::CellRules());
 }
 
 namespace mmc300 {

@@ -1,9 +1,11 @@
 // The cell rules of the group's sheets.
-#include "mmc/400/CellRules400.h"
+#include "mmc/400/Mmc400Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 #include "shell/common/Globals.h"
 
 namespace mmc400 {
+namespace {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
@@ -45,6 +47,13 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
         return QString();
     }
     return std::nullopt;
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.editable = EditableRule, .pickList = PickList};
 }
 
 } // namespace mmc400

@@ -17,7 +17,6 @@
 //   417, 418  2 and 3          item text 0            column 2 is field 2, column 3 field 1
 #include "mmc/400/Mmc400Group.h"
 
-#include "mmc/400/CellRules400.h"
 #include "mmc/400/PortRows.h"
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
@@ -239,5 +238,5 @@ void RegisterMmc400Group()
         });
     RegisterChoiceRule({400, 401, 402, 403, 407, 410, 412, 413, 414, 415, 416, 417, 418});
     mmc400::RegisterAfterEditRules();
-    RegisterGroupCellRules({400, 410}, {.editable = mmc400::EditableRule, .pickList = mmc400::PickList});
+    RegisterGroupCellRules({400, 410}, mmc400::CellRules());
 }

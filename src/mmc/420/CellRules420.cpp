@@ -1,9 +1,11 @@
 // The cell rules of the group's sheets.
-#include "mmc/420/CellRules420.h"
+#include "mmc/420/Mmc420Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 #include "shell/common/Globals.h"
 
 namespace mmc420 {
+namespace {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
@@ -49,6 +51,13 @@ KindFourKeys KeyCharacters(qint16 mmc)
     if (mmc == 420)
         return {.others = QStringLiteral("#*AaCc")};
     return {};
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.editable = EditableRule, .pickList = PickList, .kindFourKeys = KeyCharacters};
 }
 
 } // namespace mmc420

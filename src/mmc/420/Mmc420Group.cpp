@@ -3,7 +3,6 @@
 #include "mmc/420/Mmc420Group.h"
 
 #include "mmc/400/PortRows.h"
-#include "mmc/420/CellRules420.h"
 #include "mmc/420/Cells420.h"
 #include "sheet/dispatch/SaveSheet.h"
 #include "platform/grid/FlexGrid.h"
@@ -97,6 +96,5 @@ void RegisterMmc420Group()
         CaptionRules().Register(group, Captions420);
     mmc420::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules(
-        {420, 430}, {.editable = mmc420::EditableRule, .pickList = mmc420::PickList, .kindFourKeys = mmc420::KeyCharacters});
+    RegisterGroupCellRules({420, 430}, mmc420::CellRules());
 }

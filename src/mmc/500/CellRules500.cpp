@@ -1,9 +1,11 @@
 // The cell rules of the group's sheets.
-#include "mmc/500/CellRules500.h"
+#include "mmc/500/Mmc500Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 #include "shell/common/LangText.h"
 
 namespace mmc500 {
+namespace {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
@@ -45,6 +47,13 @@ void ChangeComboList(CellView &v, int kind, QString &list)
         break;
     default: break;
     }
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.editable = EditableRule, .comboListChanges = ChangeComboList};
 }
 
 } // namespace mmc500

@@ -1,6 +1,5 @@
 #include "mmc/500/Mmc500Group.h"
 
-#include "mmc/500/CellRules500.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/GroupCellRules.h"
 
@@ -43,5 +42,5 @@ void RegisterMmc500Group()
                             });
     mmc500::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({500, 510}, {.editable = mmc500::EditableRule, .comboListChanges = mmc500::ChangeComboList});
+    RegisterGroupCellRules({500, 510}, mmc500::CellRules());
 }

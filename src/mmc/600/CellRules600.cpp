@@ -1,10 +1,12 @@
 // The cell rules of the group's sheets.
-#include "mmc/600/CellRules600.h"
+#include "mmc/600/Mmc600Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
 namespace mmc600 {
+namespace {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
@@ -49,8 +51,6 @@ void ChangeComboList(CellView &v, int kind, QString &list)
     }
 }
 
-namespace {
-
 QString Mmc601List(CellView &v)
 {
     switch (v.row) {
@@ -73,8 +73,6 @@ QString Mmc601List(CellView &v)
     }
 }
 
-} // namespace
-
 std::optional<QString> OwnComboList(CellView &v, qint16)
 {
     if (v.mmc == 601)
@@ -87,6 +85,17 @@ KindFourKeys KeyCharacters(qint16 mmc)
     if (mmc == 607)
         return {.others = QStringLiteral("#*Pp")};
     return {};
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.editable = EditableRule,
+            .pickList = PickList,
+            .ownComboList = OwnComboList,
+            .comboListChanges = ChangeComboList,
+            .kindFourKeys = KeyCharacters};
 }
 
 } // namespace mmc600

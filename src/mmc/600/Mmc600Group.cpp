@@ -1,6 +1,5 @@
 #include "mmc/600/Mmc600Group.h"
 
-#include "mmc/600/CellRules600.h"
 #include "mmc/610/Mmc610Group.h"
 #include "mmc/common/GroupCells.h"
 #include "mmc/common/TenantCells.h"
@@ -57,11 +56,7 @@ void RegisterMmc600Group()
     RegisterMmc610Group();
     mmc600::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({600}, {.editable = mmc600::EditableRule,
-                                   .pickList = mmc600::PickList,
-                                   .ownComboList = mmc600::OwnComboList,
-                                   .comboListChanges = mmc600::ChangeComboList,
-                                   .kindFourKeys = mmc600::KeyCharacters});
+    RegisterGroupCellRules({600}, mmc600::CellRules());
 }
 
 namespace mmc600 {

@@ -16,10 +16,14 @@
 
 void RegisterMmc600Group();
 
+struct GroupCellRules;
+
 namespace mmc600 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit600.cpp); called by
 // RegisterMmc600Group.
 void RegisterAfterEditRules();
+// The cell rules of the group's sheets (CellRules600.cpp), which RegisterGroupCellRules registers.
+GroupCellRules CellRules();
 } // namespace mmc600
 
 namespace mmc600 {

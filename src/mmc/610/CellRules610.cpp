@@ -1,7 +1,9 @@
 // The cell rules of the group's sheets.
-#include "mmc/610/CellRules610.h"
+#include "mmc/610/Mmc610Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 namespace mmc610 {
+namespace {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
@@ -10,6 +12,13 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
             return 2;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.editable = EditableRule};
 }
 
 } // namespace mmc610

@@ -1,7 +1,6 @@
 #include "mmc/610/Mmc610Group.h"
 
 #include "platform/grid/FlexGrid.h"
-#include "mmc/610/CellRules610.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/GroupCellRules.h"
 #include "sheet/window/SheetLayout.h"
@@ -49,5 +48,5 @@ void RegisterMmc610Group()
     CaptionRules().Register(610, Captions610);
     mmc610::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({610}, {.editable = mmc610::EditableRule});
+    RegisterGroupCellRules({610}, mmc610::CellRules());
 }

@@ -1,5 +1,6 @@
 // The cell rules of the group's sheets.
-#include "mmc/700/CellRules700.h"
+#include "mmc/700/Mmc700Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 #include "shell/common/LangText.h"
 
@@ -8,6 +9,7 @@
 #include "shell/common/Globals.h"
 
 namespace mmc700 {
+namespace {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
@@ -96,6 +98,18 @@ std::optional<bool> CellChoiceExtras(CellChoices &c)
             return c.ExtraPort() >= 0 && c.OfferPort(c.ExtraPort());
     }
     return std::nullopt;
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.editable = EditableRule,
+            .everyCellEditable = EveryCellEditable,
+            .pickList = PickList,
+            .comboListChanges = ChangeComboList,
+            .kindFourKeys = KeyCharacters,
+            .cellChoices = CellChoiceExtras};
 }
 
 } // namespace mmc700

@@ -1,6 +1,5 @@
 #include "mmc/700/Mmc700Group.h"
 
-#include "mmc/700/CellRules700.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/GroupCellRules.h"
 #include "sheet/window/SheetLayout.h"
@@ -75,10 +74,5 @@ void RegisterMmc700Group()
         TenantSelectorRules().Register(group, Tenants700);
     mmc700::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({700, 710}, {.editable = mmc700::EditableRule,
-                                        .everyCellEditable = mmc700::EveryCellEditable,
-                                        .pickList = mmc700::PickList,
-                                        .comboListChanges = mmc700::ChangeComboList,
-                                        .kindFourKeys = mmc700::KeyCharacters,
-                                        .cellChoices = mmc700::CellChoiceExtras});
+    RegisterGroupCellRules({700, 710}, mmc700::CellRules());
 }

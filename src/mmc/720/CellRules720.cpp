@@ -1,5 +1,6 @@
 // The cell rules of the group's sheets.
-#include "mmc/720/CellRules720.h"
+#include "mmc/720/Mmc720Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 #include "sheet/events/CellEvents.h"
 
@@ -38,8 +39,6 @@ std::optional<int> KeyFeatureRule(CellView &v)
     return result;
 }
 
-} // namespace
-
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
     switch (v.mmc) {
@@ -59,8 +58,6 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
     return std::nullopt;
 }
 
-namespace {
-
 // The options of the feature named in column 1 of the grid's current row (MMC 722, 723), as an
 // editable drop-down: a text typed instead of picked stays for the after-edit check, which offers the
 // options when it is none of them.
@@ -69,8 +66,6 @@ QString FeatureOptions(const PickListCell &c)
     const QStringList options = KeyFeatureOptions(c.Text(c.sheet.grdForm->Row(), 1));
     return options.isEmpty() ? QString() : QStringLiteral("|") + Join(options);
 }
-
-} // namespace
 
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 {
@@ -106,6 +101,17 @@ bool TakesKey(const grid::FlexGrid &g, qint16 mmc, qint32 row, qint32 col, int k
 bool ShowsTenantOneNumbers(qint16 mmc)
 {
     return mmc == 722 || mmc == 723;
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.editable = EditableRule,
+            .pickList = PickList,
+            .kindFourKeys = KeyCharacters,
+            .extraKeys = TakesKey,
+            .tenantOneNumbers = ShowsTenantOneNumbers};
 }
 
 } // namespace mmc720

@@ -1,6 +1,5 @@
 #include "mmc/720/Mmc720Group.h"
 
-#include "mmc/720/CellRules720.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/GroupCellRules.h"
 #include "shell/common/Globals.h"
@@ -34,11 +33,7 @@ void RegisterMmc720Group()
         });
     mmc720::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({720}, {.editable = mmc720::EditableRule,
-                                   .pickList = mmc720::PickList,
-                                   .kindFourKeys = mmc720::KeyCharacters,
-                                   .extraKeys = mmc720::TakesKey,
-                                   .tenantOneNumbers = mmc720::ShowsTenantOneNumbers});
+    RegisterGroupCellRules({720}, mmc720::CellRules());
 }
 
 namespace mmc720 {

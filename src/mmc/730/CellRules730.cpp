@@ -1,9 +1,11 @@
 // The cell rules of the group's sheets.
-#include "mmc/730/CellRules730.h"
+#include "mmc/730/Mmc730Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 #include "shell/common/Globals.h"
 
 namespace mmc730 {
+namespace {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
@@ -77,6 +79,18 @@ std::optional<bool> CellChoiceExtras(CellChoices &c)
             return c.OfferGroups(QStringLiteral("type = 4"));
     }
     return std::nullopt;
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.editable = EditableRule,
+            .everyCellEditable = EveryCellEditable,
+            .pickList = PickList,
+            .comboListChanges = ChangeComboList,
+            .kindFourKeys = KeyCharacters,
+            .cellChoices = CellChoiceExtras};
 }
 
 } // namespace mmc730

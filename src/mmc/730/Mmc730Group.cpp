@@ -1,7 +1,6 @@
 #include "mmc/730/Mmc730Group.h"
 
 #include "platform/grid/FlexGrid.h"
-#include "mmc/730/CellRules730.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/GroupCellRules.h"
 #include "sheet/window/SheetLayout.h"
@@ -103,10 +102,5 @@ void RegisterMmc730Group()
     for (const qint16 group : {730, 740, 750})
         CaptionRules().Register(group, Captions730);
     mmc730::RegisterAfterEditRules();
-    RegisterGroupCellRules({730, 740, 750}, {.editable = mmc730::EditableRule,
-                                             .everyCellEditable = mmc730::EveryCellEditable,
-                                             .pickList = mmc730::PickList,
-                                             .comboListChanges = mmc730::ChangeComboList,
-                                             .kindFourKeys = mmc730::KeyCharacters,
-                                             .cellChoices = mmc730::CellChoiceExtras});
+    RegisterGroupCellRules({730, 740, 750}, mmc730::CellRules());
 }

@@ -1,5 +1,6 @@
 // The cell rules of the group's sheets.
-#include "mmc/800/CellRules800.h"
+#include "mmc/800/Mmc800Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "shell/common/Globals.h"
 
 namespace mmc800 {
+namespace {
 
 std::optional<int> EditableRule(CellView &v, qint16 group, qint16)
 {
@@ -93,6 +95,13 @@ void ChangeComboList(CellView &v, int, QString &list)
                 list = v.Items({0, 1, 30});
         }
     }
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.editable = EditableRule, .pickList = PickList, .comboListChanges = ChangeComboList};
 }
 
 } // namespace mmc800

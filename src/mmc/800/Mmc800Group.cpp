@@ -1,6 +1,5 @@
 #include "mmc/800/Mmc800Group.h"
 
-#include "mmc/800/CellRules800.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/GroupCellRules.h"
 #include "sheet/window/SheetLayout.h"
@@ -72,7 +71,5 @@ void RegisterMmc800Group()
     RegisterCountGrid807();
     mmc800::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules(
-        {800, 810},
-        {.editable = mmc800::EditableRule, .pickList = mmc800::PickList, .comboListChanges = mmc800::ChangeComboList});
+    RegisterGroupCellRules({800, 810}, mmc800::CellRules());
 }

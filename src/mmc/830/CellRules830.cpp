@@ -1,9 +1,11 @@
 // The cell rules of the group's sheets.
-#include "mmc/830/CellRules830.h"
+#include "mmc/830/Mmc830Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 #include "sheet/events/RowRules.h"
 
 namespace mmc830 {
+namespace {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
@@ -52,6 +54,13 @@ KindFourKeys KeyCharacters(qint16 mmc)
     case 835: return {.others = std::nullopt, .binaryDigits = true};
     default: return {};
     }
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.editable = EditableRule, .pickList = PickList, .comboListChanges = ChangeComboList, .kindFourKeys = KeyCharacters};
 }
 
 } // namespace mmc830

@@ -1,6 +1,5 @@
 #include "mmc/830/Mmc830Group.h"
 
-#include "mmc/830/CellRules830.h"
 #include "mmc/common/GroupSheet.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
@@ -153,8 +152,5 @@ void RegisterMmc830Group()
     RegisterSheetTable(830, mmc830::Sheets830() + mmc830::Sheets834());
     mmc830::RegisterAfterEditRules();
     mmc830::RegisterSheetEvents();
-    RegisterGroupCellRules({830}, {.editable = mmc830::EditableRule,
-                                   .pickList = mmc830::PickList,
-                                   .comboListChanges = mmc830::ChangeComboList,
-                                   .kindFourKeys = mmc830::KeyCharacters});
+    RegisterGroupCellRules({830}, mmc830::CellRules());
 }

@@ -30,10 +30,14 @@ struct SheetRowRules;
 
 void RegisterMmc830Group();
 
+struct GroupCellRules;
+
 namespace mmc830 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit830.cpp); called by
 // RegisterMmc830Group.
 void RegisterAfterEditRules();
+// The cell rules of the group's sheets (CellRules830.cpp), which RegisterGroupCellRules registers.
+GroupCellRules CellRules();
 } // namespace mmc830
 
 namespace mmc830 {

@@ -1,10 +1,12 @@
 // The cell rules of the group's sheets.
-#include "mmc/840/CellRules840.h"
+#include "mmc/840/Mmc840Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 #include "sheet/events/RowRules.h"
 #include "shell/common/LangText.h"
 
 namespace mmc840 {
+namespace {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
@@ -50,6 +52,13 @@ KindFourKeys KeyCharacters(qint16 mmc)
     if (mmc == 840 || mmc == 846 || mmc == 8451)
         return {.others = QStringLiteral("ABCDEFabcdef")};
     return {};
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.editable = EditableRule, .pickList = PickList, .kindFourKeys = KeyCharacters};
 }
 
 } // namespace mmc840

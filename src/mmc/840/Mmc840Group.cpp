@@ -1,6 +1,5 @@
 #include "mmc/840/Mmc840Group.h"
 
-#include "mmc/840/CellRules840.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/GroupCellRules.h"
 
@@ -29,6 +28,5 @@ void RegisterMmc840Group()
         });
     mmc840::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules(
-        {840}, {.editable = mmc840::EditableRule, .pickList = mmc840::PickList, .kindFourKeys = mmc840::KeyCharacters});
+    RegisterGroupCellRules({840}, mmc840::CellRules());
 }

@@ -24,10 +24,14 @@ struct SheetRowRules;
 
 void RegisterMmc840Group();
 
+struct GroupCellRules;
+
 namespace mmc840 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit840.cpp); called by
 // RegisterMmc840Group.
 void RegisterAfterEditRules();
+// The cell rules of the group's sheets (CellRules840.cpp), which RegisterGroupCellRules registers.
+GroupCellRules CellRules();
 } // namespace mmc840
 
 namespace mmc840 {

@@ -1,9 +1,11 @@
 // The cell rules of the group's sheets.
-#include "mmc/850/CellRules850.h"
+#include "mmc/850/Mmc850Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 #include <QComboBox>
 
 namespace mmc850 {
+namespace {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
@@ -43,6 +45,13 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.editable = EditableRule, .pickList = PickList};
 }
 
 } // namespace mmc850

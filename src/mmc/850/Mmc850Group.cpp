@@ -1,6 +1,5 @@
 #include "mmc/850/Mmc850Group.h"
 
-#include "mmc/850/CellRules850.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/GroupCellRules.h"
 
@@ -36,5 +35,5 @@ void RegisterMmc850Group()
              });
     mmc850::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({850}, {.editable = mmc850::EditableRule, .pickList = mmc850::PickList});
+    RegisterGroupCellRules({850}, mmc850::CellRules());
 }

@@ -1,11 +1,13 @@
 // The cell rules of the group's sheets.
-#include "mmc/900/CellRules900.h"
+#include "mmc/900/Mmc900Group.h"
+#include "sheet/rules/GroupCellRules.h"
 
 #include "sheet/rules/RuleSupport.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
 namespace mmc900 {
+namespace {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
@@ -23,8 +25,6 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
     }
     return std::nullopt;
 }
-
-namespace {
 
 // The card_define criterion of a slot row of the card configuration; "" for no list.
 QString CardCriterion(int row, qint16 cabinet)
@@ -101,13 +101,18 @@ QString Mmc999List(CellView &v, qint16 cabinet)
     return list;
 }
 
-} // namespace
-
 std::optional<QString> OwnComboList(CellView &v, qint16 group)
 {
     if (v.mmc == 999)
         return Mmc999List(v, group);
     return std::nullopt;
+}
+
+} // namespace
+
+GroupCellRules CellRules()
+{
+    return {.editable = EditableRule, .ownComboList = OwnComboList};
 }
 
 } // namespace mmc900

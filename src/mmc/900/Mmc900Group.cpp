@@ -4,7 +4,6 @@
 #include "mmc/900/CardSlotRules.h"
 #include "mmc/900/CardTables.h"
 #include "mmc/900/CardView.h"
-#include "mmc/900/CellRules900.h"
 #include "platform/runtime/RuntimeError.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/GroupCellRules.h"
@@ -64,5 +63,5 @@ void RegisterMmc900Group()
     Services().ShowCardView = [] { cards::ShowCardView(); };
     mmc900::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({900}, {.editable = mmc900::EditableRule, .ownComboList = mmc900::OwnComboList});
+    RegisterGroupCellRules({900}, mmc900::CellRules());
 }

@@ -12,10 +12,14 @@
 
 void RegisterMmc900Group();
 
+struct GroupCellRules;
+
 namespace mmc900 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit900.cpp); called by
 // RegisterMmc900Group.
 void RegisterAfterEditRules();
+// The cell rules of the group's sheets (CellRules900.cpp), which RegisterGroupCellRules registers.
+GroupCellRules CellRules();
 } // namespace mmc900
 
 namespace mmc900 {
