@@ -34,12 +34,6 @@ int BytesWithKey(const grid::FlexGrid &g, int keyAscii)
 
 } // namespace
 
-GroupHooks<SheetCellEvents> &CellEventRules()
-{
-    static GroupHooks<SheetCellEvents> hooks;
-    return hooks;
-}
-
 bool IsDigitKey(int keyAscii)
 {
     return keyAscii >= '0' && keyAscii <= '9';

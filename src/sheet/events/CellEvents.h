@@ -34,7 +34,7 @@ struct SheetCellEvents {
     // goes (EmptiedCellMeetsTheRules).
     std::function<bool(qint16 mmc)> deleteEmpties = {};
 };
-GroupHooks<SheetCellEvents> &CellEventRules();
+inline constexpr auto CellEventRules = GroupHooks<SheetCellEvents>::Of<struct CellEventRulesTag>;
 
 // For a group's key filter: whether the typed character is a digit, and the key dropped (set to 0)
 // unless it passes.

@@ -65,12 +65,6 @@ QStringList KeyFeatureOptions(const QString &feature)
     return options;
 }
 
-GroupHooks<PickListProc> &PickListRules()
-{
-    static GroupHooks<PickListProc> hooks;
-    return hooks;
-}
-
 namespace {
 
 // The list from the BeforeEdit rule table: the first applicable row of the MMC whose kind digit at

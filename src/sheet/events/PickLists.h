@@ -54,4 +54,4 @@ inline QString ItemSpan(const PickListCell &c, qint16 first, qint16 last)
 // A group's list for a cell of its sheet of MMC `mmc` (the rule MMC), "" for a cell that offers
 // none; nothing when the cell goes on to the BeforeEdit rule table.
 using PickListProc = std::function<std::optional<QString>(qint16 mmc, const PickListCell &c)>;
-GroupHooks<PickListProc> &PickListRules();
+inline constexpr auto PickListRules = GroupHooks<PickListProc>::Of<struct PickListRulesTag>;

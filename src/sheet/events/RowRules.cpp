@@ -112,12 +112,6 @@ void AddressRule(frmChild &sheet, qint32 row, qint32 col, const QString &text)
 
 } // namespace
 
-GroupHooks<SheetRowRules> &RowRules()
-{
-    static GroupHooks<SheetRowRules> hooks;
-    return hooks;
-}
-
 bool UsesRowRules(qint16 mmc)
 {
     const SheetRowRules rules = RowRules().For(mmc);

@@ -53,7 +53,7 @@ struct SheetRowRules {
     // The rule of a grid row; groupIndex is the cboGroup list position (-1 for none).
     std::function<RowRule(qint16 mmc, int groupIndex, int row)> ruleOf = {};
 };
-GroupHooks<SheetRowRules> &RowRules();
+inline constexpr auto RowRules = GroupHooks<SheetRowRules>::Of<struct RowRulesTag>;
 
 // True when the sheet of `mmc` applies the row rules at the current ActiveVersion.
 bool UsesRowRules(qint16 mmc);

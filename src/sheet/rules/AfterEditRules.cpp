@@ -196,12 +196,6 @@ AfterEditRuleTables &AfterEditRuleProcedures()
     return tables;
 }
 
-GroupHooks<ValueStageRule> &ValueStages()
-{
-    static GroupHooks<ValueStageRule> hooks;
-    return hooks;
-}
-
 bool DispatchesToValueRule(qint16 mmc, qint32 row, qint32 col, bool *noRuleAtAll)
 {
     const ValueStage d = DispatchOf(mmc, row, col);

@@ -70,7 +70,7 @@ enum class ValueStage { ValueRule, NoRule, RuleTable };
 // over the group's own MMC numbers (ValueStages().Register(group, ...)); the sheets of a group that
 // registered none take the rule table.
 using ValueStageRule = std::function<ValueStage(qint16 mmc, qint32 row, qint32 col)>;
-GroupHooks<ValueStageRule> &ValueStages();
+inline constexpr auto ValueStages = GroupHooks<ValueStageRule>::Of<struct ValueStagesTag>;
 
 // The after-edit rules of cell (row, col) of the sheet's grdForm. The caller sets CellEditAccepted to
 // -1 first and reads it afterwards.

@@ -19,42 +19,6 @@
 #include <algorithm>
 #include <optional>
 
-GroupHooks<EditableRuleProc> &EditableRules()
-{
-    static GroupHooks<EditableRuleProc> hooks;
-    return hooks;
-}
-
-GroupHooks<EveryCellEditableProc> &EveryCellEditable()
-{
-    static GroupHooks<EveryCellEditableProc> hooks;
-    return hooks;
-}
-
-GroupHooks<OwnComboListProc> &OwnComboLists()
-{
-    static GroupHooks<OwnComboListProc> hooks;
-    return hooks;
-}
-
-GroupHooks<ComboListChangeProc> &ComboListChanges()
-{
-    static GroupHooks<ComboListChangeProc> hooks;
-    return hooks;
-}
-
-GroupHooks<KindFourKeysProc> &KindFourKeyRules()
-{
-    static GroupHooks<KindFourKeysProc> hooks;
-    return hooks;
-}
-
-GroupHooks<ExtraKeyProc> &ExtraKeyRules()
-{
-    static GroupHooks<ExtraKeyProc> hooks;
-    return hooks;
-}
-
 namespace {
 
 // ---------------------------------------------------------------- editability

@@ -18,31 +18,31 @@ class frmChild;
 // rule table (DecideCellEditable): 2 or 0, or nothing to keep the default. `group` and `tenant` are
 // the indexes the sheet's selectors show.
 using EditableRuleProc = std::function<std::optional<int>(CellView &cell, qint16 group, qint16 tenant)>;
-GroupHooks<EditableRuleProc> &EditableRules();
+inline constexpr auto EditableRules = GroupHooks<EditableRuleProc>::Of<struct EditableRulesTag>;
 // Whether every cell of a group's sheet may be edited, the fixed ones too, whatever the key rule
 // table says (a sheet whose rows are all its own entries).
 using EveryCellEditableProc = std::function<bool(qint16 mmc)>;
-GroupHooks<EveryCellEditableProc> &EveryCellEditable();
+inline constexpr auto EveryCellEditable = GroupHooks<EveryCellEditableProc>::Of<struct EveryCellEditableTag>;
 // A group's own list for the editor of a cell whose BeforeEdit row names one (SetCellComboList), in
 // place of the row's; nothing to take the row's. `group` is the index the group selector shows.
 using OwnComboListProc = std::function<std::optional<QString>(CellView &cell, qint16 group)>;
-GroupHooks<OwnComboListProc> &OwnComboLists();
+inline constexpr auto OwnComboLists = GroupHooks<OwnComboListProc>::Of<struct OwnComboListsTag>;
 // What a group makes of the list a BeforeEdit row of its sheet named, of row kind `kind` (1 the
 // station numbers, 2 item texts, 3 numbers): the list changed in place.
 using ComboListChangeProc = std::function<void(CellView &cell, int kind, QString &list)>;
-GroupHooks<ComboListChangeProc> &ComboListChanges();
+inline constexpr auto ComboListChanges = GroupHooks<ComboListChangeProc>::Of<struct ComboListChangesTag>;
 // What a cell of key rule kind 4 (digits and the sheet's characters) of a group's sheet takes.
 struct KindFourKeys {
     std::optional<QString> others; // the characters it takes besides the digits; nothing: every one
     bool binaryDigits = false;     // of the digits only 0 and 1
 };
 using KindFourKeysProc = std::function<KindFourKeys(qint16 mmc)>;
-GroupHooks<KindFourKeysProc> &KindFourKeyRules();
+inline constexpr auto KindFourKeyRules = GroupHooks<KindFourKeysProc>::Of<struct KindFourKeyRulesTag>;
 // Whether a cell of a group's sheet takes a key its key rule (of kind `kind`) refuses, by what the
 // grid shows around it; `editText` is what the editor holds before the key.
 using ExtraKeyProc = std::function<bool(const grid::FlexGrid &grid, qint16 mmc, qint32 row, qint32 col, int kind, QChar key,
                                         const QString &editText)>;
-GroupHooks<ExtraKeyProc> &ExtraKeyRules();
+inline constexpr auto ExtraKeyRules = GroupHooks<ExtraKeyProc>::Of<struct ExtraKeyRulesTag>;
 
 // Sets grdForm's Editable to 2 or 0 for cell (row, col): the default from the MMC's first applicable
 // KeyPressEdit row (kind digit above 0: editable; no applicable row leaves Editable as it was),

@@ -232,18 +232,6 @@ private:
 
 } // namespace
 
-GroupHooks<CellChoicesProc> &CellChoiceRules()
-{
-    static GroupHooks<CellChoicesProc> hooks;
-    return hooks;
-}
-
-GroupHooks<TenantOneNumbersProc> &TenantOneNumbers()
-{
-    static GroupHooks<TenantOneNumbersProc> hooks;
-    return hooks;
-}
-
 frmCellSelection::frmCellSelection(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmCellSelection"));

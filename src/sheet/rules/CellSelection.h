@@ -67,10 +67,10 @@ public:
 // 17): true when the typed text was one of them, false when the collecting ends without; nothing to
 // go on with what the list kind adds.
 using CellChoicesProc = std::function<std::optional<bool>(CellChoices &choices)>;
-GroupHooks<CellChoicesProc> &CellChoiceRules();
+inline constexpr auto CellChoiceRules = GroupHooks<CellChoicesProc>::Of<struct CellChoiceRulesTag>;
 // Whether a group's sheet shows and stores the tenant-1 number of a port whatever tenant it shows.
 using TenantOneNumbersProc = std::function<bool(qint16 mmc)>;
-GroupHooks<TenantOneNumbersProc> &TenantOneNumbers();
+inline constexpr auto TenantOneNumbers = GroupHooks<TenantOneNumbersProc>::Of<struct TenantOneNumbersTag>;
 
 // Checks the typed text of cell (row, col) against the allowed values of list kind `kind` (55, 74,
 // 224: groups of a type; 6011: the ports of table 207; GroupPortsKind and BlockBPortsKind: the ports

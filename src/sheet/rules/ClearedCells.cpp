@@ -60,12 +60,6 @@ void ClearedCell::EntryAndValue(int entry, int value)
         PutBack();
 }
 
-GroupHooks<ClearedCellRule> &ClearedCellRules()
-{
-    static GroupHooks<ClearedCellRule> hooks;
-    return hooks;
-}
-
 void RunClearedCellRules(AfterEditContext &context, const QString &rawText)
 {
     if (const ClearedCellRule rule = ClearedCellRules().For(context.mmc)) {

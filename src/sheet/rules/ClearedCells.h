@@ -50,7 +50,7 @@ public:
 
 using ClearedCellRule = std::function<void(ClearedCell &cell)>;
 // The cleared-cell rules the groups registered.
-GroupHooks<ClearedCellRule> &ClearedCellRules();
+inline constexpr auto ClearedCellRules = GroupHooks<ClearedCellRule>::Of<struct ClearedCellRulesTag>;
 
 // rawText: the cell's text as the grid holds it after the edit (untrimmed).
 void RunClearedCellRules(AfterEditContext &context, const QString &rawText);

@@ -57,12 +57,6 @@ GroupListServices &GroupListHooks()
     return services;
 }
 
-GroupHooks<SheetGroupList> &GroupListRules()
-{
-    static GroupHooks<SheetGroupList> hooks;
-    return hooks;
-}
-
 namespace {
 
 QString TenantField(qint16 tenantIndex)

@@ -97,7 +97,7 @@ struct SheetGroupList {
     // data. Empty: it only shows it.
     std::function<bool(qint16 mmc)> clicksFirstEntry = {};
 };
-GroupHooks<SheetGroupList> &GroupListRules();
+inline constexpr auto GroupListRules = GroupHooks<SheetGroupList>::Of<struct GroupListRulesTag>;
 
 // Clears and fills the group selector cboGroup (and the sorting aid cboSort) of the sheet for the
 // MMC: first the list of the MMC's applicable excep_info rule, then the sheet's own entries as its

@@ -29,12 +29,6 @@
 #include <algorithm>
 #include <limits>
 
-GroupHooks<SheetSelectors> &SelectorRules()
-{
-    static GroupHooks<SheetSelectors> hooks;
-    return hooks;
-}
-
 namespace selectors {
 
 qint16 IndexOf(const QLabel *label)

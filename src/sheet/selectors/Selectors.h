@@ -54,7 +54,7 @@ struct SheetSelectors {
     // nothing.
     std::function<bool(qint16 mmc)> picksTypedEntry = {};
 };
-GroupHooks<SheetSelectors> &SelectorRules();
+inline constexpr auto SelectorRules = GroupHooks<SheetSelectors>::Of<struct SelectorRulesTag>;
 
 // Connects the selectors of the window: a change of the selected entry of cboTenant / cboGroup runs
 // the click handler; Enter in cboGroup's text runs cboGroup_KeyDown. The selectors take typed text

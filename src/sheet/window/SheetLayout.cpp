@@ -66,18 +66,6 @@ qint16 LayoutMmcOf(qint16 mmc, qint16 groupIndex)
     return mmc;
 }
 
-GroupHooks<CaptionsProc> &CaptionRules()
-{
-    static GroupHooks<CaptionsProc> hooks;
-    return hooks;
-}
-
-GroupHooks<TenantEntriesProc> &TenantSelectorRules()
-{
-    static GroupHooks<TenantEntriesProc> hooks;
-    return hooks;
-}
-
 QString SheetCaption(dao::Recordset &rs, int n)
 {
     qint16 number = qint16(n);

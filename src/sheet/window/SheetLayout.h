@@ -44,7 +44,7 @@ void WriteSheetCaptions(grid::FlexGrid &grid, qint16 mmc, dao::Recordset &captio
 // The captions of a sheet whose group writes them with code of its own: true when it wrote them; a
 // group without a procedure, or one that returns false, leaves them to SheetBehaviour::captions.
 using CaptionsProc = std::function<bool(grid::FlexGrid &grid, qint16 mmc, dao::Recordset &captions)>;
-GroupHooks<CaptionsProc> &CaptionRules();
+inline constexpr auto CaptionRules = GroupHooks<CaptionsProc>::Of<struct CaptionRulesTag>;
 
 // What the captions are made of: caption n, the pair a/b, one caption set into a cell (a failure
 // skipped), and the shared layouts of SheetCaptions (TwoPerColumn, TwoRows, PairsAfterFixed).
@@ -63,4 +63,4 @@ struct TenantEntries {
 };
 // Nothing: the sheet offers "1" and "2".
 using TenantEntriesProc = std::function<std::optional<TenantEntries>(qint16 mmc)>;
-GroupHooks<TenantEntriesProc> &TenantSelectorRules();
+inline constexpr auto TenantSelectorRules = GroupHooks<TenantEntriesProc>::Of<struct TenantSelectorRulesTag>;

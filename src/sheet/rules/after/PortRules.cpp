@@ -51,12 +51,6 @@ void CopyToPartner(AfterEditContext &c, double partner, bool skipEdited)
 
 } // namespace
 
-GroupHooks<PortCellCheck> &PortCellChecks()
-{
-    static GroupHooks<PortCellCheck> hooks;
-    return hooks;
-}
-
 void AfterEditPortChecks(AfterEditContext &c, const QString &param, qint16 code)
 {
     // Without table 217 there is no partner to copy to; the checks still run.

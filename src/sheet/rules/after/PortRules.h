@@ -10,7 +10,7 @@
 // registers one procedure over its own MMCs (PortCellChecks().Register(group, ...)); a sheet whose group
 // registered none only has its value copied.
 using PortCellCheck = std::function<bool(AfterEditContext &context, const QString &param, qint16 code)>;
-GroupHooks<PortCellCheck> &PortCellChecks();
+inline constexpr auto PortCellChecks = GroupHooks<PortCellCheck>::Of<struct PortCellChecksTag>;
 
 // MMC 217: a port is not its own partner, a partner belongs to one port, the partner names the port
 // back, and the partner it had before no longer does.
