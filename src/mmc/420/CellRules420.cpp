@@ -21,29 +21,27 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
     return std::nullopt;
 }
 
+// The sheets whose columns `col` and `col` + 1 offer seven item texts each: from `firstItem` and
+// from ten further on.
+struct ItemSpanColumns {
+    qint16 mmc;
+    int col;
+    int firstItem;
+};
+constexpr ItemSpanColumns kItemSpanColumns[] = {{430, 25, 30}, {425, 24, 30}, {4251, 22, 20}};
+
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 {
-    switch (mmc) {
-    case 430:
-        if (c.col == 25)
-            return ItemSpan(c, 30, 36);
-        if (c.col == 26)
-            return ItemSpan(c, 40, 46);
-        return std::nullopt;
-    case 425:
-        if (c.col == 24)
-            return ItemSpan(c, 30, 36);
-        if (c.col == 25)
-            return ItemSpan(c, 40, 46);
-        return std::nullopt;
-    case 4251:
-        if (c.col == 22)
-            return ItemSpan(c, 20, 26);
-        if (c.col == 23)
-            return ItemSpan(c, 30, 36);
-        return std::nullopt;
-    default: return std::nullopt;
+    for (const ItemSpanColumns &s : kItemSpanColumns) {
+        if (s.mmc != mmc)
+            continue;
+        if (c.col == s.col)
+            return ItemSpan(c, s.firstItem, s.firstItem + 6);
+        if (c.col == s.col + 1)
+            return ItemSpan(c, s.firstItem + 10, s.firstItem + 16);
+        break;
     }
+    return std::nullopt;
 }
 
 KindFourKeys KeyCharacters(qint16 mmc)

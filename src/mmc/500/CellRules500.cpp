@@ -19,10 +19,7 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
             return 0;
         break;
     case 512:
-    case 513:
-        if (v.col == 2)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
+    case 513: return v.OnceColumnOneFilled(v.col == 2);
     default: break;
     }
     return std::nullopt;

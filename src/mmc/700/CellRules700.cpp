@@ -14,23 +14,14 @@ namespace {
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
     switch (v.mmc) {
-    case 707:
-        if (v.col == 2)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
+    case 707: return v.OnceColumnOneFilled(v.col == 2);
     case 715:
         if (v.row > 24)
             return 2;
         break;
     case 702:
-    case 703:
-        if (v.col >= 2)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
-    case 710:
-        if (v.col == 2 || v.col == 3)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
+    case 703: return v.OnceColumnOneFilled(v.col >= 2);
+    case 710: return v.OnceColumnOneFilled(v.col == 2 || v.col == 3);
     case 711:
         if (v.col % 3 == 2)
             return Exactly(!v.Left().isEmpty());

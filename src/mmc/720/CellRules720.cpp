@@ -42,10 +42,7 @@ std::optional<int> KeyFeatureRule(CellView &v)
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
     switch (v.mmc) {
-    case 728:
-        if (v.col == 2)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
+    case 728: return v.OnceColumnOneFilled(v.col == 2);
     case 722:
     case 723:
         if (v.col == 2)

@@ -10,14 +10,8 @@ namespace {
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
     switch (v.mmc) {
-    case 730:
-        if (v.col == 2)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
-    case 732:
-        if (v.col == 2 || v.col == 3)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
+    case 730: return v.OnceColumnOneFilled(v.col == 2);
+    case 732: return v.OnceColumnOneFilled(v.col == 2 || v.col == 3);
     case 733:
         if (v.col > 24)
             return 2;

@@ -31,10 +31,7 @@ std::optional<int> EditableRule(CellView &v, qint16 group, qint16)
             return Exactly(v.col == 3 && !v.Text(2).isEmpty());
         return Exactly(v.col == 1);
     case 816: return Exactly(group != 1);
-    case 824:
-        if (v.col >= 3)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
+    case 824: return v.OnceColumnOneFilled(v.col >= 3);
     default: break;
     }
     return std::nullopt;

@@ -2,8 +2,6 @@
 #include "mmc/830/Mmc830Group.h"
 #include "sheet/rules/GroupCellRules.h"
 
-#include "sheet/events/RowRules.h"
-
 namespace mmc830 {
 namespace {
 
@@ -21,10 +19,7 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 {
     switch (mmc) {
-    case 8351:
-        if (UsesRowRules(mmc))
-            return RowRuleComboList(c.sheet, c.items, c.row);
-        return std::nullopt;
+    case 8351: return RowRulePickList(mmc, c);
     case 837:
         if (c.row == 25)
             return Items(c, {45, 46});

@@ -33,10 +33,7 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 {
     switch (mmc) {
-    case 841:
-        if (UsesRowRules(mmc))
-            return RowRuleComboList(c.sheet, c.items, c.row);
-        return std::nullopt;
+    case 841: return RowRulePickList(mmc, c);
     case 847:
         // The state of an entry: on (item 1) or off, which the sheet shows as language text 10000
         // and the save stores as 0.

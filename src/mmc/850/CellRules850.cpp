@@ -10,10 +10,7 @@ namespace {
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
     switch (v.mmc) {
-    case 854:
-        if (v.col == 2)
-            return Exactly(!v.Text(1).isEmpty());
-        break;
+    case 854: return v.OnceColumnOneFilled(v.col == 2);
     case 853: {
         const QString shown = runtime::Trim(v.sheet.cboGroup->currentText());
         if (shown == v.Item(6) || shown == v.Item(4))

@@ -18,6 +18,13 @@
 #include <algorithm>
 #include <optional>
 
+std::optional<QString> RowRulePickList(qint16 mmc, const PickListCell &c)
+{
+    if (UsesRowRules(mmc))
+        return RowRuleComboList(c.sheet, c.items, c.row);
+    return std::nullopt;
+}
+
 namespace {
 
 bool Applicable(const dao::Recordset &rs)

@@ -51,6 +51,10 @@ inline QString ItemSpan(const PickListCell &c, qint16 first, qint16 last)
     return Join(e);
 }
 
+// The list the fixed rule of the cell's grid row gives (RowRuleComboList) on a sheet of MMC `mmc`
+// that uses row rules; nothing on one that does not.
+std::optional<QString> RowRulePickList(qint16 mmc, const PickListCell &c);
+
 // A group's list for a cell of its sheet of MMC `mmc` (the rule MMC), "" for a cell that offers
 // none; nothing when the cell goes on to the BeforeEdit rule table.
 using PickListProc = std::function<std::optional<QString>(qint16 mmc, const PickListCell &c)>;

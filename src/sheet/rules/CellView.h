@@ -11,6 +11,13 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
+
+// An editability rule's answer: 2 (editable) when the condition holds, else 0.
+inline int Exactly(bool condition)
+{
+    return condition ? 2 : 0;
+}
 
 // Reading the cells of the edited row and the MMC's item texts.
 struct CellView {
@@ -38,10 +45,12 @@ struct CellView {
             parts << Item(n);
         return parts.join(QLatin1Char('|'));
     }
+    // The rule of a row whose cells wait for its entry in column 1: a cell the rule names (`named`)
+    // is editable once column 1 holds something (2 or 0); nothing for the others.
+    std::optional<int> OnceColumnOneFilled(bool named) const
+    {
+        if (!named)
+            return std::nullopt;
+        return Exactly(!Text(1).isEmpty());
+    }
 };
-
-// An editability rule's answer: 2 (editable) when the condition holds, else 0.
-inline int Exactly(bool condition)
-{
-    return condition ? 2 : 0;
-}
