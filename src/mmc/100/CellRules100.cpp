@@ -52,9 +52,9 @@ std::optional<bool> CellChoiceExtras(CellChoices &c)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.editable = EditableRule, .kindFourKeys = KeyCharacters, .cellChoices = CellChoiceExtras};
+    RegisterGroupCellRules({100}, {.editable = EditableRule, .kindFourKeys = KeyCharacters, .cellChoices = CellChoiceExtras});
 }
 
 } // namespace mmc100

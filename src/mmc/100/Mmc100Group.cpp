@@ -1,7 +1,6 @@
 #include "mmc/100/Mmc100Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 
 // 106 and 107: no sheet of their own; 108, 1081 and 1082 are views, never saved.
 void RegisterMmc100Group()
@@ -50,5 +49,5 @@ void RegisterMmc100Group()
              });
     mmc100::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({100}, mmc100::CellRules());
+    mmc100::RegisterCellRules();
 }

@@ -18,14 +18,13 @@
 // Registers the table of the sheets with the sheet dispatchers.
 void RegisterMmc100Group();
 
-struct GroupCellRules;
-
 namespace mmc100 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit100.cpp); called by
 // RegisterMmc100Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules100.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules100.cpp); called by
+// RegisterMmc100Group.
+void RegisterCellRules();
 } // namespace mmc100
 
 // The branches, one source file per MMC or family.

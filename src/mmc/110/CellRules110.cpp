@@ -38,9 +38,9 @@ void ChangeComboList(CellView &v, int, QString &list)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.editable = EditableRule, .comboListChanges = ChangeComboList};
+    RegisterGroupCellRules({110}, {.editable = EditableRule, .comboListChanges = ChangeComboList});
 }
 
 } // namespace mmc110

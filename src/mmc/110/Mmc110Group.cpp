@@ -1,7 +1,6 @@
 #include "mmc/110/Mmc110Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 
 // 113, 116, 123, 124 and 126 to 199: no sheet of their own.
 void RegisterMmc110Group()
@@ -44,5 +43,5 @@ void RegisterMmc110Group()
         });
     mmc110::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({110}, mmc110::CellRules());
+    mmc110::RegisterCellRules();
 }

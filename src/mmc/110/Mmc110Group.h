@@ -16,14 +16,13 @@
 // Registers the table of the sheets with the sheet dispatchers.
 void RegisterMmc110Group();
 
-struct GroupCellRules;
-
 namespace mmc110 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit110.cpp); called by
 // RegisterMmc110Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules110.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules110.cpp); called by
+// RegisterMmc110Group.
+void RegisterCellRules();
 } // namespace mmc110
 
 // The branches, one source file per MMC or family.

@@ -16,9 +16,9 @@ void ChangeComboList(CellView &v, int, QString &list)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.comboListChanges = ChangeComboList};
+    RegisterGroupCellRules({200}, {.comboListChanges = ChangeComboList});
 }
 
 } // namespace mmc200

@@ -2,7 +2,6 @@
 
 #include "mmc/210/Mmc210Group.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 
 // 200: no sheet of its own.
 void RegisterMmc200Group()
@@ -23,5 +22,5 @@ void RegisterMmc200Group()
         });
     RegisterMmc210Group();
     mmc200::RegisterAfterEditRules();
-    RegisterGroupCellRules({200}, mmc200::CellRules());
+    mmc200::RegisterCellRules();
 }

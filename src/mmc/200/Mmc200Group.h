@@ -14,14 +14,13 @@
 // Registers the loaders and savers of MMC 200-209 and 210-299 with the sheet dispatchers.
 void RegisterMmc200Group();
 
-struct GroupCellRules;
-
 namespace mmc200 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit200.cpp); called by
 // RegisterMmc200Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules200.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules200.cpp); called by
+// RegisterMmc200Group.
+void RegisterCellRules();
 } // namespace mmc200
 
 namespace mmc200 {

@@ -26,9 +26,9 @@ std::optional<bool> CellChoiceExtras(CellChoices &c)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.comboListChanges = ChangeComboList, .cellChoices = CellChoiceExtras};
+    RegisterGroupCellRules({210}, {.comboListChanges = ChangeComboList, .cellChoices = CellChoiceExtras});
 }
 
 } // namespace mmc210

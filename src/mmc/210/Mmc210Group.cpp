@@ -1,7 +1,6 @@
 #include "mmc/210/Mmc210Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 
 // 213, 215, 216, 220 and 225 to 299: no sheet.
 void RegisterMmc210Group()
@@ -28,5 +27,5 @@ void RegisterMmc210Group()
     mmc210::RegisterMmc222Rule();
     mmc210::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({210}, mmc210::CellRules());
+    mmc210::RegisterCellRules();
 }

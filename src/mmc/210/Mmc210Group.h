@@ -14,14 +14,13 @@
 
 void RegisterMmc210Group();
 
-struct GroupCellRules;
-
 namespace mmc210 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit210.cpp); called by
 // RegisterMmc210Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules210.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules210.cpp); called by
+// RegisterMmc210Group.
+void RegisterCellRules();
 } // namespace mmc210
 
 namespace mmc210 {

@@ -97,12 +97,12 @@ std::optional<bool> CellChoiceExtras(CellChoices &choices)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.editable = EditableRule,
-            .comboListChanges = ChangeComboList,
-            .kindFourKeys = KeyCharacters,
-            .cellChoices = CellChoiceExtras};
+    RegisterGroupCellRules({300, 310}, {.editable = EditableRule,
+                                        .comboListChanges = ChangeComboList,
+                                        .kindFourKeys = KeyCharacters,
+                                        .cellChoices = CellChoiceExtras});
 }
 
 } // namespace mmc300

@@ -4,7 +4,6 @@
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -52,7 +51,7 @@ void RegisterMmc300Group()
                             });
     mmc300::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({300, 310}, mmc300::CellRules());
+    mmc300::RegisterCellRules();
 }
 
 namespace mmc300 {

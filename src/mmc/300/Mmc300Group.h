@@ -20,14 +20,13 @@
 // 3141) with the sheet dispatchers.
 void RegisterMmc300Group();
 
-struct GroupCellRules;
-
 namespace mmc300 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit300.cpp); called by
 // RegisterMmc300Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules300.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules300.cpp); called by
+// RegisterMmc300Group.
+void RegisterCellRules();
 } // namespace mmc300
 
 namespace mmc300 {

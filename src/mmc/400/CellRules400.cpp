@@ -51,9 +51,9 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.editable = EditableRule, .pickList = PickList};
+    RegisterGroupCellRules({400, 410}, {.editable = EditableRule, .pickList = PickList});
 }
 
 } // namespace mmc400

@@ -23,7 +23,6 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 #include "sheet/rules/values/StationValueRules.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -238,5 +237,5 @@ void RegisterMmc400Group()
         });
     RegisterChoiceRule({400, 401, 402, 403, 407, 410, 412, 413, 414, 415, 416, 417, 418});
     mmc400::RegisterAfterEditRules();
-    RegisterGroupCellRules({400, 410}, mmc400::CellRules());
+    mmc400::RegisterCellRules();
 }

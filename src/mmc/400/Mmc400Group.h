@@ -18,14 +18,13 @@
 // Registers the tables of the groups 400 and 410 and the choice rule of the coded cells.
 void RegisterMmc400Group();
 
-struct GroupCellRules;
-
 namespace mmc400 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit400.cpp); called by
 // RegisterMmc400Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules400.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules400.cpp); called by
+// RegisterMmc400Group.
+void RegisterCellRules();
 } // namespace mmc400
 
 namespace mmc400 {

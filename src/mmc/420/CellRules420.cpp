@@ -53,9 +53,9 @@ KindFourKeys KeyCharacters(qint16 mmc)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.editable = EditableRule, .pickList = PickList, .kindFourKeys = KeyCharacters};
+    RegisterGroupCellRules({420, 430}, {.editable = EditableRule, .pickList = PickList, .kindFourKeys = KeyCharacters});
 }
 
 } // namespace mmc420

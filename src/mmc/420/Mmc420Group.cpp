@@ -8,7 +8,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/RuntimeError.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 #include "sheet/window/SheetLayout.h"
 #include "sheet/rules/values/StationValueRules.h"
 
@@ -96,5 +95,5 @@ void RegisterMmc420Group()
         CaptionRules().Register(group, Captions420);
     mmc420::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({420, 430}, mmc420::CellRules());
+    mmc420::RegisterCellRules();
 }

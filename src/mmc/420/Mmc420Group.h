@@ -29,14 +29,13 @@
 // Registers the tables of the groups 420 and 430 and the choice rule of the coded cells.
 void RegisterMmc420Group();
 
-struct GroupCellRules;
-
 namespace mmc420 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit420.cpp); called by
 // RegisterMmc420Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules420.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules420.cpp); called by
+// RegisterMmc420Group.
+void RegisterCellRules();
 } // namespace mmc420
 
 namespace mmc420 {

@@ -48,9 +48,9 @@ void ChangeComboList(CellView &v, int kind, QString &list)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.editable = EditableRule, .comboListChanges = ChangeComboList};
+    RegisterGroupCellRules({500, 510}, {.editable = EditableRule, .comboListChanges = ChangeComboList});
 }
 
 } // namespace mmc500

@@ -1,7 +1,6 @@
 #include "mmc/500/Mmc500Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 
 // 509 and 516 to 599: no sheet.
 void RegisterMmc500Group()
@@ -42,5 +41,5 @@ void RegisterMmc500Group()
                             });
     mmc500::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({500, 510}, mmc500::CellRules());
+    mmc500::RegisterCellRules();
 }

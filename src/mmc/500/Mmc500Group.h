@@ -15,14 +15,13 @@
 
 void RegisterMmc500Group();
 
-struct GroupCellRules;
-
 namespace mmc500 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit500.cpp); called by
 // RegisterMmc500Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules500.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules500.cpp); called by
+// RegisterMmc500Group.
+void RegisterCellRules();
 } // namespace mmc500
 
 namespace mmc500 {

@@ -89,13 +89,13 @@ KindFourKeys KeyCharacters(qint16 mmc)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.editable = EditableRule,
-            .pickList = PickList,
-            .ownComboList = OwnComboList,
-            .comboListChanges = ChangeComboList,
-            .kindFourKeys = KeyCharacters};
+    RegisterGroupCellRules({600}, {.editable = EditableRule,
+                                   .pickList = PickList,
+                                   .ownComboList = OwnComboList,
+                                   .comboListChanges = ChangeComboList,
+                                   .kindFourKeys = KeyCharacters});
 }
 
 } // namespace mmc600

@@ -5,7 +5,6 @@
 #include "mmc/common/TenantCells.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -56,7 +55,7 @@ void RegisterMmc600Group()
     RegisterMmc610Group();
     mmc600::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({600}, mmc600::CellRules());
+    mmc600::RegisterCellRules();
 }
 
 namespace mmc600 {

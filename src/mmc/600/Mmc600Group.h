@@ -16,14 +16,13 @@
 
 void RegisterMmc600Group();
 
-struct GroupCellRules;
-
 namespace mmc600 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit600.cpp); called by
 // RegisterMmc600Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules600.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules600.cpp); called by
+// RegisterMmc600Group.
+void RegisterCellRules();
 } // namespace mmc600
 
 namespace mmc600 {

@@ -16,9 +16,9 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.editable = EditableRule};
+    RegisterGroupCellRules({610}, {.editable = EditableRule});
 }
 
 } // namespace mmc610

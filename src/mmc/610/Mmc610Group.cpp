@@ -2,7 +2,6 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 #include "sheet/window/SheetLayout.h"
 #include "shell/common/Globals.h"
 
@@ -48,5 +47,5 @@ void RegisterMmc610Group()
     CaptionRules().Register(610, Captions610);
     mmc610::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({610}, mmc610::CellRules());
+    mmc610::RegisterCellRules();
 }

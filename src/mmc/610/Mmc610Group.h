@@ -6,14 +6,13 @@
 
 void RegisterMmc610Group();
 
-struct GroupCellRules;
-
 namespace mmc610 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit610.cpp); called by
 // RegisterMmc610Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules610.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules610.cpp); called by
+// RegisterMmc610Group.
+void RegisterCellRules();
 } // namespace mmc610
 
 namespace mmc610 {

@@ -93,14 +93,14 @@ std::optional<bool> CellChoiceExtras(CellChoices &c)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.editable = EditableRule,
-            .everyCellEditable = EveryCellEditable,
-            .pickList = PickList,
-            .comboListChanges = ChangeComboList,
-            .kindFourKeys = KeyCharacters,
-            .cellChoices = CellChoiceExtras};
+    RegisterGroupCellRules({700, 710}, {.editable = EditableRule,
+                                        .everyCellEditable = EveryCellEditable,
+                                        .pickList = PickList,
+                                        .comboListChanges = ChangeComboList,
+                                        .kindFourKeys = KeyCharacters,
+                                        .cellChoices = CellChoiceExtras});
 }
 
 } // namespace mmc700

@@ -1,7 +1,6 @@
 #include "mmc/700/Mmc700Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 #include "sheet/window/SheetLayout.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -74,5 +73,5 @@ void RegisterMmc700Group()
         TenantSelectorRules().Register(group, Tenants700);
     mmc700::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({700, 710}, mmc700::CellRules());
+    mmc700::RegisterCellRules();
 }

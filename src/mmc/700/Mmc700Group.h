@@ -22,14 +22,13 @@
 // Registers both tables with the sheet dispatchers.
 void RegisterMmc700Group();
 
-struct GroupCellRules;
-
 namespace mmc700 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit700.cpp); called by
 // RegisterMmc700Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules700.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules700.cpp); called by
+// RegisterMmc700Group.
+void RegisterCellRules();
 } // namespace mmc700
 
 namespace mmc700 {

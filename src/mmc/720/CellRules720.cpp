@@ -102,13 +102,13 @@ bool ShowsTenantOneNumbers(qint16 mmc)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.editable = EditableRule,
-            .pickList = PickList,
-            .kindFourKeys = KeyCharacters,
-            .extraKeys = TakesKey,
-            .tenantOneNumbers = ShowsTenantOneNumbers};
+    RegisterGroupCellRules({720}, {.editable = EditableRule,
+                                   .pickList = PickList,
+                                   .kindFourKeys = KeyCharacters,
+                                   .extraKeys = TakesKey,
+                                   .tenantOneNumbers = ShowsTenantOneNumbers});
 }
 
 } // namespace mmc720

@@ -1,7 +1,6 @@
 #include "mmc/720/Mmc720Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -33,7 +32,7 @@ void RegisterMmc720Group()
         });
     mmc720::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({720}, mmc720::CellRules());
+    mmc720::RegisterCellRules();
 }
 
 namespace mmc720 {

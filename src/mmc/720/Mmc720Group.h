@@ -16,14 +16,13 @@
 // Registers the table of the sheets with the sheet dispatchers.
 void RegisterMmc720Group();
 
-struct GroupCellRules;
-
 namespace mmc720 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit720.cpp); called by
 // RegisterMmc720Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules720.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules720.cpp); called by
+// RegisterMmc720Group.
+void RegisterCellRules();
 } // namespace mmc720
 
 namespace mmc720 {

@@ -77,14 +77,14 @@ std::optional<bool> CellChoiceExtras(CellChoices &c)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.editable = EditableRule,
-            .everyCellEditable = EveryCellEditable,
-            .pickList = PickList,
-            .comboListChanges = ChangeComboList,
-            .kindFourKeys = KeyCharacters,
-            .cellChoices = CellChoiceExtras};
+    RegisterGroupCellRules({730, 740, 750}, {.editable = EditableRule,
+                                             .everyCellEditable = EveryCellEditable,
+                                             .pickList = PickList,
+                                             .comboListChanges = ChangeComboList,
+                                             .kindFourKeys = KeyCharacters,
+                                             .cellChoices = CellChoiceExtras});
 }
 
 } // namespace mmc730

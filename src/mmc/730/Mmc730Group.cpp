@@ -2,7 +2,6 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 #include "sheet/window/SheetLayout.h"
 
 namespace {
@@ -102,5 +101,5 @@ void RegisterMmc730Group()
     for (const qint16 group : {730, 740, 750})
         CaptionRules().Register(group, Captions730);
     mmc730::RegisterAfterEditRules();
-    RegisterGroupCellRules({730, 740, 750}, mmc730::CellRules());
+    mmc730::RegisterCellRules();
 }

@@ -16,14 +16,13 @@
 // Registers the three tables with the sheet dispatchers.
 void RegisterMmc730Group();
 
-struct GroupCellRules;
-
 namespace mmc730 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit730.cpp); called by
 // RegisterMmc730Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules730.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules730.cpp); called by
+// RegisterMmc730Group.
+void RegisterCellRules();
 } // namespace mmc730
 
 namespace mmc730 {

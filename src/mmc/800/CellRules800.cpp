@@ -96,9 +96,9 @@ void ChangeComboList(CellView &v, int, QString &list)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.editable = EditableRule, .pickList = PickList, .comboListChanges = ChangeComboList};
+    RegisterGroupCellRules({800, 810}, {.editable = EditableRule, .pickList = PickList, .comboListChanges = ChangeComboList});
 }
 
 } // namespace mmc800

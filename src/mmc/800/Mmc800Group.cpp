@@ -1,7 +1,6 @@
 #include "mmc/800/Mmc800Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 #include "sheet/window/SheetLayout.h"
 #include "shell/common/Globals.h"
 
@@ -71,5 +70,5 @@ void RegisterMmc800Group()
     RegisterCountGrid807();
     mmc800::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({800, 810}, mmc800::CellRules());
+    mmc800::RegisterCellRules();
 }

@@ -15,14 +15,13 @@
 // Registers both tables with the sheet dispatchers (groups 800 and 810).
 void RegisterMmc800Group();
 
-struct GroupCellRules;
-
 namespace mmc800 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit800.cpp); called by
 // RegisterMmc800Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules800.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules800.cpp); called by
+// RegisterMmc800Group.
+void RegisterCellRules();
 } // namespace mmc800
 
 namespace mmc800 {

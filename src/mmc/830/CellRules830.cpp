@@ -53,9 +53,11 @@ KindFourKeys KeyCharacters(qint16 mmc)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.editable = EditableRule, .pickList = PickList, .comboListChanges = ChangeComboList, .kindFourKeys = KeyCharacters};
+    RegisterGroupCellRules(
+        {830},
+        {.editable = EditableRule, .pickList = PickList, .comboListChanges = ChangeComboList, .kindFourKeys = KeyCharacters});
 }
 
 } // namespace mmc830

@@ -4,7 +4,6 @@
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -152,5 +151,5 @@ void RegisterMmc830Group()
     RegisterSheetTable(830, mmc830::Sheets830() + mmc830::Sheets834());
     mmc830::RegisterAfterEditRules();
     mmc830::RegisterSheetEvents();
-    RegisterGroupCellRules({830}, mmc830::CellRules());
+    mmc830::RegisterCellRules();
 }

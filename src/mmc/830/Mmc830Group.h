@@ -30,14 +30,13 @@ struct SheetRowRules;
 
 void RegisterMmc830Group();
 
-struct GroupCellRules;
-
 namespace mmc830 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit830.cpp); called by
 // RegisterMmc830Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules830.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules830.cpp); called by
+// RegisterMmc830Group.
+void RegisterCellRules();
 } // namespace mmc830
 
 namespace mmc830 {

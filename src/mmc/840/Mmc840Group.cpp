@@ -1,7 +1,6 @@
 #include "mmc/840/Mmc840Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 
 // 842 to 845: no sheet of their own (845 is drawn as 8450 or 8451).
 void RegisterMmc840Group()
@@ -28,5 +27,5 @@ void RegisterMmc840Group()
         });
     mmc840::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({840}, mmc840::CellRules());
+    mmc840::RegisterCellRules();
 }

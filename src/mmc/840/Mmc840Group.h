@@ -24,14 +24,13 @@ struct SheetRowRules;
 
 void RegisterMmc840Group();
 
-struct GroupCellRules;
-
 namespace mmc840 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit840.cpp); called by
 // RegisterMmc840Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules840.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules840.cpp); called by
+// RegisterMmc840Group.
+void RegisterCellRules();
 } // namespace mmc840
 
 namespace mmc840 {

@@ -46,9 +46,9 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.editable = EditableRule, .pickList = PickList};
+    RegisterGroupCellRules({850}, {.editable = EditableRule, .pickList = PickList});
 }
 
 } // namespace mmc850

@@ -1,7 +1,6 @@
 #include "mmc/850/Mmc850Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 
 // 850, 851, 856 and 859 are views, never saved; 855, 857, 858 and 861 to 899 have no sheet of their
 // own and are never saved either.
@@ -35,5 +34,5 @@ void RegisterMmc850Group()
              });
     mmc850::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({850}, mmc850::CellRules());
+    mmc850::RegisterCellRules();
 }

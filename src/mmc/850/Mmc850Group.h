@@ -11,14 +11,13 @@
 
 void RegisterMmc850Group();
 
-struct GroupCellRules;
-
 namespace mmc850 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit850.cpp); called by
 // RegisterMmc850Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules850.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules850.cpp); called by
+// RegisterMmc850Group.
+void RegisterCellRules();
 } // namespace mmc850
 
 namespace mmc850 {

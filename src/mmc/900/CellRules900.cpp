@@ -110,9 +110,9 @@ std::optional<QString> OwnComboList(CellView &v, qint16 group)
 
 } // namespace
 
-GroupCellRules CellRules()
+void RegisterCellRules()
 {
-    return {.editable = EditableRule, .ownComboList = OwnComboList};
+    RegisterGroupCellRules({900}, {.editable = EditableRule, .ownComboList = OwnComboList});
 }
 
 } // namespace mmc900

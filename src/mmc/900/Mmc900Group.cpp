@@ -6,7 +6,6 @@
 #include "mmc/900/CardView.h"
 #include "platform/runtime/RuntimeError.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/GroupCellRules.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetLayout.h"
 #include "shell/main/MainHooks.h"
@@ -63,5 +62,5 @@ void RegisterMmc900Group()
     Services().ShowCardView = [] { cards::ShowCardView(); };
     mmc900::RegisterAfterEditRules();
     RegisterSheetEvents();
-    RegisterGroupCellRules({900}, mmc900::CellRules());
+    mmc900::RegisterCellRules();
 }

@@ -12,14 +12,13 @@
 
 void RegisterMmc900Group();
 
-struct GroupCellRules;
-
 namespace mmc900 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit900.cpp); called by
 // RegisterMmc900Group.
 void RegisterAfterEditRules();
-// The cell rules of the group's sheets (CellRules900.cpp), which RegisterGroupCellRules registers.
-GroupCellRules CellRules();
+// What the group registers with the cell rules for its sheets (CellRules900.cpp); called by
+// RegisterMmc900Group.
+void RegisterCellRules();
 } // namespace mmc900
 
 namespace mmc900 {

@@ -4,8 +4,8 @@
 //
 //     RegisterGroupCellRules({300, 310}, {.editable = mmc300::EditableRule, .pickList = mmc300::PickList});
 //
-// A group's CellRules<group>.cpp keeps its procedures to itself and returns them in one CellRules()
-// (declared in Mmc<group>Group.h), which its Register procedure passes here.
+// A group makes this call in the RegisterCellRules() of its CellRules<group>.cpp, which keeps the
+// procedures to itself.
 //
 // Each procedure given is registered with its hook (CellRules.h, PickLists.h, CellSelection.h) for
 // every group number the group's tables register; a member left out is what a sheet without a rule of
