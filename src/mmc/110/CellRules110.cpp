@@ -30,10 +30,8 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
 
 void ChangeComboList(CellView &v, int, QString &list)
 {
-    if (v.mmc == 115 || v.mmc == 1151) {
-        if (v.col > 2 && v.col % 3 == 2)
-            list = v.Left() == QLatin1String("/") ? QStringLiteral("Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec") : QString();
-    }
+    if ((v.mmc == 115 || v.mmc == 1151) && v.col > 2 && v.col % 3 == 2)
+        list = v.Left() == QLatin1String("/") ? QStringLiteral("Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec") : QString();
 }
 
 } // namespace

@@ -8,19 +8,15 @@ namespace mmc210 {
 namespace {
 void ChangeComboList(CellView &v, int kind, QString &list)
 {
-    if (v.mmc == 224) {
-        // The station list opens with "None" and "All".
-        if (kind == 1)
-            list.prepend(GetLangText(10000) + QLatin1Char('|') + GetLangText(10001));
-    }
+    // The station list opens with "None" and "All".
+    if (v.mmc == 224 && kind == 1)
+        list.prepend(GetLangText(10000) + QLatin1Char('|') + GetLangText(10001));
 }
 
 std::optional<bool> CellChoiceExtras(CellChoices &c)
 {
-    if (c.Sheet().MmcNumber() == 224) {
-        if (c.Col() == 1)
-            return c.OfferPorts(QStringLiteral("SELECT * FROM 724 WHERE device = 18"));
-    }
+    if (c.Sheet().MmcNumber() == 224 && c.Col() == 1)
+        return c.OfferPorts(QStringLiteral("SELECT * FROM 724 WHERE device = 18"));
     return std::nullopt;
 }
 

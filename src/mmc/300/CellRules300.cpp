@@ -27,10 +27,8 @@ std::optional<int> Mmc306Rule(CellView &v, qint16 tenant)
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16 tenant)
 {
-    if (v.mmc == 306) {
-        if (v.col == 3)
-            return Mmc306Rule(v, tenant);
-    }
+    if (v.mmc == 306 && v.col == 3)
+        return Mmc306Rule(v, tenant);
     return std::nullopt;
 }
 

@@ -44,11 +44,9 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 
 void ChangeComboList(CellView &v, int kind, QString &list)
 {
-    if (v.mmc == 607) {
-        // The station list opens with "None" and "All".
-        if (kind == 1)
-            list.prepend(GetLangText(10000) + QLatin1Char('|') + GetLangText(10001));
-    }
+    // The station list opens with "None" and "All".
+    if (v.mmc == 607 && kind == 1)
+        list.prepend(GetLangText(10000) + QLatin1Char('|') + GetLangText(10001));
 }
 
 QString Mmc601List(CellView &v)

@@ -7,10 +7,8 @@ namespace {
 
 std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
-    if (v.mmc == 615) {
-        if (v.row > 24)
-            return 2;
-    }
+    if (v.mmc == 615 && v.row > 24)
+        return 2;
     return std::nullopt;
 }
 

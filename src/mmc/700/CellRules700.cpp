@@ -63,11 +63,9 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 
 void ChangeComboList(CellView &v, int kind, QString &list)
 {
-    if (v.mmc == 714) {
-        // The station list opens with "None" and "All".
-        if (kind == 1)
-            list.prepend(GetLangText(10000) + QLatin1Char('|') + GetLangText(10001));
-    }
+    // The station list opens with "None" and "All".
+    if (v.mmc == 714 && kind == 1)
+        list.prepend(GetLangText(10000) + QLatin1Char('|') + GetLangText(10001));
 }
 
 KindFourKeys KeyCharacters(qint16 mmc)
@@ -84,10 +82,8 @@ KindFourKeys KeyCharacters(qint16 mmc)
 
 std::optional<bool> CellChoiceExtras(CellChoices &c)
 {
-    if (c.Sheet().MmcNumber() == 705) {
-        if (c.Col() == 2)
-            return c.ExtraPort() >= 0 && c.OfferPort(c.ExtraPort());
-    }
+    if (c.Sheet().MmcNumber() == 705 && c.Col() == 2)
+        return c.ExtraPort() >= 0 && c.OfferPort(c.ExtraPort());
     return std::nullopt;
 }
 

@@ -19,22 +19,21 @@ namespace {
 using namespace grouplist;
 using runtime::CInt;
 
+// The offset of MMC 724's item texts for each range of system models; 0 for the others.
+struct ModelItemOffset {
+    int firstModel;
+    int lastModel;
+    int offset;
+};
+constexpr ModelItemOffset kMmc724ItemOffsets[] = {{1, 4, 337},  {5, 8, 1028},  {9, 16, 221},  {17, 18, 64},
+                                                  {19, 21, 53}, {30, 33, 742}, {34, 37, 1622}};
+
 int Mmc724ItemOffset()
 {
-    if (IsModel(1, 4))
-        return 337;
-    if (IsModel(5, 8))
-        return 1028;
-    if (IsModel(9, 16))
-        return 221;
-    if (IsModel(17, 18))
-        return 64;
-    if (IsModel(19, 21))
-        return 53;
-    if (IsModel(30, 33))
-        return 742;
-    if (IsModel(34, 37))
-        return 1622;
+    for (const ModelItemOffset &m : kMmc724ItemOffsets) {
+        if (IsModel(m.firstModel, m.lastModel))
+            return m.offset;
+    }
     return 0;
 }
 

@@ -68,10 +68,8 @@ KindFourKeys KeyCharacters(qint16 mmc)
 
 std::optional<bool> CellChoiceExtras(CellChoices &c)
 {
-    if (c.Sheet().MmcNumber() == 743) {
-        if (c.Col() == 3)
-            return c.OfferGroups(QStringLiteral("type = 4"));
-    }
+    if (c.Sheet().MmcNumber() == 743 && c.Col() == 3)
+        return c.OfferGroups(QStringLiteral("type = 4"));
     return std::nullopt;
 }
 

@@ -9,10 +9,8 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
 {
     if (v.mmc >= 8370 && v.mmc <= 8375 && v.Grid().RowHidden(v.row))
         return 0; // a row the item shown does not have
-    if (v.mmc == 837) {
-        if (v.row >= 26)
-            return 2;
-    }
+    if (v.mmc == 837 && v.row >= 26)
+        return 2;
     return std::nullopt;
 }
 
@@ -36,10 +34,8 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 
 void ChangeComboList(CellView &v, int, QString &list)
 {
-    if (v.mmc == 8351) {
-        if (v.row == 6)
-            list = v.Items({1, 3});
-    }
+    if (v.mmc == 8351 && v.row == 6)
+        list = v.Items({1, 3});
 }
 
 KindFourKeys KeyCharacters(qint16 mmc)
