@@ -26,13 +26,6 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
     return std::nullopt;
 }
 
-KindFourKeys KeyCharacters(qint16 mmc)
-{
-    if (mmc == 102 || mmc == 105)
-        return {.others = QStringLiteral("#*PFCpfc[]")};
-    return {};
-}
-
 std::optional<bool> CellChoiceExtras(CellChoices &c)
 {
     switch (c.Sheet().MmcNumber()) {
@@ -54,7 +47,9 @@ std::optional<bool> CellChoiceExtras(CellChoices &c)
 
 void RegisterCellRules()
 {
-    RegisterGroupCellRules({100}, {.editable = EditableRule, .kindFourKeys = KeyCharacters, .cellChoices = CellChoiceExtras});
+    RegisterGroupCellRules({100}, {.editable = EditableRule,
+                                   .kindFourKeys = OthersOnSheets({102, 105}, QStringLiteral("#*PFCpfc[]")),
+                                   .cellChoices = CellChoiceExtras});
 }
 
 } // namespace mmc100

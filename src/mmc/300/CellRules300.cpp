@@ -50,13 +50,6 @@ void ChangeComboList(CellView &v, int kind, QString &list)
     }
 }
 
-KindFourKeys KeyCharacters(qint16 mmc)
-{
-    if (mmc == 306)
-        return {.others = QStringLiteral("#*PFCpfc[]")};
-    return {};
-}
-
 std::optional<bool> CellChoiceExtras(CellChoices &choices)
 {
     switch (choices.Sheet().MmcNumber()) {
@@ -99,7 +92,7 @@ void RegisterCellRules()
 {
     RegisterGroupCellRules({300, 310}, {.editable = EditableRule,
                                         .comboListChanges = ChangeComboList,
-                                        .kindFourKeys = KeyCharacters,
+                                        .kindFourKeys = OthersOnSheets({306}, QStringLiteral("#*PFCpfc[]")),
                                         .cellChoices = CellChoiceExtras});
 }
 

@@ -44,18 +44,13 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
     return std::nullopt;
 }
 
-KindFourKeys KeyCharacters(qint16 mmc)
-{
-    if (mmc == 420)
-        return {.others = QStringLiteral("#*AaCc")};
-    return {};
-}
-
 } // namespace
 
 void RegisterCellRules()
 {
-    RegisterGroupCellRules({420, 430}, {.editable = EditableRule, .pickList = PickList, .kindFourKeys = KeyCharacters});
+    RegisterGroupCellRules(
+        {420, 430},
+        {.editable = EditableRule, .pickList = PickList, .kindFourKeys = OthersOnSheets({420}, QStringLiteral("#*AaCc"))});
 }
 
 } // namespace mmc420

@@ -78,13 +78,6 @@ std::optional<QString> OwnComboList(CellView &v, qint16)
     return std::nullopt;
 }
 
-KindFourKeys KeyCharacters(qint16 mmc)
-{
-    if (mmc == 607)
-        return {.others = QStringLiteral("#*Pp")};
-    return {};
-}
-
 } // namespace
 
 void RegisterCellRules()
@@ -93,7 +86,7 @@ void RegisterCellRules()
                                    .pickList = PickList,
                                    .ownComboList = OwnComboList,
                                    .comboListChanges = ChangeComboList,
-                                   .kindFourKeys = KeyCharacters});
+                                   .kindFourKeys = OthersOnSheets({607}, QStringLiteral("#*Pp"))});
 }
 
 } // namespace mmc600

@@ -77,13 +77,6 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
     }
 }
 
-KindFourKeys KeyCharacters(qint16 mmc)
-{
-    if (mmc == 726)
-        return {.others = QStringLiteral("#*ABCabc")};
-    return {};
-}
-
 bool TakesKey(const grid::FlexGrid &g, qint16 mmc, qint32 row, qint32 col, int kind, QChar key, const QString &editText)
 {
     // A page code of 722 and 723 starts with "*" where the cell on its left names a page.
@@ -106,7 +99,7 @@ void RegisterCellRules()
 {
     RegisterGroupCellRules({720}, {.editable = EditableRule,
                                    .pickList = PickList,
-                                   .kindFourKeys = KeyCharacters,
+                                   .kindFourKeys = OthersOnSheets({726}, QStringLiteral("#*ABCabc")),
                                    .extraKeys = TakesKey,
                                    .tenantOneNumbers = ShowsTenantOneNumbers});
 }

@@ -44,18 +44,13 @@ std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
     }
 }
 
-KindFourKeys KeyCharacters(qint16 mmc)
-{
-    if (mmc == 840 || mmc == 846 || mmc == 8451)
-        return {.others = QStringLiteral("ABCDEFabcdef")};
-    return {};
-}
-
 } // namespace
 
 void RegisterCellRules()
 {
-    RegisterGroupCellRules({840}, {.editable = EditableRule, .pickList = PickList, .kindFourKeys = KeyCharacters});
+    RegisterGroupCellRules({840}, {.editable = EditableRule,
+                                   .pickList = PickList,
+                                   .kindFourKeys = OthersOnSheets({840, 846, 8451}, QStringLiteral("ABCDEFabcdef"))});
 }
 
 } // namespace mmc840

@@ -7,6 +7,7 @@
 #include "sheet/dispatch/GroupHooks.h"
 #include "sheet/rules/CellView.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -38,6 +39,12 @@ struct KindFourKeys {
 };
 using KindFourKeysProc = std::function<KindFourKeys(qint16 mmc)>;
 inline constexpr auto KindFourKeyRules = GroupHooks<KindFourKeysProc>::Of<struct KindFourKeyRulesTag>;
+// The rule of a group whose sheets `mmcs` take the characters `others` besides the digits and whose
+// other sheets take what the key rule does.
+inline KindFourKeysProc OthersOnSheets(QList<qint16> mmcs, QString others)
+{
+    return [mmcs, others](qint16 mmc) { return mmcs.contains(mmc) ? KindFourKeys{.others = others} : KindFourKeys{}; };
+}
 // Whether a cell of a group's sheet takes a key its key rule (of kind `kind`) refuses, by what the
 // grid shows around it; `editText` is what the editor holds before the key.
 using ExtraKeyProc = std::function<bool(const grid::FlexGrid &grid, qint16 mmc, qint32 row, qint32 col, int kind, QChar key,
