@@ -18,9 +18,6 @@
 
 #include <utility>
 
-// Whether any group is registered, so that GroupOfMmc can answer (SheetGroups.cpp).
-bool AnyGroupRegistered();
-
 template <typename Proc>
 class GroupHooks {
 public:

@@ -20,23 +20,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-#include <stdexcept>
-
 namespace {
 
 using rules::RowApplies;
-
-// What the sheet of `mmc` does besides its load and save (BehaviourOf), for the port rows, which a
-// print reads too, also before any group is registered: then what a sheet without a rule of its own
-// does.
-SheetBehaviour BehaviourOrDefault(qint16 mmc)
-{
-    try {
-        return BehaviourOf(mmc);
-    } catch (const std::logic_error &) {
-        return {};
-    }
-}
 
 // Language texts of a load that failed part-way.
 constexpr qint16 TextTableNotRead = 2464;      // which tables of the file could not be read (%1)
@@ -460,7 +446,7 @@ namespace {
 void FillPortRows(grid::FlexGrid *g, qint16 mmc, qint16 tenantIndex, bool sheet)
 {
     const QList<int> devices = LineTypeDevices(mmc);
-    const unsigned rule = BehaviourOrDefault(mmc).portRows;
+    const unsigned rule = BehaviourOf(mmc).portRows;
 
     LoadStep([&] { g->Clear(1); });
     SetSheetIndex2 = qint16(g->FixedRows());
@@ -504,7 +490,7 @@ QList<int> PortRowsOf(qint16 mmc, qint16 tenantIndex)
     if (PortRowsKeptCount > 0) {
         key = LineTypeDevices(mmc);
         const unsigned own = PortRowsZubFirst | PortRowsNoType4Groups | PortRowsType3Groups;
-        key << -1 << tenantIndex << ((BehaviourOrDefault(mmc).portRows & own) ? mmc : 0);
+        key << -1 << tenantIndex << ((BehaviourOf(mmc).portRows & own) ? mmc : 0);
         if (const auto kept = KeptPortRows.constFind(key); kept != KeptPortRows.constEnd())
             return *kept;
     }

@@ -146,6 +146,8 @@ SheetProc SheetLoaderFor(qint16 mmc)
 }
 SheetBehaviour BehaviourOf(qint16 mmc)
 {
+    if (!AnyGroupRegistered())
+        return {};
     return SheetGroupOf(GroupOfMmc(mmc)).Behaviours.value(mmc);
 }
 // A sheet its group's table names without a saver (a view) is never saved: its Save stays off and a

@@ -70,14 +70,17 @@ SheetGroupProcs SheetGroupOf(qint16 group);
 // it throws std::logic_error rather than send every sheet to the catch-all.
 inline constexpr qint16 CatchAllGroup = 900;
 qint16 GroupOfMmc(qint16 mmc);
+// Whether any group is registered, so that GroupOfMmc can answer.
+bool AnyGroupRegistered();
 
 // The loader / saver that serves an MMC number (empty when its group is not registered; the saver
 // is empty too for a number its group's table holds in a row without a saver: the views, never
 // saved).
 SheetProc SheetLoaderFor(qint16 mmc);
 // What the sheet of an MMC number does besides its load and save, as its group registered it; a
-// number its group registered nothing for, or no group names, behaves as SheetBehaviour{} says. Like
-// GroupOfMmc it throws std::logic_error when no group is registered.
+// number its group registered nothing for, or no group names, behaves as SheetBehaviour{} says; so does
+// every number before any group is registered (a bare window, a print of a test), as the groups' hooks
+// (GroupHooks.h) run none then.
 SheetBehaviour BehaviourOf(qint16 mmc);
 SheetProc SheetSaverFor(qint16 mmc);
 bool HasSheetLoader(qint16 mmc);

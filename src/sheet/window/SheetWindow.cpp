@@ -29,7 +29,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <stdexcept>
 #include <initializer_list>
 #include <utility>
 
@@ -287,12 +286,7 @@ qint16 frmChild::RuleMmc() const
 {
     const qint16 mmc = MmcNumber();
     // The rules of a window that shows before any group is registered (a bare window) are its own.
-    SheetBehaviour behaviour;
-    try {
-        behaviour = BehaviourOf(mmc);
-    } catch (const std::logic_error &) {
-        return mmc;
-    }
+    const SheetBehaviour behaviour = BehaviourOf(mmc);
     if (!behaviour.drawnAs.isEmpty())
         return qint16(runtime::Val(txtTemp->text()));
     // A sheet that shows any item of its group selector's list (the SIP sub-sheets, items of table
