@@ -93,16 +93,17 @@ QList<std::optional<QByteArray>> UploadDigests(qint16 sheetMmc)
     return digests;
 }
 
-// The row a saver works on (SaveSheetRow), as the user finds it in the sheet: the text of its last
+// The row a saver works on (SavingRow), as the user finds it in the sheet: the text of its last
 // fixed column (the station or entry number), else its number among the data rows. "" outside the
-// grid's data rows (before or after a saver's row loop).
-QString SavedRowLabel()
+// grid's data rows.
+QString SavedRowLabel(int row)
 {
     const frmChild *sheet = ActiveSheet();
     if (!sheet || !sheet->grdForm)
         return {};
     const grid::FlexGrid &g = *sheet->grdForm;
-    const int row = SaveSheetRow;
+    if (row < 0)
+        row = SaveSheetRow; // XTRANSITION
     if (row < g.FixedRows() || row >= g.Rows())
         return {};
     QString label;
@@ -317,7 +318,7 @@ SaveOutcome SaveForEachMMC(qint16 sheetMmc, qint16 tenantIndex, qint16 groupInde
     if (frmChild *sheet = ActiveSheet();
         sheet && sheet->grdForm && sheet->MmcNumber() == sheetMmc && LoadRemembered(*sheet->grdForm))
         save.SetSheetGrids(sheet->grdForm, sheet->grdToll, edited);
-    SaveSheetRow = -1; // no row until the saver's row loop names one
+    SaveSheetRow = -1; // XTRANSITION
     bool inTransaction = false;
     int outerLevel = 0;
     SaveStep([&] {
@@ -326,10 +327,11 @@ SaveOutcome SaveForEachMMC(qint16 sheetMmc, qint16 tenantIndex, qint16 groupInde
         inTransaction = true;
     });
 
-    SaveSheetItemRs = dao::Recordset();
-    SaveSheetDefaultRs = dao::Recordset();
-    SaveStep([&] { SaveSheetItemRs = OpenItemRows(mmc); });
-    SaveStep([&] { SaveSheetDefaultRs = OpenDefaultRows(mmc); });
+    SheetArgs args{mmc, tenantIndex, groupIndex};
+    SaveStep([&] { args.items = OpenItemRows(mmc); });
+    SaveStep([&] { args.defaults = OpenDefaultRows(mmc); });
+    SaveSheetItemRs = args.items;       // XTRANSITION
+    SaveSheetDefaultRs = args.defaults; // XTRANSITION
 
     // On line, a save that changes none of the sheet's tables (and names no other) sends nothing: the
     // system keeps what it holds, also where opening the sheet added rows to the working copy.
@@ -353,7 +355,7 @@ SaveOutcome SaveForEachMMC(qint16 sheetMmc, qint16 tenantIndex, qint16 groupInde
 
     // Only a saver that could run at all is worth its time.
     if (!save.Failed())
-        SaveStep([&] { saver(SheetArgs{mmc, tenantIndex, groupIndex}); });
+        SaveStep([&] { saver(args); });
 
     if (!save.Failed() && online) {
         const QList<std::optional<QByteArray>> after = UploadDigests(sheetMmc);
@@ -362,8 +364,8 @@ SaveOutcome SaveForEachMMC(qint16 sheetMmc, qint16 tenantIndex, qint16 groupInde
             outcome.Uploads = ResolveUploads(sheetMmc, save);
     }
 
-    runtime::SkipOnError([] { SaveSheetItemRs.Close(); });
-    runtime::SkipOnError([] { SaveSheetDefaultRs.Close(); });
+    runtime::SkipOnError([&] { args.items.Close(); });
+    runtime::SkipOnError([&] { args.defaults.Close(); });
 
     // The tables the saver changed, of those the other sheets show (read before the commit, in the
     // transaction that holds what the saver wrote).

@@ -24,7 +24,7 @@ struct SaveOutcome {
 
 // The save dispatcher. A sheet drawn as one of its sub-sheets (SheetBehaviour::drawnAs) is saved as
 // the one of its group index. Opens
-// SaveSheetItemRs and SaveSheetDefaultRs for the MMC, runs the saver of its group (SheetGroups.h)
+// the MMC's item texts and defaults (SheetArgs::items, ::defaults), runs the saver of its group (SheetGroups.h)
 // inside one transaction of SystemDb and closes both recordsets. When any step of the saver failed,
 // or an error ended it, or (on line) a table to send has no TREE_TEXT row, everything the saver wrote
 // is rolled back, the user is told what could not be saved, SheetModified is set to -1 and the

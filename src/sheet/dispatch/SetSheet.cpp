@@ -198,16 +198,15 @@ int LoadSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex
         });
     };
     // Each load opens the recordsets afresh, so they always hold the rows of the MMC being loaded.
-    LoadStep([] { SetSheetItemRs.Close(); });
-    LoadStep([] { SetSheetDefaultRs.Close(); });
-    SetSheetItemRs = dao::Recordset();
-    SetSheetDefaultRs = dao::Recordset();
-    LoadStep([&] { SetSheetItemRs = OpenItemRows(mmc); });
-    LoadStep([&] { SetSheetDefaultRs = OpenDefaultRows(mmc); });
+    SheetArgs args{mmc, tenantIndex, groupIndex};
+    LoadStep([&] { args.items = OpenItemRows(mmc); });
+    LoadStep([&] { args.defaults = OpenDefaultRows(mmc); });
+    SetSheetItemRs = args.items;       // XTRANSITION
+    SetSheetDefaultRs = args.defaults; // XTRANSITION
 
     const SheetProc loader = SheetLoaderFor(mmc);
     if (loader)
-        LoadStep([&] { loader(SheetArgs{mmc, tenantIndex, groupIndex}); });
+        LoadStep([&] { loader(args); });
     tellFailure();
 
     ApplyAfterLoadRules(sheet, mmc, groupIndex, bool(loader));
@@ -216,8 +215,8 @@ int LoadSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex
         if (g)
             LoadStep([&] { RememberShownTexts(*g); });
 
-    LoadStep([] { SetSheetItemRs.Close(); });
-    LoadStep([] { SetSheetDefaultRs.Close(); });
+    LoadStep([&] { args.items.Close(); });
+    LoadStep([&] { args.defaults.Close(); });
     tellFailure();
     return load.FailedSteps();
 }
@@ -312,20 +311,22 @@ QString GroupTable()
 bool IsType4GroupPort(qint16 portNo, qint16 tenantIndex)
 {
     bool type4 = false;
+    dao::Recordset group;
     LoadStep([&] {
-        const qint16 group = qint16(portNo - GroupPortBase());
-        SetSheetTableRs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + GroupTable() + QStringLiteral(" WHERE tenant_no =") +
-                                        QString::number(tenantIndex) + QStringLiteral(" and grp_no =") + QString::number(group));
-        if (!SetSheetTableRs.IsOpen())
+        const qint16 groupNo = qint16(portNo - GroupPortBase());
+        group = OpenSheetRows(QStringLiteral("SELECT * FROM ") + GroupTable() + QStringLiteral(" WHERE tenant_no =") +
+                              QString::number(tenantIndex) + QStringLiteral(" and grp_no =") + QString::number(groupNo));
+        if (!group.IsOpen())
             return;
-        if (!SetSheetTableRs.EOF())
-            type4 = runtime::CInt(SetSheetTableRs.Value(QStringLiteral("type"))) == 4;
+        if (!group.EOF())
+            type4 = runtime::CInt(group.Value(QStringLiteral("type"))) == 4;
     });
-    LoadStep([] { SetSheetTableRs.Close(); });
+    LoadStep([&] { group.Close(); });
     return type4;
 }
 
-void AddPortsOfType(grid::FlexGrid &g, unsigned rule, qint16 tenantIndex, int device)
+// Adds the rows from grid row `next` on, which it leaves at the row after them.
+void AddPortsOfType(grid::FlexGrid &g, unsigned rule, qint16 tenantIndex, int device, int &next)
 {
     const int t = tenantIndex + 1;
     dao::Recordset ports;
@@ -335,44 +336,45 @@ void AddPortsOfType(grid::FlexGrid &g, unsigned rule, qint16 tenantIndex, int de
         return;
     if (ports.EOF())
         return;
-    LoadStep([&] { g.SetRows(ports.RecordCount() + SetSheetIndex2); });
+    LoadStep([&] { g.SetRows(ports.RecordCount() + next); });
     const qint16 base = GroupPortBase();
     for (; !ports.EOF(); ports.MoveNext()) {
         qint16 portNo = 0;
         LoadStep([&] { portNo = runtime::CInt(ports.Value(0)); });
         if ((rule & PortRowsNoType4Groups) && base > 0 && portNo >= base && IsType4GroupPort(portNo, tenantIndex))
             continue;
-        LoadStep([&] { g.SetTextMatrix(SetSheetIndex2, 0, ports.Value(0)); });
-        LoadStep([&] { g.SetTextMatrix(SetSheetIndex2, 1, ports.Value(tenantIndex + 2)); });
+        LoadStep([&] { g.SetTextMatrix(next, 0, ports.Value(0)); });
+        LoadStep([&] { g.SetTextMatrix(next, 1, ports.Value(tenantIndex + 2)); });
         if (rule & PortRowsDeviceColumn)
-            LoadStep([&] { g.SetTextMatrix(SetSheetIndex2, 2, ports.Value(1)); });
-        ++SetSheetIndex2;
+            LoadStep([&] { g.SetTextMatrix(next, 2, ports.Value(1)); });
+        ++next;
     }
 }
 
-// The group ports of the groups of type 3 of the tenant (PortRowsType3Groups).
-void AddType3GroupPorts(grid::FlexGrid &g, qint16 tenantIndex)
+// The group ports of the groups of type 3 of the tenant (PortRowsType3Groups), from grid row `next`
+// on, which it leaves at the row after them.
+void AddType3GroupPorts(grid::FlexGrid &g, qint16 tenantIndex, int &next)
 {
     dao::Recordset numbering;
     numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
-    SetSheetTableRs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + GroupTable() + QStringLiteral(" WHERE tenant_no =") +
-                                    QString::number(tenantIndex) + QStringLiteral(" and type = 3"));
-    if (SetSheetTableRs.IsOpen() && !SetSheetTableRs.EOF()) {
-        LoadStep([&] { g.SetRows(g.Rows() + SetSheetTableRs.RecordCount()); });
-        for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext()) {
+    dao::Recordset groups = OpenSheetRows(QStringLiteral("SELECT * FROM ") + GroupTable() + QStringLiteral(" WHERE tenant_no =") +
+                                          QString::number(tenantIndex) + QStringLiteral(" and type = 3"));
+    if (groups.IsOpen() && !groups.EOF()) {
+        LoadStep([&] { g.SetRows(g.Rows() + groups.RecordCount()); });
+        for (; !groups.EOF(); groups.MoveNext()) {
             qint16 port = 0;
-            LoadStep([&] { port = qint16(runtime::CInt(SetSheetTableRs.Value(1)) + GroupPortBase()); });
-            LoadStep([&] { g.SetTextMatrix(SetSheetIndex2, 0, QString::number(port)); });
+            LoadStep([&] { port = qint16(runtime::CInt(groups.Value(1)) + GroupPortBase()); });
+            LoadStep([&] { g.SetTextMatrix(next, 0, QString::number(port)); });
             LoadStep([&] {
                 numbering.FindFirst(QStringLiteral("port_no =") + QString::number(port));
                 if (!numbering.NoMatch())
-                    g.SetTextMatrix(SetSheetIndex2, 1, numbering.Value(tenantIndex + 2));
+                    g.SetTextMatrix(next, 1, numbering.Value(tenantIndex + 2));
             });
-            ++SetSheetIndex2;
+            ++next;
         }
     }
     LoadStep([&] { numbering.Close(); });
-    LoadStep([] { SetSheetTableRs.Close(); });
+    LoadStep([&] { groups.Close(); });
 }
 
 } // namespace
@@ -449,22 +451,22 @@ void FillPortRows(grid::FlexGrid *g, qint16 mmc, qint16 tenantIndex, bool sheet)
     const unsigned rule = BehaviourOf(mmc).portRows;
 
     LoadStep([&] { g->Clear(1); });
-    SetSheetIndex2 = qint16(g->FixedRows());
+    int next = g->FixedRows();
 
     if (rule & PortRowsZubFirst) {
-        LoadStep([&] { g->SetRows(SetSheetIndex2 + 1); });
-        LoadStep([&] { g->SetTextMatrix(SetSheetIndex2, 0, QStringLiteral("0")); });
-        LoadStep([&] { g->SetTextMatrix(SetSheetIndex2, 1, QStringLiteral("ZUB")); });
-        ++SetSheetIndex2;
+        LoadStep([&] { g->SetRows(next + 1); });
+        LoadStep([&] { g->SetTextMatrix(next, 0, QStringLiteral("0")); });
+        LoadStep([&] { g->SetTextMatrix(next, 1, QStringLiteral("ZUB")); });
+        ++next;
     }
 
     for (int device : devices)
-        AddPortsOfType(*g, rule, tenantIndex, device);
+        AddPortsOfType(*g, rule, tenantIndex, device, next);
 
     if (rule & PortRowsType3Groups)
-        AddType3GroupPorts(*g, tenantIndex);
+        AddType3GroupPorts(*g, tenantIndex, next);
 
-    LoadStep([&] { g->SetRows(SetSheetIndex2); });
+    LoadStep([&] { g->SetRows(next); });
 
     if ((rule & PortRowsBlankOnSheet) && sheet) {
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
@@ -478,8 +480,10 @@ void FillPortRows(grid::FlexGrid *g, qint16 mmc, qint16 tenantIndex, bool sheet)
 
 void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
 {
-    if (grid::FlexGrid *g = sheet.grdForm)
+    if (grid::FlexGrid *g = sheet.grdForm) {
         FillPortRows(g, mmc, tenantIndex, true);
+        SetSheetIndex2 = qint16(g->Rows()); // XTRANSITION
+    }
 }
 
 QList<int> PortRowsOf(qint16 mmc, qint16 tenantIndex)
@@ -498,9 +502,7 @@ QList<int> PortRowsOf(qint16 mmc, qint16 tenantIndex)
     g.SetCols(3);
     g.SetRows(1);
     g.SetFixedRows(1);
-    const qint16 rowCount = SetSheetIndex2;
     FillPortRows(&g, mmc, tenantIndex, false);
-    SetSheetIndex2 = rowCount;
     QList<int> ports;
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
         ports << int(runtime::Val(g.TextMatrix(r, 0)));

@@ -9,8 +9,8 @@
 
 class frmChild;
 
-// The load dispatcher. Opens the MMC's item-text and default recordsets (SetSheetItemRs,
-// SetSheetDefaultRs), runs the loader of the MMC's group (SheetGroups.h) and then the after-load
+// The load dispatcher. Opens the MMC's item-text and default recordsets (SheetArgs::items,
+// ::defaults), runs the loader of the MMC's group (SheetGroups.h) and then the after-load
 // rules on the active sheet window: which grid shows, the empty-sheet message 2247 (title 2250) with
 // Save and Print disabled, the hints of MMC 117, 118 and 8351, the initial sort and the selection
 // reset; it closes both recordsets at the end. A failing step is skipped. A group whose loader is not
@@ -50,7 +50,7 @@ QString Mmc8351Hint(qint16 groupIndexText);
 // number in tenant tenantIndex + 1 (MMC 606: column 2 the device). MMC 849 starts with a row
 // "0" / "ZUB", MMC 741 leaves out group ports of type 4, MMC 735 adds the group ports of type 3,
 // MMC 303 empties columns 0 and 1. Without an applicable LineType row no port rows are made.
-// Sets SetSheetIndex2 to the row count. Failing steps are skipped.
+// The grid ends with the last port row. Failing steps are skipped.
 void SetPortRows(qint16 mmc, qint16 tenantIndex);
 void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex);
 // The ports SetPortRows lists for the MMC in tenant tenantIndex + 1, in its order: a printed form of

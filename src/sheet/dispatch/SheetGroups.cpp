@@ -276,6 +276,20 @@ SavingCell::~SavingCell()
         save_->cell_ = outer_;
 }
 
+SavingRow::SavingRow(int row) : save_(SaveContext::Current())
+{
+    if (!save_)
+        return;
+    outer_ = save_->row_;
+    save_->row_ = row;
+}
+
+SavingRow::~SavingRow()
+{
+    if (save_)
+        save_->row_ = outer_;
+}
+
 bool SavingACell()
 {
     const SaveContext *save = SaveContext::Current();
@@ -298,7 +312,7 @@ void SaveContext::Fail(const QString &problem)
             return;
         }
     }
-    const QString row = rowLabel_ ? rowLabel_() : QString();
+    const QString row = rowLabel_ ? rowLabel_(row_) : QString();
     for (Problem &known : problems_) {
         if (known.text == problem) {
             if (!row.isEmpty() && !known.rows.contains(row))

@@ -34,11 +34,16 @@ namespace grid {
 class FlexGrid;
 }
 
-// What a loader or saver reads: the MMC number, the tenant index and the group index.
+// What a loader or saver reads: the MMC number, the tenant index and the group index, and the MMC's
+// item texts and defaults (reference data: OpenItemRows, OpenDefaultRows), which the dispatcher opens
+// for each load and save and closes after it (closed where a caller opens none). The recordsets are
+// handles: a copy reads the same rows, and a loader moves through them as it reads.
 struct SheetArgs {
     qint16 mmc = 0;
     qint16 index1 = 0; // the tenant, for the sheets kept per tenant
     qint16 index2 = 0; // the entry of the sheet's group selector
+    mutable dao::Recordset items = {};
+    mutable dao::Recordset defaults = {};
 };
 using SheetArgsProc = std::function<void(const SheetArgs &args)>;
 using SheetProc = SheetArgsProc;
@@ -148,8 +153,8 @@ private:
 
 // What one save went through: every failed step with its reason. The save dispatcher owns one for
 // each call and writes nothing when it holds a failure. The same problem found on many rows is kept
-// once, with the rows it concerns (the row a saver works on is named by the row label function, which
-// the dispatcher sets; none outside a row).
+// once, with the rows it concerns (the row a saver works on, SavingRow, is named by the row label
+// function, which the dispatcher sets; none outside a row).
 class SaveContext {
 public:
     SaveContext();
@@ -169,7 +174,8 @@ public:
     // as a failed one, but there is nothing to tell (the sheet keeps its edits).
     void Cancel() { cancelled_ = true; }
     bool Cancelled() const { return cancelled_; }
-    void SetRowLabel(std::function<QString()> label) { rowLabel_ = std::move(label); }
+    // Names grid row `row` of the sheet as the user finds it.
+    void SetRowLabel(std::function<QString(int row)> label) { rowLabel_ = std::move(label); }
     // The sheet the save writes, which names the cells refused (language text 2510).
     void SetSheetMmc(qint16 mmc) { sheetMmc_ = mmc; }
     // True while a saver converts a cell of the sheet (SavingCell).
@@ -206,6 +212,7 @@ public:
 
 private:
     friend class SavingCell;
+    friend class SavingRow;
     struct Problem {
         QString text;
         QStringList rows;
@@ -217,7 +224,8 @@ private:
         int col = -1;
     };
     QList<Problem> problems_;
-    std::function<QString()> rowLabel_;
+    std::function<QString(int row)> rowLabel_;
+    int row_ = -1; // the row a saver works on (SavingRow); -1 outside one
     qint16 sheetMmc_ = 0;
     CellAt cell_;
     QList<qint16> alsoSend_;
@@ -246,6 +254,27 @@ private:
     SaveContext *save_;
     SaveContext::CellAt outer_;
 };
+// The grid row of the sheet a saver writes, for as long as this lives: a failure the save meets
+// meanwhile concerns that row, which the message names with the others it concerns (text 2487):
+//
+//     for (int row = g.FixedRows(); row < g.Rows(); ++row) {
+//         const SavingRow saving(row);
+//         ...
+//     }
+//
+// Outside a save it does nothing.
+class SavingRow {
+public:
+    explicit SavingRow(int row);
+    ~SavingRow();
+    SavingRow(const SavingRow &) = delete;
+    SavingRow &operator=(const SavingRow &) = delete;
+
+private:
+    SaveContext *save_;
+    int outer_ = -1;
+};
+
 // True while the current save converts a cell (SavingCell): a refusal then says what the value is not,
 // leaving the cell's place to the message it becomes part of.
 bool SavingACell();

@@ -14,10 +14,10 @@
 // of a record, a code shown in column 2 as its item text:
 //
 //     const QVariant value = rs.Value(3);                                       // load
-//     ShowStored(g, r, 2, CodedText(SetSheetItemRs, value, 0), value);
+//     ShowStored(g, r, 2, CodedText(args.items, value, 0), value);
 //
 //     SaveCell(rs, 3, g, r, 2, [&] {                                            // save
-//         SetField(rs, 3, CodedValue(SaveSheetItemRs, g.TextMatrix(r, 2)));
+//         SetField(rs, 3, CodedValue(args.items, g.TextMatrix(r, 2)));
 //     });
 //
 // A cell that still shows the text it was loaded with keeps its stored value: the field is not

@@ -215,16 +215,15 @@ std::optional<QStringList> EnabledStations(qint16 mmc, qint16 tenantIndex, const
         if (!port.IsOpen())
             return std::nullopt;
         if (!port.EOF()) {
-            SetSheetTableRs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE port_no =") +
-                                            dao::SqlNumber(port.Value(0)));
-            if (!SetSheetTableRs.IsOpen()) {
+            dao::Recordset setting = OpenSheetRows(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE port_no =") +
+                                                   dao::SqlNumber(port.Value(0)));
+            if (!setting.IsOpen()) {
                 port.Close();
                 return std::nullopt;
             }
-            if (!SetSheetTableRs.EOF() && !dao::IsNull(SetSheetTableRs.Value(1)) &&
-                Val(StoredTextAsIs(SetSheetTableRs.Value(1))) == 1)
+            if (!setting.EOF() && !dao::IsNull(setting.Value(1)) && Val(StoredTextAsIs(setting.Value(1))) == 1)
                 enabled.append(s);
-            SetSheetTableRs.Close();
+            setting.Close();
         }
         port.Close();
     }
@@ -249,14 +248,14 @@ std::optional<QStringList> SheetStations(qint16 mmc, qint16 tenantIndex)
             continue;
         if (SystemModel == 21 && d == 53)
             d = 39;
-        SetSheetTableRs = OpenSheetRows(StationsOfDevice(d, tenantIndex));
-        if (!SetSheetTableRs.IsOpen()) {
+        dao::Recordset ports = OpenSheetRows(StationsOfDevice(d, tenantIndex));
+        if (!ports.IsOpen()) {
             lineTypes.Close();
             return std::nullopt;
         }
-        for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext())
-            stations.append(StoredTextAsIs(SetSheetTableRs.Value(tenantIndex + 2)));
-        SetSheetTableRs.Close();
+        for (; !ports.EOF(); ports.MoveNext())
+            stations.append(StoredTextAsIs(ports.Value(tenantIndex + 2)));
+        ports.Close();
     }
     // The order of a sorted list box: as text, without regard to case ("1000" before "201").
     std::stable_sort(stations.begin(), stations.end(),

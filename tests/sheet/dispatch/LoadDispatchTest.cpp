@@ -52,11 +52,14 @@ protected:
 TEST_F(LoadDispatchTest, TheLoaderSeesTheMmcsRecordsetsAndItsArgumentsUnchanged)
 {
     QString itemSql, defaultSql;
+    dao::Recordset items, defaults;
     qint16 seenMmc = 0, seenTenant = 0, seenGroup = 0;
     Register(100,
              [&](const SheetArgs &args) {
-                 itemSql = SetSheetItemRs.Sql();
-                 defaultSql = SetSheetDefaultRs.Sql();
+                 items = args.items;
+                 defaults = args.defaults;
+                 itemSql = items.Sql();
+                 defaultSql = defaults.Sql();
                  seenMmc = args.mmc;
                  seenTenant = args.index1;
                  seenGroup = args.index2;
@@ -69,8 +72,8 @@ TEST_F(LoadDispatchTest, TheLoaderSeesTheMmcsRecordsetsAndItsArgumentsUnchanged)
     EXPECT_EQ(seenMmc, 1081);
     EXPECT_EQ(seenTenant, 1);
     EXPECT_EQ(seenGroup, 2);
-    EXPECT_FALSE(SetSheetItemRs.IsOpen());
-    EXPECT_FALSE(SetSheetDefaultRs.IsOpen());
+    EXPECT_FALSE(items.IsOpen());
+    EXPECT_FALSE(defaults.IsOpen());
 }
 
 TEST_F(LoadDispatchTest, EmptyAndFilledSheetsByRows)
@@ -250,9 +253,11 @@ TEST_F(LoadDispatchTest, AGroupThatIsNotBuiltOpensEmptyAndCannotBeSaved)
 TEST_F(LoadDispatchTest, AFailingLoaderAndAMissingItemTableAreSkipped)
 {
     // A loader that traps nothing is ended by its first failing step; the after-load rules still run.
+    dao::Recordset defaults;
     Register(
         900,
-        [this](const SheetArgs &) {
+        [this, &defaults](const SheetArgs &args) {
+            defaults = args.defaults;
             Grid().SetRows(Grid().Rows() + 1);
             Grid().SetTextMatrix(99, 0, QStringLiteral("x"));
             Grid().SetRows(Grid().Rows() + 1);
@@ -265,7 +270,7 @@ TEST_F(LoadDispatchTest, AFailingLoaderAndAMissingItemTableAreSkipped)
     EXPECT_EQ(Grid().Rows(), 3);
     EXPECT_FALSE(EmptyMessageShown());
     EXPECT_EQ(Grid().Row(), 0);
-    EXPECT_FALSE(SetSheetDefaultRs.IsOpen());
+    EXPECT_FALSE(defaults.IsOpen());
 }
 
 // A load that failed part-way is told at once, naming the table of the file it could not read, and

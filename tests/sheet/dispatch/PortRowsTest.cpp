@@ -96,7 +96,6 @@ TEST_F(PortRowsTest, PortsOfTheListedTypesInListOrderForTheTenant)
     Grid().SetTextMatrix(5, 2, QStringLiteral("stale"));
     Build(100);
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("2/202"), QStringLiteral("5/205"), QStringLiteral("1/201")}));
-    EXPECT_EQ(SetSheetIndex2, Grid().Rows());
     EXPECT_EQ(Grid().TextMatrix(3, 2), QString());
 
     Build(100, 1);

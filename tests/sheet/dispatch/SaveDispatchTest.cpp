@@ -71,7 +71,11 @@ protected:
 
 TEST_F(SaveDispatchTest, ACompleteSaveIsCommittedAndReportsNothing)
 {
-    Register(100, {}, RewritingSaver());
+    dao::Recordset items;
+    Register(100, {}, [&items](const SheetArgs &args) {
+        items = args.items;
+        RewritingSaver()(args);
+    });
     const SaveOutcome outcome = Save(105);
     EXPECT_TRUE(outcome.Done);
     EXPECT_TRUE(outcome.Problems.isEmpty());
@@ -79,7 +83,8 @@ TEST_F(SaveDispatchTest, ACompleteSaveIsCommittedAndReportsNothing)
     EXPECT_EQ(Values(), (QStringList{QStringLiteral("new0"), QStringLiteral("new1"), QStringLiteral("new2")}));
     EXPECT_EQ(SystemDb.TransactionLevel(), 0);
     EXPECT_TRUE(scripted().Questions().isEmpty());
-    EXPECT_FALSE(SaveSheetItemRs.IsOpen());
+    EXPECT_TRUE(items.Sql().contains(QStringLiteral("mmc_no =105")));
+    EXPECT_FALSE(items.IsOpen());
 }
 
 TEST_F(SaveDispatchTest, AFailingStepRollsTheWholeSaveBackAndTellsTheUser)
@@ -123,7 +128,7 @@ TEST_F(SaveDispatchTest, Mmc845IsSavedAsItsSubSheet)
     qint16 seen = 0;
     Register(840, {}, [&](const SheetArgs &args) {
         seen = args.mmc;
-        itemSql = SaveSheetItemRs.Sql();
+        itemSql = args.items.Sql();
     });
     for (auto [group, expected] : {std::pair<int, int>{0, 8450}, {1, 8451}, {5, 8451}}) {
         EXPECT_TRUE(SaveForEachMMC(845, 0, qint16(group)).Done);

@@ -415,9 +415,10 @@ TEST_F(SheetWindowTest, TheSaveReportTellsEachProblemOnceWithItsRows)
         RegisterSheetGroup(GroupOfMmc(300), SheetGroupOf(GroupOfMmc(300)).Load, [](const SheetArgs &) {
             SaveStep([] { throw runtime::RuntimeError(3078, QStringLiteral("Table not found")); }); // before the rows
             grid::FlexGrid &g = *ActiveSheet()->grdForm;
-            for (SaveSheetRow = 1; SaveSheetRow < g.Rows(); ++SaveSheetRow) {
+            for (int row = 1; row < g.Rows(); ++row) {
+                const SavingRow saving(row);
                 SaveStep([] { throw runtime::RuntimeError(runtime::ErrOverflow, QStringLiteral("Overflow")); });
-                if (SaveSheetRow == 2)
+                if (row == 2)
                     SaveFailure(QStringLiteral("Port 2 cannot be stored."));
             }
         });
@@ -447,14 +448,13 @@ TEST_F(SheetWindowTest, TheSaveReportNamesARefusedValueWithItsSheetRowAndField)
     s->grdForm->SetTextMatrix(2, 0, QStringLiteral("202"));
     RegisterSheetGroup(GroupOfMmc(300), SheetGroupOf(GroupOfMmc(300)).Load, [](const SheetArgs &) {
         dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 300"));
-        SaveSheetRow = 2;
+        const SavingRow saving(2);
         SaveStep([&] {
             rs.AddNew();
             rs.SetValue(0, 2);
             rs.SetValue(1, 70000);
             rs.Update();
         });
-        SaveSheetRow = -1;
     });
     s->Modified = vbTrue;
     scripted().Clear();
