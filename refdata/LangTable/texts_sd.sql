@@ -29,6 +29,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (2530, 'Row %1, column %2: %3')
 INSERT INTO lang_table (lang_id, english) VALUES (2531, '"%1" is not one of the cell''s choices.');
 INSERT INTO lang_table (lang_id, english) VALUES (2532, 'There is no station %1 in tenant %2. Choose a station that exists.');
 INSERT INTO lang_table (lang_id, english) VALUES (2533, '"%1" is not a number from %2 to %3.');
+INSERT INTO lang_table (lang_id, english) VALUES (2534, '"%1" is longer than the %2 characters the cell can hold.');
 -- A sheet whose records another sheet's Save changed since it was loaded.
 INSERT INTO lang_table (lang_id, english) VALUES (2500, 'The Save of MMC %1 has changed records this sheet shows, and this sheet has changes that are not saved. Do you want to save your changes? Yes saves the cells you changed and keeps everything else as the file now holds it; No drops your changes and shows what the file holds; Cancel leaves the sheet as it is.');
 INSERT INTO lang_table (lang_id, english) VALUES (2501, 'The Save of MMC %1 has changed records this sheet shows, and the changes on this sheet cannot be carried over to them. Nothing was written, and your changes are still in the sheet. Note them, choose Reload to see what the file holds, and make them again.');

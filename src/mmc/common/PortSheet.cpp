@@ -355,6 +355,7 @@ void SaveSheetRows(qint16 mmc, const RowWrite &write, const SaveFrame &frame)
 namespace {
 
 constexpr qint16 StationNotFoundText = 2476;
+constexpr qint16 TextTooLongForCell = 2534; // "%1" is longer than the %2 characters the cell can hold.
 
 void SaveChangedPortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field, qint16 tenantIndex);
 
@@ -382,10 +383,19 @@ void SavePortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, i
     SaveCell(record, field, g, row, col, [&] { SaveChangedPortCell(record, g, row, col, field, tenantIndex); });
 }
 
+// A text longer than the field holds is refused (the cell is named), never cut to size.
 void SaveTextCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field, quint8 maxBytes)
 {
-    SaveCell(record, field, g, row, col,
-             [&] { records::SetField(record, field, LeftBytes(runtime::Trim(g.TextMatrix(row, col)), maxBytes)); });
+    SaveCell(record, field, g, row, col, [&] {
+        const QString text = runtime::Trim(g.TextMatrix(row, col));
+        if (LeftBytes(text, maxBytes) != text) {
+            SaveFailure(
+                GetLangTextOr(TextTooLongForCell, QStringLiteral("\"%1\" is longer than the %2 characters the cell can hold."))
+                    .arg(text, QString::number(maxBytes)));
+            return;
+        }
+        records::SetField(record, field, text);
+    });
 }
 
 namespace {

@@ -281,12 +281,21 @@ TEST_F(Mmc102Test, EditsThroughTheEditingRulesSurviveSaveAndReload)
     EXPECT_EQ(g.TextMatrix(row, 9), "9P0123456789012345");
     EXPECT_EQ(SheetModified, vbTrue);
 
-    // Texts put into the grid directly are trimmed and cut at 18 bytes when saved; a double-byte
-    // character that would cross the limit is left out whole.
+    // Texts put into the grid directly are trimmed when saved; one longer than its 18 bytes (a
+    // double-byte character counts two) is refused with its text, never cut, and nothing is written.
     ASSERT_TRUE(runtime::SetAnsiCodePage(QStringLiteral("CP949")));
     const QString wide = QStringLiteral("a") + QString(9, QChar(0xAC00));
     g.SetTextMatrix(row, 11, "  12345678901234567890  ");
     g.SetTextMatrix(row, 13, wide);
+    const auto before = Record(102, 10);
+    const SaveOutcome refused = Save(102);
+    EXPECT_FALSE(refused.Done);
+    const QString told = refused.Problems.join('\n');
+    EXPECT_TRUE(told.contains(GetLangText(2534).arg("12345678901234567890", "18"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(GetLangText(2534).arg(wide, "18"))) << told.toStdString();
+    EXPECT_EQ(Record(102, 10), before);
+    g.SetTextMatrix(row, 11, "  123456789012345678  ");
+    g.SetTextMatrix(row, 13, wide.left(9));
     ASSERT_TRUE(Save(102).Done);
     EXPECT_EQ(Record(102, 10), Fields({10, None, 12, 11, None, None, 40, "9P0123456789012345", None, "123456789012345678", None,
                                        wide.left(9), None, "", 4}));

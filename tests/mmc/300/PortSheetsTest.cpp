@@ -43,7 +43,7 @@ TEST_F(PortSheetsTest, StoredValuesShowAndChangedCellsStore)
         {309, {0, 32767}, 2, "", "203", "0,3"},
         {309, {0, 3}, 2, "303", "302", "0,2", 1},
         {408, {64, 0}, 2, "201", "TONE", "64,2000"},
-        {306, {0, 3, "  12#"}, 3, "  12#", " 0123456789012345678901 ", "0,3,012345678901234567"},
+        {306, {0, 3, "  12#"}, 3, "  12#", " 012345678901234567 ", "0,3,012345678901234567"},
         {306, {0, 3, "1"}, 2, "203", "202", "0,1,1"},
     };
     for (const ValueCase &c : cases) {
@@ -123,6 +123,11 @@ TEST_F(PortSheetsTest, ARefusalOfTheSaverNamesTheSheetTheStationAndTheColumn)
         {320, {0, 4}, 2, "256", "\"256\" is not a number from 1 to 255."},
         {306, {0, 3, "5"}, 2, "999", "There is no station 999 in tenant 1. Choose a station that exists."},
         {308, {0, 3}, 2, "999", "There is no station 999 in tenant 1. Choose a station that exists."},
+        {306,
+         {0, 3, "5"},
+         3,
+         "0123456789012345678",
+         "\"0123456789012345678\" is longer than the 18 characters the cell can hold."},
     };
     for (const SaverRefusal &c : cases) {
         const QString table = QString::number(c.mmc);
