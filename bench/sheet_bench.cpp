@@ -19,7 +19,6 @@
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
 #include "sheet/rules/values/StationValueRules.h"
-#include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -416,7 +415,6 @@ int main(int argc, char **argv)
     RegisterSheetServices();
     InstallEditRules();
     RegisterStationValueRules();
-    RegisterValueRules();
     RegisterAfterTableRules();
     RegisterMmcGroups();
     CountryCode = 1;

@@ -19,7 +19,6 @@
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
 #include "sheet/rules/values/StationValueRules.h"
-#include "sheet/rules/values/ValueRules.h"
 
 void RegisterMmcGroups()
 {
@@ -45,7 +44,6 @@ void RegisterSheetRulesAndGroups()
 {
     InstallEditRules();
     RegisterStationValueRules();
-    RegisterValueRules();
     RegisterAfterTableRules();
     RegisterMmcGroups();
 }

@@ -19,7 +19,6 @@
 #include "sheet/rules/after/AfterTableRules.h"
 #include "sheet/rules/values/DuplicateDialog.h"
 #include "sheet/rules/values/StationValueRules.h"
-#include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
 #include "support/StoredNull.h"
@@ -51,7 +50,6 @@ protected:
         RegisterSheetServices();
         InstallEditRules();
         RegisterStationValueRules();
-        RegisterValueRules();
         RegisterAfterTableRules();
         RegisterMmc100Group();
         RegisterMmc210Group();

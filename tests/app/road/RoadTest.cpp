@@ -23,7 +23,6 @@
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
 #include "sheet/rules/values/StationValueRules.h"
-#include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
 #include "support/CellListPick.h"
@@ -51,7 +50,6 @@ protected:
         // As the program starts.
         InstallEditRules();
         RegisterStationValueRules();
-        RegisterValueRules();
         RegisterAfterTableRules();
         RegisterMmcGroups();
         DbPath = UserFile(QStringLiteral("site.zvk"));

@@ -11,7 +11,6 @@
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
 #include "sheet/rules/values/StationValueRules.h"
-#include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
 #include "support/StoredNull.h"
@@ -35,7 +34,6 @@ protected:
         RegisterSheetServices();
         InstallEditRules();
         RegisterStationValueRules();
-        RegisterValueRules();
         RegisterAfterTableRules();
         RegisterMmc100Group();
         DbPath = UserFile(QStringLiteral("site.zvk"));

@@ -175,8 +175,8 @@ TEST_F(Mmc210GroupTest, PairsCodesAndAssignedPortsPerTenant)
     OnlineFlag = vbFalse;
 }
 
-// A station typed into 222 is looked up among the message stations of table 221. A 221 that cannot be
-// read then (renamed since the sheet opened) is no "not a message station": the user is told which
+// A station typed into 222 is looked up among the message stations of table 221: another station is
+// refused. A 221 that cannot be read then (renamed since the sheet opened) is no "not a message station": the user is told which
 // table could not be read, and the cell keeps its text.
 TEST_F(Mmc210GroupTest, AMessageStationThatCannotBeLookedUpNamesTheTable)
 {
@@ -194,6 +194,11 @@ TEST_F(Mmc210GroupTest, AMessageStationThatCannotBeLookedUpNamesTheTable)
     };
     enter("203");
     ASSERT_EQ(Cell(1, 2), "203");
+    // A station that is no message station (port 0 is of type 1) is refused, naming it.
+    scripted().Clear();
+    enter("201");
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(11814).arg("201")});
+    EXPECT_EQ(Cell(1, 2), "203");
     SystemDb.RenameTable(QStringLiteral("221"), QStringLiteral("221_away"));
     scripted().Clear();
     enter("201");

@@ -10,7 +10,6 @@
 #include "sheet/dispatch/SaveSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/InstallEditRules.h"
-#include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetLayout.h"
 #include "sheet/window/SheetWindow.h"
@@ -26,7 +25,6 @@ protected:
     {
         SheetTest::SetUp();
         InstallEditRules();
-        RegisterValueRules();
         RegisterMmc850Group();
         RegisterMmc900Group();
         registeredGroups_.append(850);

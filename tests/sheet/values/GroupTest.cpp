@@ -1,46 +1,11 @@
-// The value rules of the trunk and group sheets (MMC 222 to 615).
+// The value rules of the group sheets (MMC 606 to 615).
 #include "ValuesFixture.h"
 
 #include "sheet/events/EditRules.h"
-#include "sheet/rules/CellSelection.h"
-
-#include <QListWidget>
 
 namespace {
 
 class GroupTest : public ValuesFixture {};
-
-TEST_F(GroupTest, Mmc222StationsOfTrunkPorts)
-{
-    Sheet(222, 4, 4);
-    SystemDb.CreateTable("221", {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("type", dao::Byte)});
-    Edit(1, 2, "old", "201");
-    EXPECT_EQ(Messages(), QStringList{GetLangText(2023)});
-    EXPECT_EQ(T(1, 2), "old");
-
-    AddRow(SystemDb, "221", {5, 5});
-    AddRow(SystemDb, "221", {6, 4});
-    AddRow(SystemDb, "221", {7, 5});
-    Port(5, 1, "201");
-    Port(6, 1, "301");
-    Port(7, 1, "202");
-    sheet->cboTenant->addItem("1");
-    sheet->cboTenant->setCurrentIndex(0);
-    Edit(1, 2, "old", "202");
-    EXPECT_EQ(T(1, 2), "202");
-    EXPECT_EQ(SheetModified, vbTrue);
-
-    QStringList offered;
-    const bool shown = WithDialog<frmCellSelection>([&] { Edit(1, 2, "old", "301"); },
-                                                    [&](frmCellSelection &d) {
-                                                        offered = d.Entries();
-                                                        d.close();
-                                                    });
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(offered, (QStringList{"201", "202"}));
-    EXPECT_EQ(T(1, 2), "old");
-    EXPECT_EQ(SheetModified, vbFalse);
-}
 
 TEST_F(GroupTest, TotalsAndRangesByModel)
 {

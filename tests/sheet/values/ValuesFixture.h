@@ -10,7 +10,6 @@
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/ClearedCells.h"
 #include "sheet/rules/InstallEditRules.h"
-#include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -34,7 +33,6 @@ protected:
         ResetEditRules();
         AfterEditRuleProcedures() = AfterEditRuleTables{};
         InstallEditRules();
-        RegisterValueRules();
         // The rules the groups keep for their sheets (which cells take a value rule, the value rules of
         // their sheets), as the program starts: every group named with its numbers, without a loader.
         // Their cell checks and other procedures stay out; a value rule registered here stands.
