@@ -19,7 +19,7 @@ QStringList RecordTexts(dao::Database &db, const QString &sql, const RecordForm 
 
 void InsertRecord(dao::Database &db, const QString &table, const QVariantList &values)
 {
-    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(table));
     rs.AddNew();
     for (int i = 0; i < values.size(); ++i)
         rs.SetValue(i, values[i]);

@@ -6,6 +6,7 @@
 #include "shell/common/Globals.h"
 #include "support/TestProgramFolder.h"
 #include "support/StoredNull.h"
+#include "support/RecordTexts.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -28,12 +29,7 @@ inline QByteArray HashOf(const QString &path)
 
 inline void AddRow(dao::Database &db, const QString &table, const QVariantList &values)
 {
-    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(table));
-    rs.AddNew();
-    for (int i = 0; i < values.size(); ++i)
-        rs.SetValue(i, values[i]);
-    rs.Update();
-    rs.Close();
+    InsertRecord(db, table, values);
 }
 
 // Every row of a table, fields as text ("<null>" for Null), in the order of `orderBy`.

@@ -10,6 +10,7 @@
 #include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
 #include "support/StoredNull.h"
+#include "support/RecordTexts.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -77,15 +78,7 @@ protected:
         return path;
     }
 
-    static void AddRow(dao::Database &db, const QString &table, const QVariantList &values)
-    {
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(table));
-        rs.AddNew();
-        for (int i = 0; i < values.size(); ++i)
-            rs.SetValue(i, values[i]);
-        rs.Update();
-        rs.Close();
-    }
+    static void AddRow(dao::Database &db, const QString &table, const QVariantList &values) { InsertRecord(db, table, values); }
 
     // The rows of a SELECT *, all fields or the first `fields`.
     static QList<QVariantList> Rows(dao::Database &db, const QString &sql, int fields = 255)

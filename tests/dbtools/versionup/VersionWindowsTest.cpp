@@ -8,6 +8,7 @@
 #include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
 #include "support/StoredNull.h"
+#include "support/RecordTexts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -49,15 +50,7 @@ protected:
         db.Close();
     }
 
-    void Add(const QString &table, const QVariantList &values)
-    {
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        rs.AddNew();
-        for (int i = 0; i < values.size(); ++i)
-            rs.SetValue(i, values[i]);
-        rs.Update();
-        rs.Close();
-    }
+    void Add(const QString &table, const QVariantList &values) { InsertRecord(db, table, values); }
     void History(int position, int block, const QString &english, const QVariant &korean = Null)
     {
         Add(QStringLiteral("ver_details"), {position, block, english, korean});

@@ -4,6 +4,7 @@
 #include "link/codec/TableCodec.h"
 #include "platform/dao/Dao.h"
 #include "shell/common/Globals.h"
+#include "support/RecordTexts.h"
 
 #include <QByteArray>
 #include <QList>
@@ -86,12 +87,7 @@ protected:
     void AddRow(int table, const QList<QVariant> &values) { AddRow(system, QString::number(table), values); }
     static void AddRow(dao::Database &db, const QString &table, const QList<QVariant> &values)
     {
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-        rs.AddNew();
-        for (int i = 0; i < values.size(); ++i)
-            rs.SetValue(i, values[i]);
-        rs.Update();
-        rs.Close();
+        InsertRecord(db, table, values);
     }
 
     QList<QList<QVariant>> Rows(int table, const QString &order = QString())

@@ -9,6 +9,7 @@
 
 #include "platform/runtime/Ansi.h"
 #include "support/StoredNull.h"
+#include "support/RecordTexts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -33,12 +34,7 @@ dao::FieldDef Field(const char *name, dao::FieldType type, int size = 0)
 
 void AddRow(dao::Database &db, const QString &table, const QVariantList &values)
 {
-    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
-    rs.AddNew();
-    for (int i = 0; i < values.size(); ++i)
-        rs.SetValue(i, values[i]);
-    rs.Update();
-    rs.Close();
+    InsertRecord(db, table, values);
 }
 
 // Applies to country 1, model 4, versions 303..400.
