@@ -74,7 +74,7 @@ QString Text100(dao::Recordset &items, int field, const QVariant &stored, const 
     return CodedText(items, stored, fieldcells::NotSetCode(column), column.base, codes);
 }
 
-void Load100(qint16 mmc, qint16 index1)
+void Load100(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
     const std::optional<portsheet::CodeRange> codes[] = {portsheet::ColumnCodes(Mmc, StationType.at),
                                                          portsheet::ColumnCodes(Mmc, Headset.at)};
@@ -83,25 +83,24 @@ void Load100(qint16 mmc, qint16 index1)
             if (!fieldcells::Applies(*column))
                 continue;
             if (!record) {
-                g.SetTextMatrix(row, column->at, GetItemText(SetSheetItemRs, fieldcells::NotSetCode(*column)));
+                g.SetTextMatrix(row, column->at, GetItemText(items, fieldcells::NotSetCode(*column)));
                 continue;
             }
             const QVariant stored = record->Value(column->field);
-            portsheet::ShowStored(g, row, column->at, Text100(SetSheetItemRs, column->field, stored, codes[column->field - 1]),
-                                  stored);
+            portsheet::ShowStored(g, row, column->at, Text100(items, column->field, stored, codes[column->field - 1]), stored);
         }
     });
 }
 
-void Save100(qint16, qint16)
+void Save100(qint16, qint16, dao::Recordset &items)
 {
     portsheet::SaveSheetRows(100,
-                             [](grid::FlexGrid &g, dao::Recordset &record, int row) {
+                             [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
                                  for (const Cell *column : {&StationType, &Headset}) {
                                      if (!fieldcells::Applies(*column))
                                          continue; // older versions keep the stored value
                                      portsheet::SaveCell(record, column->field, g, row, column->at, [&] {
-                                         if (const std::optional<qint16> code = CodeOfCell(SaveSheetItemRs, g, row, *column))
+                                         if (const std::optional<qint16> code = CodeOfCell(items, g, row, *column))
                                              records::SetField(record, column->field, *code);
                                      });
                                  }

@@ -9,35 +9,47 @@ void RegisterMmc100Group()
     using A = const SheetArgs &;
     // Rows sorted by column 1, which Find searches.
     const SheetBehaviour rowsByColumn1 = {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1};
-    const SheetArgsProc load1021 = [](A a) { Load1021(a.mmc, a.index1); };
-    const SheetArgsProc save1021 = [](A a) { Save1021(a.mmc, a.index1); };
+    const SheetArgsProc load1021 = [](A a) { Load1021(a.mmc, a.index1, a.items, a.defaults); };
+    const SheetArgsProc save1021 = [](A a) { Save1021(a.mmc, a.index1, a.items, a.defaults); };
     RegisterSheetTable(
         100, {
-                 {{100}, [](A a) { Load100(a.mmc, a.index1); }, [](A a) { Save100(a.mmc, a.index1); }, rowsByColumn1},
+                 {{100},
+                  [](A a) { Load100(a.mmc, a.index1, a.items); },
+                  [](A a) { Save100(a.mmc, a.index1, a.items); },
+                  rowsByColumn1},
                  {{101},
                   [](A a) { Load101(a.mmc, a.index1); },
                   [](A a) { Save101(a.mmc, a.index1); },
                   {.sortKeyColumn = 1, .buttonsOff = PrintOff, .findButton = true, .findIn = FindIn::Column1}},
-                 {{102}, [](A a) { Load102(a.mmc, a.index1); }, [](A a) { Save102(a.mmc, a.index1); }, rowsByColumn1},
-                 {{103, 104}, [](A a) { Load103(a.mmc, a.index1); }, [](A a) { Save103(a.mmc, a.index1); }, rowsByColumn1},
+                 {{102},
+                  [](A a) { Load102(a.mmc, a.index1, a.items); },
+                  [](A a) { Save102(a.mmc, a.index1, a.items); },
+                  rowsByColumn1},
+                 {{103, 104},
+                  [](A a) { Load103(a.mmc, a.index1, a.items); },
+                  [](A a) { Save103(a.mmc, a.index1, a.items); },
+                  rowsByColumn1},
                  {{105},
                   [](A a) { Load105(a.mmc, a.index1, a.index2); },
                   [](A a) { Save105(a.mmc, a.index1, a.index2); },
                   {.groupList = true}},
                  {{108},
-                  [](A a) { Load108(a.mmc, a.index1); },
+                  [](A a) { Load108(a.mmc, a.index1, a.items); },
                   {},
                   {.sortKeyColumn = 0,
                    .buttonsOff = SaveOff | CutOff | CopyOff | PasteOff,
                    .findButton = true,
                    .findIn = FindIn::Column1,
                    .print = SheetPrint::Workbook}},
-                 {{109}, [](A a) { Load109(a.mmc, a.index1); }, [](A a) { Save109(a.mmc, a.index1); }, rowsByColumn1},
+                 {{109},
+                  [](A a) { Load109(a.mmc, a.index1, a.items, a.defaults); },
+                  [](A a) { Save109(a.mmc, a.index1, a.items); },
+                  rowsByColumn1},
                  {{1021}, load1021, save1021, rowsByColumn1},
                  {{1031}, load1021, save1021, {.sortKeyColumn = 1}},
                  {{1022}, load1021, save1021},
                  {{1081},
-                  [](A a) { Load1081(a.mmc, a.index1); },
+                  [](A a) { Load1081(a.mmc, a.index1, a.items); },
                   {},
                   {.sortKeyColumn = 0,
                    .groupList = true,
@@ -45,7 +57,7 @@ void RegisterMmc100Group()
                    .findButton = true,
                    .findIn = FindIn::Column1,
                    .print = SheetPrint::Workbook}},
-                 {{1082}, [](A a) { Load1082(a.mmc, a.index1); }, {}, {.buttonsOff = CutOff | CopyOff | PasteOff}},
+                 {{1082}, [](A a) { Load1082(a.mmc, a.index1, a.items); }, {}, {.buttonsOff = CutOff | CopyOff | PasteOff}},
              });
     mmc100::RegisterAfterEditRules();
     RegisterSheetEvents();

@@ -68,7 +68,7 @@ bool Shows102Entry(int field)
     return HasExtraEntries(SystemModel) || column < FirstModelColumn || column > LastModelColumn;
 }
 
-void Load102(qint16 mmc, qint16 index1)
+void Load102(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
     if (!SheetGrid())
         return;
@@ -77,13 +77,12 @@ void Load102(qint16 mmc, qint16 index1)
         mmc, index1,
         [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
             if (!record) {
-                LoadStep([&] { g.SetTextMatrix(row, TypeColumn, GetItemText(SetSheetItemRs, TypeDefaultCode)); });
+                LoadStep([&] { g.SetTextMatrix(row, TypeColumn, GetItemText(items, TypeDefaultCode)); });
                 for (int col = TypeColumn + 1; col < g.Cols(); ++col)
                     LoadStep([&] { g.SetTextMatrix(row, col, QString()); });
                 return;
             }
-            LoadStep(
-                [&] { ShowCoded(g, row, TypeColumn, SetSheetItemRs, record->Value(TypeField), TypeDefaultCode, 0, typeCodes); });
+            LoadStep([&] { ShowCoded(g, row, TypeColumn, items, record->Value(TypeField), TypeDefaultCode, 0, typeCodes); });
             for (int field = FirstEntry; field <= LastEntry; ++field) {
                 LoadStep([&] {
                     if (IsPortEntry(field))
@@ -102,18 +101,18 @@ void Load102(qint16 mmc, qint16 index1)
             LoadStep([&] { shown->SetColWidth(col, 0); });
     if (CountryCode == 0) {
         LoadStep([&] { shown->SetTextMatrix(0, CountryCaptionColumn, GetLangText(CountryCaptionText)); });
-        LoadStep([&] { shown->SetTextMatrix(1, CountryCaptionColumn, GetItemText(SetSheetItemRs, CountryCaptionItem)); });
+        LoadStep([&] { shown->SetTextMatrix(1, CountryCaptionColumn, GetItemText(items, CountryCaptionItem)); });
     }
     LoadStep([&] { shown->SetColWidth(AlwaysHiddenColumn, 0); });
 }
 
-void Save102(qint16, qint16 index1)
+void Save102(qint16, qint16 index1, dao::Recordset &items)
 {
     SaveSheetRows(Table,
                   [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
                       SaveCell(record, TypeField, g, row, TypeColumn, [&] {
                           const QString type = runtime::Trim(g.TextMatrix(row, TypeColumn));
-                          records::SetField(record, TypeField, type.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, type));
+                          records::SetField(record, TypeField, type.isEmpty() ? qint16(0) : CodedValue(items, type));
                       });
                       for (int field = FirstEntry; field <= LastEntry; ++field) {
                           if (IsPortEntry(field))

@@ -86,39 +86,37 @@ constexpr qint16 Mmc1022 = 1022;
 constexpr int Mmc1022CountryColumn = 6;
 
 // Fills a cell of a stored record and remembers the stored value behind it.
-void ShowCell(grid::FlexGrid &g, int row, const SubSheet &sheet, const Cell &cell, const QVariant &value, qint16 tenantIndex,
-              const std::optional<CodeRange> &codes)
+void ShowCell(grid::FlexGrid &g, int row, const SubSheet &sheet, const Cell &cell, const QVariant &value,
+              fieldcells::Sources &from, const std::optional<CodeRange> &codes)
 {
     if (cell.kind == Kind::Code)
-        return ShowCoded(g, row, cell.at, SetSheetItemRs, value, fieldcells::NotSetCode(cell), cell.base, codes);
+        return ShowCoded(g, row, cell.at, from.items, value, fieldcells::NotSetCode(cell), cell.base, codes);
     if (cell.kind == Kind::Port)
-        return ShowPort(g, row, cell.at, value, tenantIndex);
+        return ShowPort(g, row, cell.at, value, from.tenantIndex);
     if (cell.kind == Kind::Text)
         return ShowText(g, row, cell.at, value, sheet.trimText);
     // Every other form through its converter.
-    fieldcells::Sources from{SetSheetItemRs, SetSheetDefaultRs, tenantIndex};
     ShowStored(g, row, cell.at, fieldcells::TextsOf(cell, {value}, from).value(0), value);
 }
 
 // Stores the cell's text when the user changed it.
-void SaveSheetCell(dao::Recordset &record, grid::FlexGrid &g, int row, const Cell &cell, qint16 mmc, qint16 tenantIndex)
+void SaveSheetCell(dao::Recordset &record, grid::FlexGrid &g, int row, const Cell &cell, qint16 mmc, fieldcells::Sources &from)
 {
     if (cell.kind == Kind::Code)
         return SaveCell(record, cell.field, g, row, cell.at, [&] {
             // An emptied cell stores 0; a text that is no item text is refused, not stored as 0.
             const QString text = runtime::Trim(g.TextMatrix(row, cell.at));
-            if (!text.isEmpty() && !IsItemText(SaveSheetItemRs, text))
+            if (!text.isEmpty() && !IsItemText(from.items, text))
                 tenantcells::RefuseChoice(text, tenantcells::RowWhere(mmc, g, row));
             else
-                records::SetField(record, cell.field, text.isEmpty() ? qint16(0) : CodedValue(SaveSheetItemRs, text, cell.base));
+                records::SetField(record, cell.field, text.isEmpty() ? qint16(0) : CodedValue(from.items, text, cell.base));
         });
     if (cell.kind == Kind::Port)
-        return SavePortCell(record, g, row, cell.at, cell.field, tenantIndex);
+        return SavePortCell(record, g, row, cell.at, cell.field, from.tenantIndex);
     if (cell.kind == Kind::Text)
         return SaveTextCell(record, g, row, cell.at, cell.field, quint8(cell.size));
     // Every other form through its converter.
     SaveCell(record, cell.field, g, row, cell.at, [&] {
-        fieldcells::Sources from{SaveSheetItemRs, SaveSheetDefaultRs, tenantIndex};
         const fieldcells::Typed typed = fieldcells::ValuesOf(cell, {runtime::Trim(g.TextMatrix(row, cell.at))}, from);
         if (const auto *refusal = std::get_if<fieldcells::Refusal>(&typed))
             SaveFailure(fieldcells::RefusalLine(*refusal, tenantcells::RowWhere(mmc, g, row)));
@@ -135,7 +133,7 @@ const fieldcells::SheetMap *Cells1021(qint16 mmc)
     return sheet ? &sheet->map : nullptr;
 }
 
-void Load1021(qint16 mmc, qint16 index1)
+void Load1021(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
     const SubSheet *sheet = SubSheetOf(mmc);
     if (!sheet || !SheetGrid())
@@ -144,15 +142,16 @@ void Load1021(qint16 mmc, qint16 index1)
     for (const Cell &cell : sheet->map.cells)
         if (cell.kind == Kind::Code)
             codes.insert(cell.at, ColumnCodes(mmc, cell.at));
+    fieldcells::Sources from{items, defaults, index1};
     grid::FlexGrid *shown = LoadSheetRows(mmc, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         for (const Cell &cell : sheet->map.cells) {
             LoadStep([&] {
                 if (!record) {
                     const bool coded = cell.kind == Kind::Code;
-                    g.SetTextMatrix(row, cell.at, coded ? GetItemText(SetSheetItemRs, fieldcells::NotSetCode(cell)) : QString());
+                    g.SetTextMatrix(row, cell.at, coded ? GetItemText(items, fieldcells::NotSetCode(cell)) : QString());
                     return;
                 }
-                ShowCell(g, row, *sheet, cell, record->Value(cell.field), index1, codes.value(cell.at));
+                ShowCell(g, row, *sheet, cell, record->Value(cell.field), from, codes.value(cell.at));
             });
         }
     });
@@ -160,15 +159,16 @@ void Load1021(qint16 mmc, qint16 index1)
         LoadStep([&] { shown->SetColWidth(Mmc1022CountryColumn, 0); });
 }
 
-void Save1021(qint16 mmc, qint16 index1)
+void Save1021(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
     const SubSheet *sheet = SubSheetOf(mmc);
     if (!sheet)
         return;
+    fieldcells::Sources from{items, defaults, index1};
     SaveSheetRows(mmc,
                   [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
                       for (const Cell &cell : sheet->map.cells)
-                          SaveSheetCell(record, g, row, cell, mmc, index1);
+                          SaveSheetCell(record, g, row, cell, mmc, from);
                   },
                   {.failOnlyChangedRows = true});
 }

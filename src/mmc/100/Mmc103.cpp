@@ -26,11 +26,12 @@ constexpr quint8 NameBytes = 11;  // MMC 104
 
 // MMC 103: the code of a setting the user changed. A text that is not one of the column's choices is
 // never stored as a made-up code: the save is refused.
-void SaveSetting(dao::Recordset &record, grid::FlexGrid &grid, int row, const std::optional<portsheet::CodeRange> &codes)
+void SaveSetting(dao::Recordset &record, grid::FlexGrid &grid, int row, dao::Recordset &items,
+                 const std::optional<portsheet::CodeRange> &codes)
 {
     const QString text = runtime::Trim(grid.TextMatrix(row, ColValue));
-    const qint16 code = portsheet::CodedValue(SaveSheetItemRs, text);
-    if (!text.isEmpty() && (!portsheet::IsItemText(SaveSheetItemRs, text) || (codes && !codes->Contains(code)))) {
+    const qint16 code = portsheet::CodedValue(items, text);
+    if (!text.isEmpty() && (!portsheet::IsItemText(items, text) || (codes && !codes->Contains(code)))) {
         SaveFailure(GetLangText(NotAChoiceText).arg(runtime::Trim(grid.TextMatrix(0, ColValue)), text));
         return;
     }
@@ -39,22 +40,22 @@ void SaveSetting(dao::Recordset &record, grid::FlexGrid &grid, int row, const st
 
 } // namespace
 
-void Load103(qint16 mmc, qint16 index1)
+void Load103(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
     const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(103, ColValue);
     portsheet::LoadSheetRows(mmc, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
-            g.SetTextMatrix(row, ColValue, mmc == 103 ? GetItemText(SetSheetItemRs, DefaultCode) : QString());
+            g.SetTextMatrix(row, ColValue, mmc == 103 ? GetItemText(items, DefaultCode) : QString());
             return;
         }
         if (mmc == 103)
-            portsheet::ShowCoded(g, row, ColValue, SetSheetItemRs, record->Value(FieldValue), DefaultCode, 0, codes);
+            portsheet::ShowCoded(g, row, ColValue, items, record->Value(FieldValue), DefaultCode, 0, codes);
         else
             portsheet::ShowText(g, row, ColValue, record->Value(FieldValue), false); // shown as stored
     });
 }
 
-void Save103(qint16 mmc, qint16)
+void Save103(qint16 mmc, qint16, dao::Recordset &items)
 {
     if (!portsheet::SheetGrid())
         return;
@@ -66,7 +67,7 @@ void Save103(qint16 mmc, qint16)
                                      return;
                                  }
                                  portsheet::SaveCell(record, FieldValue, g, row, ColValue,
-                                                     [&] { SaveSetting(record, g, row, codes); });
+                                                     [&] { SaveSetting(record, g, row, items, codes); });
                              },
                              {.failOnlyChangedRows = true});
 }

@@ -174,8 +174,7 @@ void Load105(qint16, qint16 index1, qint16 index2)
     LoadStep([&] { grid.SetRows(grid.FixedRows() + count); });
 
     const bool hasEntries = entries.IsOpen() && !entries.EOF();
-    for (SetSheetRow = qint16(grid.FixedRows()); SetSheetRow < grid.Rows(); ++SetSheetRow) {
-        const int row = SetSheetRow;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int entry = row - grid.FixedRows();
         LoadStep([&] {
             if (hasEntries) {
@@ -217,7 +216,7 @@ void Save105(qint16, qint16 index1, qint16 index2)
     // is added; the station's rows the grid does not show (entries beyond its rows, repeated entries)
     // stay as stored. The save dispatcher runs this inside one transaction: when any step fails,
     // everything is undone.
-    dao::Recordset &entries = SaveSheetTableRs;
+    dao::Recordset entries;
     SaveStep([&] { entries = RowsOfPort(105, *port); });
     if (!entries.IsOpen())
         return; // the open failed the save: no row is written in a table that could not be read
@@ -239,8 +238,8 @@ void Save105(qint16, qint16 index1, qint16 index2)
         for (int col = ColName; col <= ColNumber && !listChanged; ++col)
             listChanged = found ? !KeepsStoredValue(grid, row, col) : !runtime::Trim(grid.TextMatrix(row, col)).isEmpty();
     }
-    for (SaveSheetRow = qint16(grid.FixedRows()); SaveSheetRow < grid.Rows(); ++SaveSheetRow) {
-        const int row = SaveSheetRow;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const SavingRow saving(row);
         const double entry = runtime::Val(grid.TextMatrix(row, ColEntry));
         const QVariant record = recordOf.value(row - grid.FixedRows());
         const bool found = record.isValid();

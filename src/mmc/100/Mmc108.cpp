@@ -123,7 +123,7 @@ QString StationNumber(dao::Recordset &numbering, const QVariant &port)
 void LoadStationRows(grid::FlexGrid &grid, dao::Recordset &stations, dao::Recordset &numbering,
                      const std::function<void(int row, const QString &station)> &fill)
 {
-    SetSheetIndex2 = qint16(grid.FixedRows());
+    int next = grid.FixedRows();
     int records = 0;
     LoadStep([&] {
         if (stations.IsOpen() && !stations.EOF()) {
@@ -134,21 +134,21 @@ void LoadStationRows(grid::FlexGrid &grid, dao::Recordset &stations, dao::Record
     });
     if (records > 0) {
         LoadStep([&] { grid.SetRows(records + grid.FixedRows()); });
-        for (SetSheetRow = 0; SetSheetRow < records; ++SetSheetRow) {
+        for (int record = 0; record < records; ++record) {
             QVariant port;
             if (LoadStep([&] { port = stations.Value(0); })) {
                 const QString station = StationNumber(numbering, port);
                 if (!station.isEmpty()) {
-                    const int row = SetSheetIndex2;
+                    const int row = next;
                     LoadStep([&] { fill(row, station); });
-                    ++SetSheetIndex2;
+                    ++next;
                 }
             }
             if (!LoadStep([&] { stations.MoveNext(); }))
                 break;
         }
     }
-    LoadStep([&] { grid.SetRows(SetSheetIndex2); });
+    LoadStep([&] { grid.SetRows(next); });
 }
 
 void FillStationColumns(grid::FlexGrid &grid, int row, const QString &station, dao::Recordset &record, dao::Recordset &numbering,
@@ -271,7 +271,7 @@ void ApplyModelColumns(grid::FlexGrid &grid)
 
 namespace mmc100 {
 
-void Load108(qint16, qint16)
+void Load108(qint16, qint16, dao::Recordset &items)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
@@ -281,10 +281,10 @@ void Load108(qint16, qint16)
     dao::Recordset numbering = OpenSheetRows(724);
 
     const overview::MusicTexts music{GetLangText(10000), GetLangText(10001)};
-    const overview::MemberTexts member(SetSheetItemRs);
+    const overview::MemberTexts member(items);
     const QHash<int, QVariant> names = portsheet::PortTexts(104);
     overview::LoadStationRows(*grid, stations, numbering, [&](int row, const QString &station) {
-        overview::FillStationColumns(*grid, row, station, stations, numbering, devices, SetSheetItemRs, music, names);
+        overview::FillStationColumns(*grid, row, station, stations, numbering, devices, items, music, names);
         FillGroupColumns(*grid, row, stations, member);
     });
     ApplyModelColumns(*grid);

@@ -34,7 +34,7 @@ void CloseAll(std::initializer_list<dao::Recordset *> recordsets)
 
 namespace mmc100 {
 
-void Load1081(qint16, qint16)
+void Load1081(qint16, qint16, dao::Recordset &items)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
@@ -46,12 +46,12 @@ void Load1081(qint16, qint16)
     const overview::MusicTexts music{QStringLiteral("None"), QStringLiteral("Tone")};
     const QHash<int, QVariant> names = portsheet::PortTexts(104);
     overview::LoadStationRows(*grid, stations, numbering, [&](int row, const QString &station) {
-        overview::FillStationColumns(*grid, row, station, stations, numbering, devices, SetSheetItemRs, music, names);
+        overview::FillStationColumns(*grid, row, station, stations, numbering, devices, items, music, names);
     });
     CloseAll({&stations, &numbering, &devices});
 }
 
-void Load1082(qint16, qint16)
+void Load1082(qint16, qint16, dao::Recordset &items)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
@@ -60,23 +60,21 @@ void Load1082(qint16, qint16)
     dao::Recordset numbering = OpenSheetRows(724);
 
     // Group numbers over the columns; an empty table keeps them too.
-    for (SetSheetRow = qint16(grid->FixedCols()); SetSheetRow < grid->Cols(); ++SetSheetRow) {
-        const int col = SetSheetRow;
+    for (int col = grid->FixedCols(); col < grid->Cols(); ++col) {
         LoadStep([&] { grid->SetTextMatrix(0, col, QString::number(col - 1)); });
     }
 
-    const overview::MemberTexts member(SetSheetItemRs);
+    const overview::MemberTexts member(items);
     overview::LoadStationRows(*grid, stations, numbering, [&](int row, const QString &station) {
         LoadStep([&] { grid->SetTextMatrix(row, 0, station); });
         int col = 1;
-        for (SetSheetCol = overview::GroupMaskFirst; SetSheetCol < overview::GroupMaskFirst + GroupMaskCount; ++SetSheetCol) {
+        for (int field = overview::GroupMaskFirst; field < overview::GroupMaskFirst + GroupMaskCount; ++field) {
             int mask = 0;
-            const int field = SetSheetCol;
             LoadStep([&] { mask = overview::MaskByte(stations.Value(field)); });
-            for (SetSheetIndex = 7; SetSheetIndex >= 0; --SetSheetIndex, ++col) {
+            for (int bit = 7; bit >= 0; --bit, ++col) {
                 if (col >= grid->Cols())
                     continue; // the layout has no column for this group
-                const bool set = (mask >> SetSheetIndex) & 1;
+                const bool set = (mask >> bit) & 1;
                 LoadStep([&] { grid->SetTextMatrix(row, col, member.Of(set)); });
             }
         }

@@ -35,14 +35,14 @@ constexpr qint16 Mmc109 = 109;
 
 // The code of a cell the user changed. A text that is not one of the column's choices is never
 // stored as a made-up code: the save is refused.
-void SaveChoice(dao::Recordset &record, grid::FlexGrid &grid, int row, const fieldcells::Cell &column,
+void SaveChoice(dao::Recordset &record, grid::FlexGrid &grid, int row, const fieldcells::Cell &column, dao::Recordset &items,
                 const std::optional<portsheet::CodeRange> &codes)
 {
     const QString text = runtime::Trim(grid.TextMatrix(row, column.at));
-    const qint16 code = GetItemCode(SaveSheetItemRs, text);
+    const qint16 code = GetItemCode(items, text);
     if (text.isEmpty()) {
         records::SetField(record, column.field, qint16(column.empty.value.toInt()));
-    } else if (portsheet::IsItemText(SaveSheetItemRs, text) && code >= column.base && (!codes || codes->Contains(code))) {
+    } else if (portsheet::IsItemText(items, text) && code >= column.base && (!codes || codes->Contains(code))) {
         records::SetField(record, column.field, qint16(code - column.base));
     } else {
         SaveFailure(GetLangText(NotAChoiceText).arg(runtime::Trim(grid.TextMatrix(0, column.at)), text));
@@ -67,7 +67,7 @@ QString Text109(dao::Recordset &items, int field, const QVariant &stored, const 
     return QString();
 }
 
-void Load109(qint16 mmc, qint16 index1)
+void Load109(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
     const std::optional<portsheet::CodeRange> codes[] = {portsheet::ColumnCodes(Mmc109, Columns[0].at),
                                                          portsheet::ColumnCodes(Mmc109, Columns[1].at),
@@ -75,18 +75,17 @@ void Load109(qint16 mmc, qint16 index1)
     portsheet::LoadSheetRows(109, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
             for (int col = g.FixedCols(); col < g.Cols(); ++col)
-                g.SetTextMatrix(row, col, GetDefaultText(SetSheetDefaultRs, qint16(col), 1, 1, 0));
+                g.SetTextMatrix(row, col, GetDefaultText(defaults, qint16(col), 1, 1, 0));
             return;
         }
         for (const fieldcells::Cell &column : Columns) {
             const QVariant stored = record->Value(column.field);
-            portsheet::ShowStored(g, row, column.at, Text109(SetSheetItemRs, column.field, stored, codes[column.field - 1]),
-                                  stored);
+            portsheet::ShowStored(g, row, column.at, Text109(items, column.field, stored, codes[column.field - 1]), stored);
         }
     });
 }
 
-void Save109(qint16, qint16)
+void Save109(qint16, qint16, dao::Recordset &items)
 {
     if (!portsheet::SheetGrid())
         return;
@@ -96,8 +95,9 @@ void Save109(qint16, qint16)
     portsheet::SaveSheetRows(109,
                              [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
                                  for (const fieldcells::Cell &column : Columns)
-                                     portsheet::SaveCell(record, column.field, g, row, column.at,
-                                                         [&] { SaveChoice(record, g, row, column, codes[column.field - 1]); });
+                                     portsheet::SaveCell(record, column.field, g, row, column.at, [&] {
+                                         SaveChoice(record, g, row, column, items, codes[column.field - 1]);
+                                     });
                              },
                              {.blankAfterEquals = true, .failOnlyChangedRows = true});
 }

@@ -25,14 +25,16 @@ void RegisterAfterEditRules();
 void RegisterCellRules();
 } // namespace mmc720
 
+// The loaders and savers. Those that read the MMC's item texts or defaults take them from the
+// dispatcher (SheetArgs::items, ::defaults) as `items` and `defaults`.
 namespace mmc720 {
 void Load722(qint16 mmc, qint16 index2); // 722 and 723
 void Save722(qint16 mmc, qint16 index2);
 void Load724(qint16 index2);
 void Save724();
-void Load725(qint16 index1);
-void Save725(qint16 index1);
-void Load726(qint16 mmc, qint16 index1); // 726 and 7261
+void Load725(qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
+void Save725(qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
+void Load726(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults); // 726 and 7261
 // Whether the 725 sheet shows the row of field `field` on the open system (a row it hides is not printed).
 bool SettingShown725(int field);
 // What row `field` of the 725, 726 or 7261 sheet shows of the stored value of that field of a
@@ -43,7 +45,7 @@ QString ShownSetting725(qint16 mmc, int field, const QVariant &stored, dao::Reco
 // The same of the tenant's record `record`, or of a tenant without one (nullptr), whose every row,
 // as a field the record lacks, shows its default.
 QString ShownSetting725(qint16 mmc, int field, const dao::Recordset *record, dao::Recordset &items, dao::Recordset &defaults);
-void Save726(qint16 mmc, qint16 index1);
+void Save726(qint16 mmc, qint16 index1, dao::Recordset &items);
 void Load727();
 // The texts of the row of the 727 sheet of the record `rs` stands on (its position not 255): the
 // position, the card, the date and the version; `cards` is the reference table card_define of the

@@ -324,8 +324,7 @@ void Load722(qint16 mmc, qint16 index2)
     const int count = KeyRowsOf(*entry);
     g->SetRows(g->FixedRows() + count);
     g->Clear(1);
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int row = SetSheetRow;
+    for (int row = g->FixedRows(); row < g->Rows(); ++row) {
         const int key = row - g->FixedRows() + 1;
         g->SetTextMatrix(row, 0, QString::number(key));
         g->SetRowHeight(row, KeyRowHeight);
@@ -379,8 +378,8 @@ void Save722(qint16 mmc, qint16 index2)
         keysBefore = KeysetKeys(*entry);
 
     bool wrote = false;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int row = SaveSheetRow;
+    for (int row = g->FixedRows(); row < g->Rows(); ++row) {
+        const SavingRow saving(row);
         const int key = int(runtime::Val(g->TextMatrix(row, 0)));
         const QString feature = g->TextMatrix(row, 1);
         const QString extra = g->TextMatrix(row, 2);

@@ -51,10 +51,10 @@ QString RowCaption(grid::FlexGrid &g, int row)
 }
 
 // The code of a coded cell; nothing (and the save is refused) for a text that is not a choice.
-std::optional<qint16> CodeOf(grid::FlexGrid &g, int row, const QString &text)
+std::optional<qint16> CodeOf(grid::FlexGrid &g, int row, const QString &text, dao::Recordset &items)
 {
-    if (portsheet::IsItemText(SaveSheetItemRs, text))
-        return GetItemCode(SaveSheetItemRs, text);
+    if (portsheet::IsItemText(items, text))
+        return GetItemCode(items, text);
     SaveFailure(
         GetLangTextOr(NotAChoiceText, QStringLiteral("%1: \"%2\" is not one of the choices.")).arg(RowCaption(g, row), text));
     return std::nullopt;
@@ -87,15 +87,15 @@ QString CodeText(dao::Recordset &items, qint64 code, qint16 offset)
 }
 
 // Field r of table 725 from the text of row r (a changed cell, or a new record).
-void Write725(dao::Recordset &rs, grid::FlexGrid &g, int r)
+void Write725(dao::Recordset &rs, grid::FlexGrid &g, int r, dao::Recordset &items, dao::Recordset &defaults)
 {
     const QString t = runtime::Trim(g.TextMatrix(r, 1));
     if (r == 2 || r == 14) {
-        const QString text = t.isEmpty() ? GetDefaultText(SaveSheetDefaultRs, qint16(r), 1, 1, 0) : t;
+        const QString text = t.isEmpty() ? GetDefaultText(defaults, qint16(r), 1, 1, 0) : t;
         if (const std::optional<qint16> v = NumberOf(g, r, text))
             records::SetField(rs, r, *v);
     } else if (r == 12) {
-        const QString text = t.isEmpty() ? GetDefaultText(SaveSheetDefaultRs, qint16(r), 1, 1, 0) : t;
+        const QString text = t.isEmpty() ? GetDefaultText(defaults, qint16(r), 1, 1, 0) : t;
         records::SetField(rs, r, LeftBytes(text, 16));
     } else if (r == 21 || r == 22) {
         if (t.isEmpty())
@@ -104,7 +104,7 @@ void Write725(dao::Recordset &rs, grid::FlexGrid &g, int r)
             records::SetField(rs, r, *v);
     } else if (t.isEmpty()) {
         records::SetField(rs, r, 0);
-    } else if (const std::optional<qint16> code = CodeOf(g, r, t)) {
+    } else if (const std::optional<qint16> code = CodeOf(g, r, t, items)) {
         records::SetField(rs, r, r == 20 ? *code - 10 : *code);
     }
 }
@@ -118,13 +118,13 @@ int CodeLimit(qint16 mmc)
 }
 
 // Field r of table 726 or 7261 from the text of row r.
-void Write726(dao::Recordset &rs, grid::FlexGrid &g, int r, int limit)
+void Write726(dao::Recordset &rs, grid::FlexGrid &g, int r, int limit, dao::Recordset &items)
 {
     const QString t = runtime::Trim(g.TextMatrix(r, 2));
     if (r < limit) {
         if (t.isEmpty())
             records::SetField(rs, r, 0);
-        else if (const std::optional<qint16> code = CodeOf(g, r, t))
+        else if (const std::optional<qint16> code = CodeOf(g, r, t, items))
             records::SetField(rs, r, *code);
     } else {
         records::SetField(rs, r, t.isEmpty() ? QVariant() : QVariant(t));
@@ -180,7 +180,8 @@ namespace {
 // The load of a tenant's settings record (725, 726, 7261): `lay` lays the cleared grid out, then grid
 // row r shows field r in column `col` as the sheet shows the setting. Gives the grid, nullptr without
 // a sheet window.
-grid::FlexGrid *LoadTenantRecord(qint16 mmc, qint16 index1, int col, const std::function<void(grid::FlexGrid &g)> &lay)
+grid::FlexGrid *LoadTenantRecord(qint16 mmc, qint16 index1, int col, dao::Recordset &items, dao::Recordset &defaults,
+                                 const std::function<void(grid::FlexGrid &g)> &lay)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -190,10 +191,9 @@ grid::FlexGrid *LoadTenantRecord(qint16 mmc, qint16 index1, int col, const std::
     g->Clear(1);
     lay(*g);
     const dao::Recordset *record = rs.IsOpen() && !rs.EOF() ? &rs : nullptr;
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
-            const QString shown = ShownSetting725(mmc, r, record, SetSheetItemRs, SetSheetDefaultRs);
+            const QString shown = ShownSetting725(mmc, r, record, items, defaults);
             if (!record || r >= rs.FieldCount())
                 g->SetTextMatrix(r, col, shown);
             else
@@ -206,9 +206,9 @@ grid::FlexGrid *LoadTenantRecord(qint16 mmc, qint16 index1, int col, const std::
 
 } // namespace
 
-void Load725(qint16 index1)
+void Load725(qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
-    grid::FlexGrid *g = LoadTenantRecord(725, index1, 1, [](grid::FlexGrid &sheet) {
+    grid::FlexGrid *g = LoadTenantRecord(725, index1, 1, items, defaults, [](grid::FlexGrid &sheet) {
         if (sheet.Rows() > 1) {
             sheet.Select(1, 0, sheet.Rows() - 1, 0);
             sheet.SetFillStyle(1);
@@ -241,8 +241,8 @@ void SaveTenantRecord(qint16 mmc, qint16 index1, int col,
     writes::WriteRecord(
         rs, QString(), {{0, index1}},
         [&](dao::Recordset &record, bool) {
-            for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-                const int r = SaveSheetRow;
+            for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+                const SavingRow saving(r);
                 SaveCell(record, r, *g, r, col, [&] { write(record, *g, r); });
             }
         },
@@ -252,14 +252,15 @@ void SaveTenantRecord(qint16 mmc, qint16 index1, int col,
 
 } // namespace
 
-void Save725(qint16 index1)
+void Save725(qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
-    SaveTenantRecord(725, index1, 1, Write725);
+    SaveTenantRecord(725, index1, 1,
+                     [&](dao::Recordset &record, grid::FlexGrid &g, int r) { Write725(record, g, r, items, defaults); });
 }
 
-void Load726(qint16 mmc, qint16 index1)
+void Load726(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
-    grid::FlexGrid *g = LoadTenantRecord(mmc, index1, 2, [](grid::FlexGrid &sheet) {
+    grid::FlexGrid *g = LoadTenantRecord(mmc, index1, 2, items, defaults, [](grid::FlexGrid &sheet) {
         if (sheet.Rows() > sheet.FixedRows()) {
             sheet.Select(sheet.FixedRows(), 0, sheet.Rows() - 1, 1);
             sheet.SetFillStyle(1);
@@ -277,10 +278,11 @@ void Load726(qint16 mmc, qint16 index1)
     }
 }
 
-void Save726(qint16 mmc, qint16 index1)
+void Save726(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
     const int limit = CodeLimit(mmc);
-    SaveTenantRecord(mmc, index1, 2, [&](dao::Recordset &record, grid::FlexGrid &g, int r) { Write726(record, g, r, limit); });
+    SaveTenantRecord(mmc, index1, 2,
+                     [&](dao::Recordset &record, grid::FlexGrid &g, int r) { Write726(record, g, r, limit, items); });
 }
 
 } // namespace mmc720

@@ -132,12 +132,11 @@ void Load727()
         rs.MoveLast();
         g->SetRows(g->FixedRows() + rs.RecordCount());
         rs.MoveFirst();
-        for (SetSheetRow = 0; !rs.EOF(); rs.MoveNext(), ++SetSheetRow) {
+        for (; !rs.EOF(); rs.MoveNext()) {
             const QVariant index = rs.Value(0);
             if (IsNotSetByte(index))
                 continue;
             const int row = next++;
-            SetSheetIndex2 = qint16(next);
             LoadStep([&] {
                 const QStringList texts = BoardRowTexts727(rs, cards);
                 for (int c = 0; c < texts.size(); ++c)

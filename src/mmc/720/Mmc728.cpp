@@ -75,8 +75,7 @@ void Load728()
         if (highest + g->FixedRows() >= g->Rows())
             g->SetRows(highest + g->FixedRows() + 1);
     });
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
         // An entry that is not stored shows two empty cells.
         g->SetTextMatrix(r, 1, QString());
@@ -87,8 +86,8 @@ void Load728()
             rs.FindFirst(QStringLiteral("entry_no =") + QString::number(r - 1));
             if (rs.NoMatch())
                 return;
-            for (SetSheetCol = 1; SetSheetCol <= 2; ++SetSheetCol)
-                ShowStored(*g, r, SetSheetCol, StoredText(rs.Value(SetSheetCol)), rs.Value(SetSheetCol));
+            for (int c = 1; c <= 2; ++c)
+                ShowStored(*g, r, c, StoredText(rs.Value(c)), rs.Value(c));
         });
     }
     LoadStep([&] { rs.Close(); });
@@ -122,8 +121,8 @@ void Save728()
     // Each changed row is written into the record of its entry: a row the user emptied loses its
     // record, a row that had none gets one. Entries keep their numbers, so the rows the user left
     // (and a gap between entries) stay as stored.
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const SavingRow saving(r);
         if (!AnyCellChanged(*g, {r, r, 1, 2}))
             continue;
         const int entry = r - 1;
@@ -171,8 +170,7 @@ void Load729(qint16 index1)
         return;
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 729 WHERE tenant_no = ") + QString::number(index1));
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r - 1));
         bool found = false;
         LoadStep([&] {
@@ -181,8 +179,7 @@ void Load729(qint16 index1)
             rs.FindFirst(QStringLiteral("rate =") + QString::number(r - 2));
             found = !rs.NoMatch();
         });
-        for (SetSheetCol = qint16(g->FixedCols()); SetSheetCol < g->Cols(); ++SetSheetCol) {
-            const int c = SetSheetCol;
+        for (int c = g->FixedCols(); c < g->Cols(); ++c) {
             const QString empty = c == PercentColumn ? QStringLiteral("100") : QString();
             g->SetTextMatrix(r, c, empty);
             if (found)
@@ -204,15 +201,14 @@ void Save729(qint16 index1)
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 729 WHERE tenant_no = ") + QString::number(index1));
     if (!rs.IsOpen())
         return;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const SavingRow saving(r);
         const int rate = r - 2;
         // A rate left as loaded gets no record.
         writes::WriteRecord(
             rs, QStringLiteral("rate =") + QString::number(rate), {{0, index1}, {1, rate}},
             [&](dao::Recordset &record, bool) {
-                for (SaveSheetIndex = qint16(g->FixedCols()); SaveSheetIndex < g->Cols(); ++SaveSheetIndex) {
-                    const int c = SaveSheetIndex;
+                for (int c = g->FixedCols(); c < g->Cols(); ++c) {
                     SaveCell(record, c + 1, *g, r, c, [&] { WriteRateValue(record, *g, r, c); });
                 }
             },

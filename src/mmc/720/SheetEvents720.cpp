@@ -44,20 +44,20 @@ Mmc724Port &PortAt(int port)
     return Mmc724Ports[port];
 }
 
-// The stored rows of table 724 (open in SetSheetTableRs) into Mmc724Ports.
-void ReadNumbers()
+// The stored rows of table 724 (open in `numbers`) into Mmc724Ports.
+void ReadNumbers(dao::Recordset &numbers)
 {
-    for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext()) {
-        const QVariant portNo = SetSheetTableRs.Value(0);
+    for (; !numbers.EOF(); numbers.MoveNext()) {
+        const QVariant portNo = numbers.Value(0);
         if (dao::IsNull(portNo) || CInt(portNo) < 0)
             continue;
         if (CInt(portNo) >= Mmc724Ports.size()) // a stored port beyond the groups is kept as well
             Mmc724Ports.resize(CInt(portNo) + 1);
         Mmc724Port &port = PortAt(CInt(portNo));
-        const QVariant device = SetSheetTableRs.Value(1);
+        const QVariant device = numbers.Value(1);
         port.device = dao::IsNull(device) ? 255 : runtime::CByte(device);
-        port.tenant1_no = StoredText(SetSheetTableRs.Value(2));
-        port.tenant2_no = StoredText(SetSheetTableRs.Value(3));
+        port.tenant1_no = StoredText(numbers.Value(2));
+        port.tenant2_no = StoredText(numbers.Value(3));
         port.present = vbTrue;
     }
 }
@@ -95,7 +95,7 @@ void NumberingList(frmChild &sheet)
     Mmc724Ports = QList<Mmc724Port>(last + 1);
 
     SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724");
-    SetSheetTableRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset itemInfo = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     SqlText = QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200 and type <= 120) ORDER BY cabinet")
                   .arg(kind);
     dao::Recordset ranges = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
@@ -113,11 +113,11 @@ void NumberingList(frmChild &sheet)
             } else if (type == 104) {
                 port.device = 255;
                 const QString criteria = QStringLiteral("id =") + QString::number(p - offset);
-                SetSheetTableRs.FindFirst(criteria);
-                while (!SetSheetTableRs.NoMatch()) {
-                    if (Applicable(SetSheetTableRs))
+                itemInfo.FindFirst(criteria);
+                while (!itemInfo.NoMatch()) {
+                    if (Applicable(itemInfo))
                         port.device = 104;
-                    SetSheetTableRs.FindNext(criteria);
+                    itemInfo.FindNext(criteria);
                 }
             } else {
                 port.device = quint8(type);
@@ -126,13 +126,13 @@ void NumberingList(frmChild &sheet)
         }
     }
     ranges.Close();
-    SetSheetTableRs.Close();
+    itemInfo.Close();
 
     // A table 724 that cannot be read leaves the ports without the numbers it could not read; the copy
     // as read is what was read all the same, so that a Save compares with what the sheet showed.
-    SetSheetTableRs = OpenSheetRows(QStringLiteral("SELECT * FROM 724 ORDER BY port_no"));
-    Mmc724PortsUnread = !SetSheetTableRs.IsOpen() || !runtime::SkipOnError([] { ReadNumbers(); });
-    SetSheetTableRs.Close();
+    dao::Recordset numbers = OpenSheetRows(QStringLiteral("SELECT * FROM 724 ORDER BY port_no"));
+    Mmc724PortsUnread = !numbers.IsOpen() || !runtime::SkipOnError([&] { ReadNumbers(numbers); });
+    numbers.Close();
     Mmc724PortsAsRead = Mmc724Ports;
 }
 

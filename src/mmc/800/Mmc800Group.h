@@ -24,12 +24,14 @@ void RegisterAfterEditRules();
 void RegisterCellRules();
 } // namespace mmc800
 
+// The loaders and savers. Those that read the MMC's item texts or defaults take them from the
+// dispatcher (SheetArgs::items, ::defaults) as `items` and `defaults`.
 namespace mmc800 {
 
 void Load801();
 void Save801();
-void Load802(qint16 tenant, qint16 group);
-void Save802(qint16 tenant);
+void Load802(qint16 tenant, qint16 group, dao::Recordset &items);
+void Save802(qint16 tenant, dao::Recordset &items);
 // The code the 802 sheet shows for MMC number `mmc` (three digits) when its record has no value: the
 // catalogue's default of the first MmcList entry the sheet lists under that number; nothing when the
 // sheet lists no such MMC.
@@ -44,8 +46,8 @@ struct Card803 {
 std::optional<Card803> CardOf803(qint16 cabinet, qint16 slot);
 void Load803(qint16 cabinet, qint16 slot);
 void Save803(qint16 cabinet, qint16 slot);
-void Load804();
-void Save804();
+void Load804(dao::Recordset &items, dao::Recordset &defaults);
+void Save804(dao::Recordset &items, dao::Recordset &defaults);
 // A row of the 804 sheet: the input/output port (ioport) it shows and the number its column 0 shows.
 struct Port804 {
     int ioport;
@@ -60,8 +62,8 @@ QList<Port804> Ports804();
 // default for a field that is not set or a port without a record (`record` nullptr). The print file
 // shows it alike.
 QString Text804(dao::Recordset &items, dao::Recordset &defaults, int col, int ioport, dao::Recordset *record);
-void Load805();
-void Save805();
+void Load805(dao::Recordset &items, dao::Recordset &defaults);
+void Save805(dao::Recordset &items);
 // Row `row` of the 805 sheet: the field it shows (-1: none on this model), what it shows for the record
 // (nullptr: none), with the MMC's item texts and default rows (the row's default for a field that is
 // not set), and whether the sheet hides it (`number` and `option` the captions of its columns 0 and 1,
@@ -69,7 +71,7 @@ void Save805();
 int Field805(int row);
 QString Text805(dao::Recordset &items, dao::Recordset &defaults, int row, dao::Recordset *record);
 bool Hidden805(const QString &number, const QString &option, int row, int last);
-void Load807(qint16 mmc, qint16 group);
+void Load807(qint16 mmc, qint16 group, dao::Recordset &defaults);
 // What the 807 / 8071 sheet shows for value field `field` of a type's record (nullptr: the type has
 // none), in its all-types grid or (`fx`) in its FX grid: the stored value + 1, the row's default when
 // it is not set. The print file shows it alike.
@@ -77,18 +79,18 @@ QString Text807(dao::Recordset &defaults, qint16 mmc, bool fx, int field, dao::R
 void Save807(qint16 mmc, qint16 group);
 // The second grid of the 807 / 8071 sheet (the FX view): one small number per row.
 void RegisterCountGrid807();
-void Load808();
+void Load808(dao::Recordset &items, dao::Recordset &defaults);
 // The query of the cards the 808 sheet lists, a row each in its order (cabinet_no, slot_no first).
 QString CardQuery808();
 // What column `col` (2 or 3) of the 808 sheet shows for a card's record (nullptr: the card has none),
 // with the MMC's item texts and default rows. The print file shows it alike.
 QString Text808(dao::Recordset &items, dao::Recordset &defaults, int col, dao::Recordset *record);
-void Save808();
-void LoadOneCode(qint16 mmc); // 809, 811 and 812
-void SaveOneCode(qint16 mmc);
-void Load810(qint16 group);
-void Save810(qint16 group);
-void Load816();
+void Save808(dao::Recordset &items);
+void LoadOneCode(qint16 mmc, dao::Recordset &items); // 809, 811 and 812
+void SaveOneCode(qint16 mmc, dao::Recordset &items);
+void Load810(qint16 group, dao::Recordset &items);
+void Save810(qint16 group, dao::Recordset &items);
+void Load816(dao::Recordset &items, dao::Recordset &defaults);
 // What the 816 sheet shows: the entry of its group selector for the record (nullptr: none; 0 the first
 // entry, language text 295, 1 the second, 294), whether it hides data row `row` (rows 4, 5 and 10),
 // and what column `col` (2 or 3) of row `row` shows, with the MMC's item texts and default rows (the
@@ -96,39 +98,39 @@ void Load816();
 int Choice816(dao::Recordset *record);
 bool Hidden816(int row);
 QString Text816(dao::Recordset &items, dao::Recordset &defaults, int row, int col, dao::Recordset *record);
-void Save816();
-void Load820(qint16 mmc); // 820, 8201 and 8202
-void Save820(qint16 mmc);
-void Load821();
+void Save816(dao::Recordset &items);
+void Load820(qint16 mmc, dao::Recordset &items); // 820, 8201 and 8202
+void Save820(qint16 mmc, dao::Recordset &items);
+void Load821(dao::Recordset &items);
 // The query of the cards the 821 sheet lists, a row each in its order (cabinet_no, slot_no first; a
 // card without both is not listed), and what its column 2 shows for a card's record (nullptr: none).
 QString CardQuery821();
 QString Text821(dao::Recordset &items, dao::Recordset *record);
-void Save821();
-void Load822(qint16 tenant);
-void Save822();
-void Load823(qint16 group);
+void Save821(dao::Recordset &items);
+void Load822(qint16 tenant, dao::Recordset &items);
+void Save822(dao::Recordset &items);
+void Load823(qint16 group, dao::Recordset &items, dao::Recordset &defaults);
 // What the 823 sheet shows for feature `feature` (0 to 53) of a class's record (nullptr: the class
 // has none), with the MMC's item texts and default rows: a two-state feature as item 10 or 11 (11
 // when not set), feature 50 as its item text, the others as numbers, a field not set as the
 // feature's default. The print file shows it alike.
 QString Text823(dao::Recordset &items, dao::Recordset &defaults, int feature, dao::Recordset *record);
-void Save823(qint16 group);
-void Load824(qint16 tenant);
+void Save823(qint16 group, dao::Recordset &items);
+void Load824(qint16 tenant, dao::Recordset &items);
 // What column `col` (2 and up) of the 824 sheet shows for an entry's record, with the MMC's item
 // texts. The print file shows it alike.
 QString Text824(dao::Recordset &items, int col, dao::Recordset &record);
-void Save824();
-void Load825(qint16 tenant);
-void Save825(qint16 tenant);
+void Save824(dao::Recordset &items);
+void Load825(qint16 tenant, dao::Recordset &items);
+void Save825(qint16 tenant, dao::Recordset &items);
 void Load826();
 void Save826();
-void Load829(qint16 group);
+void Load829(qint16 group, dao::Recordset &items, dao::Recordset &defaults);
 // What row `row` (1 to 18) of the 829 sheet shows of a port's record (nullptr: the port has none, and
 // every row shows its default), with the MMC's item texts and default rows. The print file shows it
 // alike.
 QString Text829(int row, dao::Recordset *record, dao::Recordset &items, dao::Recordset &defaults);
-void Save829(qint16 group);
+void Save829(qint16 group, dao::Recordset &items, dao::Recordset &defaults);
 
 // The FX type of table 807 (3 on models 17 and 18; 11 below version 300, else 12) and 8071 (14).
 qint16 FxType(qint16 mmc);

@@ -96,7 +96,7 @@ void Save801()
 }
 
 // 809, 811, 812: one coded value in cell (1, 0).
-void LoadOneCode(qint16 mmc)
+void LoadOneCode(qint16 mmc, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -111,9 +111,9 @@ void LoadOneCode(qint16 mmc)
         const QVariant last = FirstValue(rs, &stored);
         LoadStep([&] {
             if (stored)
-                ShowStored(*g, 1, 0, GetItemText(SetSheetItemRs, 0), last);
+                ShowStored(*g, 1, 0, GetItemText(items, 0), last);
             else
-                g->SetTextMatrix(1, 0, GetItemText(SetSheetItemRs, 0));
+                g->SetTextMatrix(1, 0, GetItemText(items, 0));
         });
         LoadStep([&] { rs.Close(); });
         return;
@@ -124,14 +124,14 @@ void LoadOneCode(qint16 mmc)
     const QVariant stored = FirstValue(rs, &has);
     LoadStep([&] {
         if (has)
-            ShowCode(*g, 1, 0, stored, 1);
+            ShowCode(*g, 1, 0, items, stored, 1);
         else
-            g->SetTextMatrix(1, 0, GetItemText(SetSheetItemRs, 1));
+            g->SetTextMatrix(1, 0, GetItemText(items, 1));
     });
     LoadStep([&] { rs.Close(); });
 }
 
-void SaveOneCode(qint16 mmc)
+void SaveOneCode(qint16 mmc, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -142,7 +142,7 @@ void SaveOneCode(qint16 mmc)
     const std::optional<QVariant> value = CellValue(*g, 1, 0, [&]() -> std::optional<QVariant> {
         if (mmc == 809 && CellText(*g, 1, 0).isEmpty())
             return QVariant(1);
-        return CodeOf(CellText(*g, 1, 0), RowCaption(*g, 0));
+        return CodeOf(items, CellText(*g, 1, 0), RowCaption(*g, 0));
     });
     if (value)
         WriteFirst(rs, Fields{*value});
@@ -189,7 +189,7 @@ std::optional<qint16> DefaultCode802(int mmc)
     return std::nullopt;
 }
 
-void Load802(qint16 tenant, qint16 group)
+void Load802(qint16 tenant, qint16 group, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -218,9 +218,9 @@ void Load802(qint16 tenant, qint16 group)
             });
             const qint16 byDefault = Default802(entry);
             if (found)
-                ShowCode(*g, row, 1, stored, byDefault);
+                ShowCode(*g, row, 1, items, stored, byDefault);
             else // an MMC without a record gets one when its row is changed
-                g->SetTextMatrix(row, 1, GetItemText(SetSheetItemRs, byDefault));
+                g->SetTextMatrix(row, 1, GetItemText(items, byDefault));
         });
         ++row;
     }
@@ -228,7 +228,7 @@ void Load802(qint16 tenant, qint16 group)
     LoadStep([&] { rs.Close(); });
 }
 
-void Save802(qint16 tenant)
+void Save802(qint16 tenant, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -240,7 +240,7 @@ void Save802(qint16 tenant)
     };
     QList<Change> changes;
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        SaveSheetRow = qint16(r);
+        const SavingRow saving(r);
         const QString mmc = CellText(*g, r, 0);
         if (!IsMmcNumber(mmc)) {
             SaveFailure(GetLangText(MmcNumberText).arg(mmc));
@@ -251,7 +251,8 @@ void Save802(qint16 tenant)
         // another.
         if (!CellChanged(*g, r, 1))
             continue;
-        const std::optional<QVariant> code = CodeOf(CellText(*g, r, 1), ColumnCaption(*g, 1), 0, portsheet::CodeRange{0, 1});
+        const std::optional<QVariant> code =
+            CodeOf(items, CellText(*g, r, 1), ColumnCaption(*g, 1), 0, portsheet::CodeRange{0, 1});
         if (!code)
             continue;
         bool conflict = false;
@@ -261,12 +262,11 @@ void Save802(qint16 tenant)
             SaveFailure(GetLangText(TwoValuesText).arg(mmc));
         changes.append({mmc, *code});
     }
-    SaveSheetRow = -1;
     // The other rows of a changed MMC show what is saved for it.
     for (int r = g->FixedRows(); r < g->Rows(); ++r)
         for (const Change &c : changes)
             if (c.mmc == CellText(*g, r, 0) && !CellChanged(*g, r, 1))
-                SaveStep([&] { g->SetTextMatrix(r, 1, GetItemText(SaveSheetItemRs, qint16(runtime::CInt(c.code)))); });
+                SaveStep([&] { g->SetTextMatrix(r, 1, GetItemText(items, qint16(runtime::CInt(c.code)))); });
     // Every value was checked; the first record of each MMC takes the change, the other tenant's
     // field and any further record of the MMC stay as they are.
     for (const Change &c : changes) {

@@ -182,7 +182,7 @@ QString Text804(dao::Recordset &items, dao::Recordset &defaults, int col, int io
     return QString::number(qint64(std::llround(v.toDouble())));
 }
 
-void Load804()
+void Load804(dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -204,7 +204,7 @@ void Load804()
             });
             for (int c = g->FixedCols(); c < g->Cols(); ++c) {
                 LoadStep([&] {
-                    const QString text = Text804(SetSheetItemRs, SetSheetDefaultRs, c, port.ioport, found ? &rs : nullptr);
+                    const QString text = Text804(items, defaults, c, port.ioport, found ? &rs : nullptr);
                     if (found)
                         ShowStored(*g, r, c, text, FieldOf(rs, c));
                     else
@@ -216,7 +216,7 @@ void Load804()
     LoadStep([&] { rs.Close(); });
 }
 
-void Save804()
+void Save804(dao::Recordset &items, dao::Recordset &defaults)
 {
     // The ports a model does not show keep their records.
     SaveRowsByKey(QStringLiteral("SELECT * FROM 804 ORDER BY ioport"), {0}, [&](grid::FlexGrid &g, int r) {
@@ -230,10 +230,10 @@ void Save804()
                 if (text.isEmpty()) {
                     if (c == 8 && use && runtime::CInt(*use) == SmdrCode)
                         return QVariant(SmdrPortNumber);
-                    text = Default804(SaveSheetDefaultRs, c, r); // a default is a text of the column
+                    text = Default804(defaults, c, r); // a default is a text of the column
                 }
                 if (offset >= 0)
-                    return CodeOf(text, caption, qint16(offset));
+                    return CodeOf(items, text, caption, qint16(offset));
                 return NumberOf(text, caption, 0, c == 8 ? 32766 : 255);
             });
             if (c == 1)
@@ -261,7 +261,7 @@ QString Text808(dao::Recordset &items, dao::Recordset &defaults, int col, dao::R
     return col == 2 ? portsheet::CodedText(items, v, 0, 0) : portsheet::CodedText(items, v, 2, 2);
 }
 
-void Load808()
+void Load808(dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -289,7 +289,7 @@ void Load808()
                 found = !settings.NoMatch();
             });
             for (int c = 2; c <= 3; ++c) {
-                const QString text = Text808(SetSheetItemRs, SetSheetDefaultRs, c, found ? &settings : nullptr);
+                const QString text = Text808(items, defaults, c, found ? &settings : nullptr);
                 if (found)
                     ShowStored(*g, r, c, text, FieldOf(settings, c));
                 else
@@ -302,14 +302,14 @@ void Load808()
     LoadStep([&] { cards.Close(); });
 }
 
-void Save808()
+void Save808(dao::Recordset &items)
 {
     const auto codes = [](int col) { return portsheet::ColumnCodes(808, col); };
     SaveRowsByKey(QStringLiteral("SELECT * FROM 808 ORDER BY cabinet_no, slot_no"), {0, 1}, [&](grid::FlexGrid &g, int r) {
         const QVariantList key = cardplace::CardPlaceKey(g, {r, 0}, {r, 1});
         return Fields{key[0], key[1],
-                      CellValue(g, r, 2, [&] { return CodeOf(CellText(g, r, 2), ColumnCaption(g, 2), 0, codes(2)); }),
-                      CellValue(g, r, 3, [&] { return CodeOf(CellText(g, r, 3), ColumnCaption(g, 3), 2, codes(3)); })};
+                      CellValue(g, r, 2, [&] { return CodeOf(items, CellText(g, r, 2), ColumnCaption(g, 2), 0, codes(2)); }),
+                      CellValue(g, r, 3, [&] { return CodeOf(items, CellText(g, r, 3), ColumnCaption(g, 3), 2, codes(3)); })};
     });
 }
 

@@ -80,7 +80,7 @@ QString Text805(dao::Recordset &items, dao::Recordset &defaults, int row, dao::R
     return portsheet::CodedText(items, v, 0);
 }
 
-void Load805()
+void Load805(dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -94,7 +94,7 @@ void Load805()
         LoadStep([&] {
             const int field = FieldOfRow(r);
             const bool shown = has && field >= 0 && field < rs.FieldCount();
-            const QString text = Text805(SetSheetItemRs, SetSheetDefaultRs, r, shown ? &rs : nullptr);
+            const QString text = Text805(items, defaults, r, shown ? &rs : nullptr);
             if (shown)
                 ShowStored(*g, r, 2, text, FieldOf(rs, field));
             else
@@ -110,14 +110,14 @@ void Load805()
     LoadStep([&] { rs.Close(); });
 }
 
-void Save805()
+void Save805(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
     Fields fields;
     for (int r = 1; r < g->Rows(); ++r) {
-        SaveSheetRow = qint16(r);
+        const SavingRow saving(r);
         const int field = FieldOfRow(r);
         if (field < 0)
             continue;
@@ -125,13 +125,12 @@ void Save805()
             const QString text = CellText(*g, r, 2);
             if (IsNumberRow(r))
                 return NumberOf(text.isEmpty() ? QStringLiteral("0") : text, RowCaption(*g, r), 0, 255);
-            return CodeOf(text, RowCaption(*g, r));
+            return CodeOf(items, text, RowCaption(*g, r));
         });
         while (fields.size() <= field)
             fields.append(std::nullopt);
         fields[field] = value;
     }
-    SaveSheetRow = -1;
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 805"));
     if (!rs.IsOpen())
         return;

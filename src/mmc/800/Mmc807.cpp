@@ -85,7 +85,7 @@ QString Text807(dao::Recordset &defaults, qint16 mmc, bool fx, int field, dao::R
     return record ? NumberText(FieldOf(*record, field), byDefault, 1) : byDefault;
 }
 
-void Load807(qint16 mmc, qint16 group)
+void Load807(qint16 mmc, qint16 group, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = Grid();
     grid::FlexGrid *fx = Toll();
@@ -114,7 +114,7 @@ void Load807(qint16 mmc, qint16 group)
                     found = !rs.NoMatch();
                 });
             for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-                const QString text = Text807(SetSheetDefaultRs, mmc, false, r - 1, found ? &rs : nullptr);
+                const QString text = Text807(defaults, mmc, false, r - 1, found ? &rs : nullptr);
                 if (found)
                     ShowStored(*g, r, c, text, FieldOf(rs, r - 1));
                 else
@@ -137,7 +137,7 @@ void Load807(qint16 mmc, qint16 group)
     const int shift = ShiftedFx(mmc) ? 1 : 0;
     for (int r = fx->FixedRows(); r < fx->Rows(); ++r) {
         LoadStep([&] {
-            const QString text = Text807(SetSheetDefaultRs, mmc, true, r + shift, hasFx ? &rs : nullptr);
+            const QString text = Text807(defaults, mmc, true, r + shift, hasFx ? &rs : nullptr);
             if (hasFx)
                 ShowStored(*fx, r, 1, text, FieldOf(rs, r + shift));
             else
@@ -179,14 +179,13 @@ void Save807(qint16 mmc, qint16 group)
             continue;
         Fields fields{QVariant(type)};
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-            SaveSheetRow = qint16(r);
+            const SavingRow saving(r);
             fields.append(CellValue(*g, r, c, [&] {
                 // row 0 holds the type codes; the caption is in row 1
                 return NumberOf(CellText(*g, r, c), CellText(*g, 1, c) + QLatin1Char(' ') + RowCaption(*g, r), 1,
                                 Highest(false, r), 1);
             }));
         }
-        SaveSheetRow = -1;
         SaveStep([&] {
             dao::Recordset rs =
                 OpenSheetRows(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + TypeCriterion(type));

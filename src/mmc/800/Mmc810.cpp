@@ -31,11 +31,6 @@ enum View { SystemHalt = 0, RackHalt = 1, CardHalt = 2 };
 
 constexpr int ShownRowHeight = 400;
 
-QString Status(qint16 code)
-{
-    return GetItemText(SetSheetItemRs, code);
-}
-
 void SetGroupEnabled(bool enabled)
 {
     if (QComboBox *box = GroupBox())
@@ -156,7 +151,7 @@ int HaltView(qint16 group)
     return group == 1 ? CardHalt : SystemHalt;
 }
 
-void Load810(qint16 group)
+void Load810(qint16 group, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -180,10 +175,10 @@ void Load810(qint16 group)
         LoadStep([&] {
             const HaltStatus status = SystemHaltStatus(rs);
             if (!status.found) {
-                g->SetTextMatrix(0, 1, Status(0));
+                g->SetTextMatrix(0, 1, GetItemText(items, 0));
                 return;
             }
-            ShowStored(*g, 0, 1, Status(status.code), status.stored);
+            ShowStored(*g, 0, 1, GetItemText(items, status.code), status.stored);
             if (status.code == 1)
                 SetGroupEnabled(false);
         });
@@ -204,7 +199,7 @@ void Load810(qint16 group)
                 g->SetTextMatrix(r, 0, QString::number(r));
                 int code = 0;
                 LoadStep([&] { code = RackHaltStatus(rs, r).code; });
-                g->SetTextMatrix(r, 1, Status(qint16(code)));
+                g->SetTextMatrix(r, 1, GetItemText(items, qint16(code)));
             });
     } else {
         dao::Recordset cards, slotTable;
@@ -223,7 +218,7 @@ void Load810(qint16 group)
                 const HaltSlot place = HaltSlotOfRow(r);
                 g->SetTextMatrix(r, 0, QString::number(place.cabinet));
                 g->SetTextMatrix(r, 1, QString::number(place.slot));
-                g->SetTextMatrix(r, 3, Status(0));
+                g->SetTextMatrix(r, 3, GetItemText(items, 0));
                 g->SetRowHeight(r, 0);
                 const std::optional<QString> card = HaltCard(cards, slotTable, place);
                 if (!card)
@@ -233,7 +228,7 @@ void Load810(qint16 group)
                 LoadStep([&] {
                     const HaltStatus status = CardHaltStatus(rs, place);
                     if (status.found)
-                        ShowStored(*g, r, 3, Status(qint16(status.code)), status.stored);
+                        ShowStored(*g, r, 3, GetItemText(items, qint16(status.code)), status.stored);
                 });
             });
         }
@@ -243,7 +238,7 @@ void Load810(qint16 group)
     LoadStep([&] { rs.Close(); });
 }
 
-void Save810(qint16 group)
+void Save810(qint16 group, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -252,7 +247,7 @@ void Save810(qint16 group)
     const auto halted = [&](int row, int col, int haltedType) -> std::optional<QVariant> {
         return CellValue(*g, row, col, [&]() -> std::optional<QVariant> {
             const std::optional<QVariant> code =
-                CodeOf(CellText(*g, row, col), RowCaption(*g, row), 0, portsheet::CodeRange{0, 1});
+                CodeOf(items, CellText(*g, row, col), RowCaption(*g, row), 0, portsheet::CodeRange{0, 1});
             if (!code)
                 return std::nullopt;
             return QVariant(runtime::CInt(*code) == 1 ? haltedType : 0);
@@ -273,7 +268,7 @@ void Save810(qint16 group)
         gridRows.append(0);
     } else if (view == RackHalt) {
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-            SaveSheetRow = qint16(r);
+            const SavingRow saving(r);
             rows.append(Fields{halted(r, 1, 2), QVariant(int(runtime::Val(CellText(*g, r, 0))) - 1), QVariant(255)});
             gridRows.append(r);
         }
@@ -281,13 +276,12 @@ void Save810(qint16 group)
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
             if (g->RowHeight(r) <= 0)
                 continue;
-            SaveSheetRow = qint16(r);
+            const SavingRow saving(r);
             rows.append(Fields{halted(r, 3, 3), QVariant(int(runtime::Val(CellText(*g, r, 0))) - 1),
                                QVariant(int(runtime::Val(CellText(*g, r, 1))) - 1)});
             gridRows.append(r);
         }
     }
-    SaveSheetRow = -1;
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 810"));
     if (!rs.IsOpen())
         return;

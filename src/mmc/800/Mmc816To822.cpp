@@ -57,7 +57,7 @@ QString Text816(dao::Recordset &items, dao::Recordset &defaults, int row, int co
     return GetItemText(items, qint16(col == 2 ? packed & 15 : (packed & 240) / 16));
 }
 
-void Load816()
+void Load816(dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = Grid();
     QComboBox *box = GroupBox();
@@ -80,7 +80,7 @@ void Load816()
             g->SetTextMatrix(r, 1, QString::number((r - 1) % 5));
             const QVariant v = has ? FieldOf(rs, r) : QVariant();
             for (int c = 2; c <= 3; ++c) {
-                ShowStored(*g, r, c, Text816(SetSheetItemRs, SetSheetDefaultRs, r, c, has ? &rs : nullptr), v);
+                ShowStored(*g, r, c, Text816(items, defaults, r, c, has ? &rs : nullptr), v);
                 if (!has)
                     ForgetStored(*g, r, c);
             }
@@ -97,7 +97,7 @@ void Load816()
     LoadStep([&] { rs.Close(); });
 }
 
-void Save816()
+void Save816(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     QComboBox *box = GroupBox();
@@ -111,7 +111,8 @@ void Save816()
     else
         fields.append(QVariant(index));
     const auto half = [&](int r, int c) -> std::optional<int> {
-        const std::optional<QVariant> code = CodeOf(CellText(*g, r, c), ColumnCaption(*g, c), 0, portsheet::CodeRange{0, 15});
+        const std::optional<QVariant> code =
+            CodeOf(items, CellText(*g, r, c), ColumnCaption(*g, c), 0, portsheet::CodeRange{0, 15});
         return code ? std::optional<int>(runtime::CInt(*code)) : std::nullopt;
     };
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 816"));
@@ -120,7 +121,7 @@ void Save816()
     bool stored = false;
     SaveStep([&] { stored = !rs.EOF(); });
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        SaveSheetRow = qint16(r);
+        const SavingRow saving(r);
         if (Hidden816(r)) {
             // No cell shows these fields: a stored record keeps them, a new one gets "none".
             fields.append(stored ? std::nullopt : std::optional<QVariant>(QVariant(255)));
@@ -133,7 +134,6 @@ void Save816()
         const std::optional<int> low = half(r, 2), high = half(r, 3);
         fields.append(low && high ? std::optional<QVariant>(QVariant(*high * 16 + *low)) : std::nullopt);
     }
-    SaveSheetRow = -1;
     WriteFirst(rs, fields);
     SaveStep([&] { rs.Close(); });
 }
@@ -156,7 +156,7 @@ QString EntryLabel(int row)
 
 } // namespace
 
-void Load820(qint16 mmc)
+void Load820(qint16 mmc, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -174,7 +174,7 @@ void Load820(qint16 mmc)
             });
             if (!found) {
                 if (mmc == 8202)
-                    g->SetTextMatrix(r, 3, GetItemText(SetSheetItemRs, 0));
+                    g->SetTextMatrix(r, 3, GetItemText(items, 0));
                 return;
             }
             portsheet::ShowText(*g, r, 1, FieldOf(rs, 0), false);
@@ -186,13 +186,13 @@ void Load820(qint16 mmc)
                 ShowStored(*g, r, k + 1, AddressOf(rs, first), QVariant(parts));
             }
             if (mmc == 8202)
-                ShowCode(*g, r, 3, FieldOf(rs, 7), 0);
+                ShowCode(*g, r, 3, items, FieldOf(rs, 7), 0);
         });
     }
     LoadStep([&] { rs.Close(); });
 }
 
-void Save820(qint16 mmc)
+void Save820(qint16 mmc, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -214,12 +214,12 @@ void Save820(qint16 mmc)
     });
     QList<Fields> rows;
     for (int r = 1; r < g->Rows(); ++r) {
-        SaveSheetRow = qint16(r);
+        const SavingRow saving(r);
         const QString text = CellText(*g, r, 1);
         bool filled = false;
         for (int c = 2; c < g->Cols(); ++c)
-            filled = filled || (!CellText(*g, r, c).isEmpty() &&
-                                !(mmc == 8202 && c == 3 && CellText(*g, r, 3) == GetItemText(SaveSheetItemRs, 0)));
+            filled = filled ||
+                     (!CellText(*g, r, c).isEmpty() && !(mmc == 8202 && c == 3 && CellText(*g, r, 3) == GetItemText(items, 0)));
         if (text.isEmpty() && !filled && !stored.contains(r - 1))
             continue; // an empty entry without a record stays without one
         Fields fields(fieldCount, std::nullopt);
@@ -250,11 +250,10 @@ void Save820(qint16 mmc)
             fields[7] = CellValue(*g, r, 3, [&]() -> std::optional<QVariant> {
                 if (CellText(*g, r, 3).isEmpty())
                     return QVariant(0);
-                return CodeOf(CellText(*g, r, 3), ColumnCaption(*g, 3));
+                return CodeOf(items, CellText(*g, r, 3), ColumnCaption(*g, 3));
             });
         rows.append(fields);
     }
-    SaveSheetRow = -1;
     RewriteByKey(rs, {1}, rows);
     SaveStep([&] { rs.Close(); });
 }
@@ -272,7 +271,7 @@ QString Text821(dao::Recordset &items, dao::Recordset *record)
     return record ? portsheet::CodedText(items, FieldOf(*record, 2), 0, 0) : GetItemText(items, 0);
 }
 
-void Load821()
+void Load821(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -302,9 +301,9 @@ void Load821()
                 settings.FindFirst(QStringLiteral("cabinet_no = ") + QString::number(runtime::CInt(cabinet)) +
                                    QStringLiteral(" and slot_no = ") + QString::number(runtime::CInt(slot)));
                 if (settings.NoMatch())
-                    g->SetTextMatrix(row, 2, Text821(SetSheetItemRs, nullptr));
+                    g->SetTextMatrix(row, 2, Text821(items, nullptr));
                 else
-                    ShowStored(*g, row, 2, Text821(SetSheetItemRs, &settings), FieldOf(settings, 2));
+                    ShowStored(*g, row, 2, Text821(items, &settings), FieldOf(settings, 2));
                 ++row;
             }
         });
@@ -314,14 +313,14 @@ void Load821()
     LoadStep([&] { cards.Close(); });
 }
 
-void Save821()
+void Save821(dao::Recordset &items)
 {
     SaveRowsByKey(QStringLiteral("SELECT * FROM 821 ORDER BY cabinet_no, slot_no"), {0, 1}, [&](grid::FlexGrid &g, int r) {
         const QVariantList key = cardplace::CardPlaceKey(g, {r, 0}, {r, 1});
         return Fields{key[0], key[1], CellValue(g, r, 2, [&]() -> std::optional<QVariant> {
                           if (CellText(g, r, 2).isEmpty())
                               return QVariant(0);
-                          return CodeOf(CellText(g, r, 2), ColumnCaption(g, 2));
+                          return CodeOf(items, CellText(g, r, 2), ColumnCaption(g, 2));
                       })};
     });
 }
@@ -354,7 +353,7 @@ QString DeviceOfKind(int kind)
 
 } // namespace
 
-void Load822(qint16 tenant)
+void Load822(qint16 tenant, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -386,7 +385,7 @@ void Load822(qint16 tenant)
             const bool known = found && !dao::IsNull(kind) && runtime::CInt(kind) >= 0 && runtime::CInt(kind) < KindCount;
             g->SetTextMatrix(row, 1, DeviceOfKind(known ? runtime::CInt(kind) : 0));
             // A port without a record remembers Null: left as it is, the save does not reach it.
-            ShowStored(*g, row, 3, GetItemText(SetSheetItemRs, known ? qint16(runtime::CInt(kind)) : 0), kind);
+            ShowStored(*g, row, 3, GetItemText(items, known ? qint16(runtime::CInt(kind)) : 0), kind);
             ++row;
         });
     }
@@ -395,7 +394,7 @@ void Load822(qint16 tenant)
     LoadStep([&] { numbering.Close(); });
 }
 
-void Save822()
+void Save822(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -407,18 +406,17 @@ void Save822()
     };
     QList<Row> rows;
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        SaveSheetRow = qint16(r);
+        const SavingRow saving(r);
         // A kind left as it was changes neither table 822 nor the port's device in 724 and 9991.
         if (KeepsStoredValue(*g, r, 3))
             continue;
         const std::optional<QVariant> kind = CellValue(*g, r, 3, [&]() -> std::optional<QVariant> {
             if (CellText(*g, r, 3).isEmpty())
                 return QVariant(0);
-            return CodeOf(CellText(*g, r, 3), ColumnCaption(*g, 3), 0, portsheet::CodeRange{0, KindCount - 1});
+            return CodeOf(items, CellText(*g, r, 3), ColumnCaption(*g, 3), 0, portsheet::CodeRange{0, KindCount - 1});
         });
         rows.append({int(runtime::Val(CellText(*g, r, 0))), kind, r});
     }
-    SaveSheetRow = -1;
     // The three tables change together: the dispatcher's transaction undoes all of them on a failure.
     dao::Recordset kinds = OpenSheetRows(QStringLiteral("SELECT * FROM 822"));
     if (!kinds.IsOpen())

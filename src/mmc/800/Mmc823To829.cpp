@@ -43,10 +43,6 @@ QString DefaultFill(dao::Recordset &items, dao::Recordset &defaults, int feature
         return GetItemText(items, 11);
     return GetDefaultText(defaults, qint16(feature), 1, 1, 0);
 }
-QString DefaultFill(int feature)
-{
-    return DefaultFill(SetSheetItemRs, SetSheetDefaultRs, feature);
-}
 
 int FeatureOfRow(const grid::FlexGrid &g, int row)
 {
@@ -58,14 +54,14 @@ bool AllClasses(qint16 group)
     return GroupText(group) == runtime::Trim(GetLangText(AllClassesText));
 }
 
-std::optional<QVariant> FeatureValue(const grid::FlexGrid &g, int row, int feature)
+std::optional<QVariant> FeatureValue(const grid::FlexGrid &g, int row, int feature, dao::Recordset &items)
 {
     const QString text = CellText(g, row, 2);
     const QString where = RowCaption(g, row);
     if (feature < TwoStateFeatures)
-        return CodeOf(text, where, 10, portsheet::CodeRange{10, 11});
+        return CodeOf(items, text, where, 10, portsheet::CodeRange{10, 11});
     if (feature == ChoiceFeature)
-        return CodeOf(text, where, 0, portsheet::ColumnCodes(823, 2));
+        return CodeOf(items, text, where, 0, portsheet::ColumnCodes(823, 2));
     return NumberOf(text, where, 0, 255);
 }
 
@@ -85,7 +81,7 @@ QString Text823(dao::Recordset &items, dao::Recordset &defaults, int feature, da
     return QString::number(qint64(std::llround(v.toDouble())));
 }
 
-void Load823(qint16 group)
+void Load823(qint16 group, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -105,7 +101,7 @@ void Load823(qint16 group)
     }
     if (AllClasses(group)) {
         for (int r = g->FixedRows(); r < g->Rows(); ++r)
-            LoadStep([&] { ShowStored(*g, r, 2, DefaultFill(FeatureOfRow(*g, r)), AllClassesMark); });
+            LoadStep([&] { ShowStored(*g, r, 2, DefaultFill(items, defaults, FeatureOfRow(*g, r)), AllClassesMark); });
         LoadStep([&] { all.Close(); });
         return;
     }
@@ -121,17 +117,17 @@ void Load823(qint16 group)
         LoadStep([&] {
             const int feature = FeatureOfRow(*g, r);
             if (!has || feature < 0 || feature >= FeatureCount) {
-                g->SetTextMatrix(r, 2, DefaultFill(feature));
+                g->SetTextMatrix(r, 2, DefaultFill(items, defaults, feature));
                 return;
             }
-            ShowStored(*g, r, 2, Text823(SetSheetItemRs, SetSheetDefaultRs, feature, &rs), FieldOf(rs, feature + 1));
+            ShowStored(*g, r, 2, Text823(items, defaults, feature, &rs), FieldOf(rs, feature + 1));
         });
     }
     LoadStep([&] { rs.Close(); });
     LoadStep([&] { all.Close(); });
 }
 
-void Save823(qint16 group)
+void Save823(qint16 group, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -141,7 +137,7 @@ void Save823(qint16 group)
     QList<std::optional<QVariant>> shown(FeatureCount, std::nullopt), kept(FeatureCount, std::nullopt);
     QList<bool> edited(FeatureCount, false);
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        SaveSheetRow = qint16(r);
+        const SavingRow saving(r);
         const int feature = FeatureOfRow(*g, r);
         if (feature < 0 || feature >= FeatureCount)
             continue;
@@ -151,10 +147,9 @@ void Save823(qint16 group)
             kept[feature] = StoredValue(*g, r, 2);
             continue;
         }
-        shown[feature] = FeatureValue(*g, r, feature);
+        shown[feature] = FeatureValue(*g, r, feature, items);
         kept[feature] = shown[feature];
     }
-    SaveSheetRow = -1;
     const auto recordOf = [&](int cos, bool exists) {
         Fields fields{QVariant(cos)};
         for (int f = 0; f < FeatureCount; ++f) {
@@ -229,7 +224,7 @@ QString Text824(dao::Recordset &items, int col, dao::Recordset &record)
     return IsCodeColumn824(col) ? portsheet::CodedText(items, v, 0, 0) : NumberText(v, QStringLiteral("0"));
 }
 
-void Load824(qint16 tenant)
+void Load824(qint16 tenant, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -255,22 +250,22 @@ void Load824(qint16 tenant)
                 return;
             // Every field of a stored entry is shown, a blank text too, so that a save keeps them.
             for (int c = 2; c < g->Cols(); ++c)
-                ShowStored(*g, r, c, Text824(SetSheetItemRs, c, rs), FieldOf(rs, c - 1));
+                ShowStored(*g, r, c, Text824(items, c, rs), FieldOf(rs, c - 1));
         });
     }
     LoadStep([&] { rs.Close(); });
     LoadStep([&] { numbering.Close(); });
 }
 
-void Save824()
+void Save824(dao::Recordset &items)
 {
     const bool displayCode = Mmc824WritesDisplayCode();
     // An empty coded cell stores `empty`; any other text must be an item text.
-    const auto code = [](grid::FlexGrid &g, int r, int c, int empty) {
+    const auto code = [&](grid::FlexGrid &g, int r, int c, int empty) {
         return CellValue(g, r, c, [&]() -> std::optional<QVariant> {
             if (CellText(g, r, c).isEmpty())
                 return QVariant(empty);
-            return CodeOf(CellText(g, r, c), ColumnCaption(g, c));
+            return CodeOf(items, CellText(g, r, c), ColumnCaption(g, c));
         });
     };
     SaveRowsByKey(QStringLiteral("SELECT * FROM 824 ORDER BY entry_no"), {0}, [&](grid::FlexGrid &g, int r) {
@@ -298,7 +293,7 @@ namespace {
 constexpr quint8 GreetingBytes825 = 16;
 }
 
-void Load825(qint16 tenant)
+void Load825(qint16 tenant, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -313,21 +308,21 @@ void Load825(qint16 tenant)
     });
     if (!has) {
         LoadStep([&] {
-            g->SetTextMatrix(1, 1, GetItemText(SetSheetItemRs, 1));
-            g->SetTextMatrix(2, 1, GetItemText(SetSheetItemRs, 0));
+            g->SetTextMatrix(1, 1, GetItemText(items, 1));
+            g->SetTextMatrix(2, 1, GetItemText(items, 0));
             g->SetTextMatrix(3, 1, QString());
         });
     } else {
-        LoadStep([&] { ShowCode(*g, 1, 1, FieldOf(rs, 0), 1); });
-        LoadStep([&] { ShowCode(*g, 2, 1, FieldOf(rs, 1), 0); });
+        LoadStep([&] { ShowCode(*g, 1, 1, items, FieldOf(rs, 0), 1); });
+        LoadStep([&] { ShowCode(*g, 2, 1, items, FieldOf(rs, 1), 0); });
         LoadStep([&] { portsheet::ShowPort(*g, 3, 1, FieldOf(rs, 2), tenant); });
         LoadStep([&] { portsheet::ShowText(*g, 4, 1, FieldOf(rs, 3)); });
-        LoadStep([&] { ShowCode(*g, 5, 1, FieldOf(rs, 4), 0); });
+        LoadStep([&] { ShowCode(*g, 5, 1, items, FieldOf(rs, 4), 0); });
     }
     LoadStep([&] { rs.Close(); });
 }
 
-void Save825(qint16 tenant)
+void Save825(qint16 tenant, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -336,7 +331,7 @@ void Save825(qint16 tenant)
         return CellValue(*g, row, 1, [&]() -> std::optional<QVariant> {
             if (CellText(*g, row, 1).isEmpty())
                 return QVariant(empty);
-            return CodeOf(CellText(*g, row, 1), RowCaption(*g, row));
+            return CodeOf(items, CellText(*g, row, 1), RowCaption(*g, row));
         });
     };
     Fields fields;
@@ -467,7 +462,7 @@ QString Text829(int r, dao::Recordset *record, dao::Recordset &items, dao::Recor
     return QString();
 }
 
-void Load829(qint16 group)
+void Load829(qint16 group, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -491,7 +486,7 @@ void Load829(qint16 group)
         if (row.row >= g->Rows())
             break;
         LoadStep([&] {
-            const QString text = Text829(row.row, has ? &rs : nullptr, SetSheetItemRs, SetSheetDefaultRs);
+            const QString text = Text829(row.row, has ? &rs : nullptr, items, defaults);
             if (!has) {
                 g->SetTextMatrix(row.row, 1, text);
                 return;
@@ -505,7 +500,7 @@ void Load829(qint16 group)
     LoadStep([&] { rs.Close(); });
 }
 
-void Save829(qint16 group)
+void Save829(qint16 group, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -514,10 +509,10 @@ void Save829(qint16 group)
     for (const Row829 &row : Rows829) {
         if (row.row >= g->Rows())
             break;
-        SaveSheetRow = qint16(row.row);
+        const SavingRow saving(row.row);
         const QString text = CellText(*g, row.row, 1);
         const QString where = RowCaption(*g, row.row);
-        const QString byDefault = GetDefaultText(SaveSheetDefaultRs, qint16(row.row), 1, 1, 0);
+        const QString byDefault = GetDefaultText(defaults, qint16(row.row), 1, 1, 0);
         if (row.kind == Kind829::Address) {
             if (const std::optional<QVariant> stored = StoredValue(*g, row.row, 1)) {
                 const QVariantList parts = stored->toList();
@@ -538,7 +533,7 @@ void Save829(qint16 group)
             if (row.kind == Kind829::Code) {
                 if (text.isEmpty())
                     return QVariant(row.emptyValue);
-                return CodeOf(text, where, row.base, portsheet::CodeRange{row.base, qint16(row.base + 9)});
+                return CodeOf(items, text, where, row.base, portsheet::CodeRange{row.base, qint16(row.base + 9)});
             }
             const int highest = row.kind == Kind829::Word ? 32766 : 254;
             if (text.isEmpty())
@@ -547,7 +542,6 @@ void Save829(qint16 group)
             return NumberOf(text, where, 0, highest);
         });
     }
-    SaveSheetRow = -1;
     dao::Recordset rs = OpenSheetRows(Port829Query(group));
     if (!rs.IsOpen())
         return;

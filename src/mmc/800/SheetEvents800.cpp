@@ -44,17 +44,17 @@ bool KeyPressEdit(frmChild &sheet, qint16 mmc, int row, int col, int n, int &key
 void SlotList(frmChild &sheet, qint16 tenantIndex)
 {
     // Only the card configuration (MMC 999) completes the card table: this list reads it as it is.
-    SetSheetTableRs = OpenSheetRows(QStringLiteral("SELECT * FROM 999")); // unreadable: no slot offered
+    dao::Recordset cards = OpenSheetRows(QStringLiteral("SELECT * FROM 999")); // unreadable: no slot offered
     bool added = false;
-    if (SetSheetTableRs.IsOpen() && !SetSheetTableRs.EOF()) {
+    if (cards.IsOpen() && !cards.EOF()) {
         sheet.cboGroup->clear();
         for (int s = 0; s <= 8; ++s) {
             if ((IsModel(5, 8) || IsModel(34, 37)) && tenantIndex == 0 && s == 8)
                 break;
-            SetSheetTableRs.FindFirst(QStringLiteral("cabinet_no = 0 and slot_no = ") + QString::number(s));
-            if (SetSheetTableRs.NoMatch())
+            cards.FindFirst(QStringLiteral("cabinet_no = 0 and slot_no = ") + QString::number(s));
+            if (cards.NoMatch())
                 continue;
-            const QVariant card = SetSheetTableRs.Value(2);
+            const QVariant card = cards.Value(2);
             if (!IsNotSetByte(card)) {
                 AddNumber(sheet.cboGroup, s + 1);
                 added = true;
@@ -66,7 +66,7 @@ void SlotList(frmChild &sheet, qint16 tenantIndex)
         sheet.cboGroup->addItem(QStringLiteral("1"));
         sheet.cboGroup->setEnabled(false);
     }
-    SetSheetTableRs.Close();
+    cards.Close();
 }
 
 void CaptionTable(frmChild &sheet, dao::Recordset &captions)

@@ -56,12 +56,12 @@ std::optional<QVariant> CellValue(const grid::FlexGrid &g, int row, int col,
     return convert();
 }
 
-std::optional<QVariant> CodeOf(const QString &text, const QString &where, qint16 offset,
+std::optional<QVariant> CodeOf(dao::Recordset &items, const QString &text, const QString &where, qint16 offset,
                                const std::optional<portsheet::CodeRange> &codes)
 {
     const QString t = runtime::Trim(text);
-    const qint16 code = GetItemCode(SaveSheetItemRs, t);
-    if (!t.isEmpty() && portsheet::IsItemText(SaveSheetItemRs, t) && code >= offset && (!codes || codes->Contains(code)))
+    const qint16 code = GetItemCode(items, t);
+    if (!t.isEmpty() && portsheet::IsItemText(items, t) && code >= offset && (!codes || codes->Contains(code)))
         return QVariant(qint16(code - offset));
     SaveFailure(GetLangText(NotAChoiceText).arg(where, t));
     return std::nullopt;
@@ -163,11 +163,10 @@ void SaveRowsByKey(const QString &sql, const QList<int> &keyFields,
     QList<Fields> rows;
     QList<int> gridRows;
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        SaveSheetRow = qint16(r);
+        const SavingRow saving(r);
         rows.append(record(*g, r));
         gridRows.append(r);
     }
-    SaveSheetRow = -1;
     dao::Recordset rs = OpenSheetRows(sql);
     if (!rs.IsOpen())
         return;
@@ -222,9 +221,10 @@ LayoutRows LayoutRowsOf(qint16 mmc)
     return layout;
 }
 
-void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 defaultCode, qint16 offset)
+void ShowCode(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored, qint16 defaultCode,
+              qint16 offset)
 {
-    portsheet::ShowCoded(g, row, col, SetSheetItemRs, stored, defaultCode, offset);
+    portsheet::ShowCoded(g, row, col, items, stored, defaultCode, offset);
 }
 
 QString NumberText(const QVariant &stored, const QString &unsetText, int shift, bool word)

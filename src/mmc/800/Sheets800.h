@@ -55,9 +55,10 @@ QString RowCaption(const grid::FlexGrid &g, int row);
 std::optional<QVariant> CellValue(const grid::FlexGrid &g, int row, int col,
                                   const std::function<std::optional<QVariant>()> &convert);
 
-// The code of a coded cell less `offset`: the text must be an applicable item text of the MMC whose
-// code lies in `codes` (when given) and at or above the offset; any other text is refused.
-std::optional<QVariant> CodeOf(const QString &text, const QString &where, qint16 offset = 0,
+// The code of a coded cell less `offset`: the text must be an applicable item text of the MMC (of
+// `items`, its item texts) whose code lies in `codes` (when given) and at or above the offset; any
+// other text is refused.
+std::optional<QVariant> CodeOf(dao::Recordset &items, const QString &text, const QString &where, qint16 offset = 0,
                                const std::optional<portsheet::CodeRange> &codes = std::nullopt);
 // A whole number from `lowest` to `highest` written at the start of the text (leading blanks
 // skipped), less `shift`; anything else is refused.
@@ -104,8 +105,10 @@ LayoutRows LayoutRowsOf(qint16 mmc);
 // the sheet's own table `table` on the others.
 QString CardSheetQuery(qint16 table, const QString &cards9To16, const QString &cardsOther);
 
-// What a loader shows for a stored byte code / number, remembering the stored value.
-void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 defaultCode, qint16 offset = 0);
+// What a loader shows for a stored byte code (an item text of `items`) / number, remembering the
+// stored value.
+void ShowCode(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored, qint16 defaultCode,
+              qint16 offset = 0);
 // A number shown as stored + shift; `unsetText` when the field is Null or 255 (16-bit: 32767).
 QString NumberText(const QVariant &stored, const QString &unsetText, int shift = 0, bool word = false);
 void ShowNumber(grid::FlexGrid &g, int row, int col, const QVariant &stored, const QString &unsetText, int shift = 0,

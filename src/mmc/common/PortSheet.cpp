@@ -280,8 +280,7 @@ void ShowText(grid::FlexGrid &g, int row, int col, const QVariant &stored, bool 
 
 void LoadPortRows(grid::FlexGrid &grid, dao::Recordset &table, const std::function<void(dao::Recordset *record, int row)> &fill)
 {
-    for (SetSheetRow = qint16(grid.FixedRows()); SetSheetRow < grid.Rows(); ++SetSheetRow) {
-        const int row = SetSheetRow;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const bool found = FindPort(table, grid.TextMatrix(row, 0));
         LoadStep([&] { fill(found ? &table : nullptr, row); });
     }
@@ -291,8 +290,8 @@ void SavePortRows(grid::FlexGrid &grid, dao::Recordset &table, int firstRow,
                   const std::function<void(dao::Recordset &record, int row)> &write, const std::function<bool(int row)> &skip,
                   bool blankAfterEquals)
 {
-    for (SaveSheetRow = qint16(firstRow); SaveSheetRow < grid.Rows(); ++SaveSheetRow) {
-        const int row = SaveSheetRow;
+    for (int row = firstRow; row < grid.Rows(); ++row) {
+        const SavingRow saving(row);
         if (skip && skip(row))
             continue;
         const QString portText = grid.TextMatrix(row, 0);

@@ -12,17 +12,17 @@
 // keep that value for a cell the user left as it was, whatever it is (a code without an item text,
 // Null, 255, 32767, a text longer than the cell shows). A row without a record is filled with
 // SetTextMatrix and saved from what it shows (the defaults of a new record). A loader of a port
-// sheet:
+// sheet, handed the MMC's item texts `items` (SheetArgs::items):
 //
 //     LoadPortRows(grid, table, [&](dao::Recordset *record, int row) {
-//         if (!record) { grid.SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 0)); return; }
-//         ShowCoded(grid, row, 2, SetSheetItemRs, record->Value(1), 0, 0, ColumnCodes(mmc, 2));
+//         if (!record) { grid.SetTextMatrix(row, 2, GetItemText(items, 0)); return; }
+//         ShowCoded(grid, row, 2, items, record->Value(1), 0, 0, ColumnCodes(mmc, 2));
 //     });
 //
 // and its saver:
 //
 //     SavePortRows(grid, table, grid.FixedRows(), [&](dao::Recordset &record, int row) {
-//         SaveCell(record, 1, grid, row, 2, [&] { records::SetField(record, 1, CodedValue(SaveSheetItemRs, ...)); });
+//         SaveCell(record, 1, grid, row, 2, [&] { records::SetField(record, 1, CodedValue(items, ...)); });
 //     });
 #include "platform/dao/Dao.h"
 #include "shell/common/NotSet.h"
