@@ -20,12 +20,12 @@ void RegisterMmc300Group()
     const SheetBehaviour portMasks = {.groupList = true, .findButton = true, .findIn = FindIn::Column0};
     // Rows sorted by column 1, which Find searches.
     const SheetBehaviour rowsByColumn1 = {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1};
-    const SheetArgsProc loadStationMasks = [](A a) { LoadStationMasks(a.mmc, a.index1, a.index2); };
-    const SheetArgsProc saveStationMasks = [](A a) { SaveStationMasks(a.mmc, a.index1, a.index2); };
-    const SheetArgsProc loadPorts = [](A a) { LoadPortSheet(a.mmc, a.index1); };
-    const SheetArgsProc savePorts = [](A a) { SavePortSheet(a.mmc, a.index1); };
-    const SheetArgsProc loadPortMasks = [](A a) { LoadPortMasks(a.mmc, a.index2); };
-    const SheetArgsProc savePortMasks = [](A a) { SavePortMasks(a.mmc, a.index2); };
+    const SheetArgsProc loadStationMasks = [](A a) { LoadStationMasks(a.mmc, a.index1, a.index2, a.items); };
+    const SheetArgsProc saveStationMasks = [](A a) { SaveStationMasks(a.mmc, a.index1, a.index2, a.items); };
+    const SheetArgsProc loadPorts = [](A a) { LoadPortSheet(a.mmc, a.index1, a.items, a.defaults); };
+    const SheetArgsProc savePorts = [](A a) { SavePortSheet(a.mmc, a.index1, a.items, a.defaults); };
+    const SheetArgsProc loadPortMasks = [](A a) { LoadPortMasks(a.mmc, a.index2, a.items); };
+    const SheetArgsProc savePortMasks = [](A a) { SavePortMasks(a.mmc, a.index2, a.items); };
     RegisterSheetTable(
         300, {
                  {{300},
@@ -73,16 +73,16 @@ bool IsAllEntry(qint16 index2)
     return GroupEntry(index2) == runtime::Trim(GetLangText(TextAll));
 }
 
-std::optional<int> BitOfCell(const QString &cell, const QString &where)
+std::optional<int> BitOfCell(dao::Recordset &items, const QString &cell, const QString &where)
 {
     const QString text = runtime::Trim(cell);
     if (text.isEmpty())
         return 0;
-    if (!portsheet::IsItemText(SaveSheetItemRs, text)) {
+    if (!portsheet::IsItemText(items, text)) {
         tenantcells::RefuseChoice(text, where);
         return std::nullopt;
     }
-    return GetItemCode(SaveSheetItemRs, text) == 1 ? 1 : 0;
+    return GetItemCode(items, text) == 1 ? 1 : 0;
 }
 
 } // namespace mmc300

@@ -44,8 +44,9 @@ QString Text300(dao::Recordset &items, dao::Recordset &defaults, int col, const 
 int Column300(int field);
 
 // The port sheets: one record per listed port, keyed by port_no.
-void LoadPortSheet(qint16 mmc, qint16 index1); // 300-302, 305, 306, 308, 309, 408, 310, 312, 316-320
-void SavePortSheet(qint16 mmc, qint16 index1);
+// 300-302, 305, 306, 308, 309, 408, 310, 312, 316-320
+void LoadPortSheet(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
+void SavePortSheet(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
 void Load321(qint16 index1);
 void Save321(qint16 index1);
 
@@ -54,13 +55,13 @@ void Load303(qint16 index1);
 void Save303(qint16 index1);
 
 // The station bit masks of MMC 304, 314 and 433 (index2: the station, or last all stations).
-void LoadStationMasks(qint16 mmc, qint16 index1, qint16 index2);
-void SaveStationMasks(qint16 mmc, qint16 index1, qint16 index2);
+void LoadStationMasks(qint16 mmc, qint16 index1, qint16 index2, dao::Recordset &items);
+void SaveStationMasks(qint16 mmc, qint16 index1, qint16 index2, dao::Recordset &items);
 
 // The port-number bit masks of MMC 3041 and 3141, one grid row per bit (index2: the port number,
 // or last all port numbers).
-void LoadPortMasks(qint16 mmc, qint16 index2);
-void SavePortMasks(qint16 mmc, qint16 index2);
+void LoadPortMasks(qint16 mmc, qint16 index2, dao::Recordset &items);
+void SavePortMasks(qint16 mmc, qint16 index2, dao::Recordset &items);
 
 // ---- shared by the branches
 
@@ -71,9 +72,9 @@ using tenantcells::RowWhere;
 bool IsAllEntry(qint16 index2);
 // The text of the group selector's entry `index2`, trimmed ("" when there is none).
 QString GroupEntry(qint16 index2);
-// The bit of a mask cell the user changed: 1 for the item text of code 1, 0 for the text of code 0 or
-// an empty cell; nothing (a refusal is recorded) for any other text.
-std::optional<int> BitOfCell(const QString &cell, const QString &where);
+// The bit of a mask cell the user changed: 1 for the item text (of the sheet's `items`) of code 1, 0
+// for the text of code 0 or an empty cell; nothing (a refusal is recorded) for any other text.
+std::optional<int> BitOfCell(dao::Recordset &items, const QString &cell, const QString &where);
 
 // What the sheets do in the sheet window's events besides the editing rules (SheetEvents300.cpp),
 // registered with the framework's hooks.

@@ -77,7 +77,7 @@ int BitOfStored(const QVariant &byte, int bit)
 
 } // namespace
 
-void LoadPortMasks(qint16 mmc, qint16 index2)
+void LoadPortMasks(qint16 mmc, qint16 index2, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -108,12 +108,12 @@ void LoadPortMasks(qint16 mmc, qint16 index2)
             }
             if (k < PortBits.size())
                 (m == 1 ? PortBits[k].mask_bit : PortBits[k].mask_bit2) = quint8(bit);
-            LoadStep([&] { ShowStored(*g, r, m, GetItemText(SetSheetItemRs, qint16(bit)), bit); });
+            LoadStep([&] { ShowStored(*g, r, m, GetItemText(items, qint16(bit)), bit); });
         }
     }
 }
 
-void SavePortMasks(qint16 mmc, qint16 index2)
+void SavePortMasks(qint16 mmc, qint16 index2, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -127,7 +127,7 @@ void SavePortMasks(qint16 mmc, qint16 index2)
             if (KeepsStoredValue(*g, r, m))
                 continue;
             const QString where = tenantcells::Where(mmc, g->TextMatrix(r, 0));
-            const std::optional<int> bit = BitOfCell(g->TextMatrix(r, m), where);
+            const std::optional<int> bit = BitOfCell(items, g->TextMatrix(r, m), where);
             if (bit && k < l.bits)
                 changed[FieldOf(l, m, k)].insert(k % 8, *bit);
         }

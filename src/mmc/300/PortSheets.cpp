@@ -82,13 +82,12 @@ void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, 
 
 // Field `field` from a changed coded cell: the code of an item text less `offset`; an empty cell stores
 // emptyValue; any other text is refused.
-void SaveCodedCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, const QVariant &emptyValue,
-                   const QString &where, qint16 offset = 0, const QList<int> &alsoFields = {})
+void SaveCodedCell(dao::Recordset &items, dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col,
+                   const QVariant &emptyValue, const QString &where, qint16 offset = 0, const QList<int> &alsoFields = {})
 {
     SaveCell(record, field, g, row, col, [&] {
         const bool empty = runtime::Trim(g.TextMatrix(row, col)).isEmpty();
-        const std::optional<QVariant> value =
-            tenantcells::CodeToStore(SaveSheetItemRs, g.TextMatrix(row, col), emptyValue, where);
+        const std::optional<QVariant> value = tenantcells::CodeToStore(items, g.TextMatrix(row, col), emptyValue, where);
         if (!value)
             return;
         const QVariant stored = empty ? *value : QVariant(value->toInt() - offset);
@@ -115,15 +114,15 @@ void ShowStation(grid::FlexGrid &g, int row, int col, const QVariant &stored, qi
     ShowStored(g, row, col, runtime::Trim(number).isEmpty() ? QString() : number, stored);
 }
 
-void Fill300(grid::FlexGrid &g, dao::Recordset *record, int row)
+void Fill300(grid::FlexGrid &g, dao::Recordset &items, dao::Recordset &defaults, dao::Recordset *record, int row)
 {
     for (int c = g.FixedCols(); c < g.Cols(); ++c) {
         if (!record) {
-            g.SetTextMatrix(row, c, GetDefaultText(SetSheetDefaultRs, qint16(c), 1, 1, 0));
+            g.SetTextMatrix(row, c, GetDefaultText(defaults, qint16(c), 1, 1, 0));
             continue;
         }
         const QVariant stored = record->Value(IsSmallModel() && c == 9 ? 11 : c - 1);
-        ShowStored(g, row, c, Text300(SetSheetItemRs, SetSheetDefaultRs, c, stored), stored);
+        ShowStored(g, row, c, Text300(items, defaults, c, stored), stored);
     }
 }
 
@@ -138,20 +137,22 @@ void FillNumbers(grid::FlexGrid &g, dao::Recordset *record, int row, int first, 
     }
 }
 
-void FillCoded(grid::FlexGrid &g, dao::Recordset *record, int row, int col, int field, qint16 defaultCode, qint16 offset = 0)
+void FillCoded(grid::FlexGrid &g, dao::Recordset &items, dao::Recordset *record, int row, int col, int field, qint16 defaultCode,
+               qint16 offset = 0)
 {
     if (col >= g.Cols())
         return;
     if (!record)
-        g.SetTextMatrix(row, col, GetItemText(SetSheetItemRs, qint16(defaultCode + offset)));
+        g.SetTextMatrix(row, col, GetItemText(items, qint16(defaultCode + offset)));
     else
-        portsheet::ShowCoded(g, row, col, SetSheetItemRs, record->Value(field), qint16(defaultCode + offset), offset);
+        portsheet::ShowCoded(g, row, col, items, record->Value(field), qint16(defaultCode + offset), offset);
 }
 
-void FillRow(qint16 mmc, qint16 index1, grid::FlexGrid &g, dao::Recordset *record, int row)
+void FillRow(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults, grid::FlexGrid &g,
+             dao::Recordset *record, int row)
 {
     switch (mmc) {
-    case 300: Fill300(g, record, row); break;
+    case 300: Fill300(g, items, defaults, record, row); break;
     case 301: FillNumbers(g, record, row, 2, 7, QStringLiteral("1"), 255, 254); break;
     case 302: FillNumbers(g, record, row, 2, 2, QString(), 32767, 98); break;
     case 310: FillNumbers(g, record, row, 2, 2, QStringLiteral("1"), 255, 254); break;
@@ -159,7 +160,7 @@ void FillRow(qint16 mmc, qint16 index1, grid::FlexGrid &g, dao::Recordset *recor
     case 305:
     case 317:
     case 318:
-    case 319: FillCoded(g, record, row, 2, 1, 0); break;
+    case 319: FillCoded(g, items, record, row, 2, 1, 0); break;
     case 306:
         if (!record) {
             g.SetTextMatrix(row, 2, QString());
@@ -184,17 +185,17 @@ void FillRow(qint16 mmc, qint16 index1, grid::FlexGrid &g, dao::Recordset *recor
         break;
     }
     case 312:
-        FillCoded(g, record, row, 2, 1, 1);
-        FillCoded(g, record, row, 3, 2, 1);
+        FillCoded(g, items, record, row, 2, 1, 1);
+        FillCoded(g, items, record, row, 3, 2, 1);
         if (IsSmallModel())
-            FillCoded(g, record, row, 4, 3, 0, 10);
+            FillCoded(g, items, record, row, 4, 3, 0, 10);
         break;
     case 316:
         if (!record)
             g.SetTextMatrix(row, 2, QString());
         else
             ShowStation(g, row, 2, record->Value(1), index1);
-        FillCoded(g, record, row, 3, 2, 2);
+        FillCoded(g, items, record, row, 3, 2, 2);
         break;
     default: break;
     }
@@ -202,19 +203,20 @@ void FillRow(qint16 mmc, qint16 index1, grid::FlexGrid &g, dao::Recordset *recor
 
 // ---- saving, one row
 
-void SaveRow(qint16 mmc, qint16 index1, grid::FlexGrid &g, dao::Recordset &record, int row)
+void SaveRow(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults, grid::FlexGrid &g,
+             dao::Recordset &record, int row)
 {
     const QString where = RowWhere(mmc, g, row);
     switch (mmc) {
     case 300:
         for (int c = g.FixedCols(); c < g.Cols(); ++c) {
             const bool alternate = IsSmallModel() && c == 9;
-            const QString byDefault = GetDefaultText(SaveSheetDefaultRs, qint16(c), 1, 1, 0);
-            const QVariant emptyCode = GetItemCode(SaveSheetItemRs, byDefault);
+            const QString byDefault = GetDefaultText(defaults, qint16(c), 1, 1, 0);
+            const QVariant emptyCode = GetItemCode(items, byDefault);
             if (alternate)
-                SaveCodedCell(record, 11, g, row, c, emptyCode, where, 0, {8});
+                SaveCodedCell(items, record, 11, g, row, c, emptyCode, where, 0, {8});
             else
-                SaveCodedCell(record, c - 1, g, row, c, emptyCode, where);
+                SaveCodedCell(items, record, c - 1, g, row, c, emptyCode, where);
         }
         break;
     case 301:
@@ -231,7 +233,7 @@ void SaveRow(qint16 mmc, qint16 index1, grid::FlexGrid &g, dao::Recordset &recor
     case 305:
     case 317:
     case 318:
-    case 319: SaveCodedCell(record, 1, g, row, 2, 0, where); break;
+    case 319: SaveCodedCell(items, record, 1, g, row, 2, 0, where); break;
     case 306:
         SaveStationCell(record, 1, g, row, 2, index1, where);
         portsheet::SaveTextCell(record, g, row, 3, 2, 18);
@@ -250,14 +252,14 @@ void SaveRow(qint16 mmc, qint16 index1, grid::FlexGrid &g, dao::Recordset &recor
         });
         break;
     case 312:
-        SaveCodedCell(record, 1, g, row, 2, 1, where);
-        SaveCodedCell(record, 2, g, row, 3, 1, where);
+        SaveCodedCell(items, record, 1, g, row, 2, 1, where);
+        SaveCodedCell(items, record, 2, g, row, 3, 1, where);
         if (IsSmallModel() && g.Cols() > 4)
-            SaveCodedCell(record, 3, g, row, 4, 0, where, 10);
+            SaveCodedCell(items, record, 3, g, row, 4, 0, where, 10);
         break;
     case 316:
         SaveStationCell(record, 1, g, row, 2, index1, where);
-        SaveCodedCell(record, 2, g, row, 3, 2, where);
+        SaveCodedCell(items, record, 2, g, row, 3, 2, where);
         break;
     default: break;
     }
@@ -265,10 +267,11 @@ void SaveRow(qint16 mmc, qint16 index1, grid::FlexGrid &g, dao::Recordset &recor
 
 } // namespace
 
-void LoadPortSheet(qint16 mmc, qint16 index1)
+void LoadPortSheet(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
-    grid::FlexGrid *g = portsheet::LoadSheetRows(
-        mmc, index1, [&](grid::FlexGrid &rows, dao::Recordset *record, int row) { FillRow(mmc, index1, rows, record, row); });
+    grid::FlexGrid *g = portsheet::LoadSheetRows(mmc, index1, [&](grid::FlexGrid &rows, dao::Recordset *record, int row) {
+        FillRow(mmc, index1, items, defaults, rows, record, row);
+    });
     if (!g)
         return;
     if (mmc == 300 && IsSmallModel() && CountryCode != 0)
@@ -283,12 +286,12 @@ void LoadPortSheet(qint16 mmc, qint16 index1)
     }
 }
 
-void SavePortSheet(qint16 mmc, qint16 index1)
+void SavePortSheet(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
     // Every sheet starts at its first data row (306 included, whatever its layout).
-    portsheet::SaveSheetRows(mmc,
-                             [&](grid::FlexGrid &g, dao::Recordset &record, int row) { SaveRow(mmc, index1, g, record, row); },
-                             {.blankAfterEquals = mmc >= 316});
+    portsheet::SaveSheetRows(
+        mmc, [&](grid::FlexGrid &g, dao::Recordset &record, int row) { SaveRow(mmc, index1, items, defaults, g, record, row); },
+        {.blankAfterEquals = mmc >= 316});
 }
 
 // ---- 321: one text per port and table number
@@ -346,8 +349,8 @@ void Save321(qint16)
     dao::Recordset table = OpenSheetRows(321);
     if (!table.IsOpen())
         return;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const SavingRow saving(r);
         for (int c = g->FixedCols(); c < g->Cols(); ++c) {
             const int tableNo = c - g->FixedCols();
             const bool found = FindCell(table, CellCriterion(*g, r, tableNo, true));

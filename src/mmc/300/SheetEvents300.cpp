@@ -36,13 +36,13 @@ void PortBitList(qint16 mmc, qint16 tenantIndex, const QVariant &bound)
         PortBits.resize(int(Val(StoredTextAsIs(bound))) + 1);
     SqlText =
         QStringLiteral("SELECT * FROM LineType WHERE mmc_no = ") + (mmc == 314 ? QStringLiteral("314") : QStringLiteral("400"));
-    SetSheetTableRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset lineTypes = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     if (OnlineFlag != 0) {
         LoadBitmaskRow(mmc, 2000);
-    } else if (!SetSheetTableRs.EOF()) {
-        const int n = dao::IsNull(SetSheetTableRs.Value(1)) ? 0 : CInt(SetSheetTableRs.Value(1));
+    } else if (!lineTypes.EOF()) {
+        const int n = dao::IsNull(lineTypes.Value(1)) ? 0 : CInt(lineTypes.Value(1));
         for (int k = 1; k <= n; ++k) {
-            const QVariant d = SetSheetTableRs.Value(k + 1);
+            const QVariant d = lineTypes.Value(k + 1);
             if (dao::IsNull(d))
                 continue;
             dao::Recordset ports = OpenSheetRows(StationsOfDevice(CInt(d), tenantIndex));
@@ -51,7 +51,7 @@ void PortBitList(qint16 mmc, qint16 tenantIndex, const QVariant &bound)
             ports.Close();
         }
     }
-    SetSheetTableRs.Close();
+    lineTypes.Close();
 }
 
 void Entries(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex, const QVariant &ruleBound,

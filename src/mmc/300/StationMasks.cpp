@@ -70,7 +70,7 @@ QVariantList StoredRow(qint16 mmc, qint16 port)
 
 } // namespace
 
-void LoadStationMasks(qint16 mmc, qint16 index1, qint16 index2)
+void LoadStationMasks(qint16 mmc, qint16 index1, qint16 index2, dao::Recordset &items)
 {
     frmChild *sheet = ActiveSheet();
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -121,7 +121,7 @@ void LoadStationMasks(qint16 mmc, qint16 index1, qint16 index2)
             for (int m = 1; m <= masks && g->FixedCols() + m - 1 < g->Cols(); ++m) {
                 const int bit = bitOf(p, m);
                 (m == 1 ? PortBits[p].mask_bit : PortBits[p].mask_bit2) = quint8(bit);
-                ShowStored(*g, r, g->FixedCols() + m - 1, GetItemText(SetSheetItemRs, qint16(bit)), bit);
+                ShowStored(*g, r, g->FixedCols() + m - 1, GetItemText(items, qint16(bit)), bit);
             }
             ++r;
         });
@@ -141,7 +141,7 @@ void LoadStationMasks(qint16 mmc, qint16 index1, qint16 index2)
     });
 }
 
-void SaveStationMasks(qint16 mmc, qint16 index1, qint16 index2)
+void SaveStationMasks(qint16 mmc, qint16 index1, qint16 index2, dao::Recordset &items)
 {
     frmChild *sheet = ActiveSheet();
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -159,7 +159,7 @@ void SaveStationMasks(qint16 mmc, qint16 index1, qint16 index2)
             const int col = g->FixedCols() + m - 1;
             if (col >= g->Cols() || KeepsStoredValue(*g, r, col))
                 continue;
-            if (const std::optional<int> bit = BitOfCell(g->TextMatrix(r, col), RowWhere(mmc, *g, r))) {
+            if (const std::optional<int> bit = BitOfCell(items, g->TextMatrix(r, col), RowWhere(mmc, *g, r))) {
                 changed[m - 1].insert(port, *bit);
                 if (port >= 0 && port < PortBits.size())
                     (m == 1 ? PortBits[port].mask_bit : PortBits[port].mask_bit2) = quint8(*bit);

@@ -54,8 +54,8 @@ bool HasStation(const QVariant &value)
 void Captions(grid::FlexGrid &g, int firstRow, int firstNumber)
 {
     const QString member = GetLangText(TextMember);
-    for (SetSheetRow = qint16(firstRow); SetSheetRow < g.Rows(); ++SetSheetRow)
-        Set(g, SetSheetRow, 0, member + QString::number(SetSheetRow - firstRow + firstNumber));
+    for (int row = firstRow; row < g.Rows(); ++row)
+        Set(g, row, 0, member + QString::number(row - firstRow + firstNumber));
 }
 
 // The numbering rows of the groups (device 102 or 103), in the order the query returns them.
@@ -92,9 +92,10 @@ using portsheet::FieldOf;
 using records::SetField;
 
 // A coded cell of a stored record: the item text of value + offset, or `whenEmpty` for Null / 255.
-void ShowCode(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 offset, const QString &whenEmpty)
+void ShowCode(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored, qint16 offset,
+              const QString &whenEmpty)
 {
-    const QString text = IsNotSetByte(stored) ? whenEmpty : portsheet::CodedText(SetSheetItemRs, stored, 0, offset);
+    const QString text = IsNotSetByte(stored) ? whenEmpty : portsheet::CodedText(items, stored, 0, offset);
     LoadStep([&] { ShowStored(g, row, col, text, stored); });
 }
 
@@ -112,8 +113,7 @@ void ShowPort(grid::FlexGrid &g, int row, int col, dao::Recordset &numbering, co
 
 void CenterColumns(grid::FlexGrid &g, int from, int width)
 {
-    for (SetSheetRow = qint16(from); SetSheetRow < g.Cols(); ++SetSheetRow) {
-        const int c = SetSheetRow;
+    for (int c = from; c < g.Cols(); ++c) {
         LoadStep([&] { g.SetColAlignment(c, grid::AlignCenterCenter); });
         LoadStep([&] { g.SetColWidth(c, width); });
     }
@@ -167,44 +167,45 @@ int Option11Field()
     return 0;
 }
 
-void New601Column(grid::FlexGrid &g, int c, qint16 group, const QVariant &station)
+void New601Column(grid::FlexGrid &g, int c, qint16 group, const QVariant &station, dao::Recordset &items,
+                  dao::Recordset &defaults)
 {
     Set(g, 0, c, QString::number(group));
     Set(g, 1, c, Station(station));
     Set(g, 2, c, QString());
     for (int r = 3; r <= 6; ++r)
-        Set(g, r, c, Unset601(r, group, SetSheetItemRs, SetSheetDefaultRs));
+        Set(g, r, c, Unset601(r, group, items, defaults));
     Set(g, 7, c, QString());
     Set(g, 8, c, QStringLiteral("0"));
     for (int r = 9; r <= 11; ++r)
-        Set(g, r, c, GetItemText(SetSheetItemRs, 20));
+        Set(g, r, c, GetItemText(items, 20));
     for (int r = 32; r < g.Rows(); ++r)
         Set(g, r, c, QString());
 }
 
 void Stored601Column(grid::FlexGrid &g, int c, qint16 group, const QVariant &station, dao::Recordset &rs,
-                     dao::Recordset &numbering, qint16 index1)
+                     dao::Recordset &numbering, qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
     Set(g, 0, c, QString::number(group));
     Set(g, 1, c, Station(station));
     const QVariant name = FieldOf(rs, 55);
     LoadStep([&] { portsheet::ShowText(g, 2, c, name); });
-    const auto unset = [&](int row) { return Unset601(row, group, SetSheetItemRs, SetSheetDefaultRs); };
-    ShowCode(g, 3, c, FieldOf(rs, 2), 0, unset(3));
+    const auto unset = [&](int row) { return Unset601(row, group, items, defaults); };
+    ShowCode(g, 3, c, items, FieldOf(rs, 2), 0, unset(3));
     // Group 0 whose option is not set shows what a new group 0 shows (item text 8 stands for a code
     // that the field cannot hold, and no choice of the cell offers it).
-    ShowCode(g, 4, c, FieldOf(rs, 3), 10, unset(4));
+    ShowCode(g, 4, c, items, FieldOf(rs, 3), 10, unset(4));
     ShowNumber(g, 5, c, FieldOf(rs, 4), unset(5));
     ShowNumber(g, 6, c, FieldOf(rs, 5), unset(6));
     ShowPort(g, 7, c, numbering, FieldOf(rs, 6), index1, false);
     ShowNumber(g, 8, c, FieldOf(rs, 56), QStringLiteral("0"));
-    const QString option20 = GetItemText(SetSheetItemRs, 20);
+    const QString option20 = GetItemText(items, 20);
     if (Option9())
-        ShowCode(g, 9, c, FieldOf(rs, 57), 20, option20);
+        ShowCode(g, 9, c, items, FieldOf(rs, 57), 20, option20);
     if (Option10())
-        ShowCode(g, 10, c, FieldOf(rs, 58), 20, option20);
+        ShowCode(g, 10, c, items, FieldOf(rs, 58), 20, option20);
     if (const int f = Option11Field())
-        ShowCode(g, 11, c, FieldOf(rs, f), 20, option20);
+        ShowCode(g, 11, c, items, FieldOf(rs, f), 20, option20);
     for (int r = 32; r < g.Rows() && r - 31 <= 48; ++r)
         ShowPort(g, r, c, numbering, FieldOf(rs, r - 31 + 6), index1, false);
 }
@@ -272,7 +273,7 @@ QList<SettingRow601> SettingRows601()
     return rows;
 }
 
-void Load601(qint16 index1)
+void Load601(qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -283,27 +284,27 @@ void Load601(qint16 index1)
     Captions(*g, 32, 1);
     const QList<GroupPort> ports = GroupPorts(102, index1);
     const qint16 base = GroupPortBase();
-    SetSheetIndex2 = qint16(g->FixedCols());
+    int next = g->FixedCols();
     LoadStep([&] { g->SetCols(g->FixedCols() + ports.size()); });
     for (const GroupPort &port : ports) {
         const std::optional<qint16> group = GroupOfPort(port.port, base);
         if (!HasStation(port.station) || !group)
             continue; // no number in the tenant, or not a port of the group range
-        const int c = SetSheetIndex2;
+        const int c = next;
         if (FindGroup(groups, QStringLiteral("grp_no"), *group))
-            Stored601Column(*g, c, *group, port.station, groups, numbering, index1);
+            Stored601Column(*g, c, *group, port.station, groups, numbering, index1, items, defaults);
         else
-            New601Column(*g, c, *group, port.station);
-        ++SetSheetIndex2;
+            New601Column(*g, c, *group, port.station, items, defaults);
+        ++next;
     }
-    LoadStep([&] { g->SetCols(SetSheetIndex2); });
+    LoadStep([&] { g->SetCols(next); });
     CenterColumns(*g, 1, 1600);
     Visibility601(*g);
     LoadStep([&] { groups.Close(); });
     LoadStep([&] { numbering.Close(); });
 }
 
-void Save601(qint16 index1)
+void Save601(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -311,7 +312,7 @@ void Save601(qint16 index1)
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 601 WHERE tenant_no =%1").arg(index1));
     if (!rs.IsOpen())
         return;
-    // One group per column; SaveSheetRow stays unset, so that no message names a row.
+    // One group per column; no SavingRow, so that no message names a row.
     for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         const QString header = runtime::Trim(g->TextMatrix(0, c));
         if (header.isEmpty())
@@ -324,8 +325,8 @@ void Save601(qint16 index1)
                                ColumnChangedSinceLoad(c)))
             continue;
         SetField(rs, 55, TextValue(*g, 2, c, 11));
-        SetField(rs, 2, CodeValue(SaveSheetItemRs, *g, 3, c, 0, 0, where));
-        SetField(rs, 3, CodeValue(SaveSheetItemRs, *g, 4, c, 10, 0, where));
+        SetField(rs, 2, CodeValue(items, *g, 3, c, 0, 0, where));
+        SetField(rs, 3, CodeValue(items, *g, 4, c, 10, 0, where));
         SetField(rs, 4, NumberValue(*g, 5, c, 0));
         SetField(rs, 5, NumberValue(*g, 6, c, 35));
         SetField(rs, 6, PortValue(*g, 7, c, index1, where));
@@ -335,11 +336,11 @@ void Save601(qint16 index1)
         PutMembers(rs, 7, 48, members);
         ShowPackedWhenSaved(*g, memberCells, members, index1);
         if (Option9())
-            SetField(rs, 57, CodeValue(SaveSheetItemRs, *g, 9, c, 20, 0, where));
+            SetField(rs, 57, CodeValue(items, *g, 9, c, 20, 0, where));
         if (Option10())
-            SetField(rs, 58, CodeValue(SaveSheetItemRs, *g, 10, c, 20, 0, where));
+            SetField(rs, 58, CodeValue(items, *g, 10, c, 20, 0, where));
         if (const int f = Option11Field())
-            SetField(rs, f, CodeValue(SaveSheetItemRs, *g, 11, c, 20, 0, where));
+            SetField(rs, f, CodeValue(items, *g, 11, c, 20, 0, where));
         writes::Store(rs);
     }
     SaveStep([&] { rs.Close(); });
@@ -347,7 +348,7 @@ void Save601(qint16 index1)
 
 // ---------------------------------------------------------------- 6011
 
-void Load6011(qint16 index1)
+void Load6011(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -359,20 +360,20 @@ void Load6011(qint16 index1)
     const QList<GroupPort> ports = GroupPorts(102, index1);
     LoadStep([&] { g->SetCols(g->FixedCols() + ports.size()); });
     CenterColumns(*g, g->FixedCols(), 1600);
-    SetSheetIndex2 = qint16(g->FixedCols());
+    int next = g->FixedCols();
     for (const GroupPort &port : ports) {
         const std::optional<qint16> group = GroupOfPort(port.port, 32);
         if (!HasStation(port.station) || !group)
             continue;
-        const int c = SetSheetIndex2++;
+        const int c = next++;
         const qint16 gr = *group;
         Set(*g, 0, c, QString::number(gr));
         Set(*g, 1, c, Station(port.station));
-        const QString typeWhenEmpty = GetItemText(SetSheetItemRs, gr == 3 ? 4 : 0);
+        const QString typeWhenEmpty = GetItemText(items, gr == 3 ? 4 : 0);
         if (!FindGroup(groups, QStringLiteral("grp_no"), gr)) {
             Set(*g, 2, c, QString());
             Set(*g, 3, c, typeWhenEmpty);
-            Set(*g, 4, c, GetItemText(SetSheetItemRs, 10));
+            Set(*g, 4, c, GetItemText(items, 10));
             Set(*g, 5, c, QStringLiteral("0"));
             Set(*g, 6, c, QStringLiteral("35"));
             for (int r = 7; r < g->Rows(); ++r)
@@ -381,8 +382,8 @@ void Load6011(qint16 index1)
         }
         const QVariant name = FieldOf(groups, 15);
         LoadStep([&] { portsheet::ShowText(*g, 2, c, name); });
-        ShowCode(*g, 3, c, FieldOf(groups, 2), 0, typeWhenEmpty);
-        ShowCode(*g, 4, c, FieldOf(groups, 3), 10, GetItemText(SetSheetItemRs, 10));
+        ShowCode(*g, 3, c, items, FieldOf(groups, 2), 0, typeWhenEmpty);
+        ShowCode(*g, 4, c, items, FieldOf(groups, 3), 10, GetItemText(items, 10));
         ShowNumber(*g, 5, c, FieldOf(groups, 4), QStringLiteral("0"));
         ShowNumber(*g, 6, c, FieldOf(groups, 5), QStringLiteral("35"));
         for (int r = 7; r < g->Rows() && r - 1 <= 14; ++r)
@@ -394,7 +395,7 @@ void Load6011(qint16 index1)
     LoadStep([&] { numbering.Close(); });
 }
 
-void Save6011(qint16 index1)
+void Save6011(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -402,7 +403,7 @@ void Save6011(qint16 index1)
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 6011 WHERE tenant_no =%1").arg(index1));
     if (!rs.IsOpen())
         return;
-    // One group per column; SaveSheetRow stays unset, so that no message names a row.
+    // One group per column; no SavingRow, so that no message names a row.
     for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         const QString header = runtime::Trim(g->TextMatrix(0, c));
         if (header.isEmpty())
@@ -413,12 +414,12 @@ void Save6011(qint16 index1)
                                ColumnChangedSinceLoad(c)))
             continue;
         SetField(rs, 15, TextValue(*g, 2, c, 11));
-        SetField(rs, 2, CodeValue(SaveSheetItemRs, *g, 3, c, 0, 0, where));
-        SetField(rs, 3, CodeValue(SaveSheetItemRs, *g, 4, c, 10, 0, where));
+        SetField(rs, 2, CodeValue(items, *g, 3, c, 0, 0, where));
+        SetField(rs, 3, CodeValue(items, *g, 4, c, 10, 0, where));
         SetField(rs, 4, NumberValue(*g, 5, c, 0));
         SetField(rs, 5, NumberValue(*g, 6, c, 35));
-        for (SaveSheetIndex = 7; SaveSheetIndex < g->Rows() && SaveSheetIndex - 1 <= 14; ++SaveSheetIndex)
-            SetField(rs, SaveSheetIndex - 1, PortValue(*g, SaveSheetIndex, c, index1, where));
+        for (int r = 7; r < g->Rows() && r - 1 <= 14; ++r)
+            SetField(rs, r - 1, PortValue(*g, r, c, index1, where));
         writes::Store(rs);
     }
     SaveStep([&] { rs.Close(); });
@@ -461,7 +462,7 @@ void RefuseColumnWithoutGroup(const grid::FlexGrid &g, qint16 mmc, int col)
     }
 }
 
-void LoadMemberGroups(qint16 mmc, qint16 index1)
+void LoadMemberGroups(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -473,21 +474,21 @@ void LoadMemberGroups(qint16 mmc, qint16 index1)
     Captions(*g, 3, 1);
     const QList<GroupPort> ports = GroupPorts(103, index1);
     LoadStep([&] { g->SetCols(g->FixedCols() + ports.size()); });
-    SetSheetIndex2 = qint16(g->FixedCols());
+    int next = g->FixedCols();
     for (const GroupPort &port : ports) {
         const std::optional<qint16> group = GroupOfPort(port.port, sheet.base.value_or(0)); // no base: none
         if (!HasStation(port.station) || !group)
             continue;
-        const int c = SetSheetIndex2++;
+        const int c = next++;
         Set(*g, 0, c, QString::number(*group));
         Set(*g, 1, c, Station(port.station));
         if (!FindGroup(groups, QStringLiteral("group_no"), *group)) {
-            Set(*g, 2, c, GetItemText(SetSheetItemRs, 0));
+            Set(*g, 2, c, GetItemText(items, 0));
             for (int r = 3; r < g->Rows(); ++r)
                 Set(*g, r, c, QString());
             continue;
         }
-        ShowCode(*g, 2, c, FieldOf(groups, sheet.codeField), 0, GetItemText(SetSheetItemRs, 0));
+        ShowCode(*g, 2, c, items, FieldOf(groups, sheet.codeField), 0, GetItemText(items, 0));
         for (int r = 3; r < g->Rows() && r - 2 <= sheet.memberCount; ++r)
             ShowPort(*g, r, c, numbering, FieldOf(groups, r - 1), index1, false);
     }
@@ -496,7 +497,7 @@ void LoadMemberGroups(qint16 mmc, qint16 index1)
         LoadStep([&] { g->SetRowHeightMin(0); });
         HideRow(*g, 0);
     } else {
-        LoadStep([&] { g->SetCols(SetSheetIndex2); });
+        LoadStep([&] { g->SetCols(next); });
         if (g->Cols() > g->FixedCols())
             LoadStep([&] { g->SetColWidth(0, 1400); });
         CenterColumns(*g, g->FixedCols(), 1200);
@@ -505,7 +506,7 @@ void LoadMemberGroups(qint16 mmc, qint16 index1)
     LoadStep([&] { numbering.Close(); });
 }
 
-void SaveMemberGroups(qint16 mmc, qint16 index1)
+void SaveMemberGroups(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -514,7 +515,7 @@ void SaveMemberGroups(qint16 mmc, qint16 index1)
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM %1 WHERE tenant_no = %2").arg(mmc).arg(index1));
     if (!rs.IsOpen())
         return;
-    // One group per column; SaveSheetRow stays unset, so that no message names a row.
+    // One group per column; no SavingRow, so that no message names a row.
     for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         const QString header = runtime::Trim(g->TextMatrix(0, c));
         if (header.isEmpty()) {
@@ -528,7 +529,7 @@ void SaveMemberGroups(qint16 mmc, qint16 index1)
         if (!writes::EditOrAdd(rs, QStringLiteral("group_no = %1").arg(group), {{0, index1}, {1, group}},
                                ColumnChangedSinceLoad(c)))
             continue;
-        SetField(rs, sheet.codeField, CodeValue(SaveSheetItemRs, *g, 2, c, 0, 0, where));
+        SetField(rs, sheet.codeField, CodeValue(items, *g, 2, c, 0, 0, where));
         // A new record of unchanged members has none.
         const Members written = members.unchanged && rs.EditMode() == 2 ? Members{false, false, {}} : members;
         PutMembers(rs, 2, sheet.memberCount, written);
@@ -540,26 +541,26 @@ void SaveMemberGroups(qint16 mmc, qint16 index1)
 
 } // namespace
 
-void Load603(qint16 index1)
+void Load603(qint16 index1, dao::Recordset &items)
 {
-    LoadMemberGroups(603, index1);
+    LoadMemberGroups(603, index1, items);
 }
-void Save603(qint16 index1)
+void Save603(qint16 index1, dao::Recordset &items)
 {
-    SaveMemberGroups(603, index1);
+    SaveMemberGroups(603, index1, items);
 }
-void Load6031(qint16 index1)
+void Load6031(qint16 index1, dao::Recordset &items)
 {
-    LoadMemberGroups(6031, index1);
+    LoadMemberGroups(6031, index1, items);
 }
-void Save6031(qint16 index1)
+void Save6031(qint16 index1, dao::Recordset &items)
 {
-    SaveMemberGroups(6031, index1);
+    SaveMemberGroups(6031, index1, items);
 }
 
 // ---------------------------------------------------------------- 6000
 
-void Load6000()
+void Load6000(dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -577,15 +578,15 @@ void Load6000()
         Set(*g, 0, 1, own);
         const bool has = row.IsOpen() && !row.EOF();
         if (!has) {
-            Set(*g, 1, 1, GetItemText(SetSheetItemRs, 0));
+            Set(*g, 1, 1, GetItemText(items, 0));
             Set(*g, 2, 1, QStringLiteral("0"));
             Set(*g, 3, 1, QStringLiteral("35"));
             for (int r = 4; r < g->Rows(); ++r)
                 Set(*g, r, 1, QString());
         } else {
-            ShowCode(*g, 1, 1, FieldOf(row, 3), 0, GetItemText(SetSheetItemRs, 0));
-            ShowNumber(*g, 2, 1, FieldOf(row, 4), GetDefaultText(SetSheetDefaultRs, 2, 1, 1, 0));
-            ShowNumber(*g, 3, 1, FieldOf(row, 5), GetDefaultText(SetSheetDefaultRs, 3, 1, 1, 0));
+            ShowCode(*g, 1, 1, items, FieldOf(row, 3), 0, GetItemText(items, 0));
+            ShowNumber(*g, 2, 1, FieldOf(row, 4), GetDefaultText(defaults, 2, 1, 1, 0));
+            ShowNumber(*g, 3, 1, FieldOf(row, 5), GetDefaultText(defaults, 3, 1, 1, 0));
             for (int r = 4; r < g->Rows() && r + 2 <= 22; ++r)
                 ShowPort(*g, r, 1, numbering, FieldOf(row, r + 2), 0, true);
         }
@@ -594,7 +595,7 @@ void Load6000()
     LoadStep([&] { numbering.Close(); });
 }
 
-void Save6000()
+void Save6000(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g || g->Cols() <= g->FixedCols() || g->Cols() < 2)
@@ -606,11 +607,13 @@ void Save6000()
     // The group's one record is its column: a sheet left as loaded adds none.
     if (!writes::EditOrAdd(rs, QStringLiteral("tenant_no = 0"), {{0, 0}, {1, 0}, {2, 0}}, ColumnChangedSinceLoad(1)))
         return;
-    SetField(rs, 3, CodeValue(SaveSheetItemRs, *g, 1, 1, 0, 0, where));
+    SetField(rs, 3, CodeValue(items, *g, 1, 1, 0, 0, where));
     SetField(rs, 4, NumberValue(*g, 2, 1, 0));
     SetField(rs, 5, NumberValue(*g, 3, 1, 35));
-    for (SaveSheetRow = 4; SaveSheetRow < g->Rows() && SaveSheetRow + 2 <= 22; ++SaveSheetRow)
-        SetField(rs, SaveSheetRow + 2, PortValue(*g, SaveSheetRow, 1, 0, where));
+    for (int row = 4; row < g->Rows() && row + 2 <= 22; ++row) {
+        const SavingRow saving(row);
+        SetField(rs, row + 2, PortValue(*g, row, 1, 0, where));
+    }
     writes::Store(rs);
     SaveStep([&] { rs.Close(); });
 }

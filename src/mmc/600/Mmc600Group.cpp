@@ -19,8 +19,8 @@ void RegisterMmc600Group()
     RegisterSheetTable(
         600, {
                  {{600}, [](A a) { Load600(a.index1); }, [](A a) { Save600(a.index1); }},
-                 {{601}, [](A a) { Load601(a.index1); }, [](A a) { Save601(a.index1); }, byColumns},
-                 {{603}, [](A a) { Load603(a.index1); }, [](A a) { Save603(a.index1); }, byColumns},
+                 {{601}, [](A a) { Load601(a.index1, a.items, a.defaults); }, [](A a) { Save601(a.index1, a.items); }, byColumns},
+                 {{603}, [](A a) { Load603(a.index1, a.items); }, [](A a) { Save603(a.index1, a.items); }, byColumns},
                  {{604},
                   [](A a) { Load604(a.index1); },
                   [](A a) { Save604(a.index1); },
@@ -37,8 +37,8 @@ void RegisterMmc600Group()
                    .findButton = true,
                    .findIn = FindIn::Column1}},
                  {{607},
-                  [](A a) { Load607(a.index1); },
-                  [](A a) { Save607(a.index1); },
+                  [](A a) { Load607(a.index1, a.items, a.defaults); },
+                  [](A a) { Save607(a.index1, a.items); },
                   {.sortKeyColumn = 1, .captions = SheetCaptions::TwoRows, .findButton = true, .findIn = FindIn::Column1}},
                  {{608},
                   [](A a) { Load606(a.mmc, a.index1); },
@@ -48,9 +48,9 @@ void RegisterMmc600Group()
                   [](A a) { Load609(a.index1); },
                   [](A a) { Save608(a.mmc); },
                   {.sortKeyColumn = 1, .buttonsOff = CutOff | CopyOff | PasteOff, .findButton = true, .findIn = FindIn::Column1}},
-                 {{6000}, [](A) { Load6000(); }, [](A) { Save6000(); }},
-                 {{6011}, [](A a) { Load6011(a.index1); }, [](A a) { Save6011(a.index1); }},
-                 {{6031}, [](A a) { Load6031(a.index1); }, [](A a) { Save6031(a.index1); }},
+                 {{6000}, [](A a) { Load6000(a.items, a.defaults); }, [](A a) { Save6000(a.items); }},
+                 {{6011}, [](A a) { Load6011(a.index1, a.items); }, [](A a) { Save6011(a.index1, a.items); }},
+                 {{6031}, [](A a) { Load6031(a.index1, a.items); }, [](A a) { Save6031(a.index1, a.items); }},
              });
     RegisterMmc610Group();
     mmc600::RegisterAfterEditRules();

@@ -50,7 +50,7 @@ qint16 SystemRowPort();
 
 void Load600(qint16 index1);
 void Save600(qint16 index1);
-void Load601(qint16 index1);
+void Load601(qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
 // The item group 0 shows for a member log-out that is not set (the other groups show the default).
 inline constexpr qint16 Group0LogOutItem601 = 12;
 // What the 601 sheet shows of group `group` in row 3 (type), 4 (member log-out), 5 or 6 (the two
@@ -69,15 +69,15 @@ struct SettingRow601 {
     int field;
 };
 QList<SettingRow601> SettingRows601();
-void Save601(qint16 index1);
-void Load6011(qint16 index1);
-void Save6011(qint16 index1);
-void Load603(qint16 index1);
-void Save603(qint16 index1);
-void Load6031(qint16 index1);
-void Save6031(qint16 index1);
-void Load6000();
-void Save6000();
+void Save601(qint16 index1, dao::Recordset &items);
+void Load6011(qint16 index1, dao::Recordset &items);
+void Save6011(qint16 index1, dao::Recordset &items);
+void Load603(qint16 index1, dao::Recordset &items);
+void Save603(qint16 index1, dao::Recordset &items);
+void Load6031(qint16 index1, dao::Recordset &items);
+void Save6031(qint16 index1, dao::Recordset &items);
+void Load6000(dao::Recordset &items, dao::Recordset &defaults);
+void Save6000(dao::Recordset &items);
 void Load604(qint16 index1);
 void Save604(qint16 index1);
 void Load605(qint16 index1);
@@ -86,8 +86,8 @@ void Load606(qint16 mmc, qint16 index1); // 606 and 608
 void Save606(qint16 index1);
 void Load609(qint16 index1);
 void Save608(qint16 mmc); // 608 and 609
-void Load607(qint16 index1);
-void Save607(qint16 index1);
+void Load607(qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
+void Save607(qint16 index1, dao::Recordset &items);
 // The 607 sheet of tenant t lists the groups that the query GroupsOf607 gives (field 1 the group),
 // each under GroupStation607, its station number among StationsOf607 (text 10000 when none); the
 // first 607 record of a group fills its row, and a group without one shows the column defaults.

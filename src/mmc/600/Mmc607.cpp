@@ -98,12 +98,11 @@ QString DestinationShown(dao::Recordset &stations, const QVariant &kind, const Q
     return StationOrNone(stations, port, t, true);
 }
 
-void ShowStoredRow(grid::FlexGrid &g, int r, dao::Recordset &rs, dao::Recordset &stations, qint16 t)
+void ShowStoredRow(grid::FlexGrid &g, int r, dao::Recordset &rs, dao::Recordset &items, dao::Recordset &stations, qint16 t)
 {
     for (int c = 2; c < g.Cols(); ++c)
         if (Shows607Column(c))
-            LoadStep(
-                [&] { ShowStored(g, r, c, Shown607(c, rs, SetSheetItemRs, stations, t), FieldOf(rs, FieldOf607Column(c))); });
+            LoadStep([&] { ShowStored(g, r, c, Shown607(c, rs, items, stations, t), FieldOf(rs, FieldOf607Column(c))); });
 }
 
 QString RowWhere(grid::FlexGrid &g, int r)
@@ -128,15 +127,16 @@ std::optional<QVariant> Num(grid::FlexGrid &g, int r, int c, const QVariant &whe
     return QVariant(runtime::Val(g.TextMatrix(r, c)) + delta);
 }
 
-std::optional<QVariant> Code(grid::FlexGrid &g, int r, int c, const QVariant &whenBlank, const QString &where)
+std::optional<QVariant> Code(dao::Recordset &items, grid::FlexGrid &g, int r, int c, const QVariant &whenBlank,
+                             const QString &where)
 {
     if (c >= g.Cols())
         return whenBlank;
-    return CodeValue(SaveSheetItemRs, g, r, c, 20, whenBlank, where);
+    return CodeValue(items, g, r, c, 20, whenBlank, where);
 }
 
 // Fields 7 and 6 from cells 6 and 7: kind and destination.
-void PutDestination(dao::Recordset &rs, grid::FlexGrid &g, int r, qint16 t, const QString &where)
+void PutDestination(dao::Recordset &rs, dao::Recordset &items, grid::FlexGrid &g, int r, qint16 t, const QString &where)
 {
     if (KeepsStoredValue(g, r, 6) && KeepsStoredValue(g, r, 7)) {
         SetField(rs, 7, StoredValue(g, r, 6));
@@ -148,7 +148,7 @@ void PutDestination(dao::Recordset &rs, grid::FlexGrid &g, int r, qint16 t, cons
     if (kindText.isEmpty() || kindText == GetLangText(TextNone) || destText.isEmpty() || destText == GetLangText(TextNone)) {
         qint16 kind = 0;
         if (!kindText.isEmpty() && kindText != GetLangText(TextNone)) {
-            const std::optional<QVariant> code = CodeValue(SaveSheetItemRs, g, r, 6, 0, 0, where);
+            const std::optional<QVariant> code = CodeValue(items, g, r, 6, 0, 0, where);
             if (!code)
                 return;
             kind = qint16(runtime::CLng(*code));
@@ -157,12 +157,12 @@ void PutDestination(dao::Recordset &rs, grid::FlexGrid &g, int r, qint16 t, cons
         SetField(rs, 6, qint16(32767));
         return;
     }
-    if (!portsheet::IsItemText(SaveSheetItemRs, kindText)) {
+    if (!portsheet::IsItemText(items, kindText)) {
         const SavingCell cell(g, r, 6);
         tenantcells::RefuseChoice(kindText, where);
         return;
     }
-    const qint16 kind = GetItemCode(SaveSheetItemRs, kindText);
+    const qint16 kind = GetItemCode(items, kindText);
     QVariant dest;
     if (kind == KindPosition) {
         static const QRegularExpression position(QStringLiteral("^P(\\d\\d)$"), QRegularExpression::CaseInsensitiveOption);
@@ -265,7 +265,7 @@ QString Shown607(int c, dao::Recordset &rs, dao::Recordset &items, dao::Recordse
     }
 }
 
-void Load607(qint16 index1)
+void Load607(qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -295,12 +295,10 @@ void Load607(qint16 index1)
                 }
             });
             if (found) {
-                ShowStoredRow(*g, r, settings, stations, t);
+                ShowStoredRow(*g, r, settings, items, stations, t);
             } else {
-                for (SetSheetCol = qint16(g->FixedCols()); SetSheetCol < g->Cols(); ++SetSheetCol) {
-                    const int c = SetSheetCol;
-                    LoadStep([&] { g->SetTextMatrix(r, c, GetDefaultText(SetSheetDefaultRs, qint16(c), 1, 1, 0)); });
-                }
+                for (int c = g->FixedCols(); c < g->Cols(); ++c)
+                    LoadStep([&] { g->SetTextMatrix(r, c, GetDefaultText(defaults, qint16(c), 1, 1, 0)); });
             }
             ++r;
         }
@@ -310,7 +308,7 @@ void Load607(qint16 index1)
     LoadStep([&] { stations.Close(); });
 }
 
-void Save607(qint16 index1)
+void Save607(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -320,8 +318,8 @@ void Save607(qint16 index1)
     if (!rs.IsOpen())
         return;
     QSet<qint32> listed;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const SavingRow saving(r);
         if (Blank(*g, r, 0))
             continue; // a row without a group is not stored
         const qint32 group = qint32(runtime::Val(g->TextMatrix(r, 0)));
@@ -346,17 +344,17 @@ void Save607(qint16 index1)
                                                 : QVariant(runtime::Val(text));
         }
         SetField(rs, 5, five);
-        PutDestination(rs, *g, r, t, where);
+        PutDestination(rs, items, *g, r, t, where);
         for (int f : {8, 9, 10})
             SetField(rs, f, Num(*g, r, f, 10));
         for (int f : {11, 12, 14, 17})
-            SetField(rs, f, Code(*g, r, f, 0, where));
+            SetField(rs, f, Code(items, *g, r, f, 0, where));
         SetField(rs, 13, Port13(*g, r, t, where));
         for (int f : {15, 16, 18, 19})
             SetField(rs, f, Num(*g, r, f, 255));
         if (ConditionA())
-            SetField(rs, 20, Code(*g, r, 20, 255, where));
-        SetField(rs, 21, Code(*g, r, 21, 255, where));
+            SetField(rs, 20, Code(items, *g, r, 20, 255, where));
+        SetField(rs, 21, Code(items, *g, r, 21, 255, where));
         if (ConditionB())
             SetField(rs, 22, Num(*g, r, 22, 0));
         writes::Store(rs);

@@ -238,8 +238,8 @@ void Save608(qint16 mmc)
     dao::Recordset table = OpenSheetRows(QStringLiteral("SELECT * FROM %1").arg(mmc));
     if (!table.IsOpen())
         return;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const SavingRow saving(r);
         const qint32 port = qint32(runtime::Val(g->TextMatrix(r, 0)));
         if (!writes::EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
             continue;
@@ -258,8 +258,8 @@ void Save606(qint16)
     dao::Recordset table = OpenSheetRows(QStringLiteral("SELECT * FROM 606"));
     if (!table.IsOpen())
         return;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const SavingRow saving(r);
         const qint32 port = qint32(runtime::Val(g->TextMatrix(r, 0)));
         if (!writes::EditOrAdd(table, QStringLiteral("port_no =%1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
             continue;

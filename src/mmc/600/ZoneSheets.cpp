@@ -56,8 +56,7 @@ bool FindZone(dao::Recordset &rs, int zone)
 void ShowZoneMembers(grid::FlexGrid &g, int c, int firstRow, dao::Recordset *zone, dao::Recordset &numbering, qint16 index1,
                      int lastField)
 {
-    for (SetSheetRow = qint16(firstRow); SetSheetRow < g.Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = firstRow; r < g.Rows(); ++r) {
         Set(g, r, 0, QString::number(r - 1));
         if (!zone || r > lastField) {
             Set(g, r, c, QString());
@@ -105,8 +104,7 @@ void Load600(qint16 index1)
     }
     dao::Recordset numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
     const bool has = records::HasRecord(row);
-    for (SetSheetRow = 1; SetSheetRow <= entries; ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = 1; r <= entries; ++r) {
         Set(*g, r, 0, QString::number(r));
         if (!has) {
             Set(*g, r, 1, QString());
@@ -139,8 +137,8 @@ void Save600(qint16 index1)
     const bool adding = rs.EditMode() == 2;
     if (adding && TwoEntries())
         SaveStep([&] { rs.SetValue(QStringLiteral("group3"), index1); });
-    for (SaveSheetRow = 1; SaveSheetRow <= 6; ++SaveSheetRow) {
-        const int r = SaveSheetRow;
+    for (int r = 1; r <= 6; ++r) {
+        const SavingRow saving(r);
         if (r >= g->Rows()) {
             if (adding)
                 SetField(rs, r - 1, QVariant(qint16(32767)));
@@ -163,8 +161,7 @@ void Load604(qint16 index1)
     dao::Recordset zones = OpenSheetRows(QStringLiteral("SELECT * FROM 604 WHERE tenant_no = %1").arg(index1));
     dao::Recordset numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
     LoadStep([&] { g->Clear(1); });
-    for (SetSheetCol = qint16(g->FixedCols()); SetSheetCol < g->Cols(); ++SetSheetCol) {
-        const int c = SetSheetCol;
+    for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         if (SmallModel())
             Set(*g, 1, c, c == g->Cols() - 1 ? QStringLiteral("*") : QString::number(c));
         else
@@ -184,7 +181,7 @@ void Save604(qint16 index1)
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 604 WHERE tenant_no = %1").arg(index1));
     if (!rs.IsOpen())
         return;
-    // One zone per column; SaveSheetRow stays unset, so that no message names a row.
+    // One zone per column; no SavingRow, so that no message names a row.
     for (int c = g->FixedCols(); c < g->Cols(); ++c)
         SaveZone(rs, *g, c, c - 1, index1, 99, 604);
     SaveStep([&] { rs.Close(); });
@@ -201,8 +198,7 @@ void Load605(qint16 index1)
     dao::Recordset numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
     LoadStep([&] { g->Clear(1); });
     const bool any = records::HasRecord(zones);
-    for (SetSheetCol = 1; SetSheetCol <= 4 && SetSheetCol < g->Cols(); ++SetSheetCol) {
-        const int c = SetSheetCol;
+    for (int c = 1; c <= 4 && c < g->Cols(); ++c) {
         const bool found = any && FindZone(zones, c + 4);
         ShowZoneMembers(*g, c, 2, found ? &zones : nullptr, numbering, index1, 9);
     }
@@ -222,7 +218,7 @@ void Save605(qint16 index1)
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 605 WHERE tenant_no = %1").arg(index1));
     if (!rs.IsOpen())
         return;
-    // One zone per column; SaveSheetRow stays unset, so that no message names a row.
+    // One zone per column; no SavingRow, so that no message names a row.
     for (int c = 1; c <= 4 && c < g->Cols(); ++c) {
         const int zone = int(runtime::Val(g->TextMatrix(1, c)));
         SaveZone(rs, *g, c, zone, index1, 8, 605);

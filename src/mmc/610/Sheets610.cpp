@@ -55,8 +55,8 @@ void SaveByPort(qint16 mmc, const std::function<std::optional<QVariant>(grid::Fl
     dao::Recordset table = OpenSheetRows(QStringLiteral("SELECT * FROM %1").arg(mmc));
     if (!table.IsOpen())
         return;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const SavingRow saving(r);
         const qint32 port = qint32(runtime::Val(g->TextMatrix(r, 0)));
         const std::optional<QVariant> v = value(*g, r);
         if (!v)
@@ -93,8 +93,7 @@ void Load610(qint16 index1)
     if (!g)
         return;
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 610 WHERE tenant_no =%1").arg(index1));
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] { g->SetTextMatrix(r, 0, QString::number(r)); });
         bool found = false;
         ReadStep([&] { // a search that cannot be made is no entry without a record: counted
@@ -105,10 +104,8 @@ void Load610(qint16 index1)
             }
         });
         if (!found) {
-            for (SetSheetCol = qint16(g->FixedCols()); SetSheetCol < g->Cols(); ++SetSheetCol) {
-                const int c = SetSheetCol;
+            for (int c = g->FixedCols(); c < g->Cols(); ++c)
                 LoadStep([&] { g->SetTextMatrix(r, c, QString()); });
-            }
             continue;
         }
         const QVariant text = FieldOf(rs, 2), number = FieldOf(rs, 3);
@@ -126,8 +123,8 @@ void Save610(qint16 index1)
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 610 WHERE tenant_no = %1").arg(index1));
     if (!rs.IsOpen())
         return;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const SavingRow saving(r);
         const qint32 entry = r - 1;
         // An entry without a record that still shows nothing stays without one: only what the user
         // typed adds a record.
@@ -149,20 +146,20 @@ void Save610(qint16 index1)
 
 // ---------------------------------------------------------------- 611 and 612
 
-void Load611(qint16 mmc, qint16 index1)
+void Load611(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
-    portsheet::LoadSheetRows(mmc, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(mmc, index1, [&items](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
-            g.SetTextMatrix(row, 2, GetItemText(SetSheetItemRs, 0));
+            g.SetTextMatrix(row, 2, GetItemText(items, 0));
             return;
         }
-        portsheet::ShowCoded(g, row, 2, SetSheetItemRs, record->Value(1), 0);
+        portsheet::ShowCoded(g, row, 2, items, record->Value(1), 0);
     });
 }
 
-void Save611(qint16 mmc)
+void Save611(qint16 mmc, dao::Recordset &items)
 {
-    SaveByPort(mmc, [&](grid::FlexGrid &g, int r) { return CodeValue(SaveSheetItemRs, g, r, 2, 0, 0, RowWhere(mmc, g, r)); });
+    SaveByPort(mmc, [&](grid::FlexGrid &g, int r) { return CodeValue(items, g, r, 2, 0, 0, RowWhere(mmc, g, r)); });
 }
 
 // ---------------------------------------------------------------- 614
@@ -254,7 +251,7 @@ void ForEachBlock615(dao::Recordset &rs, F &&each)
 
 } // namespace
 
-void Load615()
+void Load615(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -267,23 +264,20 @@ void Load615()
         g->SetCellAlignment(grid::AlignLeftCenter);
     });
     QString member = GetLangTextOr(TextMember, QStringLiteral("Member"));
-    for (SetSheetRow = FirstMemberRow; SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = FirstMemberRow; r < g->Rows(); ++r)
         LoadStep([&] { g->SetTextMatrix(r, 0, member + QString::number(r - 1)); });
-    }
-    for (SetSheetRow = qint16(g->FixedCols()); SetSheetRow < g->Cols(); ++SetSheetRow) {
-        const int c = SetSheetRow;
+    for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         const int group = c - 1;
         if (!FindBlock(blocks, group, 0)) {
             // A group without its first block shows code 0 and no members; what other blocks it may
             // have stays stored while the column is left as it is.
-            LoadStep([&] { ShowStored(*g, 1, c, GetItemText(SetSheetItemRs, 0), QVariant(qint16(0))); });
+            LoadStep([&] { ShowStored(*g, 1, c, GetItemText(items, 0), QVariant(qint16(0))); });
             for (int r = FirstMemberRow; r < g->Rows(); ++r)
                 LoadStep([&] { ShowStored(*g, r, c, QString(), QVariant(qint16(32767))); });
             continue;
         }
         const QVariant code = FieldOf(blocks, 2);
-        LoadStep([&] { portsheet::ShowCoded(*g, 1, c, SetSheetItemRs, code, 0); });
+        LoadStep([&] { portsheet::ShowCoded(*g, 1, c, items, code, 0); });
         for (int s = 0; s <= 7; ++s) {
             const bool found = s == 0 || FindBlock(blocks, group, s);
             const int count = s == 7 ? 16 : 32;
@@ -306,7 +300,7 @@ void Load615()
     LoadStep([&] { numbering.Close(); });
 }
 
-void Save615()
+void Save615(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -315,7 +309,7 @@ void Save615()
     if (!rs.IsOpen())
         return;
     const int lastRow = std::min(g->Rows() - 1, FirstMemberRow + MemberRows - 1);
-    // One group per column; SaveSheetRow stays unset, so that no message names a row.
+    // One group per column; no SavingRow, so that no message names a row.
     for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         const int group = c - 1;
         const QString where = tenantcells::Where(615, GetLangTextOr(TextGroupWhere, "group %1").arg(group + 1));
@@ -323,7 +317,7 @@ void Save615()
         for (int r = FirstMemberRow; r <= lastRow; ++r)
             cells.append(Cell(r, c));
         const Members members = PackMembers(*g, cells, 0, MemberRows, where);
-        const std::optional<QVariant> code = CodeValue(SaveSheetItemRs, *g, 1, c, 0, 0, where);
+        const std::optional<QVariant> code = CodeValue(items, *g, 1, c, 0, 0, where);
         if (members.refused || !code)
             continue;
         if (members.unchanged && KeepsStoredValue(*g, 1, c))
@@ -336,7 +330,7 @@ void Save615()
             Refuse(TextModeWithoutMembers,
                    "%1: \"%2\" is stored only for a group with members. Enter a member in %3, or choose \"%4\".",
                    {where + QStringLiteral(", ") + mode, runtime::Trim(g->TextMatrix(1, c)),
-                    runtime::Trim(g->TextMatrix(FirstMemberRow, 0)), GetItemText(SaveSheetItemRs, 0)});
+                    runtime::Trim(g->TextMatrix(FirstMemberRow, 0)), GetItemText(items, 0)});
             continue;
         }
         if (members.unchanged) {
@@ -354,16 +348,15 @@ void Save615()
         }
         const int count = members.ports.size();
         const int blocks = count == 0 ? 0 : BlockOf(count) + 1;
-        for (SaveSheetIndex = 0; SaveSheetIndex < blocks; ++SaveSheetIndex) {
-            const int s = SaveSheetIndex;
+        for (int s = 0; s < blocks; ++s) {
             if (!writes::EditOrAdd(rs, QStringLiteral("group_no = %1 and seq_no = %2").arg(group).arg(s), {{0, group}, {1, s}},
                                    writes::AddMissing)) // every block the changed members reach
                 continue;
             SetField(rs, 2, code);
             SetField(rs, 3, qint16(count));
             const int inBlock = s == 7 ? 16 : 32;
-            for (SaveSheetIndex2 = 0; SaveSheetIndex2 < inBlock; ++SaveSheetIndex2) {
-                const int m = 32 * s + SaveSheetIndex2 + 1;
+            for (int k = 0; k < inBlock; ++k) {
+                const int m = 32 * s + k + 1;
                 SetField(rs, FieldOf(m), m <= count ? members.ports[m - 1] : QVariant(qint16(32767)));
             }
             writes::Store(rs);
