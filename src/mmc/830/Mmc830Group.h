@@ -71,8 +71,8 @@ QList<ShownRow> ShownRowsOf(qint16 mmc, dao::Recordset &items, dao::Recordset &d
 // ---- steps the sheets share
 
 // The context of a sheet's cells on the active sheet window: its grid and the item and default rows of
-// the MMC (SetSheetItemRs / SetSheetDefaultRs while loading, SaveSheetItemRs / SaveSheetDefaultRs
-// while saving). Nothing without an open sheet window.
+// the MMC, which the loader or saver is handed (`call`: SheetArgs::items, ::defaults; the context reads
+// them while `call` lives). Nothing without an open sheet window.
 struct SheetContext {
     grid::FlexGrid *grid = nullptr;
     dao::Recordset *items = nullptr;
@@ -84,8 +84,7 @@ struct SheetContext {
         return CellContext{*grid, *items, *defaults, tenantIndex, captionsInRows};
     }
 };
-SheetContext LoadContextOf(const SheetArgs &call);
-SheetContext SaveContextOf(const SheetArgs &call);
+SheetContext ContextOf(const SheetArgs &call);
 
 // Finds the first record matching `criteria`; false when none (or the recordset is closed).
 bool FindRecord(dao::Recordset &rs, const QString &criteria);
