@@ -44,8 +44,9 @@ namespace mmc830 {
 // The row rules of the 8351 sheet (RowRules8351.cpp).
 SheetRowRules RowRules830();
 
-// The sheets of the files (see above); a loader and a saver receive the MMC number and the two
-// selector indexes (index1 the tenant, index2 the group selector's position).
+// The sheets of the files (see above); a loader and a saver receive the MMC number, the two
+// selector indexes (index1 the tenant, index2 the group selector's position) and the MMC's item texts
+// and default rows (ContextOf).
 QList<GroupSheet> Sheets830(); // 830, 8301, 831, 8311, 832, 8321, 833, 836
 QList<GroupSheet> Sheets834(); // 834, 8341, 835, 8351, 8361, 837, 8370 to 8375, 838, 839
 

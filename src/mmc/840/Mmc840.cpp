@@ -13,7 +13,6 @@
 
 #include "mmc/common/PortSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "shell/common/Globals.h"
 
 namespace mmc840 {
 

@@ -26,7 +26,6 @@
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/FieldCells.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/NotSet.h"
 #include "shell/common/LangText.h"

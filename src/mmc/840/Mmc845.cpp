@@ -24,7 +24,6 @@
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/WriteStyles.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
 namespace mmc840 {

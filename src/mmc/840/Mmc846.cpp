@@ -12,7 +12,6 @@
 
 #include "mmc/common/PortSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
 namespace mmc840 {

@@ -22,7 +22,6 @@
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/window/SheetWindow.h"
-#include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/NotSet.h"
 #include "shell/common/LangText.h"
