@@ -8,15 +8,15 @@ void RegisterMmc200Group()
 {
     using namespace mmc200;
     using A = const SheetArgs &;
-    const SheetArgsProc loadPortSheet = [](A a) { LoadPortSheet(a.mmc, a.index1); };
-    const SheetArgsProc savePortSheet = [](A a) { SavePortSheet(a.mmc, a.index1); };
+    const SheetArgsProc loadPortSheet = [](A a) { LoadPortSheet(a.mmc, a.index1, a.items); };
+    const SheetArgsProc savePortSheet = [](A a) { SavePortSheet(a.mmc, a.index1, a.items); };
     RegisterSheetTable(
         200,
         {
             {{201}, [](A a) { Load201(a.index1); }, [](A a) { Save201(a.index1); }, {.buttonsOff = PrintOff}},
-            {{202, 2021}, [](A a) { Load202(a.mmc, a.index1); }, [](A a) { Save202(a.mmc, a.index1); }},
+            {{202, 2021}, [](A a) { Load202(a.mmc, a.index1, a.defaults); }, [](A a) { Save202(a.mmc, a.index1); }},
             {{203}, [](A a) { Load203(a.index1); }, [](A a) { Save203(a.index1); }},
-            {{206}, [](A a) { Load206(a.index1); }, [](A a) { Save206(a.index1); }},
+            {{206}, [](A a) { Load206(a.index1, a.items); }, [](A a) { Save206(a.index1, a.items); }},
             {{204, 205}, loadPortSheet, savePortSheet, {.sortKeyColumn = 1}},
             {{207, 208, 209}, loadPortSheet, savePortSheet, {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1}},
         });

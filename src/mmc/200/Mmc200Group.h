@@ -26,17 +26,18 @@ void RegisterCellRules();
 namespace mmc200 {
 void Load201(qint16 index1);
 void Save201(qint16 index1);
-void Load202(qint16 mmc, qint16 index1); // 202 and 2021
+// `items` and `defaults`: the MMC's item texts and default rows (SheetArgs::items, ::defaults).
+void Load202(qint16 mmc, qint16 index1, dao::Recordset &defaults); // 202 and 2021
 // Whether the 202 / 2021 sheet hides the row of setting `row` (1 to 7) on the open system. The print
 // file leaves out what it hides.
 bool Hides202Row(qint16 mmc, int row);
 void Save202(qint16 mmc, qint16 index1);
 void Load203(qint16 index1);
 void Save203(qint16 index1);
-void Load206(qint16 index1);
-void Save206(qint16 index1);
-void LoadPortSheet(qint16 mmc, qint16 index1); // 204, 205, 207, 208, 209
-void SavePortSheet(qint16 mmc, qint16 index1);
+void Load206(qint16 index1, dao::Recordset &items);
+void Save206(qint16 index1, dao::Recordset &items);
+void LoadPortSheet(qint16 mmc, qint16 index1, dao::Recordset &items); // 204, 205, 207, 208, 209
+void SavePortSheet(qint16 mmc, qint16 index1, dao::Recordset &items);
 // What the port sheet of 204, 207, 208 or 209 shows of its stored code (`items` the MMC's item texts).
 QString PortSheetCode(dao::Recordset &items, qint16 mmc, const QVariant &stored);
 } // namespace mmc200

@@ -19,7 +19,6 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
@@ -56,7 +55,7 @@ QString PortSheetCode(dao::Recordset &items, qint16 mmc, const QVariant &stored)
     return CodeShown(items, stored, 0);
 }
 
-void LoadPortSheet(qint16 mmc, qint16 index1)
+void LoadPortSheet(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
     portsheet::LoadSheetRows(mmc, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (HasPort(mmc)) {
@@ -71,13 +70,13 @@ void LoadPortSheet(qint16 mmc, qint16 index1)
             return; // a port without a record: both cells stay empty
         const QVariant stored = record ? record->Value(CodeField(mmc)) : QVariant();
         if (record)
-            ShowStored(g, row, CodeColumn(mmc), PortSheetCode(SetSheetItemRs, mmc, stored), stored);
+            ShowStored(g, row, CodeColumn(mmc), PortSheetCode(items, mmc, stored), stored);
         else
-            g.SetTextMatrix(row, CodeColumn(mmc), PortSheetCode(SetSheetItemRs, mmc, stored));
+            g.SetTextMatrix(row, CodeColumn(mmc), PortSheetCode(items, mmc, stored));
     });
 }
 
-void SavePortSheet(qint16 mmc, qint16 index1)
+void SavePortSheet(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
     portsheet::SaveSheetRows(
         mmc,
@@ -93,12 +92,11 @@ void SavePortSheet(qint16 mmc, qint16 index1)
             SaveCell(record, field, g, row, CodeColumn(mmc), [&] {
                 const QString cell = g.TextMatrix(row, CodeColumn(mmc));
                 const QString text = runtime::Trim(cell);
-                if (mmc == 209 && text == runtime::Trim(GetLangText(TextNoCode)) &&
-                    !portsheet::IsItemText(SaveSheetItemRs, text)) {
+                if (mmc == 209 && text == runtime::Trim(GetLangText(TextNoCode)) && !portsheet::IsItemText(items, text)) {
                     records::SetField(record, field, 255);
                     return;
                 }
-                records::SetField(record, field, CodeToStore(SaveSheetItemRs, cell, 0, RowWhere(mmc, g, row)));
+                records::SetField(record, field, CodeToStore(items, cell, 0, RowWhere(mmc, g, row)));
             });
         },
         {.blankAfterEquals = mmc == 209});

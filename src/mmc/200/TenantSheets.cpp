@@ -129,7 +129,7 @@ bool Hides202Row(qint16 mmc, int row)
     return (row == 5 && country) || (row == 3 && Between(SystemModel, 17, 29));
 }
 
-void Load202(qint16 mmc, qint16 index1)
+void Load202(qint16 mmc, qint16 index1, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -143,14 +143,13 @@ void Load202(qint16 mmc, qint16 index1)
     });
     const int lastRow = mmc == 2021 ? 7 : g->Rows() - 1;
     const bool has = records::HasRecord(rs);
-    for (SetSheetRow = 1; SetSheetRow <= lastRow; ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = 1; r <= lastRow; ++r) {
         // A stored setting shows as stored ("" for Null or blanks); a tenant without a record the defaults.
         LoadStep([&] {
             if (has)
                 portsheet::ShowText(*g, r, 1, rs.Value(r), false);
             else
-                g->SetTextMatrix(r, 1, GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 1, 0));
+                g->SetTextMatrix(r, 1, GetDefaultText(defaults, qint16(r), 1, 1, 0));
         });
     }
 
@@ -171,8 +170,8 @@ void Save202(qint16 mmc, qint16 index1)
     writes::UpdateInPlace(
         mmc, TenantRecord(index1), {0}, {index1},
         [&](dao::Recordset &rs, bool) {
-            for (SaveSheetRow = 1; SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-                const int r = SaveSheetRow;
+            for (int r = 1; r < g->Rows(); ++r) {
+                const SavingRow saving(r);
                 if (r >= rs.FieldCount())
                     break;
                 SaveCell(rs, r, *g, r, 1, [&] {
@@ -223,7 +222,7 @@ void Save203(qint16 index1)
 
 // ---------------------------------------------------------------- 206
 
-void Load206(qint16 index1)
+void Load206(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -232,14 +231,14 @@ void Load206(qint16 index1)
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
         if (records::HasRecord(rs))
-            ShowStored(*g, 1, 0, CodeShown(SetSheetItemRs, rs.Value(1), 0), rs.Value(1));
+            ShowStored(*g, 1, 0, CodeShown(items, rs.Value(1), 0), rs.Value(1));
         else
-            g->SetTextMatrix(1, 0, CodeShown(SetSheetItemRs, QVariant(), 0));
+            g->SetTextMatrix(1, 0, CodeShown(items, QVariant(), 0));
     });
     LoadStep([&] { rs.Close(); });
 }
 
-void Save206(qint16 index1)
+void Save206(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -247,8 +246,7 @@ void Save206(qint16 index1)
     writes::UpdateInPlace(
         206, TenantRecord(index1), {0}, {index1},
         [&](dao::Recordset &rs, bool) {
-            SaveCell(rs, 1, *g, 1, 0,
-                     [&] { records::SetField(rs, 1, CodeToStore(SaveSheetItemRs, g->TextMatrix(1, 0), 0, Where(206))); });
+            SaveCell(rs, 1, *g, 1, 0, [&] { records::SetField(rs, 1, CodeToStore(items, g->TextMatrix(1, 0), 0, Where(206))); });
         },
         RowChangedSinceLoad(1));
 }

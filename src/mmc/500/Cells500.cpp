@@ -50,10 +50,8 @@ QString ColumnCaption(const grid::FlexGrid &g, int col)
 
 void FailRow(int row, const QString &problem)
 {
-    const qint16 before = SaveSheetRow;
-    SaveSheetRow = qint16(row);
+    const SavingRow saving(row);
     SaveFailure(problem);
-    SaveSheetRow = before;
 }
 
 std::optional<int> CellNumber(const grid::FlexGrid &g, int row, int col, int low, int high)
@@ -85,11 +83,11 @@ void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, 
     });
 }
 
-void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, qint16 mmc,
+void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, dao::Recordset &items, qint16 mmc,
                   const QVariant &blankCode)
 {
     SaveCell(record, field, g, row, col, [&] {
-        if (const std::optional<QVariant> code = tenantcells::CodeToStore(SaveSheetItemRs, g.TextMatrix(row, col), blankCode,
+        if (const std::optional<QVariant> code = tenantcells::CodeToStore(items, g.TextMatrix(row, col), blankCode,
                                                                           tenantcells::Where(mmc, ColumnCaption(g, col))))
             records::SetField(record, field, *code);
     });

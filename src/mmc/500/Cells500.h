@@ -43,8 +43,9 @@ void SaveNumberCell(dao::Recordset &record, int field, const grid::FlexGrid &g, 
                     const QVariant &blankValue, int offset = 0);
 
 // Writes coded field `field` from cell (row, col): an unchanged cell keeps its stored value; an empty
-// one stores `blankCode`, an item text of the MMC its code; any other text is refused.
-void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, qint16 mmc,
+// one stores `blankCode`, an item text of the MMC (of `items`, its item rows) its code; any other text
+// is refused.
+void SaveCodeCell(dao::Recordset &record, int field, const grid::FlexGrid &g, int row, int col, dao::Recordset &items, qint16 mmc,
                   const QVariant &blankCode);
 
 // Field 5 of the item_info row of `mmc` with this id that applies to the file (the first, or the

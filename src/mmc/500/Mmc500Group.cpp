@@ -7,12 +7,12 @@ void RegisterMmc500Group()
 {
     using namespace mmc500;
     using A = const SheetArgs &;
-    const SheetArgsProc loadPortValues = [](A a) { LoadPortValues(a.mmc, a.index1); };
-    const SheetArgsProc savePortValues = [](A a) { SavePortValues(a.mmc, a.index1); };
+    const SheetArgsProc loadPortValues = [](A a) { LoadPortValues(a.mmc, a.index1, a.defaults); };
+    const SheetArgsProc savePortValues = [](A a) { SavePortValues(a.mmc, a.index1, a.defaults); };
     RegisterSheetTable(
         500,
         {
-            {{500}, [](A a) { Load500(a.index1); }, [](A a) { Save500(a.index1); }},
+            {{500}, [](A a) { Load500(a.index1, a.defaults); }, [](A a) { Save500(a.index1); }},
             {{501},
              [](A a) { Load501(a.index1); },
              [](A a) { Save501(a.index1); },
@@ -25,15 +25,15 @@ void RegisterMmc500Group()
              loadPortValues,
              savePortValues,
              {.sortKeyColumn = 1, .captions = SheetCaptions::TwoPerColumn, .findButton = true, .findIn = FindIn::Column1}},
-            {{504}, [](A) { Load504(); }, [](A) { Save504(); }},
-            {{505}, [](A) { Load505(); }, [](A) { Save505(); }},
-            {{506}, [](A) { Load506(); }, [](A) { Save506(); }, {.sortKeyColumn = 1, .groupList = true}},
+            {{504}, [](A a) { Load504(a.items); }, [](A a) { Save504(a.items); }},
+            {{505}, [](A a) { Load505(a.items); }, [](A a) { Save505(a.items); }},
+            {{506}, [](A a) { Load506(a.items); }, [](A a) { Save506(a.items); }, {.sortKeyColumn = 1, .groupList = true}},
             {{507}, [](A a) { Load507(a.index1); }, [](A a) { Save507(a.index1); }},
             {{508}, [](A a) { Load508(a.index1); }, [](A a) { Save508(a.index1); }},
         });
     RegisterSheetTable(510, {
                                 {{510}, [](A) { Load510(); }, [](A) { Save510(); }, {.sortKeyColumn = 1, .groupList = true}},
-                                {{511}, [](A) { Load511(); }, [](A) { Save511(); }},
+                                {{511}, [](A a) { Load511(a.items); }, [](A a) { Save511(a.items); }},
                                 {{512}, [](A a) { Load512(a.index1); }, [](A a) { Save512(a.index1); }, {.groupList = true}},
                                 {{513}, [](A a) { Load513(a.index1); }, [](A a) { Save513(a.index1); }},
                                 {{514}, [](A a) { Load514(a.index1); }, [](A a) { Save514(a.index1); }},

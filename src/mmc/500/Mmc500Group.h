@@ -25,7 +25,8 @@ void RegisterCellRules();
 } // namespace mmc500
 
 namespace mmc500 {
-void Load500(qint16 index1);
+// `defaults`: the MMC's default rows (as `items` below its item texts), which the dispatcher opens.
+void Load500(qint16 index1, dao::Recordset &defaults);
 // The entries of a 500 record as its sheet lists them: the numbers of fields 1 to `fields` that are
 // set, in field order, without the gaps (row 1 shows the first of them).
 QStringList ListedEntries500(dao::Recordset &rs, int fields);
@@ -35,22 +36,22 @@ QStringList DefaultEntries500(dao::Recordset &defaults, int fields);
 void Save500(qint16 index1);
 void Load501(qint16 index1);
 void Save501(qint16 index1);
-void LoadPortValues(qint16 mmc, qint16 index1); // 502, 503
-void SavePortValues(qint16 mmc, qint16 index1);
-void Load504();
+void LoadPortValues(qint16 mmc, qint16 index1, dao::Recordset &defaults); // 502, 503
+void SavePortValues(qint16 mmc, qint16 index1, dao::Recordset &defaults);
+void Load504(dao::Recordset &items);
 // What the 504 sheet shows for its number not set.
 inline const QString Default504 = QStringLiteral("33");
-void Save504();
-void Load505();
+void Save504(dao::Recordset &items);
+void Load505(dao::Recordset &items);
 // What the 505 sheet shows without a record: the computer's clock now, a cell each (year, month,
 // day, the day of the week as its item text of `items`, hour, minute).
 QStringList ClockShown505(dao::Recordset &items);
-void Save505();
-void Load506();
+void Save505(dao::Recordset &items);
+void Load506(dao::Recordset &items);
 // What a row of the 506 sheet shows of a tone: the kind's item text (of `items`) and the four values,
 // from its record (current in `record`), or its defaults when it has none.
 QStringList ToneShown506(dao::Recordset &items, dao::Recordset *record, int tone);
-void Save506();
+void Save506(dao::Recordset &items);
 void Load507(qint16 index1);
 void Save507(qint16 index1);
 void Load508(qint16 index1);
@@ -63,10 +64,10 @@ void Load510();
 // `record`), or its defaults when it has none.
 QStringList RingShown510(dao::Recordset *record, int ring);
 void Save510();
-void Load511();
+void Load511(dao::Recordset &items);
 // What the 511 sheet shows for its interval and length not set.
 inline const QString Default511 = QStringLiteral("10");
-void Save511();
+void Save511(dao::Recordset &items);
 void Load512(qint16 index1);
 // The holiday plan the 512 sheet shows of a stored setting (Null for a tenant without its row): the
 // plan's number from 1, or the first plan when it is not set.

@@ -81,7 +81,7 @@ QStringList DefaultEntries500(dao::Recordset &defaults, int fields)
     return entries;
 }
 
-void Load500(qint16 index1)
+void Load500(qint16 index1, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -94,16 +94,14 @@ void Load500(qint16 index1)
     int next = g->FixedRows();
     // The set entries come first, in field order; the layout's other rows stay, empty, for new ones.
     if (!has) {
-        for (const QString &text : DefaultEntries500(SetSheetDefaultRs, rows - 1))
+        for (const QString &text : DefaultEntries500(defaults, rows - 1))
             LoadStep([&] { g->SetTextMatrix(next++, 1, text); });
     }
-    for (SetSheetRow = 1; has && SetSheetRow < rows; ++SetSheetRow) {
-        const int field = SetSheetRow;
+    for (int field = 1; has && field < rows; ++field) {
         const QVariant value = FieldOf(rs, field);
         if (IsListed500(value))
             ShowNumber(*g, next++, 1, value, 255);
     }
-    SetSheetIndex2 = qint16(next);
     LoadStep([&] { rs.Close(); });
 }
 
@@ -120,8 +118,8 @@ void Save500(qint16 index1)
                 return; // nothing changed: the record stays as stored, gaps included
             // The filled cells in row order into fields 1, 2, ...; the fields after them are cleared.
             int field = 1;
-            for (SaveSheetRow = qint16(first); SaveSheetRow <= last; ++SaveSheetRow) {
-                const int row = SaveSheetRow;
+            for (int row = first; row <= last; ++row) {
+                const SavingRow saving(row);
                 if (Blank(g->TextMatrix(row, 1)))
                     continue;
                 if (const std::optional<QVariant> kept = StoredValue(*g, row, 1))
@@ -145,8 +143,7 @@ void Load501(qint16 index1)
         return;
     dao::Recordset rs = OpenSheetRows(501, TenantWhere(index1));
     const int rows = g->Rows();
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
-        const int row = SetSheetRow;
+    for (int row = g->FixedRows(); row < rows; ++row) {
         const int timer = int(runtime::Val(g->TextMatrix(row, 0)));
         // The default of this timer alone: a timer without an applicable reference row has none.
         const QString fallback = ItemData(501, timer, true);
@@ -173,7 +170,8 @@ void Save501(qint16 index1)
             return QVariantList{index1, qint64(runtime::Val(g->TextMatrix(first + i, 0)))};
         },
         [&](dao::Recordset &rs, int i, bool added) {
-            const int row = SaveSheetRow = qint16(first + i);
+            const int row = first + i;
+            const SavingRow saving(row);
             SaveNumberCell(rs, 2, *g, row, 2, 0, 32766, 1);
             if (added)
                 records::SetField(rs, 3, 255);
@@ -246,7 +244,7 @@ QString PortDefault(dao::Recordset &defaults, qint16 mmc, int col, const QString
     return GetDefaultText(defaults, qint16(col), 1, 1, 0);
 }
 
-void LoadPortValues(qint16 mmc, qint16 index1)
+void LoadPortValues(qint16 mmc, qint16 index1, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -257,11 +255,10 @@ void LoadPortValues(qint16 mmc, qint16 index1)
     const int cols = g->Cols();
     portsheet::LoadPortRows(*g, rs, [&](dao::Recordset *record, int row) {
         const QString port = g->TextMatrix(row, 0);
-        for (SetSheetCol = 2; SetSheetCol < cols; ++SetSheetCol) {
-            const int col = SetSheetCol;
+        for (int col = 2; col < cols; ++col) {
             const int field = FieldOfColumn(mmc, col);
             const bool plain = mmc == 503 && IsSmallModel() && (col == 13 || col == 14);
-            const QString fallback = PortDefault(SetSheetDefaultRs, mmc, col, port, !plain);
+            const QString fallback = PortDefault(defaults, mmc, col, port, !plain);
             if (!record)
                 LoadStep([&] { g->SetTextMatrix(row, col, fallback); });
             else
@@ -276,7 +273,7 @@ void LoadPortValues(qint16 mmc, qint16 index1)
     LoadStep([&] { rs.Close(); });
 }
 
-void SavePortValues(qint16 mmc, qint16 index1)
+void SavePortValues(qint16 mmc, qint16 index1, dao::Recordset &defaults)
 {
     Q_UNUSED(index1);
     grid::FlexGrid *g = Grid();
@@ -287,16 +284,16 @@ void SavePortValues(qint16 mmc, qint16 index1)
     writes::UpdateOrAdd(
         mmc, {0}, g->Rows() - first, [&](int i) { return QVariantList{qint64(runtime::Val(g->TextMatrix(first + i, 0)))}; },
         [&](dao::Recordset &rs, int i, bool) {
-            const int row = SaveSheetRow = qint16(first + i);
+            const int row = first + i;
+            const SavingRow saving(row);
             const QString port = g->TextMatrix(row, 0);
-            for (SaveSheetIndex = 2; SaveSheetIndex < cols; ++SaveSheetIndex) {
-                const int col = SaveSheetIndex;
+            for (int col = 2; col < cols; ++col) {
                 // Column 12 of 503 on models 17 and 18 is hidden; column 13 shows and writes its field.
                 if (mmc == 503 && IsSmallModel() && col == 12)
                     continue;
                 const bool plain = mmc == 503 && IsSmallModel() && (col == 13 || col == 14);
                 // An emptied cell saves the default the load shows for it, 255 where there is none.
-                const QString fallback = PortDefault(SaveSheetDefaultRs, mmc, col, port, !plain);
+                const QString fallback = PortDefault(defaults, mmc, col, port, !plain);
                 const QVariant blank = fallback.isEmpty() ? QVariant(255) : QVariant(qint64(runtime::Val(fallback)));
                 SaveNumberCell(rs, FieldOfColumn(mmc, col), *g, row, col, 0, 254, blank);
             }
@@ -306,7 +303,7 @@ void SavePortValues(qint16 mmc, qint16 index1)
 
 // ---------------------------------------------------------------- 504
 
-void Load504()
+void Load504(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -316,16 +313,16 @@ void Load504()
     // stored never depends on the language.
     if (!HasRecord(rs)) {
         LoadStep([&] { g->SetTextMatrix(1, 0, Default504); });
-        LoadStep([&] { g->SetTextMatrix(1, 1, GetItemText(SetSheetItemRs, 0)); });
+        LoadStep([&] { g->SetTextMatrix(1, 1, GetItemText(items, 0)); });
     } else {
         ShowNumber(*g, 1, 0, FieldOf(rs, 0), 255, Default504);
         const QVariant code = FieldOf(rs, 1);
-        LoadStep([&] { ShowStored(*g, 1, 1, CodeShown(SetSheetItemRs, code, 0), code); });
+        LoadStep([&] { ShowStored(*g, 1, 1, CodeShown(items, code, 0), code); });
     }
     LoadStep([&] { rs.Close(); });
 }
 
-void Save504()
+void Save504(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -333,9 +330,9 @@ void Save504()
     writes::Rewrite(
         504, QString(), {}, 1, [](int) { return QVariantList(); },
         [&](dao::Recordset &rs, int, bool) {
-            SaveSheetRow = 1;
+            const SavingRow saving(1);
             SaveNumberCell(rs, 0, *g, 1, 0, 0, 254, 33);
-            SaveCodeCell(rs, 1, *g, 1, 1, 504, 0);
+            SaveCodeCell(rs, 1, *g, 1, 1, items, 504, 0);
         },
         writes::KeepUnmatched, writes::ChangedRowsFrom(1)); // a second record stays as it is
 }
@@ -392,7 +389,7 @@ QStringList ClockShown505(dao::Recordset &items)
             now.toString(QStringLiteral("HH")),   now.toString(QStringLiteral("mm"))};
 }
 
-void Load505()
+void Load505(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -400,16 +397,15 @@ void Load505()
     dao::Recordset rs = OpenSheetRows(505);
     LoadStep([&] { g->Clear(1); });
     if (!HasRecord(rs)) {
-        const QStringList shown = ClockShown505(SetSheetItemRs);
+        const QStringList shown = ClockShown505(items);
         for (int c = 0; c < shown.size(); ++c)
             LoadStep([&] { g->SetTextMatrix(1, c, shown[c]); });
     } else {
         const int cols = g->Cols();
-        for (SetSheetRow = 0; SetSheetRow < cols; ++SetSheetRow) {
-            const int col = SetSheetRow;
+        for (int col = 0; col < cols; ++col) {
             const QVariant value = FieldOf(rs, col);
             if (col == 3)
-                LoadStep([&] { ShowStored(*g, 1, 3, CodeShown(SetSheetItemRs, value, -1), value); });
+                LoadStep([&] { ShowStored(*g, 1, 3, CodeShown(items, value, -1), value); });
             else
                 ShowNumber(*g, 1, col, value, 255, QString(), col == 0 ? 2000 : 0);
         }
@@ -417,7 +413,7 @@ void Load505()
     LoadStep([&] { rs.Close(); });
 }
 
-void Save505()
+void Save505(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -426,12 +422,12 @@ void Save505()
     writes::Rewrite(
         505, QString(), {}, 1, [](int) { return QVariantList(); },
         [&](dao::Recordset &rs, int, bool) {
-            SaveSheetRow = 1;
+            const SavingRow saving(1);
             for (int col = 0; col < cols; ++col) {
                 // An emptied cell takes the clock's value, read when it is saved.
                 const std::optional<int> now = ClockValue(col);
                 if (col == 3) {
-                    SaveCodeCell(rs, 3, *g, 1, 3, 505, now ? QVariant(*now) : QVariant());
+                    SaveCodeCell(rs, 3, *g, 1, 3, items, 505, now ? QVariant(*now) : QVariant());
                     continue;
                 }
                 const Range range = Range505(col);
@@ -487,32 +483,30 @@ QStringList ToneShown506(dao::Recordset &items, dao::Recordset *record, int tone
     return shown;
 }
 
-void Load506()
+void Load506(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
         return;
     dao::Recordset rs = OpenSheetRows(506);
     const int rows = g->Rows();
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
-        const int row = SetSheetRow;
+    for (int row = g->FixedRows(); row < rows; ++row) {
         const int tone = int(runtime::Val(g->TextMatrix(row, 0)));
         const bool found = FindRecord(rs, QStringLiteral("tone_no=") + QString::number(tone));
-        const QStringList shown = ToneShown506(SetSheetItemRs, found ? &rs : nullptr, tone);
+        const QStringList shown = ToneShown506(items, found ? &rs : nullptr, tone);
         if (!found) {
             for (int k = 0; k < 5; ++k)
                 LoadStep([&] { g->SetTextMatrix(row, 2 + k, shown.value(k)); });
             continue;
         }
-        for (SetSheetCol = 2; SetSheetCol <= 6; ++SetSheetCol) {
-            const int col = SetSheetCol;
+        for (int col = 2; col <= 6; ++col) {
             LoadStep([&] { ShowStored(*g, row, col, shown.value(col - 2), FieldOf(rs, col - 1)); });
         }
     }
     LoadStep([&] { rs.Close(); });
 }
 
-void Save506()
+void Save506(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -523,9 +517,10 @@ void Save506()
         506, QString(), {0}, g->Rows() - first,
         [&](int i) { return QVariantList{qint64(runtime::Val(g->TextMatrix(first + i, 0)))}; },
         [&](dao::Recordset &rs, int i, bool) {
-            const int row = SaveSheetRow = qint16(first + i);
+            const int row = first + i;
+            const SavingRow saving(row);
             const ToneDefaults d = DefaultsOfTone(int(runtime::Val(g->TextMatrix(row, 0))));
-            SaveCodeCell(rs, 1, *g, row, 2, 506, d.has ? QVariant(d.kind) : QVariant(0));
+            SaveCodeCell(rs, 1, *g, row, 2, items, 506, d.has ? QVariant(d.kind) : QVariant(0));
             for (int k = 0; k < 4; ++k)
                 SaveNumberCell(rs, 2 + k, *g, row, 3 + k, 0, 999, d.has ? QVariant(d.values[k]) : QVariant());
         },
@@ -542,13 +537,12 @@ void Load507(qint16 index1)
     dao::Recordset rs = OpenSheetRows(507, TenantWhere(index1));
     LoadStep([&] { g->Clear(1); });
     const int rows = g->Rows(), cols = g->Cols();
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
-        const int row = SetSheetRow;
+    for (int row = g->FixedRows(); row < rows; ++row) {
         const bool found = FindRecord(rs, QStringLiteral("week_no =") + QString::number(row - 3));
         if (!found)
             continue;
-        for (SetSheetCol = qint16(g->FixedCols()); SetSheetCol < cols; ++SetSheetCol)
-            ShowNumber(*g, row, SetSheetCol, FieldOf(rs, SetSheetCol + 1), 255);
+        for (int col = g->FixedCols(); col < cols; ++col)
+            ShowNumber(*g, row, col, FieldOf(rs, col + 1), 255);
     }
     if (SystemModel > 16 && SystemModel < 30) {
         for (int c = 21; c <= 24; ++c)
@@ -571,7 +565,8 @@ void Save507(qint16 index1)
             return QVariantList{index1, first + i - 3};
         },
         [&](dao::Recordset &rs, int i, bool) {
-            const int row = SaveSheetRow = qint16(first + i);
+            const int row = first + i;
+            const SavingRow saving(row);
             for (int c = g->FixedCols(); c + 1 < cols; c += 2) {
                 const bool blank1 = Blank(g->TextMatrix(row, c)), blank2 = Blank(g->TextMatrix(row, c + 1));
                 if (blank1 != blank2 && AnyCellChanged(*g, {row, row, c, c + 1})) {
@@ -615,7 +610,7 @@ void Save508(qint16 index1)
     writes::Rewrite(
         508, TenantWhere(index1), {0}, 1, [&](int) { return QVariantList{index1}; },
         [&](dao::Recordset &rs, int, bool) {
-            SaveSheetRow = 1;
+            const SavingRow saving(1);
             SaveNumberCell(rs, 1, *g, 1, 1, 0, 254, 100);
             SaveNumberCell(rs, 2, *g, 1, 0, 0, 32766, 100);
         },

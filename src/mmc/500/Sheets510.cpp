@@ -91,20 +91,17 @@ void Load510()
         return;
     dao::Recordset rs = OpenSheetRows(510);
     const int rows = g->Rows();
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
-        const int row = SetSheetRow;
+    for (int row = g->FixedRows(); row < rows; ++row) {
         const int ring = int(runtime::Val(g->TextMatrix(row, 0)));
         const bool found = FindRecord(rs, QStringLiteral("ring_no=") + QString::number(ring));
         const QStringList shown = RingShown510(found ? &rs : nullptr, ring);
         if (found) {
-            for (SetSheetCol = 2; SetSheetCol <= 5; ++SetSheetCol) {
-                const int col = SetSheetCol;
+            for (int col = 2; col <= 5; ++col) {
                 LoadStep([&] { ShowStored(*g, row, col, shown.value(col - 2), FieldOf(rs, col - 1)); });
             }
             continue;
         }
-        for (SetSheetIndex = 0; SetSheetIndex < 4; ++SetSheetIndex) {
-            const int k = SetSheetIndex;
+        for (int k = 0; k < 4; ++k) {
             LoadStep([&] { g->SetTextMatrix(row, 2 + k, shown.value(k)); });
         }
     }
@@ -122,7 +119,8 @@ void Save510()
         510, QString(), {0}, g->Rows() - first,
         [&](int i) { return QVariantList{qint64(runtime::Val(g->TextMatrix(first + i, 0)))}; },
         [&](dao::Recordset &rs, int i, bool) {
-            const int row = SaveSheetRow = qint16(first + i);
+            const int row = first + i;
+            const SavingRow saving(row);
             for (int c = 2; c <= 5; ++c)
                 SaveNumberCell(rs, c - 1, *g, row, c, 0, 254, 0);
         },
@@ -131,7 +129,7 @@ void Save510()
 
 // ---------------------------------------------------------------- 511
 
-void Load511()
+void Load511(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -139,19 +137,19 @@ void Load511()
     dao::Recordset rs = OpenSheetRows(511);
     LoadStep([&] { g->Clear(1); });
     if (!HasRecord(rs)) {
-        LoadStep([&] { g->SetTextMatrix(2, 0, GetItemText(SetSheetItemRs, 0)); });
+        LoadStep([&] { g->SetTextMatrix(2, 0, GetItemText(items, 0)); });
         LoadStep([&] { g->SetTextMatrix(2, 1, Default511); });
         LoadStep([&] { g->SetTextMatrix(2, 2, Default511); });
     } else {
         const QVariant code = FieldOf(rs, 0);
-        LoadStep([&] { portsheet::ShowCoded(*g, 2, 0, SetSheetItemRs, code, 0); });
+        LoadStep([&] { portsheet::ShowCoded(*g, 2, 0, items, code, 0); });
         ShowNumber(*g, 2, 1, FieldOf(rs, 1), 255, Default511);
         ShowNumber(*g, 2, 2, FieldOf(rs, 2), 255, Default511);
     }
     LoadStep([&] { rs.Close(); });
 }
 
-void Save511()
+void Save511(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -159,8 +157,8 @@ void Save511()
     writes::Rewrite(
         511, QString(), {}, 1, [](int) { return QVariantList(); },
         [&](dao::Recordset &rs, int, bool) {
-            SaveSheetRow = 2;
-            SaveCodeCell(rs, 0, *g, 2, 0, 511, 0);
+            const SavingRow saving(2);
+            SaveCodeCell(rs, 0, *g, 2, 0, items, 511, 0);
             SaveNumberCell(rs, 1, *g, 2, 1, 0, 254, 10);
             SaveNumberCell(rs, 2, *g, 2, 2, 0, 254, 10);
         },
@@ -209,8 +207,7 @@ void Load512(qint16 index1)
     dao::Recordset rs = OpenSheetRows(512, TenantWhere(index1));
     LoadStep([&] { g->Clear(1); });
     const int rows = g->Rows();
-    for (SetSheetRow = 1; SetSheetRow < rows; ++SetSheetRow) {
-        const int row = SetSheetRow;
+    for (int row = 1; row < rows; ++row) {
         LoadStep([&] { g->SetTextMatrix(row, 0, QString::number(row)); });
         const bool found = FindRecord(rs, QStringLiteral("entry_no = ") + QString::number(row - 1));
         if (!found)
@@ -245,8 +242,8 @@ void Save512(qint16 index1)
 
     // The complete entries in row order; an entry with one number is not dropped in silence.
     QList<QVariantList> entries;
-    for (SaveSheetRow = 1; SaveSheetRow <= last; ++SaveSheetRow) {
-        const int row = SaveSheetRow;
+    for (int row = 1; row <= last; ++row) {
+        const SavingRow saving(row);
         const bool blank1 = Blank(g->TextMatrix(row, 1)), blank2 = Blank(g->TextMatrix(row, 2));
         if (blank1 && blank2)
             continue;
@@ -343,7 +340,8 @@ void Save513(qint16 index1)
         513, TenantWhere(index1), {0}, 1, [&](int) { return QVariantList{index1}; },
         [&](dao::Recordset &rs, int, bool) {
             for (int k = 0; k < 3; ++k) {
-                const int row = SaveSheetRow = qint16(k + 1);
+                const int row = k + 1;
+                const SavingRow saving(row);
                 const bool blank1 = Blank(g->TextMatrix(row, 1)), blank2 = Blank(g->TextMatrix(row, 2));
                 if (blank1 != blank2 && AnyCellChanged(*g, {row, row, 1, 2})) {
                     FailRow(row, PairHalfText(*g, 1, 2));
@@ -374,8 +372,7 @@ void Load514(qint16 index1)
     dao::Recordset rs = OpenSheetRows(514, TenantWhere(index1));
     LeftAlignColumn0(*g);
     const int rows = g->Rows();
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < rows; ++SetSheetRow) {
-        const int row = SetSheetRow;
+    for (int row = g->FixedRows(); row < rows; ++row) {
         const bool found = FindRecord(rs, QStringLiteral("tone_no =") + QString::number(row - 1));
         if (!found) {
             LoadStep([&] { g->SetTextMatrix(row, 1, Station514(QVariant(), index1)); });
@@ -404,7 +401,8 @@ void Save514(qint16 index1)
             return QVariantList{index1, first + i - 1};
         },
         [&](dao::Recordset &rs, int i, bool) {
-            const int row = SaveSheetRow = qint16(first + i);
+            const int row = first + i;
+            const SavingRow saving(row);
             SaveCell(rs, 2, *g, row, 1, [&] {
                 const QString text = runtime::Trim(g->TextMatrix(row, 1));
                 if (text.isEmpty() || text.compare(tone, Qt::CaseInsensitive) == 0) {
@@ -434,12 +432,10 @@ void Load515()
         return;
     dao::Recordset rs = OpenSheetRows(515);
     const int rows = g->Rows(), cols = g->Cols(), fixedRows = g->FixedRows(), fixedCols = g->FixedCols();
-    for (SetSheetRow = qint16(fixedRows); SetSheetRow < rows; ++SetSheetRow) {
-        const int row = SetSheetRow;
+    for (int row = fixedRows; row < rows; ++row) {
         LoadStep([&] { g->SetTextMatrix(row, 0, QString::number(row - fixedRows + 1)); });
         const bool found = FindRecord(rs, QStringLiteral("entry = ") + QString::number(row - fixedRows));
-        for (SetSheetCol = qint16(fixedCols); SetSheetCol < cols; ++SetSheetCol) {
-            const int col = SetSheetCol;
+        for (int col = fixedCols; col < cols; ++col) {
             if (!found) {
                 LoadStep([&] { g->SetTextMatrix(row, col, QString()); });
                 continue;
@@ -471,8 +467,8 @@ void Save515()
     }
     // The complete entries in row order; an entry with some numbers missing is not dropped in silence.
     QList<QVariantList> entries;
-    for (SaveSheetRow = qint16(fixedRows); SaveSheetRow < rows; ++SaveSheetRow) {
-        const int row = SaveSheetRow;
+    for (int row = fixedRows; row < rows; ++row) {
+        const SavingRow saving(row);
         int filled = 0;
         for (int c : columns)
             filled += Blank(g->TextMatrix(row, c)) ? 0 : 1;

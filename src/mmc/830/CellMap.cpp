@@ -8,7 +8,6 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
-#include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 #include "shell/common/NotSet.h"
@@ -165,11 +164,10 @@ void SaveMappedCell(const CellContext &cx, const Cell &cell, int row, int col, d
 
 void SaveMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Recordset &rs)
 {
-    SaveSheetRow = qint16(row);
+    const SavingRow saving(row);
     for (int c = cx.grid.FixedCols(); c < cx.grid.Cols(); ++c)
         if (const Cell *cell = map.At(c))
             SaveMappedCell(cx, *cell, row, c, rs);
-    SaveSheetRow = -1;
 }
 
 void LoadMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Recordset *rs)

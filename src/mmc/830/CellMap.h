@@ -95,7 +95,7 @@ void ShowFresh(grid::FlexGrid &g, int row, int col, const QString &text);
 // is converted by its kind and written where it differs. An empty changed cell stores `empty`
 // (Blank: Null in every field of the cell). A half changes only its four bits of the byte.
 void SaveMappedCell(const CellContext &cx, const Cell &cell, int row, int col, dao::Recordset &rs);
-// Gives the record every mapped cell of grid row `row` (SaveMappedCell), with SaveSheetRow on the row.
+// Gives the record every mapped cell of grid row `row` (SaveMappedCell), the save naming the row (SavingRow).
 void SaveMappedRow(const CellContext &cx, const SheetMap &map, int row, dao::Recordset &rs);
 // The value(s) a changed cell stands for; nothing when refused (the save then fails).
 std::optional<QVariantList> ValueOf(const CellContext &cx, const Cell &cell, int row, int col);

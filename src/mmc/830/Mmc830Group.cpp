@@ -9,14 +9,9 @@
 
 namespace mmc830 {
 
-SheetContext LoadContextOf(const SheetArgs &call)
+SheetContext ContextOf(const SheetArgs &call)
 {
-    return SheetContext{groupsheet::Grid(), &SetSheetItemRs, &SetSheetDefaultRs, call.index1};
-}
-
-SheetContext SaveContextOf(const SheetArgs &call)
-{
-    return SheetContext{groupsheet::Grid(), &SaveSheetItemRs, &SaveSheetDefaultRs, call.index1};
+    return SheetContext{groupsheet::Grid(), &call.items, &call.defaults, call.index1};
 }
 
 bool FindRecord(dao::Recordset &rs, const QString &criteria)

@@ -44,8 +44,9 @@ namespace mmc830 {
 // The row rules of the 8351 sheet (RowRules8351.cpp).
 SheetRowRules RowRules830();
 
-// The sheets of the files (see above); a loader and a saver receive the MMC number and the two
-// selector indexes (index1 the tenant, index2 the group selector's position).
+// The sheets of the files (see above); a loader and a saver receive the MMC number, the two
+// selector indexes (index1 the tenant, index2 the group selector's position) and the MMC's item texts
+// and default rows (ContextOf).
 QList<GroupSheet> Sheets830(); // 830, 8301, 831, 8311, 832, 8321, 833, 836
 QList<GroupSheet> Sheets834(); // 834, 8341, 835, 8351, 8361, 837, 8370 to 8375, 838, 839
 
@@ -71,8 +72,8 @@ QList<ShownRow> ShownRowsOf(qint16 mmc, dao::Recordset &items, dao::Recordset &d
 // ---- steps the sheets share
 
 // The context of a sheet's cells on the active sheet window: its grid and the item and default rows of
-// the MMC (SetSheetItemRs / SetSheetDefaultRs while loading, SaveSheetItemRs / SaveSheetDefaultRs
-// while saving). Nothing without an open sheet window.
+// the MMC, which the loader or saver is handed (`call`: SheetArgs::items, ::defaults; the context reads
+// them while `call` lives). Nothing without an open sheet window.
 struct SheetContext {
     grid::FlexGrid *grid = nullptr;
     dao::Recordset *items = nullptr;
@@ -84,8 +85,7 @@ struct SheetContext {
         return CellContext{*grid, *items, *defaults, tenantIndex, captionsInRows};
     }
 };
-SheetContext LoadContextOf(const SheetArgs &call);
-SheetContext SaveContextOf(const SheetArgs &call);
+SheetContext ContextOf(const SheetArgs &call);
 
 // Finds the first record matching `criteria`; false when none (or the recordset is closed).
 bool FindRecord(dao::Recordset &rs, const QString &criteria);

@@ -49,7 +49,7 @@ std::optional<Cell> Cell830(int row, int col)
 void LoadAddressSheet(const SheetArgs &call, qint16 mmc,
                       const std::function<void(const CellContext &cx, dao::Recordset *record)> &cells)
 {
-    SheetContext sx = LoadContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
@@ -97,13 +97,13 @@ bool KeepsEveryStoredField(const grid::FlexGrid &g, const std::function<bool(int
 
 // Saves the record of an address sheet (830, 8301): nothing, and no question asked, when every cell
 // that stores a field (`stores`) shows what was loaded; else asks whether the link is closed after
-// the upload, then `row` saves each data row into the record (SaveSheetRow naming it), and the
+// the upload, then `row` saves each data row into the record (SavingRow naming it), and the
 // answer goes into the flag field. Off line there is no answer: the flag, which no cell shows, keeps
 // what the record holds (the system's own value), and a record being added gets 0.
 void SaveAddressSheet(const SheetArgs &call, qint16 mmc, const std::function<bool(int row, int col)> &stores,
                       const std::function<void(const CellContext &cx, int r, dao::Recordset &rs)> &row)
 {
-    SheetContext sx = SaveContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     const grid::FlexGrid &g = *sx.grid;
@@ -117,10 +117,9 @@ void SaveAddressSheet(const SheetArgs &call, qint16 mmc, const std::function<boo
         mmc, QString(), {}, {},
         [&](dao::Recordset &rs, bool added) {
             for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-                SaveSheetRow = qint16(r);
+                const SavingRow saving(r);
                 row(cx, r, rs);
             }
-            SaveSheetRow = -1;
             if (flag || added)
                 records::SetField(rs, FlagField, flag.value_or(0));
         },
@@ -186,7 +185,7 @@ void SaveRowRecords(const SheetArgs &call, qint16 table, const QString &where, c
                     const std::function<QVariantList(const grid::FlexGrid &g, int r)> &keyOf,
                     const std::function<void(const CellContext &cx, int r, dao::Recordset &rs)> &row)
 {
-    SheetContext sx = SaveContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     const grid::FlexGrid &g = *sx.grid;

@@ -108,7 +108,7 @@ const QList<Row> &Map834()
 
 void Load834(const SheetArgs &call)
 {
-    SheetContext sx = LoadContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 834"));
@@ -121,7 +121,7 @@ void Load834(const SheetArgs &call)
 
 void Save834(const SheetArgs &call)
 {
-    SheetContext sx = SaveContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     writes::UpdateColumnRecord(834, [&](dao::Recordset &rs, bool) { SaveRecordRows(sx.Cells(), Map834(), rs); });
@@ -165,7 +165,7 @@ const QList<Row> &Map8341()
 
 void Load8341(const SheetArgs &call)
 {
-    SheetContext sx = LoadContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8341"));
@@ -180,7 +180,7 @@ void Load8341(const SheetArgs &call)
 
 void Save8341(const SheetArgs &call)
 {
-    SheetContext sx = SaveContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     writes::UpdateColumnRecord(8341, [&](dao::Recordset &rs, bool) { SaveRecordRows(sx.Cells(), Map8341(), rs); });
@@ -217,7 +217,7 @@ const QList<Row> &Map835()
 
 void Load835(const SheetArgs &call)
 {
-    SheetContext sx = LoadContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 835"));
@@ -230,7 +230,7 @@ void Load835(const SheetArgs &call)
 
 void Save835(const SheetArgs &call)
 {
-    SheetContext sx = SaveContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     writes::UpdateColumnRecord(835, [&](dao::Recordset &rs, bool) { SaveRecordRows(sx.Cells(), Map835(), rs); });
@@ -265,7 +265,7 @@ const QList<Row> &Map8361()
 
 void Load8361(const SheetArgs &call)
 {
-    SheetContext sx = LoadContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8361"));
@@ -278,7 +278,7 @@ void Load8361(const SheetArgs &call)
 
 void Save8361(const SheetArgs &call)
 {
-    SheetContext sx = SaveContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     writes::UpdateColumnRecord(8361, [&](dao::Recordset &rs, bool) { SaveRecordRows(sx.Cells(), Map8361(), rs); });

@@ -211,7 +211,7 @@ void WriteCaptions(grid::FlexGrid &g, int page)
 
 void Load8351(const SheetArgs &call)
 {
-    SheetContext sx = LoadContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
@@ -263,7 +263,7 @@ void Load8351(const SheetArgs &call)
 
 void Save8351(const SheetArgs &call)
 {
-    SheetContext sx = SaveContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     const CellContext cx = sx.Cells();

@@ -108,7 +108,7 @@ QString ItemQuery(int item)
 
 void Load837(const SheetArgs &call)
 {
-    SheetContext sx = LoadContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
@@ -179,7 +179,7 @@ void SaveItem(const CellContext &cx, int item, const QList<Row> &rows)
 
 void Save837(const SheetArgs &call)
 {
-    SheetContext sx = SaveContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     const CellContext cx = sx.Cells();
@@ -339,7 +339,7 @@ void UseItemSheetRows(SheetContext &sx, qint16 mmc, int item, ItemSheetRows &own
 
 void LoadSub(const SheetArgs &call)
 {
-    SheetContext sx = LoadContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
@@ -380,7 +380,7 @@ void LoadSub(const SheetArgs &call)
 
 void SaveSub(const SheetArgs &call)
 {
-    SheetContext sx = SaveContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     const QList<Row> *rows = SubMap(call.index2);

@@ -38,7 +38,7 @@ const Cell &Address838()
 
 void Load838(const SheetArgs &call)
 {
-    SheetContext sx = LoadContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
@@ -56,7 +56,7 @@ void Load838(const SheetArgs &call)
 
 void Save838(const SheetArgs &call)
 {
-    SheetContext sx = SaveContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
@@ -98,7 +98,7 @@ const SheetMap &Map839()
 
 void Load839(const SheetArgs &call)
 {
-    SheetContext sx = LoadContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
@@ -115,7 +115,7 @@ void Load839(const SheetArgs &call)
 
 void Save839(const SheetArgs &call)
 {
-    SheetContext sx = SaveContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;

@@ -55,7 +55,7 @@ grid::FlexGrid *
 LoadCardRows(const SheetArgs &call, qint16 mmc,
              const std::function<void(const CellContext &cx, int r, const Card &card, dao::Recordset *record)> &cells)
 {
-    SheetContext sx = LoadContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return nullptr;
     grid::FlexGrid &g = *sx.grid;
@@ -170,7 +170,7 @@ const SheetMap &Map836()
 
 void Load836(const SheetArgs &call)
 {
-    SheetContext sx = LoadContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
@@ -205,7 +205,7 @@ void Load836(const SheetArgs &call)
 
 void Save836(const SheetArgs &call)
 {
-    SheetContext sx = SaveContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;

@@ -70,7 +70,7 @@ std::optional<Cell> Cell832(int row, int col)
 grid::FlexGrid *LoadNumberedRows(const SheetArgs &call, const QString &sql, const QString &key,
                                  const std::function<void(const CellContext &cx, int r, dao::Recordset *record)> &cells)
 {
-    SheetContext sx = LoadContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return nullptr;
     grid::FlexGrid &g = *sx.grid;
@@ -99,11 +99,10 @@ void Save832(const SheetArgs &call)
     SaveRowRecords(
         call, 832, QString(), {0}, [](const grid::FlexGrid &, int r) { return QVariantList{r - 1}; },
         [](const CellContext &cx, int r, dao::Recordset &rs) {
-            SaveSheetRow = qint16(r);
+            const SavingRow saving(r);
             for (int c = 2; c < cx.grid.Cols(); ++c)
                 if (const auto cell = Cell832(r, c))
                     SaveMappedCell(cx, *cell, r, c, rs);
-            SaveSheetRow = -1;
         });
 }
 
@@ -188,7 +187,7 @@ bool Touched(const grid::FlexGrid &g, int row, int col)
 
 void Save833(const SheetArgs &call)
 {
-    SheetContext sx = SaveContextOf(call);
+    SheetContext sx = ContextOf(call);
     if (!sx.Ok())
         return;
     grid::FlexGrid &g = *sx.grid;
@@ -211,11 +210,10 @@ void Save833(const SheetArgs &call)
         if (filled == 4 || (!rowTouched && stored && filled > 0)) {
             saved << r;
         } else if (filled != 0) {
-            SaveSheetRow = qint16(r);
+            const SavingRow saving(r);
             for (int c = 1; c <= 4; ++c)
                 if (CellText(g, r, c).isEmpty())
                     Refuse(cx, CellRequiredText, r, c);
-            SaveSheetRow = -1;
         }
     }
     if (!touched)

@@ -13,7 +13,6 @@
 
 #include "mmc/common/PortSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "shell/common/Globals.h"
 
 namespace mmc840 {
 
@@ -47,24 +46,24 @@ SheetMap Cells840()
     return map;
 }
 
-void Load840(qint16 mmc, qint16 index1)
+void Load840(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
     if (!sheetGrid)
         return;
     const SheetMap map = Cells840();
-    const CellContext cx{*sheetGrid, SetSheetItemRs, false};
+    const CellContext cx{*sheetGrid, items, false};
     portsheet::LoadSheetRows(mmc, index1,
                              [&](grid::FlexGrid &, dao::Recordset *record, int row) { LoadMappedRow(cx, map, row, record); });
 }
 
-void Save840()
+void Save840(dao::Recordset &items)
 {
     grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
     if (!sheetGrid)
         return;
     const SheetMap map = Cells840();
-    const CellContext cx{*sheetGrid, SaveSheetItemRs, false};
+    const CellContext cx{*sheetGrid, items, false};
     portsheet::SaveSheetRows(840, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
                              {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }});
 }

@@ -38,10 +38,11 @@ namespace mmc840 {
 SheetRowRules RowRules840();
 // The cells of the 840 sheet, one per grid column (`at`) of a port's row.
 fieldcells::SheetMap Cells840();
-void Load840(qint16 mmc, qint16 index1);
-void Save840();
-void Load841();
-void Save841();
+// A loader and a saver read the item texts of the MMC in `items` (SheetArgs::items).
+void Load840(qint16 mmc, qint16 index1, dao::Recordset &items);
+void Save840(dao::Recordset &items);
+void Load841(dao::Recordset &items);
+void Save841(dao::Recordset &items);
 
 // A value of the 841 sheet as the sheet shows it for this file's version: the field it shows, the
 // caption of its row (mmc_text id) and its text (a passcode as PasscodeMark, or "" when none is stored).
@@ -56,30 +57,30 @@ QList<Shown841> ShownRows841(dao::Recordset *record, dao::Recordset &items);
 // The cells of the ZUB card sheet (unit 0, 8450) or of a base station sheet (8451), one per grid row
 // (`at`) of column 1.
 fieldcells::SheetMap Cells845(qint16 unit);
-void Load845(qint16 unit);
-void Save845(qint16 unit);
+void Load845(qint16 unit, dao::Recordset &items);
+void Save845(qint16 unit, dao::Recordset &items);
 // The cells of the 846 sheet, one per grid column (`at`) of a port's row.
 fieldcells::SheetMap Cells846();
-void Load846(qint16 mmc, qint16 index1);
-void Save846();
+void Load846(qint16 mmc, qint16 index1, dao::Recordset &items);
+void Save846(dao::Recordset &items);
 // The cells of entry `entry` (value column 1 to 8) of the 847 sheet, one per grid row (`at`).
 fieldcells::SheetMap Cells847(int entry);
-void Load847();
-void Save847();
+void Load847(dao::Recordset &items);
+void Save847(dao::Recordset &items);
 // The cells of the 848 sheet and of list `list` of 8480, one per grid column (`at`) of an entry's row.
 fieldcells::SheetMap Cells848();
 fieldcells::SheetMap Cells8480(int list);
-void Load848();
-void Save848();
+void Load848(dao::Recordset &items);
+void Save848(dao::Recordset &items);
 // The cells of the 849 sheet, one per grid column (`at`) of a port's row.
 fieldcells::SheetMap Cells849();
-void Load849(qint16 mmc, qint16 index1);
-void Save849();
+void Load849(qint16 mmc, qint16 index1, dao::Recordset &items);
+void Save849(dao::Recordset &items);
 // The entries a list of 8480 shows (its rows 1 to n stand for the records of index 0 to n - 1): 100 of
 // the IP address list, 40 of the hardware address list.
 int Entries8480(int list);
-void Load8480(qint16 list);
-void Save8480(qint16 list);
+void Load8480(qint16 list, dao::Recordset &items);
+void Save8480(qint16 list, dao::Recordset &items);
 
 // What the sheets do in the sheet window's events besides the editing rules (SheetEvents840.cpp),
 // registered with the framework's hooks.

@@ -26,7 +26,6 @@
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/FieldCells.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/NotSet.h"
 #include "shell/common/LangText.h"
@@ -225,14 +224,14 @@ QList<Shown841> ShownRows841(dao::Recordset *record, dao::Recordset &items)
     return shown;
 }
 
-void Load841()
+void Load841(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
     dao::Recordset table = OpenSheetRows(841);
     const int col = SettingColumn();
-    const CellContext cx{*g, SetSheetItemRs, true};
+    const CellContext cx{*g, items, true};
     LoadStep([&] {
         g->Select(g->FixedRows(), 0, g->Rows() - 1, 1);
         g->SetFillStyle(1);
@@ -255,7 +254,7 @@ void Load841()
             if (IsPasscodeField(841, cell.field))
                 g->SetRowMasked(cell.at, true);
             if (!record) {
-                g->SetTextMatrix(cell.at, col, FreshText841(cell, passcode, SetSheetItemRs));
+                g->SetTextMatrix(cell.at, col, FreshText841(cell, passcode, items));
                 return;
             }
             LoadCell(cx, cell, cell.at, col, table);
@@ -265,7 +264,7 @@ void Load841()
     LoadStep([&] { table.Close(); });
 }
 
-void Save841()
+void Save841(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -274,7 +273,7 @@ void Save841()
     if (!table.IsOpen())
         return;
     const int col = SettingColumn();
-    const CellContext cx{*g, SaveSheetItemRs, true};
+    const CellContext cx{*g, items, true};
     // The sheet shows the first record, edited in place; any further ones are kept as they are.
     // Without one, a record is added only when the user changed something of the sheet.
     writes::WriteRecord(

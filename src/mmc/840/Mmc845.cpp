@@ -24,7 +24,6 @@
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/WriteStyles.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 
 namespace mmc840 {
@@ -55,14 +54,14 @@ SheetMap Cells845(qint16 unit)
     return map;
 }
 
-void Load845(qint16 unit)
+void Load845(qint16 unit, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
     dao::Recordset rs = OpenUnit(unit);
     const SheetMap map = Cells845(unit);
-    const CellContext cx{*g, SetSheetItemRs, true};
+    const CellContext cx{*g, items, true};
     LoadStep([&] {
         g->Select(g->FixedRows(), 0, g->Rows() - 1, 0);
         g->SetFillStyle(1);
@@ -79,7 +78,7 @@ void Load845(qint16 unit)
             if (record)
                 LoadCell(cx, cell, cell.at, 1, rs);
             else
-                g->SetTextMatrix(cell.at, 1, FreshText(SetSheetItemRs, cell));
+                g->SetTextMatrix(cell.at, 1, FreshText(items, cell));
         });
     if (unit == 0) {
         // Row 13: the flag bits of fields 47 and 46, bit 0 first, only shown.
@@ -97,7 +96,7 @@ void Load845(qint16 unit)
     LoadStep([&] { rs.Close(); });
 }
 
-void Save845(qint16 unit)
+void Save845(qint16 unit, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -106,7 +105,7 @@ void Save845(qint16 unit)
     if (!rs.IsOpen())
         return;
     const SheetMap map = Cells845(unit);
-    const CellContext cx{*g, SaveSheetItemRs, true};
+    const CellContext cx{*g, items, true};
     // A unit without a record gets none while the sheet is as loaded.
     writes::KeyValues added{{0, unit}};
     if (unit == 0)

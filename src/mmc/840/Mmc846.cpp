@@ -12,7 +12,6 @@
 
 #include "mmc/common/PortSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
 namespace mmc840 {
@@ -36,24 +35,24 @@ SheetMap Cells846()
                      fieldcells::TextCell(11, 18, 16), fieldcells::TextCell(12, 19, 16), RunCell(13, 20, Kind::Long), state}};
 }
 
-void Load846(qint16 mmc, qint16 index1)
+void Load846(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
     if (!sheetGrid)
         return;
     const SheetMap map = Cells846();
-    const CellContext cx{*sheetGrid, SetSheetItemRs, false};
+    const CellContext cx{*sheetGrid, items, false};
     portsheet::LoadSheetRows(mmc, index1,
                              [&](grid::FlexGrid &, dao::Recordset *record, int row) { LoadMappedRow(cx, map, row, record); });
 }
 
-void Save846()
+void Save846(dao::Recordset &items)
 {
     grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
     if (!sheetGrid)
         return;
     const SheetMap map = Cells846();
-    const CellContext cx{*sheetGrid, SaveSheetItemRs, false};
+    const CellContext cx{*sheetGrid, items, false};
     portsheet::SaveSheetRows(846, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
                              {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }});
 }

@@ -22,7 +22,6 @@
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/window/SheetWindow.h"
-#include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/NotSet.h"
 #include "shell/common/LangText.h"
@@ -46,8 +45,8 @@ void SaveIndexedRows(grid::FlexGrid &g, dao::Recordset &rs, int indexField, cons
                      const std::function<void(dao::Recordset &rs, int row)> &write)
 {
     QList<QVariant> kept;
-    for (SaveSheetRow = qint16(g.FixedRows()); SaveSheetRow < g.Rows(); ++SaveSheetRow) {
-        const int row = SaveSheetRow;
+    for (int row = g.FixedRows(); row < g.Rows(); ++row) {
+        const SavingRow saving(row);
         const int index = row - 1;
         bool found = false;
         SaveStep([&] {
@@ -82,21 +81,21 @@ SheetMap Cells847(int entry)
     return SheetMap{847, {state, Listed(847, CodedCell(2, entry + 1, 0, 0, 0))}};
 }
 
-void Load847()
+void Load847(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
     dao::Recordset rs = OpenSheetRows(847);
     const bool record = HasRecord(rs);
-    const CellContext cx{*g, SetSheetItemRs, false};
+    const CellContext cx{*g, items, false};
     for (int c = 1; c <= 8 && c < g->Cols(); ++c) {
         LoadStep([&] {
             for (const Cell &cell : Cells847(c).cells) {
                 if (record)
                     LoadCell(cx, cell, cell.at, c, rs);
                 else
-                    g->SetTextMatrix(cell.at, c, FreshText(SetSheetItemRs, cell));
+                    g->SetTextMatrix(cell.at, c, FreshText(items, cell));
             }
         });
     }
@@ -123,7 +122,7 @@ void Load847()
     LoadStep([&] { rs.Close(); });
 }
 
-void Save847()
+void Save847(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -131,7 +130,7 @@ void Save847()
     dao::Recordset rs = OpenSheetRows(847);
     if (!rs.IsOpen())
         return;
-    const CellContext cx{*g, SaveSheetItemRs, false};
+    const CellContext cx{*g, items, false};
     // The sheet shows the first record; any further ones are kept as they are. Without one, a record
     // is added only when the user changed something of the sheet.
     writes::WriteRecord(
@@ -155,16 +154,15 @@ SheetMap Cells848()
     return SheetMap{848, {Listed(848, CodedCell(1, 1, 0, 0, 0)), RunCell(2, 2, Kind::Address)}};
 }
 
-void Load848()
+void Load848(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
     dao::Recordset rs = OpenSheetRows(848);
     const SheetMap map = Cells848();
-    const CellContext cx{*g, SetSheetItemRs, false};
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int row = SetSheetRow;
+    const CellContext cx{*g, items, false};
+    for (int row = g->FixedRows(); row < g->Rows(); ++row) {
         LoadStep([&] {
             g->SetTextMatrix(row, 0, QString::number(row));
             bool found = false;
@@ -180,7 +178,7 @@ void Load848()
     LoadStep([&] { rs.Close(); });
 }
 
-void Save848()
+void Save848(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -189,7 +187,7 @@ void Save848()
     if (!rs.IsOpen())
         return;
     const SheetMap map = Cells848();
-    const CellContext cx{*g, SaveSheetItemRs, false};
+    const CellContext cx{*g, items, false};
     SaveIndexedRows(*g, rs, 0, {}, [&](dao::Recordset &record, int row) { SaveMappedRow(cx, map, row, record); });
     SaveStep([&] { rs.Close(); });
 }
@@ -202,24 +200,24 @@ SheetMap Cells849()
         849, {Listed(849, ChoiceCell(2, 2, 10, NotSet::NoNumber, Fill::ItemOf(10), 0)), Listed(849, CodedCell(3, 1, 0, 0, 0))}};
 }
 
-void Load849(qint16 mmc, qint16 index1)
+void Load849(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
     if (!sheetGrid)
         return;
     const SheetMap map = Cells849();
-    const CellContext cx{*sheetGrid, SetSheetItemRs, false};
+    const CellContext cx{*sheetGrid, items, false};
     portsheet::LoadSheetRows(mmc, index1,
                              [&](grid::FlexGrid &, dao::Recordset *record, int row) { LoadMappedRow(cx, map, row, record); });
 }
 
-void Save849()
+void Save849(dao::Recordset &items)
 {
     grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
     if (!sheetGrid)
         return;
     const SheetMap map = Cells849();
-    const CellContext cx{*sheetGrid, SaveSheetItemRs, false};
+    const CellContext cx{*sheetGrid, items, false};
     portsheet::SaveSheetRows(849, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
                              {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }, .blankAfterEquals = true});
 }
@@ -237,14 +235,14 @@ SheetMap Cells8480(int list)
         8480, {Listed(8480, CodedCell(1, 2, 0, 0, 0)), list == 1 ? RunCell(3, 4, Kind::Hardware) : RunCell(2, 4, Kind::Address)}};
 }
 
-void Load8480(qint16 list)
+void Load8480(qint16 list, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8480 WHERE item = ") + QString::number(list));
     const SheetMap map = Cells8480(list);
-    const CellContext cx{*g, SetSheetItemRs, false};
+    const CellContext cx{*g, items, false};
     const bool hardware = list == 1;
     LoadStep([&] {
         g->SetRows(Entries8480(list) + 1);
@@ -252,8 +250,7 @@ void Load8480(qint16 list)
         g->SetColWidth(2, hardware ? 0 : 2000);
         g->SetColWidth(3, hardware ? 2000 : 0);
     });
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int row = SetSheetRow;
+    for (int row = g->FixedRows(); row < g->Rows(); ++row) {
         LoadStep([&] {
             g->SetTextMatrix(row, 0, QString::number(row));
             bool found = false;
@@ -274,7 +271,7 @@ void Load8480(qint16 list)
     LoadStep([&] { rs.Close(); });
 }
 
-void Save8480(qint16 list)
+void Save8480(qint16 list, dao::Recordset &items)
 {
     if (list == 1) {
         SaveFailure(
@@ -288,7 +285,7 @@ void Save8480(qint16 list)
     if (!rs.IsOpen())
         return;
     const SheetMap map = Cells8480(0);
-    const CellContext cx{*g, SaveSheetItemRs, false};
+    const CellContext cx{*g, items, false};
     SaveIndexedRows(*g, rs, 1, {{0, 0}}, [&](dao::Recordset &record, int row) { SaveMappedRow(cx, map, row, record); });
     SaveStep([&] { rs.Close(); });
 }
