@@ -79,25 +79,25 @@ SheetMap OptionColumns(qint16 mmc, int firstCol, int lastCol, dao::Recordset *de
     return columns;
 }
 
-void Load110(qint16 mmc, qint16 index1)
+void Load110(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
     dao::Recordset table = OpenSheetRows(mmc);
     SetPortRows(mmc, index1);
-    LoadColumns(*grid, table, SetSheetItemRs, OptionColumns(mmc, grid->FixedCols(), grid->Cols() - 1, &SetSheetDefaultRs));
+    LoadColumns(*grid, table, items, OptionColumns(mmc, grid->FixedCols(), grid->Cols() - 1, &defaults));
     SetColumnWidths(*grid, mmc);
     LoadStep([&] { table.Close(); });
 }
 
-void Save110(qint16 mmc, qint16)
+void Save110(qint16 mmc, qint16, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
     dao::Recordset table = OpenSheetRows(mmc);
-    SaveColumns(*grid, table, SaveSheetItemRs, OptionColumns(mmc, grid->FixedCols(), grid->Cols() - 1, &SaveSheetDefaultRs));
+    SaveColumns(*grid, table, items, OptionColumns(mmc, grid->FixedCols(), grid->Cols() - 1, &defaults));
     SaveStep([&] {
         if (table.IsOpen())
             table.Close();

@@ -9,14 +9,14 @@ void RegisterMmc110Group()
     using A = const SheetArgs &;
     // Rows sorted by column 1, which Find searches.
     const SheetBehaviour rowsByColumn1 = {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1};
-    const SheetArgsProc loadValues = [](A a) { LoadValues(a.mmc, a.index1); };
-    const SheetArgsProc saveValues = [](A a) { SaveValues(a.mmc, a.index1); };
-    const SheetArgsProc load115 = [](A a) { Load115(a.mmc, a.index1); };
-    const SheetArgsProc save115 = [](A a) { Save115(a.mmc, a.index1); };
+    const SheetArgsProc loadValues = [](A a) { LoadValues(a.mmc, a.index1, a.items, a.defaults); };
+    const SheetArgsProc saveValues = [](A a) { SaveValues(a.mmc, a.index1, a.items, a.defaults); };
+    const SheetArgsProc load115 = [](A a) { Load115(a.mmc, a.index1, a.items, a.defaults); };
+    const SheetArgsProc save115 = [](A a) { Save115(a.mmc, a.index1, a.items, a.defaults); };
     const SheetArgsProc load117 = [](A a) { Load117(a.mmc, a.index1, a.index2); };
     const SheetArgsProc save117 = [](A a) { Save117(a.mmc, a.index1, a.index2); };
-    const SheetArgsProc load110 = [](A a) { Load110(a.mmc, a.index1); };
-    const SheetArgsProc save110 = [](A a) { Save110(a.mmc, a.index1); };
+    const SheetArgsProc load110 = [](A a) { Load110(a.mmc, a.index1, a.items, a.defaults); };
+    const SheetArgsProc save110 = [](A a) { Save110(a.mmc, a.index1, a.items, a.defaults); };
     RegisterSheetTable(
         110,
         {
@@ -32,14 +32,17 @@ void RegisterMmc110Group()
              {.sortKeyColumn = 1, .captions = SheetCaptions::TwoRows, .findButton = true, .findIn = FindIn::Column1}},
             {{120}, loadValues, saveValues, {.sortKeyColumn = 1, .hint = 12583, .findButton = true, .findIn = FindIn::Column1}},
             {{112},
-             [](A a) { Load112(a.mmc, a.index1); },
-             [](A a) { Save112(a.mmc, a.index1); },
+             [](A a) { Load112(a.mmc, a.index1, a.items); },
+             [](A a) { Save112(a.mmc, a.index1, a.items); },
              {.sortKeyColumn = 1, .captions = SheetCaptions::TwoRows, .findButton = true, .findIn = FindIn::Column1}},
             {{115}, load115, save115, rowsByColumn1},
             {{1151}, load115, save115, {.sortKeyColumn = 1}},
             {{117}, load117, save117, {.emptySheet = EmptySheetRule::ByRowsOrNoGroups, .emptyHint = 12581, .groupList = true}},
             {{118}, load117, save117, {.emptySheet = EmptySheetRule::ByRowsOrNoGroups, .emptyHint = 12582, .groupList = true}},
-            {{125}, [](A a) { Load125(a.mmc, a.index1); }, [](A a) { Save125(a.mmc, a.index1); }, rowsByColumn1},
+            {{125},
+             [](A a) { Load125(a.mmc, a.index1, a.items); },
+             [](A a) { Save125(a.mmc, a.index1, a.items); },
+             rowsByColumn1},
         });
     mmc110::RegisterAfterEditRules();
     RegisterSheetEvents();

@@ -27,14 +27,14 @@ void RegisterCellRules();
 
 // The branches, one source file per MMC or family.
 namespace mmc110 {
-void Load110(qint16 mmc, qint16 index1); // 110 and 1101
-void Save110(qint16 mmc, qint16 index1);
-void LoadValues(qint16 mmc, qint16 index1); // 111, 114, 119, 120, 121, 122
-void SaveValues(qint16 mmc, qint16 index1);
-void Load112(qint16 mmc, qint16 index1);
-void Save112(qint16 mmc, qint16 index1);
-void Load115(qint16 mmc, qint16 index1); // 115 and 1151
-void Save115(qint16 mmc, qint16 index1);
+void Load110(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults); // 110 and 1101
+void Save110(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
+void LoadValues(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults); // 111, 114, 119, 120, 121, 122
+void SaveValues(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
+void Load112(qint16 mmc, qint16 index1, dao::Recordset &items);
+void Save112(qint16 mmc, qint16 index1, dao::Recordset &items);
+void Load115(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults); // 115 and 1151
+void Save115(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
 // The cells of a port's row on the 115 or 1151 sheet: the message number (column 2, field 1) and the
 // five time-or-date entries (entry k from column 3k + 1, field k + 1), each entry on the models whose
 // sheet shows it (1151: all five on every model); the columns of the others are hidden and a save
@@ -54,12 +54,12 @@ void Save117(qint16 mmc, qint16 index1, qint16 index2);
 // field 3); 118 the group name (column 1, field 3) and four members, each a station (column 2j, the
 // port in field 2j + 2) and a text (column 2j + 1, field 2j + 3). The print file prints these.
 fieldcells::SheetMap Cells117(qint16 mmc);
-void Load125(qint16 mmc, qint16 index1);
+void Load125(qint16 mmc, qint16 index1, dao::Recordset &items);
 // The ports the 125 sheet lists in a tenant, in its order, each with its station number there: the
 // ports that head the records of table 303 and have a station number in the tenant, each once. The
 // print file prints these.
 QList<QPair<qint32, QString>> Ports125(qint16 tenantIndex);
-void Save125(qint16 mmc, qint16 index1);
+void Save125(qint16 mmc, qint16 index1, dao::Recordset &items);
 
 // What the sheets do in the sheet window's events besides the editing rules (SheetEvents110.cpp),
 // registered with the framework's hooks.

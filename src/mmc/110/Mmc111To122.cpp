@@ -77,26 +77,24 @@ SheetMap ValueSheetMap(qint16 mmc, int firstCol, int lastCol, dao::Recordset &it
     return columns;
 }
 
-void LoadValues(qint16 mmc, qint16 index1)
+void LoadValues(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
     dao::Recordset table = OpenSheetRows(mmc);
     SetPortRows(mmc, index1);
-    LoadColumns(*grid, table, SetSheetItemRs,
-                ValueSheetMap(mmc, grid->FixedCols(), grid->Cols() - 1, SetSheetItemRs, SetSheetDefaultRs));
+    LoadColumns(*grid, table, items, ValueSheetMap(mmc, grid->FixedCols(), grid->Cols() - 1, items, defaults));
     LoadStep([&] { table.Close(); });
 }
 
-void SaveValues(qint16 mmc, qint16)
+void SaveValues(qint16 mmc, qint16, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
     dao::Recordset table = OpenSheetRows(mmc);
-    SaveColumns(*grid, table, SaveSheetItemRs,
-                ValueSheetMap(mmc, grid->FixedCols(), grid->Cols() - 1, SaveSheetItemRs, SaveSheetDefaultRs));
+    SaveColumns(*grid, table, items, ValueSheetMap(mmc, grid->FixedCols(), grid->Cols() - 1, items, defaults));
     SaveStep([&] {
         if (table.IsOpen())
             table.Close();

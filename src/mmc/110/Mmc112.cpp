@@ -51,15 +51,14 @@ QList<Cell> AlarmColumns(dao::Recordset &items, int a)
     return {kind, hour, minute, fieldcells::TextCell(first + 3, 5, AlarmTextBytes)};
 }
 
-void Load112(qint16 mmc, qint16 index1)
+void Load112(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
     SetPortRows(mmc, index1);
     dao::Recordset table = OpenSheetRows(112);
-    for (SetSheetRow = qint16(grid->FixedRows()); SetSheetRow < grid->Rows(); ++SetSheetRow) {
-        const int row = SetSheetRow;
+    for (int row = grid->FixedRows(); row < grid->Rows(); ++row) {
         const QString port = grid->TextMatrix(row, 0);
         for (int a = 0; a <= 2; ++a) {
             // Alarms beyond the model's last are shown only as the empty alarm of a port without any.
@@ -72,7 +71,7 @@ void Load112(qint16 mmc, qint16 index1)
                 table.FindFirst(AlarmCriterion(port, a));
                 found = !table.NoMatch();
             });
-            for (const Cell &column : AlarmColumns(SetSheetItemRs, a)) {
+            for (const Cell &column : AlarmColumns(items, a)) {
                 if (column.at >= grid->Cols())
                     continue;
                 LoadStep([&] {
@@ -81,7 +80,7 @@ void Load112(qint16 mmc, qint16 index1)
                         return;
                     }
                     const QVariant stored = table.Value(column.field);
-                    portsheet::ShowStored(*grid, row, column.at, ShownText(SetSheetItemRs, column, stored), stored);
+                    portsheet::ShowStored(*grid, row, column.at, ShownText(items, column, stored), stored);
                 });
             }
         }
@@ -92,7 +91,7 @@ void Load112(qint16 mmc, qint16 index1)
         LoadStep([&] { grid->SetColHidden(c, c >= 2 + 4 * (LastAlarm() + 1) && c < 2 + 4 * 3); });
 }
 
-void Save112(qint16, qint16)
+void Save112(qint16, qint16, dao::Recordset &items)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
@@ -101,11 +100,11 @@ void Save112(qint16, qint16)
     if (!table.IsOpen())
         return; // the open failed the save
     SaveProblems problems;
-    for (SaveSheetRow = qint16(grid->FixedRows()); SaveSheetRow < grid->Rows(); ++SaveSheetRow) {
-        const int row = SaveSheetRow;
+    for (int row = grid->FixedRows(); row < grid->Rows(); ++row) {
+        const SavingRow saving(row);
         const QString port = grid->TextMatrix(row, 0);
         for (int a = 0; a <= LastAlarm(); ++a) {
-            const QList<Cell> columns = AlarmColumns(SaveSheetItemRs, a);
+            const QList<Cell> columns = AlarmColumns(items, a);
             if (columns.back().at >= grid->Cols())
                 break;
             // An alarm whose cells the user left as loaded gets no record.
@@ -115,7 +114,7 @@ void Save112(qint16, qint16)
             for (const Cell &column : columns) {
                 portsheet::SaveCell(table, column.field, *grid, row, column.at, [&] {
                     if (const std::optional<QVariant> value =
-                            ValueToStore(SaveSheetItemRs, column, grid->TextMatrix(row, column.at), *grid, row, problems))
+                            ValueToStore(items, column, grid->TextMatrix(row, column.at), *grid, row, problems))
                         records::SetField(table, column.field, *value);
                 });
             }

@@ -123,7 +123,7 @@ std::optional<int> TypedNumber(const QString &text)
 
 } // namespace
 
-void Load115(qint16 mmc, qint16 index1)
+void Load115(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
@@ -142,7 +142,7 @@ void Load115(qint16 mmc, qint16 index1)
         // own messages.
         const Cell &numberCell = cells.cells.front();
         const QVariant number = record->Value(numberCell.field);
-        portsheet::ShowStored(*grid, row, numberCell.at, ShownText(SetSheetItemRs, numberCell, number), number);
+        portsheet::ShowStored(*grid, row, numberCell.at, ShownText(items, numberCell, number), number);
         QString text;
         std::optional<Cell> own;
         if (!IsNotSetByte(number)) {
@@ -163,7 +163,7 @@ void Load115(qint16 mmc, qint16 index1)
                 continue;
             const QVariant stored = record->Value(entry.field);
             const bool shown = fieldcells::Applies(entry);
-            fieldcells::Sources from{SetSheetItemRs, SetSheetDefaultRs, index1};
+            fieldcells::Sources from{items, defaults, index1};
             const QStringList parts = fieldcells::TextsOf(entry, {stored}, from);
             for (int i = 0; i < 3 && entry.at + i < grid->Cols(); ++i) {
                 if (shown)
@@ -185,7 +185,7 @@ void Load115(qint16 mmc, qint16 index1)
     LoadStep([&] { messages.Close(); });
 }
 
-void Save115(qint16 mmc, qint16)
+void Save115(qint16 mmc, qint16, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
@@ -200,7 +200,7 @@ void Save115(qint16 mmc, qint16)
         // The message number.
         const Cell &numberCell = cells.cells.front();
         portsheet::SaveCell(record, numberCell.field, *grid, row, numberCell.at, [&] {
-            if (const auto value = ValueToStore(SaveSheetItemRs, numberCell, cell(numberCell.at), *grid, row, problems))
+            if (const auto value = ValueToStore(items, numberCell, cell(numberCell.at), *grid, row, problems))
                 records::SetField(record, numberCell.field, *value);
         });
         // The text of one of the port's own messages (1151): kept while neither the number nor the
@@ -209,7 +209,7 @@ void Save115(qint16 mmc, qint16)
         const std::optional<Cell> own = n ? OwnMessageCell(mmc, *n) : std::nullopt;
         if (own && own->field < record.FieldCount()) {
             const auto write = [&] {
-                if (const auto value = ValueToStore(SaveSheetItemRs, *own, cell(ColText), *grid, row, problems))
+                if (const auto value = ValueToStore(items, *own, cell(ColText), *grid, row, problems))
                     records::SetField(record, own->field, *value);
             };
             if (portsheet::KeepsStoredValue(*grid, row, numberCell.at))
@@ -227,7 +227,7 @@ void Save115(qint16 mmc, qint16)
                 portsheet::SaveCell(record, entry.field, *grid, row, m, [] {});
                 continue;
             }
-            fieldcells::Sources from{SaveSheetItemRs, SaveSheetDefaultRs, 0};
+            fieldcells::Sources from{items, defaults, 0};
             const fieldcells::Typed typed = fieldcells::ValuesOf(entry, {cell(m), cell(m + 1), cell(m + 2)}, from);
             if (std::holds_alternative<fieldcells::Refusal>(typed)) {
                 // A mark changed under a kept value: the hour or month no longer fits it.

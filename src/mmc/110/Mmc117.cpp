@@ -116,8 +116,7 @@ void Load117(qint16 mmc, qint16 index1, qint16 index2)
     dao::Recordset records;
     if (port)
         records = OpenPortRecords(mmc, *port);
-    for (SetSheetRow = qint16(grid->FixedRows()); SetSheetRow < grid->Rows(); ++SetSheetRow) {
-        const int row = SetSheetRow;
+    for (int row = grid->FixedRows(); row < grid->Rows(); ++row) {
         LoadStep([&] { grid->SetTextMatrix(row, 0, QString::number(row - layout.rowOffset + 1)); });
         const bool found = FindKey(records, layout, row - layout.rowOffset);
         for (const Cell &cell : cells.cells) {
@@ -157,8 +156,8 @@ void Save117(qint16 mmc, qint16 index1, qint16 index2)
         return; // the open failed the save
     const Layout layout = LayoutOf(mmc);
     const SheetMap cells = Cells117(mmc);
-    for (SaveSheetRow = qint16(grid->FixedRows()); SaveSheetRow < grid->Rows(); ++SaveSheetRow) {
-        const int row = SaveSheetRow;
+    for (int row = grid->FixedRows(); row < grid->Rows(); ++row) {
+        const SavingRow saving(row);
         const int key = row - layout.rowOffset;
         // A row left as loaded gets no record.
         writes::WriteFound(

@@ -70,7 +70,7 @@ QList<QPair<qint32, QString>> Ports125(qint16 tenantIndex)
     return ports;
 }
 
-void Load125(qint16, qint16 index1)
+void Load125(qint16, qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
@@ -86,17 +86,17 @@ void Load125(qint16, qint16 index1)
             grid->SetTextMatrix(row, 1, ports[i].second);
         });
     }
-    LoadColumns(*grid, table, SetSheetItemRs, Columns125(SetSheetItemRs));
+    LoadColumns(*grid, table, items, Columns125(items));
     LoadStep([&] { table.Close(); });
 }
 
-void Save125(qint16, qint16)
+void Save125(qint16, qint16, dao::Recordset &items)
 {
     grid::FlexGrid *grid = portsheet::SheetGrid();
     if (!grid)
         return;
     dao::Recordset table = OpenSheetRows(125);
-    SaveColumns(*grid, table, SaveSheetItemRs, Columns125(SaveSheetItemRs));
+    SaveColumns(*grid, table, items, Columns125(items));
     SaveStep([&] {
         if (table.IsOpen())
             table.Close();

@@ -83,7 +83,7 @@ QString Shown2101(dao::Recordset &items, int row, const QVariant &stored)
     return CodeShown(items, stored, Default2101(row));
 }
 
-void Load210(qint16 index1)
+void Load210(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -95,14 +95,13 @@ void Load210(qint16 index1)
     rows = OpenSheetRows(210, QStringLiteral("tenant_no = %1").arg(index1));
     if (!rows.IsOpen())
         return;
-    for (SetSheetRow = 1; SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = 1; r < g->Rows(); ++r) {
         LoadStep([&] {
             const int n = ItemOfRow(*g, r);
             rows.FindFirst(QStringLiteral("item_no=") + QString::number(n));
             const bool found = !rows.NoMatch();
             const QVariant stored = found ? rows.Value(2) : QVariant();
-            const QString shown = CodeShown(SetSheetItemRs, stored, DefaultOfItem(itemInfo, n));
+            const QString shown = CodeShown(items, stored, DefaultOfItem(itemInfo, n));
             if (found)
                 ShowStored(*g, r, 2, shown, stored);
             else
@@ -113,22 +112,22 @@ void Load210(qint16 index1)
     LoadStep([&] { itemInfo.Close(); });
 }
 
-void Save210(qint16 index1)
+void Save210(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
     // Each shown item replaces the tenant's record(s) of that item; items the sheet does not show keep
     // theirs, and so does field 3, which the sheet does not show.
-    for (SaveSheetRow = 1; SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
+    for (int r = 1; r < g->Rows(); ++r) {
+        const SavingRow saving(r);
         const int n = ItemOfRow(*g, r);
         RewriteRecord(
             210, QStringLiteral("tenant_no = %1 and item_no = %2").arg(index1).arg(n),
             [&](const QVariantList &) {
                 QMap<int, QVariant> set{{0, index1}, {1, n}};
                 if (const auto code =
-                        groupcells::CodeValue(SaveSheetItemRs, *g, r, 2, 0, 0, Where(210, runtime::Trim(g->TextMatrix(r, 1)))))
+                        groupcells::CodeValue(items, *g, r, 2, 0, 0, Where(210, runtime::Trim(g->TextMatrix(r, 1)))))
                     set.insert(2, *code);
                 return set;
             },
@@ -136,7 +135,7 @@ void Save210(qint16 index1)
     }
 }
 
-void Load2101(qint16 index1)
+void Load2101(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -151,11 +150,10 @@ void Load2101(qint16 index1)
         g->SetCellAlignment(grid::AlignLeftCenter);
     });
     const bool has = !rs.EOF();
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
             const QVariant stored = has ? rs.Value(r) : QVariant();
-            const QString shown = CodeShown(SetSheetItemRs, stored, Default2101(r));
+            const QString shown = CodeShown(items, stored, Default2101(r));
             if (has)
                 ShowStored(*g, r, 1, shown, stored);
             else
@@ -169,17 +167,16 @@ void Load2101(qint16 index1)
     LoadStep([&] { rs.Close(); });
 }
 
-void Save2101(qint16 index1)
+void Save2101(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g || !ColumnChangedSinceLoad(1))
         return; // the record is column 1: left as loaded, nothing is written
     RewriteRecord(2101, QStringLiteral("tenant_no = %1").arg(index1), [&](const QVariantList &) {
         QMap<int, QVariant> set{{0, index1}};
-        for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-            const int r = SaveSheetRow;
-            if (const auto code =
-                    groupcells::CodeValue(SaveSheetItemRs, *g, r, 1, 0, 0, Where(2101, runtime::Trim(g->TextMatrix(r, 0)))))
+        for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+            const SavingRow saving(r);
+            if (const auto code = groupcells::CodeValue(items, *g, r, 1, 0, 0, Where(2101, runtime::Trim(g->TextMatrix(r, 0)))))
                 set.insert(r, *code);
         }
         return set;

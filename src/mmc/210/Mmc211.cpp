@@ -85,8 +85,7 @@ void Save211(qint16 mmc, qint16 index1)
     portsheet::SaveSheetRows(mmc, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
         const QString where = RowWhere(mmc, g, row);
         if (mmc == 211) {
-            for (SaveSheetIndex = 2; SaveSheetIndex <= std::min(7, g.Cols() - 1); ++SaveSheetIndex) {
-                const int c = SaveSheetIndex;
+            for (int c = 2; c <= std::min(7, g.Cols() - 1); ++c) {
                 SaveCell(record, c - 1, g, row, c,
                          [&] { records::SetField(record, c - 1, PortToStore211(g.TextMatrix(row, c), where)); });
             }
@@ -95,8 +94,7 @@ void Save211(qint16 mmc, qint16 index1)
         SaveCell(record, NameField, g, row, NameColumn, [&] {
             records::SetField(record, NameField, LeftBytes(runtime::Trim(g.TextMatrix(row, NameColumn)), NameBytes));
         });
-        for (SaveSheetIndex = qint16(g.FixedCols() + 1); SaveSheetIndex < g.Cols(); ++SaveSheetIndex) {
-            const int c = SaveSheetIndex;
+        for (int c = g.FixedCols() + 1; c < g.Cols(); ++c) {
             if (c - 2 == NameField || c - 2 < 1)
                 continue;
             SaveCell(record, c - 2, g, row, c,
@@ -112,7 +110,6 @@ void Load214(qint16 index1)
         return;
     const bool ring = RingSheetModel();
     const int k = ring ? 2 : 6;
-    SetSheetIndex = qint16(k - 1);
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 214 WHERE %1 = %2")
                            .arg(ring ? QStringLiteral("ring3") : QStringLiteral("tenant_no"))
@@ -121,8 +118,7 @@ void Load214(qint16 index1)
         return;
     LoadStep([&] { g->Clear(1); });
     const bool has = !rs.EOF();
-    for (SetSheetRow = 0; SetSheetRow < k; ++SetSheetRow) {
-        const int i = SetSheetRow;
+    for (int i = 0; i < k; ++i) {
         // A port that the numbering does not hold shows empty; the next cells still load.
         LoadStep([&] {
             if (has)
@@ -142,14 +138,13 @@ void Save214(qint16 index1)
         return;
     const bool ring = RingSheetModel();
     const int k = ring ? 2 : 6;
-    SaveSheetIndex2 = qint16(k - 1);
     const int selector = ring ? 2 : 6;
     const QString where = QStringLiteral("%1 = %2").arg(ring ? QStringLiteral("ring3") : QStringLiteral("tenant_no")).arg(index1);
     RewriteRecord(
         214, where,
         [&](const QVariantList &) {
             QMap<int, QVariant> set{{selector, index1}};
-            // One ring station per column; SaveSheetRow stays unset, so that no message names a row.
+            // One ring station per column; no SavingRow, so that no message names a row.
             for (int i = 0; i < k && i < g->Cols(); ++i) {
                 if (const auto port = groupcells::PortValue(*g, 2, i, index1, Where(214, runtime::Trim(g->TextMatrix(1, i)))))
                     set.insert(i, *port);

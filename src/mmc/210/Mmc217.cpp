@@ -46,11 +46,11 @@ void Rows222(grid::FlexGrid &g, qint16 index1)
     const QList<QPair<int, QString>> &rows = *listed;
     g.Clear(1);
     g.SetRows(g.FixedRows() + int(rows.size()));
-    SetSheetIndex2 = qint16(g.FixedRows());
+    int row = g.FixedRows();
     for (const auto &[port, number] : rows) {
-        g.SetTextMatrix(SetSheetIndex2, 0, QString::number(port));
-        g.SetTextMatrix(SetSheetIndex2, 1, number);
-        ++SetSheetIndex2;
+        g.SetTextMatrix(row, 0, QString::number(port));
+        g.SetTextMatrix(row, 1, number);
+        ++row;
     }
 }
 
@@ -89,11 +89,11 @@ std::optional<QList<QPair<int, QString>>> Listed222(qint16 index1)
     return rows;
 }
 
-void LoadPairs(qint16 mmc, qint16 index1)
+void LoadPairs(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
     const auto fill = [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         const QVariant stored = record ? record->Value(1) : QVariant();
-        const QString shown = IsCoded(mmc) ? CodeShown(SetSheetItemRs, stored, 0) : PortShown(stored, index1);
+        const QString shown = IsCoded(mmc) ? CodeShown(items, stored, 0) : PortShown(stored, index1);
         if (record)
             ShowStored(g, row, 2, shown, stored);
         else
@@ -105,7 +105,7 @@ void LoadPairs(qint16 mmc, qint16 index1)
     portsheet::LoadSheetRows(mmc, index1, fill, frame);
 }
 
-void SavePairs(qint16 mmc, qint16 index1)
+void SavePairs(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
     // A cell left as it was keeps its stored value (sheet/dispatch/StoredCells.h); a changed one is
     // converted and checked.
@@ -113,7 +113,7 @@ void SavePairs(qint16 mmc, qint16 index1)
         SaveCell(record, 1, g, row, 2, [&] {
             const QString cell = g.TextMatrix(row, 2);
             if (IsCoded(mmc))
-                records::SetField(record, 1, CodeToStore(SaveSheetItemRs, cell, 0, RowWhere(mmc, g, row)));
+                records::SetField(record, 1, CodeToStore(items, cell, 0, RowWhere(mmc, g, row)));
             else
                 records::SetField(record, 1, PortToStore(cell, index1, RowWhere(mmc, g, row)));
         });

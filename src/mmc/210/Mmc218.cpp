@@ -223,7 +223,7 @@ std::optional<QList<Row218>> Rows218(dao::Recordset &items)
     return rows;
 }
 
-void Load218()
+void Load218(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -236,7 +236,7 @@ void Load218()
         return;
     LoadStep([&] { g->Clear(1); });
     QList<Row218> rows;
-    LoadStep([&] { rows = Rows218(SetSheetItemRs, table, *fitted).value_or(QList<Row218>()); });
+    LoadStep([&] { rows = Rows218(items, table, *fitted).value_or(QList<Row218>()); });
     LoadStep([&] { g->SetRows(g->FixedRows() + rows.size()); });
     for (int i = 0; i < rows.size(); ++i) {
         const int r = g->FixedRows() + i;
@@ -250,13 +250,13 @@ void Load218()
     LoadStep([&] { table.Close(); });
 }
 
-void Save218()
+void Save218(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const SavingRow saving(r);
         const QString portText = runtime::Trim(g->TextMatrix(r, 0));
         if (portText.isEmpty())
             continue; // a row without a port carries nothing
@@ -271,7 +271,7 @@ void Save218()
                     set.insert(1, *stored);
                     return set;
                 }
-                changedCode = CodeToStore(SaveSheetItemRs, g->TextMatrix(r, 2), 3, where);
+                changedCode = CodeToStore(items, g->TextMatrix(r, 2), 3, where);
                 if (changedCode)
                     set.insert(1, *changedCode);
                 return set;
@@ -301,7 +301,7 @@ void Save218()
         });
         std::optional<QVariant> device;
         if (changedCode)
-            device = DeviceOfCode(SaveSheetItemRs, qint16(runtime::CLng(*changedCode)));
+            device = DeviceOfCode(items, qint16(runtime::CLng(*changedCode)));
         if (number || device) {
             SetPortDevice(724, port, device, number);
             if (device)
@@ -341,7 +341,7 @@ std::optional<bool> Offers219Row(qint16 index1)
     return offered;
 }
 
-void Load219(qint16 index1)
+void Load219(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -366,14 +366,14 @@ void Load219(qint16 index1)
             LoadStep([&] { g->SetRows(row); });
         } else {
             LoadStep([&] { g->SetRows(row + 1); });
-            LoadStep([&] { g->SetTextMatrix(row, 0, GetItemText(SetSheetItemRs, 0)); });
+            LoadStep([&] { g->SetTextMatrix(row, 0, GetItemText(items, 0)); });
             for (int c = 1; c < g->Cols(); ++c)
                 LoadStep([&] { g->SetTextMatrix(row, c, QString()); });
         }
         LoadStep([&] { rs.Close(); });
         return;
     }
-    LoadStep([&] { ShowStored(*g, row, 0, CodeShown(SetSheetItemRs, rs.Value(1), 0), rs.Value(1)); });
+    LoadStep([&] { ShowStored(*g, row, 0, CodeShown(items, rs.Value(1), 0), rs.Value(1)); });
     // Both cells of a time remember the stored time.
     auto time = [&](int field, int hoursCol) {
         LoadStep([&] {
@@ -389,7 +389,7 @@ void Load219(qint16 index1)
     LoadStep([&] { rs.Close(); });
 }
 
-void Save219(qint16 index1)
+void Save219(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -403,7 +403,7 @@ void Save219(qint16 index1)
         219, QStringLiteral("tenant_no = %1").arg(index1),
         [&](const QVariantList &) {
             QMap<int, QVariant> set{{0, index1}};
-            if (const auto code = groupcells::CodeValue(SaveSheetItemRs, *g, row, 0, 0, 0, Caption219(*g, 0)))
+            if (const auto code = groupcells::CodeValue(items, *g, row, 0, 0, 0, Caption219(*g, 0)))
                 set.insert(1, *code);
             auto time = [&](int field, int hoursCol) {
                 const auto stored = StoredValue(*g, row, hoursCol);

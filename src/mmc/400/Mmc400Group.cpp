@@ -136,12 +136,12 @@ void Mmc400ColumnRules(grid::FlexGrid &g)
 // ------------------------------------------------------------------ 410 on models 17 and 18
 // The cells of field 1 (Sheet410) are saved together: the field holds the bit of each cell showing the
 // item text of code 1; an empty cell is clear. An unchanged row keeps the field as it is.
-void Save410Packed()
+void Save410Packed(dao::Recordset &items)
 {
     const grid::FlexGrid *sheet = portsheet::SheetGrid();
     if (!sheet || sheet->Cols() < 4)
         return;
-    portsheet::SaveSheetRows(410, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
+    portsheet::SaveSheetRows(410, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
         QList<const Cell *> cells;
         for (const Cell &cell : CodedSheetOf(410)->cells)
             if (cell.kind == fieldcells::Kind::Choice && fieldcells::Applies(cell))
@@ -153,7 +153,7 @@ void Save410Packed()
         for (const Cell *cell : cells) {
             if (runtime::Trim(g.TextMatrix(row, cell->at)).isEmpty())
                 continue;
-            const std::optional<qint16> code = ChoiceCode(410, g, row, cell->at, cell->base);
+            const std::optional<qint16> code = ChoiceCode(410, items, g, row, cell->at, cell->base);
             if (!code)
                 return;
             if (*code == 1)
@@ -173,13 +173,13 @@ void RegisterMmc400Group()
     using A = const SheetArgs &;
     // Rows sorted by column 1, which Find searches.
     const SheetBehaviour rowsByColumn1 = {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1};
-    const SheetArgsProc loadCoded = [](A a) { LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1); };
-    const SheetArgsProc saveCoded = [](A a) { SaveCodedPortRows(*CodedSheetOf(a.mmc)); };
+    const SheetArgsProc loadCoded = [](A a) { LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1, a.items, a.defaults); };
+    const SheetArgsProc saveCoded = [](A a) { SaveCodedPortRows(*CodedSheetOf(a.mmc), a.items, a.defaults); };
     RegisterSheetTable(
         400, {
                  {{400},
                   [](A a) {
-                      LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1);
+                      LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1, a.items, a.defaults);
                       if (grid::FlexGrid *g = portsheet::SheetGrid())
                           Mmc400ColumnRules(*g);
                   },
@@ -188,7 +188,7 @@ void RegisterMmc400Group()
                  {{401, 402}, loadCoded, saveCoded, rowsByColumn1},
                  {{403},
                   [](A a) {
-                      LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1);
+                      LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1, a.items, a.defaults);
                       if (grid::FlexGrid *g = portsheet::SheetGrid())
                           portsheet::DayNightHeader(*g, 2);
                   },
@@ -197,11 +197,11 @@ void RegisterMmc400Group()
                  {{404, 405}, [](A a) { Load404(a.mmc, a.index1); }, [](A a) { Save404(a.mmc); }, rowsByColumn1},
                  {{406}, [](A a) { Load406(a.index1); }, [](A) { Save406(); }, rowsByColumn1},
                  {{407},
-                  [](A) { Load407(); },
-                  [](A) { Save407(); },
+                  [](A a) { Load407(a.items); },
+                  [](A a) { Save407(a.items); },
                   {.sortKeyColumn = 1, .buttonsOff = PrintOff, .findButton = true, .findIn = FindIn::Column1}},
                  {{409},
-                  [](A) { Load409(); },
+                  [](A a) { Load409(a.items); },
                   {},
                   {.sortKeyColumn = 0,
                    .buttonsOff = SaveOff | CutOff | CopyOff | PasteOff,
@@ -214,25 +214,31 @@ void RegisterMmc400Group()
         {
             {{410},
              [](A a) {
-                 LoadCodedPortRows(*CodedSheetOf(410), a.index1);
+                 LoadCodedPortRows(*CodedSheetOf(410), a.index1, a.items, a.defaults);
                  if (grid::FlexGrid *g = portsheet::SheetGrid())
                      portsheet::DayNightHeader(*g, 2);
              },
-             [](A) {
+             [](A a) {
                  if (PackedModel())
-                     Save410Packed();
+                     Save410Packed(a.items);
                  else
-                     SaveCodedPortRows(*CodedSheetOf(410));
+                     SaveCodedPortRows(*CodedSheetOf(410), a.items, a.defaults);
              },
              rowsByColumn1},
-            {{411}, [](A a) { Load411(a.index1); }, [](A) { Save411(); }, rowsByColumn1},
+            {{411},
+             [](A a) { Load411(a.index1, a.items, a.defaults); },
+             [](A a) { Save411(a.items, a.defaults); },
+             rowsByColumn1},
             {{412, 414, 418}, loadCoded, saveCoded, rowsByColumn1},
             {{413, 415},
              loadCoded,
              saveCoded,
              {.sortKeyColumn = 1, .captions = SheetCaptions::PairsAfterFixed, .findButton = true, .findIn = FindIn::Column1}},
             {{417}, loadCoded, saveCoded, {.findButton = true, .findIn = FindIn::Column1}},
-            {{416}, [](A a) { Load416(a.index1); }, [](A) { Save416(); }, rowsByColumn1},
+            {{416},
+             [](A a) { Load416(a.index1, a.items, a.defaults); },
+             [](A a) { Save416(a.items, a.defaults); },
+             rowsByColumn1},
             {{419}, [](A a) { Load419(a.index1); }, [](A) { Save419(); }, rowsByColumn1},
         });
     RegisterChoiceRule({400, 401, 402, 403, 407, 410, 412, 413, 414, 415, 416, 417, 418});

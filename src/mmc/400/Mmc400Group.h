@@ -35,13 +35,13 @@ void Load404(qint16 mmc, qint16 index1); // 404 and 405
 void Save404(qint16 mmc);
 void Load406(qint16 index1);
 void Save406();
-void Load407();
-void Save407();
-void Load409();
-void Load411(qint16 index1);
-void Save411();
-void Load416(qint16 index1);
-void Save416();
+void Load407(dao::Recordset &items);
+void Save407(dao::Recordset &items);
+void Load409(dao::Recordset &items);
+void Load411(qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
+void Save411(dao::Recordset &items, dao::Recordset &defaults);
+void Load416(qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
+void Save416(dao::Recordset &items, dao::Recordset &defaults);
 void Load419(qint16 index1);
 void Save419();
 // Whether the 400 sheet hides grid column `col` (field col - 1) on this model and version.

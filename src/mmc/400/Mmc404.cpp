@@ -71,8 +71,7 @@ void Load406(qint16 index1)
 {
     grid::FlexGrid *shown = portsheet::LoadSheetRows(406, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
         const int fields = record ? FieldCount(*record) : 0;
-        for (SetSheetCol = 2; SetSheetCol < g.Cols(); ++SetSheetCol) {
-            const int col = SetSheetCol;
+        for (int col = 2; col < g.Cols(); ++col) {
             if (!record || col - 1 >= fields) {
                 g.SetTextMatrix(row, col, QString());
                 continue;
@@ -89,8 +88,7 @@ void Save406()
 {
     portsheet::SaveSheetRows(406, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
         const int fields = FieldCount(record);
-        for (SaveSheetIndex = 2; SaveSheetIndex < g.Cols() && SaveSheetIndex - 1 < fields; ++SaveSheetIndex) {
-            const int col = SaveSheetIndex;
+        for (int col = 2; col < g.Cols() && col - 1 < fields; ++col) {
             portsheet::SaveCell(record, col - 1, g, row, col, [&] {
                 const QString station = runtime::Trim(g.TextMatrix(row, col));
                 if (station.isEmpty()) {
@@ -111,8 +109,7 @@ void Load419(qint16 index1)
 {
     portsheet::LoadSheetRows(419, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
         const int fields = record ? FieldCount(*record) : 0;
-        for (SetSheetCol = qint16(g.FixedCols()); SetSheetCol < g.Cols(); ++SetSheetCol) {
-            const int col = SetSheetCol;
+        for (int col = g.FixedCols(); col < g.Cols(); ++col) {
             if (!record || col - 1 >= fields) {
                 g.SetTextMatrix(row, col, NotSetNumber);
                 continue;
@@ -127,8 +124,7 @@ void Save419()
 {
     portsheet::SaveSheetRows(419, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
         const int fields = FieldCount(record);
-        for (SaveSheetIndex = qint16(g.FixedCols()); SaveSheetIndex < g.Cols() && SaveSheetIndex - 1 < fields; ++SaveSheetIndex) {
-            const int col = SaveSheetIndex;
+        for (int col = g.FixedCols(); col < g.Cols() && col - 1 < fields; ++col) {
             portsheet::SaveCell(record, col - 1, g, row, col, [&] {
                 const QString text = runtime::Trim(g.TextMatrix(row, col));
                 if (text.isEmpty() || text.compare(NotSetNumber, Qt::CaseInsensitive) == 0) {

@@ -45,38 +45,38 @@ std::optional<QString> ListedStation(dao::Recordset &numbering, const QVariant &
 
 } // namespace
 
-void Load407()
+void Load407(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
         return;
     dao::Recordset table = OpenSheetRows(407);
-    SetSheetTableRs = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
+    dao::Recordset numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
     LoadStep([&] { g->Clear(1); });
-    SetSheetIndex2 = qint16(g->FixedRows());
+    int next = g->FixedRows();
     LoadStep([&] { g->SetRows(g->FixedRows()); });
     if (table.IsOpen()) {
-        const QString listed = GetItemText(SetSheetItemRs, ListedCode);
+        const QString listed = GetItemText(items, ListedCode);
         for (; !table.EOF(); table.MoveNext()) {
             LoadStep([&] {
                 const QVariant port = table.Value(0);
-                const std::optional<QString> station = ListedStation(SetSheetTableRs, port);
+                const std::optional<QString> station = ListedStation(numbering, port);
                 if (!station)
                     return;
-                const int row = SetSheetIndex2;
+                const int row = next;
                 g->SetRows(row + 1);
                 portsheet::ShowStored(*g, row, 0, runtime::CStr(port), port);
                 g->SetTextMatrix(row, 1, *station);
                 portsheet::ShowStored(*g, row, 2, listed, ListedCode);
-                ++SetSheetIndex2;
+                ++next;
             });
         }
     }
     LoadStep([&] { table.Close(); });
-    LoadStep([&] { SetSheetTableRs.Close(); });
+    LoadStep([&] { numbering.Close(); });
 }
 
-void Save407()
+void Save407(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -87,10 +87,10 @@ void Save407()
     // How many times each port the sheet shows is to stay listed: once for each of its rows that reads
     // "listed". The records of a port no row shows stay as they are. (Not a writes:: style: a record holds
     // nothing but its port, so what a Save writes is how many records each port has.)
-    const QString listed = runtime::Trim(GetItemText(SaveSheetItemRs, ListedCode));
+    const QString listed = runtime::Trim(GetItemText(items, ListedCode));
     QHash<QString, int> wanted;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int row = SaveSheetRow;
+    for (int row = g->FixedRows(); row < g->Rows(); ++row) {
+        const SavingRow saving(row);
         const QString port = runtime::Trim(g->TextMatrix(row, 0));
         if (port.isEmpty())
             continue; // no port to list (a record without one stays as it is)

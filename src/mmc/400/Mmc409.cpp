@@ -70,17 +70,17 @@ QString Counted(const QVariant &v)
     return IsNotSetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1);
 }
 
-QString Coded(const QVariant &v, qint16 offset)
+QString Coded(dao::Recordset &items, const QVariant &v, qint16 offset)
 {
-    return GetItemText(SetSheetItemRs, qint16(IsNotSetByte(v) ? offset : runtime::CLng(v) + offset));
+    return GetItemText(items, qint16(IsNotSetByte(v) ? offset : runtime::CLng(v) + offset));
 }
 
 // The member texts of `count` trunk groups from the bits of one byte, bit 7 first.
-void GroupBits(grid::FlexGrid &g, int row, int firstCol, const QVariant &v, int count)
+void GroupBits(grid::FlexGrid &g, dao::Recordset &items, int row, int firstCol, const QVariant &v, int count)
 {
     const int bits = dao::IsNull(v) ? 0 : runtime::CLng(v);
-    const QString member = GetItemText(SetSheetItemRs, 1);
-    const QString notMember = GetItemText(SetSheetItemRs, 0);
+    const QString member = GetItemText(items, 1);
+    const QString notMember = GetItemText(items, 0);
     for (int i = 0; i < count; ++i)
         g.SetTextMatrix(row, firstCol + i, ((bits >> (7 - i)) & 1) ? member : notMember);
 }
@@ -92,22 +92,22 @@ struct TrunkTexts {
 };
 
 void FillRow(grid::FlexGrid &g, int row, dao::Recordset &trunk, dao::Recordset &numbering, dao::Recordset &devices,
-             const TrunkTexts &texts)
+             dao::Recordset &items, const TrunkTexts &texts)
 {
     const auto value = [&](int field) { return trunk.Value(field); };
     LoadStep([&] { g.SetTextMatrix(row, 1, DeviceName(devices, value(1))); });
     for (int col = 2; col <= 5; ++col)
         LoadStep([&] { g.SetTextMatrix(row, col, Counted(value(col))); });
-    LoadStep([&] { g.SetTextMatrix(row, 6, Coded(value(6), 10)); });
-    LoadStep([&] { g.SetTextMatrix(row, 7, Coded(value(7), 20)); });
+    LoadStep([&] { g.SetTextMatrix(row, 6, Coded(items, value(6), 10)); });
+    LoadStep([&] { g.SetTextMatrix(row, 7, Coded(items, value(7), 20)); });
     for (int col = 8; col <= 13; ++col)
-        LoadStep([&] { g.SetTextMatrix(row, col, Coded(value(col), 30)); });
+        LoadStep([&] { g.SetTextMatrix(row, col, Coded(items, value(col), 30)); });
     for (int col = 14; col <= 15; ++col)
         LoadStep([&] {
             const QHash<int, QVariant> &held = col == 14 ? texts.names : texts.numbers;
             g.SetTextMatrix(row, col, StoredText(portsheet::PortTextOr(held, value(0), value(col))));
         });
-    LoadStep([&] { g.SetTextMatrix(row, 16, Coded(value(16), 40)); });
+    LoadStep([&] { g.SetTextMatrix(row, 16, Coded(items, value(16), 40)); });
     for (int col = 17; col <= 22; ++col)
         LoadStep([&] {
             const QVariant port = value(col);
@@ -123,17 +123,17 @@ void FillRow(grid::FlexGrid &g, int row, dao::Recordset &trunk, dao::Recordset &
             g.SetTextMatrix(row, 23, StationOf(numbering, moh).value_or(QString()));
     });
     for (int col = 24; col <= 29; ++col)
-        LoadStep([&] { g.SetTextMatrix(row, col, Coded(value(col), 0)); });
+        LoadStep([&] { g.SetTextMatrix(row, col, Coded(items, value(col), 0)); });
     for (int field = FirstGroupColumn; field <= LastGroupBytes; ++field) {
         const int first = FirstGroupColumn + 8 * (field - FirstGroupColumn);
-        LoadStep([&] { GroupBits(g, row, first, value(field), field == LastGroupBytes ? 2 : 8); });
+        LoadStep([&] { GroupBits(g, items, row, first, value(field), field == LastGroupBytes ? 2 : 8); });
     }
 }
 
 void HideFrom(grid::FlexGrid &g, int first)
 {
-    for (SetSheetRow = qint16(first); SetSheetRow < g.Cols(); ++SetSheetRow)
-        LoadStep([&] { g.SetColWidth(SetSheetRow, 0); });
+    for (int col = first; col < g.Cols(); ++col)
+        LoadStep([&] { g.SetColWidth(col, 0); });
 }
 
 void ModelColumns(grid::FlexGrid &g)
@@ -158,7 +158,7 @@ void ModelColumns(grid::FlexGrid &g)
 
 } // namespace
 
-void Load409()
+void Load409(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -172,7 +172,7 @@ void Load409()
     dao::Recordset numbering = OpenSheetRows(724);
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] { g->SetRows(g->FixedRows()); });
-    SetSheetIndex2 = qint16(g->FixedRows());
+    int next = g->FixedRows();
     const TrunkTexts texts;
     if (trunks.IsOpen() && g->Cols() >= 80) {
         for (; !trunks.EOF(); trunks.MoveNext()) {
@@ -180,11 +180,11 @@ void Load409()
             LoadStep([&] { station = StationOf(numbering, trunks.Value(0)); });
             if (!station)
                 continue;
-            const int row = SetSheetIndex2;
+            const int row = next;
             LoadStep([&] { g->SetRows(row + 1); });
             LoadStep([&] { g->SetTextMatrix(row, 0, *station); });
-            FillRow(*g, row, trunks, numbering, devices, texts);
-            ++SetSheetIndex2;
+            FillRow(*g, row, trunks, numbering, devices, items, texts);
+            ++next;
         }
     }
     ModelColumns(*g);

@@ -108,31 +108,31 @@ QPair<QString, QString> Shown411(dao::Recordset &items, dao::Recordset &defaults
     return {kind, shown};
 }
 
-void Load411(qint16 index1)
+void Load411(qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
-    portsheet::LoadSheetRows(LineKindTable, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(LineKindTable, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         const Cell &kindCell = LineKindCell();
         const Cell &subCell = SubSettingCell();
         if (!record) {
-            g.SetTextMatrix(row, kindCell.at, fieldcells::FillText(kindCell.fresh, SetSheetItemRs, SetSheetDefaultRs));
-            g.SetTextMatrix(row, subCell.at, fieldcells::FillText(subCell.shown, SetSheetItemRs, SetSheetDefaultRs));
+            g.SetTextMatrix(row, kindCell.at, fieldcells::FillText(kindCell.fresh, items, defaults));
+            g.SetTextMatrix(row, subCell.at, fieldcells::FillText(subCell.shown, items, defaults));
             return;
         }
-        const auto [kind, shown] = Shown411(SetSheetItemRs, SetSheetDefaultRs, *record);
+        const auto [kind, shown] = Shown411(items, defaults, *record);
         portsheet::ShowStored(g, row, kindCell.at, kind, record->Value(kindCell.field));
         portsheet::ShowStored(g, row, subCell.at, shown, record->Value(subCell.field));
     });
 }
 
-void Save411()
+void Save411(dao::Recordset &items, dao::Recordset &defaults)
 {
-    portsheet::SaveSheetRows(LineKindTable, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
+    portsheet::SaveSheetRows(LineKindTable, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
         const Cell &kindCell = LineKindCell();
         const Cell &subCell = SubSettingCell();
-        SaveCodedCell(LineKindTable, kindCell, record, g, row);
+        SaveCodedCell(LineKindTable, items, defaults, kindCell, record, g, row);
         if (portsheet::KeepsStoredValue(g, row, kindCell.at) && portsheet::KeepsStoredValue(g, row, subCell.at))
             return;
-        const std::optional<qint16> offset = SavedOffset(SaveSheetItemRs, g.TextMatrix(row, kindCell.at));
+        const std::optional<qint16> offset = SavedOffset(items, g.TextMatrix(row, kindCell.at));
         if (!offset) {
             records::SetField(record, subCell.field, 255);
             return;
@@ -142,8 +142,8 @@ void Save411()
             records::SetField(record, subCell.field, subCell.empty.value);
             return;
         }
-        const qint16 code = GetItemCode(SaveSheetItemRs, text);
-        if (!portsheet::IsItemText(SaveSheetItemRs, text) || code < *offset || code >= *offset + subCell.span) {
+        const qint16 code = GetItemCode(items, text);
+        if (!portsheet::IsItemText(items, text) || code < *offset || code >= *offset + subCell.span) {
             const SavingCell cell(g, row, subCell.at);
             tenantcells::RefuseChoice(text, RowWhere(LineKindTable, g, row));
             return;
@@ -152,20 +152,20 @@ void Save411()
     });
 }
 
-void Load416(qint16 index1)
+void Load416(qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
-    const auto fill = [](grid::FlexGrid &g, dao::Recordset *record, int row) {
+    const auto fill = [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         for (const Cell &cell : Cells416().cells) {
             if (!record) {
-                g.SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs));
+                g.SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, items, defaults));
                 continue;
             }
             const QVariant stored = record->Value(cell.field);
             QString text;
             if (cell.kind == fieldcells::Kind::Code)
-                text = CodedCellText(cell, SetSheetItemRs, SetSheetDefaultRs, stored);
+                text = CodedCellText(cell, items, defaults, stored);
             else
-                text = fieldcells::IsNotSet(cell, {stored}) ? fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs)
+                text = fieldcells::IsNotSet(cell, {stored}) ? fieldcells::FillText(cell.shown, items, defaults)
                                                             : runtime::CStr(stored);
             portsheet::ShowStored(g, row, cell.at, text, stored);
         }
@@ -174,12 +174,12 @@ void Load416(qint16 index1)
                              {.beforeFill = [index1](grid::FlexGrid &g) { AppendCardAndLinePorts(g, index1); }});
 }
 
-void Save416()
+void Save416(dao::Recordset &items, dao::Recordset &defaults)
 {
-    portsheet::SaveSheetRows(416, [](grid::FlexGrid &g, dao::Recordset &record, int row) {
+    portsheet::SaveSheetRows(416, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
         const Cell &code = Cells416().cells[0];
         const Cell &number = Cells416().cells[1];
-        SaveCodedCell(416, code, record, g, row);
+        SaveCodedCell(416, items, defaults, code, record, g, row);
         portsheet::SaveCell(record, number.field, g, row, number.at, [&] {
             const QString text = runtime::Trim(g.TextMatrix(row, number.at));
             bool ok = text.isEmpty();

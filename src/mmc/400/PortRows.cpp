@@ -82,20 +82,18 @@ QString ShownCode(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults, i
     return portsheet::CodedText(items, stored, 0);
 }
 
-void LoadCodedPortRows(const fieldcells::SheetMap &sheet, qint16 tenantIndex)
+void LoadCodedPortRows(const fieldcells::SheetMap &sheet, qint16 tenantIndex, dao::Recordset &items, dao::Recordset &defaults)
 {
-    portsheet::LoadSheetRows(sheet.mmc, tenantIndex, [&sheet](grid::FlexGrid &g, dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(sheet.mmc, tenantIndex, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         const int fields = record ? FieldCount(*record) : 0;
         for (const Cell *cell : LaidOutCells(sheet, g)) {
             if (!record || cell->field < 1 || cell->field >= fields) {
-                LoadStep([&] {
-                    g.SetTextMatrix(row, cell->at, fieldcells::FillText(cell->shown, SetSheetItemRs, SetSheetDefaultRs));
-                });
+                LoadStep([&] { g.SetTextMatrix(row, cell->at, fieldcells::FillText(cell->shown, items, defaults)); });
                 continue;
             }
             LoadStep([&] {
                 const QVariant stored = record->Value(cell->field);
-                portsheet::ShowStored(g, row, cell->at, CodedCellText(*cell, SetSheetItemRs, SetSheetDefaultRs, stored), stored);
+                portsheet::ShowStored(g, row, cell->at, CodedCellText(*cell, items, defaults, stored), stored);
             });
         }
     });
@@ -112,11 +110,11 @@ void RefuseNumber(qint16 mmc, const grid::FlexGrid &g, int row, int col, int low
         text.arg(runtime::Trim(g.TextMatrix(row, col)), QString::number(low), QString::number(high), RowWhere(mmc, g, row)));
 }
 
-std::optional<qint16> ChoiceCode(qint16 mmc, grid::FlexGrid &g, int row, int col, qint16 offset)
+std::optional<qint16> ChoiceCode(qint16 mmc, dao::Recordset &items, grid::FlexGrid &g, int row, int col, qint16 offset)
 {
     const QString text = runtime::Trim(g.TextMatrix(row, col));
-    if (portsheet::IsItemText(SaveSheetItemRs, text)) {
-        const qint16 code = GetItemCode(SaveSheetItemRs, text);
+    if (portsheet::IsItemText(items, text)) {
+        const qint16 code = GetItemCode(items, text);
         const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(mmc, col);
         if ((!codes || codes->Contains(code)) && code >= offset)
             return qint16(code - offset);
@@ -125,7 +123,8 @@ std::optional<qint16> ChoiceCode(qint16 mmc, grid::FlexGrid &g, int row, int col
     return std::nullopt;
 }
 
-void SaveCodedCell(qint16 mmc, const Cell &cell, dao::Recordset &record, grid::FlexGrid &g, int row)
+void SaveCodedCell(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults, const Cell &cell, dao::Recordset &record,
+                   grid::FlexGrid &g, int row)
 {
     portsheet::SaveCell(record, cell.field, g, row, cell.at, [&] {
         const QString text = runtime::Trim(g.TextMatrix(row, cell.at));
@@ -134,12 +133,12 @@ void SaveCodedCell(qint16 mmc, const Cell &cell, dao::Recordset &record, grid::F
             return;
         }
         if (cell.kind == fieldcells::Kind::Code || cell.kind == fieldcells::Kind::Choice) {
-            if (const std::optional<qint16> code = ChoiceCode(mmc, g, row, cell.at, cell.base))
+            if (const std::optional<qint16> code = ChoiceCode(mmc, items, g, row, cell.at, cell.base))
                 records::SetField(record, cell.field, *code);
             return;
         }
         // Every other form through its converter.
-        fieldcells::Sources from{SaveSheetItemRs, SaveSheetDefaultRs, 0};
+        fieldcells::Sources from{items, defaults, 0};
         const fieldcells::Typed typed = fieldcells::ValuesOf(cell, {text}, from);
         if (const auto *refusal = std::get_if<fieldcells::Refusal>(&typed))
             SaveFailure(fieldcells::RefusalLine(*refusal, RowWhere(mmc, g, row)));
@@ -148,13 +147,13 @@ void SaveCodedCell(qint16 mmc, const Cell &cell, dao::Recordset &record, grid::F
     });
 }
 
-void SaveCodedPortRows(const fieldcells::SheetMap &sheet)
+void SaveCodedPortRows(const fieldcells::SheetMap &sheet, dao::Recordset &items, dao::Recordset &defaults)
 {
-    portsheet::SaveSheetRows(sheet.mmc, [&sheet](grid::FlexGrid &g, dao::Recordset &record, int row) {
+    portsheet::SaveSheetRows(sheet.mmc, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
         const int fields = FieldCount(record);
         for (const Cell *cell : LaidOutCells(sheet, g))
             if (cell->field >= 1 && cell->field < fields)
-                SaveCodedCell(sheet.mmc, *cell, record, g, row);
+                SaveCodedCell(sheet.mmc, items, defaults, *cell, record, g, row);
     });
 }
 

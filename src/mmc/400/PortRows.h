@@ -31,10 +31,10 @@ namespace mmc400 {
 
 // Lays out the port rows of the sheet's MMC for the tenant and fills the data columns from the table.
 // A column without a field in the table shows the missing text.
-void LoadCodedPortRows(const fieldcells::SheetMap &sheet, qint16 tenantIndex);
+void LoadCodedPortRows(const fieldcells::SheetMap &sheet, qint16 tenantIndex, dao::Recordset &items, dao::Recordset &defaults);
 // Writes the data columns of every row back (find or add by port, nothing deleted). A column without
 // a field in the table is not written.
-void SaveCodedPortRows(const fieldcells::SheetMap &sheet);
+void SaveCodedPortRows(const fieldcells::SheetMap &sheet, dao::Recordset &items, dao::Recordset &defaults);
 
 // The text coded cell `cell` shows for a stored value, with the MMC's item texts and its default rows.
 // A Choice cell shows one bit of its field (410 on models 17 and 18): the item text of base + 1 when
@@ -56,10 +56,11 @@ QString ShownCode(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults, i
 // value; an empty one stores the cell's `empty` value; another text must be an item text of the MMC
 // among the column's choices (BeforeEdit) from the cell's base on, and stores its code less the base,
 // else the save is refused with a message naming the row.
-void SaveCodedCell(qint16 mmc, const fieldcells::Cell &cell, dao::Recordset &record, grid::FlexGrid &g, int row);
+void SaveCodedCell(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults, const fieldcells::Cell &cell,
+                   dao::Recordset &record, grid::FlexGrid &g, int row);
 // The code of a cell text that is one of the column's choices; nothing (and the save refused) for any
 // other non-empty text.
-std::optional<qint16> ChoiceCode(qint16 mmc, grid::FlexGrid &g, int row, int col, qint16 offset = 0);
+std::optional<qint16> ChoiceCode(qint16 mmc, dao::Recordset &items, grid::FlexGrid &g, int row, int col, qint16 offset = 0);
 
 // "MMC n, station s (port p)": where a save problem of a port row stands.
 using tenantcells::RowWhere;

@@ -101,7 +101,7 @@ QList<CardSlot> ListedCardSlots(qint16 mmc)
     return listed;
 }
 
-void LoadCards(qint16 mmc)
+void LoadCards(qint16 mmc, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -119,7 +119,6 @@ void LoadCards(qint16 mmc)
     for (const CardSlot &listed : ListedCardSlots(mmc)) {
         const int row = g->Rows();
         LoadStep([&] { g->SetRows(row + 1); });
-        SetSheetRow = qint16(row);
         const QVariant cabinet = listed.cabinet, slot = listed.slot, card = listed.card;
         LoadStep([&] { cardplace::ShowCardPlace(*g, {row, 0}, {row, 1}, runtime::CLng(cabinet), runtime::CLng(slot)); });
         LoadStep([&] { g->SetTextMatrix(row, 2, ReferenceName(names, "card_id", card)); });
@@ -130,20 +129,20 @@ void LoadCards(qint16 mmc)
                 found = !table.NoMatch();
             }
             if (mmc == 424) {
-                portsheet::ShowStored(*g, row, SettingCol, GetItemText(SetSheetItemRs, found ? 1 : 0), found ? 1 : 0);
+                portsheet::ShowStored(*g, row, SettingCol, GetItemText(items, found ? 1 : 0), found ? 1 : 0);
                 return;
             }
             if (!found)
-                g->SetTextMatrix(row, SettingCol, GetItemText(SetSheetItemRs, 0));
+                g->SetTextMatrix(row, SettingCol, GetItemText(items, 0));
             else
-                portsheet::ShowCoded(*g, row, SettingCol, SetSheetItemRs, table.Value(2), 0);
+                portsheet::ShowCoded(*g, row, SettingCol, items, table.Value(2), 0);
         });
     }
     LoadStep([&] { table.Close(); });
     LoadStep([&] { names.Close(); });
 }
 
-void SaveCards(qint16 mmc)
+void SaveCards(qint16 mmc, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -153,12 +152,14 @@ void SaveCards(qint16 mmc)
         writes::Rewrite(
             mmc, QString(), {0, 1}, g->Rows() - first, [&](int i) { return PositionOf(*g, first + i); },
             [&](dao::Recordset &rs, int i, bool) {
-                const int row = SaveSheetRow = qint16(first + i);
+                const int row = first + i;
+                const SavingRow saving(row);
                 portsheet::SaveCell(rs, 2, *g, row, SettingCol, [&] {
                     const QString text = runtime::Trim(g->TextMatrix(row, SettingCol));
                     if (text.isEmpty())
                         records::SetField(rs, 2, 0);
-                    else if (const std::optional<qint16> code = ChoiceOf(mmc, text, SettingCol, 0, CardWhere(mmc, *g, row)))
+                    else if (const std::optional<qint16> code =
+                                 ChoiceOf(mmc, items, text, SettingCol, 0, CardWhere(mmc, *g, row)))
                         records::SetField(rs, 2, *code);
                 });
             },
@@ -171,13 +172,13 @@ void SaveCards(qint16 mmc)
     if (!table.IsOpen())
         return;
     for (int row = first; row < g->Rows(); ++row) {
-        SaveSheetRow = qint16(row);
+        const SavingRow saving(row);
         if (portsheet::KeepsStoredValue(*g, row, SettingCol))
             continue;
         const QString text = runtime::Trim(g->TextMatrix(row, SettingCol));
         bool marked = false;
         if (!text.isEmpty()) {
-            const std::optional<qint16> code = ChoiceOf(424, text, SettingCol, 0, CardWhere(424, *g, row));
+            const std::optional<qint16> code = ChoiceOf(424, items, text, SettingCol, 0, CardWhere(424, *g, row));
             if (!code)
                 continue;
             marked = *code == 1;

@@ -46,11 +46,12 @@ void SaveNumber(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &cell
     });
 }
 
-std::optional<qint16> ChoiceOf(qint16 mmc, const QString &text, int col, qint16 offset, const QString &where)
+std::optional<qint16> ChoiceOf(qint16 mmc, dao::Recordset &items, const QString &text, int col, qint16 offset,
+                               const QString &where)
 {
     const QString trimmed = runtime::Trim(text);
-    if (portsheet::IsItemText(SaveSheetItemRs, trimmed)) {
-        const qint16 code = GetItemCode(SaveSheetItemRs, trimmed);
+    if (portsheet::IsItemText(items, trimmed)) {
+        const qint16 code = GetItemCode(items, trimmed);
         const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(mmc, col);
         if ((!codes || codes->Contains(code)) && code >= offset)
             return qint16(code - offset);
@@ -70,9 +71,9 @@ QString CodeText(dao::Recordset &items, const QVariant &stored, qint16 offset, c
     return IsNotSetByte(stored) ? noneText : portsheet::CodedText(items, stored, 0, offset);
 }
 
-QString DefaultOf(int col, bool emptyFor255)
+QString DefaultOf(dao::Recordset &defaults, int col, bool emptyFor255)
 {
-    const QString text = GetDefaultText(SetSheetDefaultRs, qint16(col), 1, 1, 0);
+    const QString text = GetDefaultText(defaults, qint16(col), 1, 1, 0);
     return emptyFor255 && text == QStringLiteral("255") ? QString() : text;
 }
 
@@ -95,8 +96,8 @@ QString HalfCellText(const fieldcells::Cell &half, const fieldcells::CodeRange &
     return fieldcells::TextsOf(listed, {stored}, from).value(0);
 }
 
-void SaveHalves(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &low, const fieldcells::Cell &high, grid::FlexGrid &g,
-                int row)
+void SaveHalves(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults, dao::Recordset &record, const fieldcells::Cell &low,
+                const fieldcells::Cell &high, grid::FlexGrid &g, int row)
 {
     if (portsheet::KeepsStoredValue(g, row, low.at) && portsheet::KeepsStoredValue(g, row, high.at)) {
         portsheet::SaveCell(record, low.field, g, row, low.at, [] {});
@@ -116,7 +117,7 @@ void SaveHalves(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &low,
             return cell.empty.value.toInt();
         fieldcells::Cell listed = cell;
         listed.codes = HalfCodes(mmc, cell);
-        fieldcells::Sources from{SaveSheetItemRs, SaveSheetDefaultRs, 0};
+        fieldcells::Sources from{items, defaults, 0};
         const fieldcells::Typed typed = fieldcells::ValuesOf(listed, {text}, from);
         if (const auto *bits = std::get_if<QVariantList>(&typed))
             return int(runtime::CLng(bits->value(0)) >> cell.size);

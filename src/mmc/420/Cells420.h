@@ -28,9 +28,10 @@ QString NumberCellText(const fieldcells::Cell &cell, dao::Recordset &items, dao:
 // the row.
 void SaveNumber(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &cell, grid::FlexGrid &g, int row);
 
-// The code (less `offset`) of a coded cell text that is one of the choices of column `col` of the
-// MMC's sheet; any other text is refused with a message naming `where`.
-std::optional<qint16> ChoiceOf(qint16 mmc, const QString &text, int col, qint16 offset, const QString &where);
+// The code (less `offset`) of a coded cell text (`items` the MMC's item texts) that is one of the
+// choices of column `col` of the MMC's sheet; any other text is refused with a message naming `where`.
+std::optional<qint16> ChoiceOf(qint16 mmc, dao::Recordset &items, const QString &text, int col, qint16 offset,
+                               const QString &where);
 
 // A coded field shown as the item text of stored + offset; Null and 255 show `noneText`. CodeText is
 // the text (the print file shows the field through it too), ShowCode the cell.
@@ -53,11 +54,12 @@ QString HalfCellText(const fieldcells::Cell &half, const fieldcells::CodeRange &
 // value; any other text is refused), and an unchanged half keeps its four bits: those of the record's
 // own byte, else (the record being added, or its byte not set) those of the byte the row showed; only
 // where neither holds a byte (both halves show their default texts) is its text taken as it shows.
-void SaveHalves(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &low, const fieldcells::Cell &high, grid::FlexGrid &g,
-                int row);
+void SaveHalves(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults, dao::Recordset &record, const fieldcells::Cell &low,
+                const fieldcells::Cell &high, grid::FlexGrid &g, int row);
 
-// The default text of grid column `col` of the open sheet ("255" stands for an empty cell).
-QString DefaultOf(int col, bool emptyFor255 = true);
+// The default text of grid column `col` of the open sheet, from its MMC's `defaults` ("255" stands for
+// an empty cell).
+QString DefaultOf(dao::Recordset &defaults, int col, bool emptyFor255 = true);
 
 // The hidden last columns of the pair and device-30 sheets: true when the last column is hidden in a
 // country other than 1 (by model, version and country).

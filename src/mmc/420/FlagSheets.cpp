@@ -49,7 +49,7 @@ QString KeyCriterion(int key)
 
 // ---------------------------------------------------------------- 432
 
-void Load432()
+void Load432(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -63,7 +63,6 @@ void Load432()
         table.MoveFirst();
         g->SetRows(g->FixedRows() + table.RecordCount());
         for (int row = g->FixedRows(); !table.EOF() && row < g->Rows(); table.MoveNext(), ++row) {
-            SetSheetRow = qint16(row);
             for (int col = 0; col <= 4 && col < g->Cols(); ++col)
                 LoadStep([&] {
                     const QVariant value = table.Value(col);
@@ -73,9 +72,8 @@ void Load432()
             if (g->Cols() > 5)
                 LoadStep([&] {
                     const QVariant code = table.Value(5);
-                    g->SetTextMatrix(row, 5,
-                                     IsNotSetByte(code) ? GetItemText(SetSheetItemRs, 1)
-                                                        : GetItemText(SetSheetItemRs, qint16(runtime::CLng(code))));
+                    g->SetTextMatrix(
+                        row, 5, IsNotSetByte(code) ? GetItemText(items, 1) : GetItemText(items, qint16(runtime::CLng(code))));
                 });
         }
     });
@@ -90,7 +88,7 @@ void Load432()
 
 // ---------------------------------------------------------------- 4331
 
-void Load4331(qint16 index2)
+void Load4331(qint16 index2, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -98,8 +96,8 @@ void Load4331(qint16 index2)
     const int first = g->FixedRows();
     for (int row = first; row < g->Rows(); ++row)
         LoadStep([&] { g->SetTextMatrix(row, 0, QString::number(row - first + 1 + FirstKey)); });
-    const QString set = GetItemText(SetSheetItemRs, 1);
-    const QString clear = GetItemText(SetSheetItemRs, 0);
+    const QString set = GetItemText(items, 1);
+    const QString clear = GetItemText(items, 0);
     std::array<QVariant, MaskBytes> masks;
     masks.fill(NoneByte); // no record, or all numbers: every flag set
     if (!AllNumbers(index2)) {
@@ -122,7 +120,7 @@ void Load4331(qint16 index2)
     }
 }
 
-void Save4331(qint16 index2)
+void Save4331(qint16 index2, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -133,13 +131,14 @@ void Save4331(qint16 index2)
     std::array<int, MaskBytes> setBits{};
     bool any = false;
     for (int e = 0; e < Numbers && first + e < g->Rows(); ++e) {
-        const int row = SaveSheetRow = qint16(first + e);
+        const int row = first + e;
+        const SavingRow saving(row);
         if (portsheet::KeepsStoredValue(*g, row, FlagCol))
             continue;
         const QString text = runtime::Trim(g->TextMatrix(row, FlagCol));
         bool on = false;
         if (!text.isEmpty()) {
-            const std::optional<qint16> code = ChoiceOf(4331, text, FlagCol, 0, RowAt(4331, *g, row, 0));
+            const std::optional<qint16> code = ChoiceOf(4331, items, text, FlagCol, 0, RowAt(4331, *g, row, 0));
             if (!code)
                 continue;
             on = *code == 1;

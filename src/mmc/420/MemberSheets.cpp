@@ -88,10 +88,11 @@ void ShowMember(grid::FlexGrid &g, int row, const Cell &cell, dao::Recordset &en
 }
 
 // Coded cell `cell` of a row from the entry's record.
-void ShowEntryCode(grid::FlexGrid &g, int row, const Cell &cell, dao::Recordset &entry)
+void ShowEntryCode(grid::FlexGrid &g, int row, const Cell &cell, dao::Recordset &entry, dao::Recordset &items,
+                   dao::Recordset &defaults)
 {
     const QVariant stored = entry.Value(cell.field);
-    portsheet::ShowStored(g, row, cell.at, mmc400::CodedCellText(cell, SetSheetItemRs, SetSheetDefaultRs, stored), stored);
+    portsheet::ShowStored(g, row, cell.at, mmc400::CodedCellText(cell, items, defaults, stored), stored);
 }
 
 void SaveMember(qint16 mmc, dao::Recordset &rs, const Cell &cell, grid::FlexGrid &g, int row, qint16 tenant, bool withBase)
@@ -196,7 +197,7 @@ QString MemberText(const QVariant &stored, const QVariant &kind, qint16 tenant)
     return text;
 }
 
-void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
+void LoadMembers(qint16 mmc, qint16 index1, qint16 index2, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -215,7 +216,6 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
         const int row = g->FixedRows() + i / 2;
         if (row >= g->Rows())
             break;
-        SetSheetRow = qint16(row);
         const bool paired = i + 1 < ports.size();
         LoadStep([&] {
             g->SetTextMatrix(row, 0, QString::number(ports[i]));
@@ -237,9 +237,7 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
                     for (const Cell &cell : *cells)
                         LoadStep([&] { g->SetTextMatrix(row, cell.at, QString()); });
                 for (const Cell &cell : settings)
-                    LoadStep([&] {
-                        g->SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs));
-                    });
+                    LoadStep([&] { g->SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, items, defaults)); });
                 continue;
             }
             // A device-32 pair shows no first text.
@@ -253,14 +251,13 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
                 LoadStep([&] {
                     const QVariant kind = entry.Value(kindCell.field);
                     const bool zero = !dao::IsNull(kind) && runtime::CLng(kind) == 0;
-                    portsheet::ShowStored(
-                        *g, row, kindCell.at,
-                        zero ? QString() : mmc400::CodedCellText(kindCell, SetSheetItemRs, SetSheetDefaultRs, kind), kind);
+                    portsheet::ShowStored(*g, row, kindCell.at,
+                                          zero ? QString() : mmc400::CodedCellText(kindCell, items, defaults, kind), kind);
                 });
                 LoadStep([&] { ShowMember(*g, row, members[m - 1], entry, entry.Value(kindCell.field), index1); });
             }
             for (const Cell &cell : settings)
-                LoadStep([&] { ShowEntryCode(*g, row, cell, entry); });
+                LoadStep([&] { ShowEntryCode(*g, row, cell, entry, items, defaults); });
             continue;
         }
         if (!found) {
@@ -268,8 +265,7 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
                 for (const Cell &cell : *cells)
                     LoadStep([&] { g->SetTextMatrix(row, cell.at, QString()); });
             for (const Cell &cell : settings)
-                LoadStep(
-                    [&] { g->SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs)); });
+                LoadStep([&] { g->SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, items, defaults)); });
             continue;
         }
         for (const Cell &cell : texts)
@@ -277,7 +273,7 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
         for (const Cell &cell : members)
             LoadStep([&] { ShowMember(*g, row, cell, entry, QVariant(), 0); });
         for (const Cell &cell : settings)
-            LoadStep([&] { ShowEntryCode(*g, row, cell, entry); });
+            LoadStep([&] { ShowEntryCode(*g, row, cell, entry, items, defaults); });
     }
     if (big)
         for (const Cell &kindCell : MemberKinds426())
@@ -285,7 +281,7 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2)
     LoadStep([&] { entry.Close(); });
 }
 
-void SaveMembers(qint16 mmc, qint16 index1, qint16 index2)
+void SaveMembers(qint16 mmc, qint16 index1, qint16 index2, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -304,7 +300,8 @@ void SaveMembers(qint16 mmc, qint16 index1, qint16 index2)
     writes::Rewrite(
         mmc, EntryWhere(index2), {0}, int(records.size()), [&](int i) { return QVariantList{qint64(records[i].second)}; },
         [&](dao::Recordset &rs, int i, bool added) {
-            const int row = SaveSheetRow = qint16(records[i].first);
+            const int row = records[i].first;
+            const SavingRow saving(row);
             records::SetField(rs, 1, index2);
             const QList<Cell> &texts = EntryTexts(mmc);
             const QList<Cell> &members = EntryMembers(mmc);
@@ -317,7 +314,7 @@ void SaveMembers(qint16 mmc, qint16 index1, qint16 index2)
                 for (const Cell &cell : members)
                     SaveMember(mmc, rs, cell, *g, row, 0, false);
                 for (const Cell &cell : EntrySettings(mmc))
-                    mmc400::SaveCodedCell(mmc, cell, rs, *g, row);
+                    mmc400::SaveCodedCell(mmc, items, defaults, cell, rs, *g, row);
                 return;
             }
             if (runtime::Val(g->TextMatrix(row, 3)) == 32) {
@@ -339,13 +336,13 @@ void SaveMembers(qint16 mmc, qint16 index1, qint16 index2)
                 saveText(cell);
             for (int m = 1; m <= 6; ++m) {
                 const Cell &kindCell = MemberKinds426()[m - 1];
-                mmc400::SaveCodedCell(mmc, kindCell, rs, *g, row);
+                mmc400::SaveCodedCell(mmc, items, defaults, kindCell, rs, *g, row);
                 const QString kind = runtime::Trim(g->TextMatrix(row, kindCell.at));
-                const bool withBase = !kind.isEmpty() && GetItemCode(SaveSheetItemRs, kind) == KindWithBase;
+                const bool withBase = !kind.isEmpty() && GetItemCode(items, kind) == KindWithBase;
                 SaveMember(mmc, rs, members[m - 1], *g, row, index1, withBase);
             }
             for (const Cell &cell : EntrySettings(mmc))
-                mmc400::SaveCodedCell(mmc, cell, rs, *g, row);
+                mmc400::SaveCodedCell(mmc, items, defaults, cell, rs, *g, row);
         },
         writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return records[i].first; }));
 }

@@ -48,47 +48,57 @@ void RegisterMmc420Group()
     using A = const SheetArgs &;
     // Rows sorted by column 1, which Find searches.
     const SheetBehaviour rowsByColumn1 = {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1};
-    const SheetArgsProc loadCards = [](A a) { LoadCards(a.mmc); };
-    const SheetArgsProc saveCards = [](A a) { SaveCards(a.mmc); };
-    const SheetArgsProc loadMembers = [](A a) { LoadMembers(a.mmc, a.index1, a.index2); };
-    const SheetArgsProc saveMembers = [](A a) { SaveMembers(a.mmc, a.index1, a.index2); };
+    const SheetArgsProc loadCards = [](A a) { LoadCards(a.mmc, a.items); };
+    const SheetArgsProc saveCards = [](A a) { SaveCards(a.mmc, a.items); };
+    const SheetArgsProc loadMembers = [](A a) { LoadMembers(a.mmc, a.index1, a.index2, a.items, a.defaults); };
+    const SheetArgsProc saveMembers = [](A a) { SaveMembers(a.mmc, a.index1, a.index2, a.items, a.defaults); };
     RegisterSheetTable(
         420,
         {
-            {{420}, [](A a) { Load420(a.index1); }, [](A a) { Save420(a.index1); }},
-            {{421}, [](A a) { Load421(a.index1); }, [](A) { Save421(); }, rowsByColumn1},
+            {{420}, [](A a) { Load420(a.index1, a.items, a.defaults); }, [](A a) { Save420(a.index1, a.items, a.defaults); }},
+            {{421}, [](A a) { Load421(a.index1, a.items, a.defaults); }, [](A) { Save421(); }, rowsByColumn1},
             {{422},
-             [](A a) { mmc400::LoadCodedPortRows(*mmc400::CodedSheetOf(422), a.index1); },
-             [](A) { mmc400::SaveCodedPortRows(*mmc400::CodedSheetOf(422)); },
+             [](A a) { mmc400::LoadCodedPortRows(*mmc400::CodedSheetOf(422), a.index1, a.items, a.defaults); },
+             [](A a) { mmc400::SaveCodedPortRows(*mmc400::CodedSheetOf(422), a.items, a.defaults); },
              rowsByColumn1},
             {{424}, loadCards, saveCards, {.buttonsOff = PrintOff, .findButton = true, .findIn = FindIn::Column1}},
             {{429}, loadCards, saveCards, {.findButton = true, .findIn = FindIn::Column1}},
-            {{425, 4251}, [](A a) { LoadPairSettings(a.mmc, a.index1); }, [](A a) { SavePairSettings(a.mmc); }, rowsByColumn1},
+            {{425, 4251},
+             [](A a) { LoadPairSettings(a.mmc, a.index1, a.items, a.defaults); },
+             [](A a) { SavePairSettings(a.mmc, a.items, a.defaults); },
+             rowsByColumn1},
             {{426},
              loadMembers,
              saveMembers,
              {.sortKeyColumn = 1, .groupList = true, .findButton = true, .findIn = FindIn::Column1}},
             {{4261}, loadMembers, saveMembers, {.groupList = true}},
             {{427},
-             [](A a) { Load427(a.index1); },
-             [](A) { Save427(); },
+             [](A a) { Load427(a.index1, a.items); },
+             [](A a) { Save427(a.items); },
              {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1, .uploadTables = {427, 724, 9991}}},
             {{428}, [](A a) { Load428(a.index1); }, [](A a) { Save428(a.index1); }, rowsByColumn1},
         });
     RegisterSheetTable(
-        430, {
-                 {{430}, [](A a) { Load430(a.index1); }, [](A) { Save430(); }, rowsByColumn1},
-                 {{431}, loadCards, saveCards},
-                 {{432}, [](A) { Load432(); }, {}, {.sortKeyColumn = 0, .buttonsOff = SaveOff | CutOff | CopyOff | PasteOff}},
-                 {{4331},
-                  [](A a) { Load4331(a.index2); },
-                  [](A a) { Save4331(a.index2); },
-                  {.groupList = true, .findButton = true, .findIn = FindIn::Column0}},
-                 {{434}, [](A a) { Load434(a.index1); }, [](A) { Save434(); }, {.sortKeyColumn = 1}},
-                 {{435}, [](A a) { Load435(a.index1); }, [](A) { Save435(); }, {.sortKeyColumn = 1}},
-                 {{436}, [](A a) { Load436(a.index1); }, [](A) { Save436(); }, {.sortKeyColumn = 1}},
-                 {{437}, [](A a) { Load437(a.index1); }, [](A) { Save437(); }, {.sortKeyColumn = 1}},
-             });
+        430,
+        {
+            {{430},
+             [](A a) { Load430(a.index1, a.items, a.defaults); },
+             [](A a) { Save430(a.items, a.defaults); },
+             rowsByColumn1},
+            {{431}, loadCards, saveCards},
+            {{432}, [](A a) { Load432(a.items); }, {}, {.sortKeyColumn = 0, .buttonsOff = SaveOff | CutOff | CopyOff | PasteOff}},
+            {{4331},
+             [](A a) { Load4331(a.index2, a.items); },
+             [](A a) { Save4331(a.index2, a.items); },
+             {.groupList = true, .findButton = true, .findIn = FindIn::Column0}},
+            {{434}, [](A a) { Load434(a.index1, a.items, a.defaults); }, [](A) { Save434(); }, {.sortKeyColumn = 1}},
+            {{435}, [](A a) { Load435(a.index1, a.items); }, [](A a) { Save435(a.items); }, {.sortKeyColumn = 1}},
+            {{436},
+             [](A a) { Load436(a.index1, a.items, a.defaults); },
+             [](A a) { Save436(a.items, a.defaults); },
+             {.sortKeyColumn = 1}},
+            {{437}, [](A a) { Load437(a.index1); }, [](A) { Save437(); }, {.sortKeyColumn = 1}},
+        });
     RegisterChoiceRule({420, 422, 424, 425, 4251, 426, 4261, 427, 429, 430, 431, 4331, 435, 436});
     mmc420::RegisterStationChecks();
     for (const qint16 group : {420, 430})

@@ -40,9 +40,9 @@ void RegisterCellRules();
 
 namespace mmc420 {
 // Port sheets (PortSheets.cpp).
-void Load421(qint16 index1);
+void Load421(qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
 void Save421();
-void Load434(qint16 index1);
+void Load434(qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
 void Save434();
 // 421's six numbers counted from 1 (columns 2 to 7, fields 1 to 6; Null or 255 show 1, a blank cell
 // stores 0) and 434's number (column 2, field 1, 0 to 254; Null or 255 empty, a blank cell stores
@@ -53,37 +53,37 @@ const fieldcells::Cell &Cell434();
 // (Null or 255 item text 255, a blank cell stores 255), numbers 0 to 254 in 3 and 6 (Null or 255
 // empty, a blank cell stores 255); column c shows field c + 1.
 const QList<fieldcells::Cell> &TenantCells420();
-void Load435(qint16 index1);
-void Save435();
-void Load436(qint16 index1);
+void Load435(qint16 index1, dao::Recordset &items);
+void Save435(dao::Recordset &items);
+void Load436(qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
 // Whether the 436 sheet lists ports: only a system with a card of type 38 has them.
 bool Lists436Ports();
-void Save436();
+void Save436(dao::Recordset &items, dao::Recordset &defaults);
 void Load437(qint16 index1);
 void Save437();
 // Tenant sheets (TenantSheets.cpp).
-void Load420(qint16 index1);
-void Save420(qint16 index1);
+void Load420(qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
+void Save420(qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
 void Load428(qint16 index1);
 void Save428(qint16 index1);
 // Card sheets (CardSheets.cpp).
-void LoadCards(qint16 mmc);
+void LoadCards(qint16 mmc, dao::Recordset &items);
 // The slots a card sheet (424, 429) lists: each slot of table 999 whose card the sheet takes on the
 // file's model, in cabinet and slot order.
 struct CardSlot {
     QVariant cabinet, slot, card;
 };
 QList<CardSlot> ListedCardSlots(qint16 mmc);
-void SaveCards(qint16 mmc);
+void SaveCards(qint16 mmc, dao::Recordset &items);
 // 432 and 4331 (FlagSheets.cpp).
-void Load432();
-void Load4331(qint16 index2);
-void Save4331(qint16 index2);
+void Load432(dao::Recordset &items);
+void Load4331(qint16 index2, dao::Recordset &items);
+void Save4331(qint16 index2, dao::Recordset &items);
 // Port pairs (PairSheets.cpp, MemberSheets.cpp).
-void LoadPairSettings(qint16 mmc, qint16 index1); // 425, 4251
-void SavePairSettings(qint16 mmc);
-void Load430(qint16 index1);
-void Save430();
+void LoadPairSettings(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults); // 425, 4251
+void SavePairSettings(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults);
+void Load430(qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
+void Save430(dao::Recordset &items, dao::Recordset &defaults);
 // What the sheets of 425, 4251 and 430 list (the printed file shows the same): the rows of a tenant
 // (each by its first port, the even port of a pair, with its station number), in the order of table
 // 724; the record a row shows (FindSettingsRecord positions the sheet's table on it); the text column
@@ -98,12 +98,12 @@ std::optional<QList<SettingsRow>> SettingsRows(qint16 mmc, qint16 index1);
 bool FindSettingsRecord(qint16 mmc, dao::Recordset &table, int port);
 QString SettingsText(qint16 mmc, int col, dao::Recordset &items, dao::Recordset &defaults, dao::Recordset *record);
 QList<int> HiddenSettingsColumns(qint16 mmc, int last);
-void Load427(qint16 index1);
+void Load427(qint16 index1, dao::Recordset &items);
 // The text a 427 row shows of the code stored for its first port (`digital`: a port of device 32).
 // The rows are the ports of devices 24 and 32 (PortsOfDevices) taken two at a time in port order.
 QString PairKindText(dao::Recordset &items, const QVariant &stored, bool digital);
-void Save427();
-void LoadMembers(qint16 mmc, qint16 index1, qint16 index2); // 426, 4261
+void Save427(dao::Recordset &items);
+void LoadMembers(qint16 mmc, qint16 index1, qint16 index2, dao::Recordset &items, dao::Recordset &defaults); // 426, 4261
 // The devices whose ports the rows of 426 and 4261 take two at a time in port order; the station a
 // member cell shows of its stored port (`kind`: 426's kind of the member, Null for 4261) in a tenant.
 QList<int> MemberDevices(qint16 mmc);
@@ -119,7 +119,7 @@ const QList<fieldcells::Cell> &MemberKinds426();
 // printed file shows them as the cells do, each beside the caption of its column.
 const QList<fieldcells::Cell> &EntrySettings(qint16 mmc);
 QString MemberText(const QVariant &stored, const QVariant &kind, qint16 tenant);
-void SaveMembers(qint16 mmc, qint16 index1, qint16 index2);
+void SaveMembers(qint16 mmc, qint16 index1, qint16 index2, dao::Recordset &items, dao::Recordset &defaults);
 
 // What the sheets do in the sheet window's events besides the editing rules (SheetEvents420.cpp),
 // registered with the framework's hooks.

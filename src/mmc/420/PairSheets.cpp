@@ -136,32 +136,33 @@ const Cell *CellAt(const SettingsLayout &l, int col)
     return nullptr;
 }
 
-void FillSettings(const SettingsLayout &l, grid::FlexGrid &g, int row, dao::Recordset *record)
+void FillSettings(const SettingsLayout &l, grid::FlexGrid &g, int row, dao::Recordset *record, dao::Recordset &items,
+                  dao::Recordset &defaults)
 {
     for (int col = g.FixedCols(); col < g.Cols(); ++col) {
         const Cell *cell = CellAt(l, col);
         if (!record)
-            LoadStep([&] { g.SetTextMatrix(row, col, DefaultOf(col)); });
+            LoadStep([&] { g.SetTextMatrix(row, col, DefaultOf(defaults, col)); });
         else if (cell)
             LoadStep([&] {
-                portsheet::ShowStored(g, row, col, SettingsText(l.mmc, col, SetSheetItemRs, SetSheetDefaultRs, record),
-                                      record->Value(cell->field));
+                portsheet::ShowStored(g, row, col, SettingsText(l.mmc, col, items, defaults, record), record->Value(cell->field));
             });
     }
 }
 
-void WriteSettings(const SettingsLayout &l, grid::FlexGrid &g, int row, dao::Recordset &record)
+void WriteSettings(const SettingsLayout &l, grid::FlexGrid &g, int row, dao::Recordset &record, dao::Recordset &items,
+                   dao::Recordset &defaults)
 {
     const Cell *lowHalf = nullptr;
     for (const Cell &c : l.cells) {
         if (c.kind == fieldcells::Kind::Code)
-            mmc400::SaveCodedCell(l.mmc, c, record, g, row);
+            mmc400::SaveCodedCell(l.mmc, items, defaults, c, record, g, row);
         else if (c.kind != fieldcells::Kind::Half)
             SaveNumber(l.mmc, record, c, g, row);
         else if (!lowHalf)
             lowHalf = &c;
         else
-            SaveHalves(l.mmc, record, *lowHalf, c, g, row);
+            SaveHalves(l.mmc, items, defaults, record, *lowHalf, c, g, row);
     }
 }
 
@@ -247,7 +248,7 @@ bool FindSettingsRecord(qint16 mmc, dao::Recordset &table, int port)
     return (LayoutOf(mmc).pairs && FindKey(table, port + 1)) || FindKey(table, port);
 }
 
-void LoadPairSettings(qint16 mmc, qint16 index1)
+void LoadPairSettings(qint16 mmc, qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
     const SettingsLayout &l = LayoutOf(mmc);
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -263,19 +264,18 @@ void LoadPairSettings(qint16 mmc, qint16 index1)
         for (const SettingsRow &listed : rows) {
             const int row = g->Rows();
             g->SetRows(row + 1);
-            SetSheetRow = qint16(row);
             g->SetTextMatrix(row, 0, QString::number(listed.port));
             g->SetTextMatrix(row, 1, listed.station);
             if (l.pairs)
                 g->SetTextMatrix(row, 2, StationOf(qint16(listed.port + 1), index1));
-            FillSettings(l, *g, row, FindSettingsRecord(mmc, table, listed.port) ? &table : nullptr);
+            FillSettings(l, *g, row, FindSettingsRecord(mmc, table, listed.port) ? &table : nullptr, items, defaults);
         }
     });
     HideColumns(l, *g);
     LoadStep([&] { table.Close(); });
 }
 
-void SavePairSettings(qint16 mmc)
+void SavePairSettings(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults)
 {
     const SettingsLayout &l = LayoutOf(mmc);
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -284,27 +284,28 @@ void SavePairSettings(qint16 mmc)
     dao::Recordset table = OpenSheetRows(mmc);
     if (!table.IsOpen())
         return;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int row = SaveSheetRow;
+    for (int row = g->FixedRows(); row < g->Rows(); ++row) {
+        const SavingRow saving(row);
         const int first = CellNumber(*g, row, 0);
         for (int k = 0; k <= (l.pairs ? 1 : 0); ++k) {
             const int port = first + k;
             // A pair left as loaded gets no record.
             writes::WriteFound(
                 table, FindKey(table, port), {{0, port}},
-                [&](dao::Recordset &record, bool) { WriteSettings(l, *g, row, record); }, RowChangedSinceLoad(row));
+                [&](dao::Recordset &record, bool) { WriteSettings(l, *g, row, record, items, defaults); },
+                RowChangedSinceLoad(row));
         }
     }
     SaveStep([&] { table.Close(); });
 }
 
-void Load430(qint16 index1)
+void Load430(qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
-    LoadPairSettings(430, index1);
+    LoadPairSettings(430, index1, items, defaults);
 }
-void Save430()
+void Save430(dao::Recordset &items, dao::Recordset &defaults)
 {
-    SavePairSettings(430);
+    SavePairSettings(430, items, defaults);
 }
 
 // ---------------------------------------------------------------- 427
@@ -349,7 +350,7 @@ QString PairKindText(dao::Recordset &items, const QVariant &stored, bool digital
     return digital ? QString() : GetItemText(items, 1);
 }
 
-void Load427(qint16 index1)
+void Load427(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -370,19 +371,18 @@ void Load427(qint16 index1)
         const int row = g->FixedRows() + i / 2;
         if (row >= g->Rows())
             break;
-        SetSheetRow = qint16(row);
         LoadStep([&] {
             g->SetTextMatrix(row, 0, QString::number(ports[i]));
             g->SetTextMatrix(row, 1, station(ports[i]));
             g->SetTextMatrix(row, 2, i + 1 < ports.size() ? station(ports[i + 1]) : QString());
             const QVariant stored = FindKey(table, ports[i]) ? table.Value(1) : QVariant();
-            portsheet::ShowStored(*g, row, PairKindCol, PairKindText(SetSheetItemRs, stored, digital.contains(ports[i])), stored);
+            portsheet::ShowStored(*g, row, PairKindCol, PairKindText(items, stored, digital.contains(ports[i])), stored);
         });
     }
     LoadStep([&] { table.Close(); });
 }
 
-void Save427()
+void Save427(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -397,12 +397,12 @@ void Save427()
     dao::Recordset numbering = OpenSheetRows(724);
     if (!numbering.IsOpen())
         return;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int row = SaveSheetRow;
+    for (int row = g->FixedRows(); row < g->Rows(); ++row) {
+        const SavingRow saving(row);
         if (portsheet::KeepsStoredValue(*g, row, PairKindCol))
             continue;
         const std::optional<qint16> code =
-            ChoiceOf(427, g->TextMatrix(row, PairKindCol), PairKindCol, 0, mmc400::RowWhere(427, *g, row));
+            ChoiceOf(427, items, g->TextMatrix(row, PairKindCol), PairKindCol, 0, mmc400::RowWhere(427, *g, row));
         if (!code)
             continue;
         const int device = *code != 0 ? 24 : 32;

@@ -57,18 +57,18 @@ const fieldcells::Cell &Cell434()
 
 // ---------------------------------------------------------------- 421
 
-void Load421(qint16 index1)
+void Load421(qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
-    grid::FlexGrid *shown = portsheet::LoadSheetRows(421, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
+    grid::FlexGrid *shown = portsheet::LoadSheetRows(421, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         for (const fieldcells::Cell &cell : Cells421()) {
             if (cell.at >= g.Cols())
                 break;
             if (!record) {
-                g.SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs));
+                g.SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, items, defaults));
                 continue;
             }
             const QVariant stored = record->Value(cell.field);
-            portsheet::ShowStored(g, row, cell.at, NumberCellText(cell, SetSheetItemRs, SetSheetDefaultRs, stored), stored);
+            portsheet::ShowStored(g, row, cell.at, NumberCellText(cell, items, defaults, stored), stored);
         }
     });
     if (shown)
@@ -87,15 +87,14 @@ void Save421()
 
 // ---------------------------------------------------------------- 434
 
-void Load434(qint16 index1)
+void Load434(qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
-    portsheet::LoadSheetRows(434, index1, [](grid::FlexGrid &g, dao::Recordset *record, int row) {
+    portsheet::LoadSheetRows(434, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         const fieldcells::Cell &cell = Cell434();
         if (!record)
-            g.SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, SetSheetItemRs, SetSheetDefaultRs));
+            g.SetTextMatrix(row, cell.at, fieldcells::FillText(cell.shown, items, defaults));
         else
-            portsheet::ShowStored(g, row, cell.at,
-                                  NumberCellText(cell, SetSheetItemRs, SetSheetDefaultRs, record->Value(cell.field)),
+            portsheet::ShowStored(g, row, cell.at, NumberCellText(cell, items, defaults, record->Value(cell.field)),
                                   record->Value(cell.field));
     });
 }
@@ -108,21 +107,21 @@ void Save434()
 
 // ---------------------------------------------------------------- 435
 
-void Load435(qint16 index1)
+void Load435(qint16 index1, dao::Recordset &items)
 {
-    const QString none = GetItemText(SetSheetItemRs, NoneCode435);
+    const QString none = GetItemText(items, NoneCode435);
     portsheet::LoadSheetRows(435, index1, [&](grid::FlexGrid &g, dao::Recordset *record, int row) {
         if (!record) {
             g.SetTextMatrix(row, 2, none);
             return;
         }
-        ShowCode(g, row, 2, SetSheetItemRs, record->Value(1), 0, none);
+        ShowCode(g, row, 2, items, record->Value(1), 0, none);
     });
 }
 
-void Save435()
+void Save435(dao::Recordset &items)
 {
-    const QString none = GetItemText(SaveSheetItemRs, NoneCode435);
+    const QString none = GetItemText(items, NoneCode435);
     portsheet::SaveSheetRows(435, [&](grid::FlexGrid &g, dao::Recordset &record, int row) {
         portsheet::SaveCell(record, 1, g, row, 2, [&] {
             const QString text = runtime::Trim(g.TextMatrix(row, 2));
@@ -130,7 +129,7 @@ void Save435()
                 records::SetField(record, 1, NoneByte);
                 return;
             }
-            if (const std::optional<qint16> code = mmc400::ChoiceCode(435, g, row, 2))
+            if (const std::optional<qint16> code = mmc400::ChoiceCode(435, items, g, row, 2))
                 records::SetField(record, 1, *code);
         });
     });
@@ -151,7 +150,7 @@ bool Lists436Ports()
     return card38;
 }
 
-void Load436(qint16 index1)
+void Load436(qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -163,12 +162,12 @@ void Load436(qint16 index1)
         });
         return;
     }
-    mmc400::LoadCodedPortRows(*mmc400::CodedSheetOf(436), index1);
+    mmc400::LoadCodedPortRows(*mmc400::CodedSheetOf(436), index1, items, defaults);
 }
 
-void Save436()
+void Save436(dao::Recordset &items, dao::Recordset &defaults)
 {
-    mmc400::SaveCodedPortRows(*mmc400::CodedSheetOf(436));
+    mmc400::SaveCodedPortRows(*mmc400::CodedSheetOf(436), items, defaults);
 }
 
 // ---------------------------------------------------------------- 437

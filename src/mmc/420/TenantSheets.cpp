@@ -72,7 +72,7 @@ const QList<fieldcells::Cell> &TenantCells420()
 
 // ---------------------------------------------------------------- 420
 
-void Load420(qint16 index1)
+void Load420(qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g)
@@ -98,15 +98,15 @@ void Load420(qint16 index1)
             const bool number = cell.kind == fieldcells::Kind::Number || cell.kind == fieldcells::Kind::Counted;
             // Item texts, and every other form through its converter (CodedCellText).
             portsheet::ShowStored(*g, TenantRow, cell.at,
-                                  number ? NumberCellText(cell, SetSheetItemRs, SetSheetDefaultRs, stored)
-                                         : mmc400::CodedCellText(cell, SetSheetItemRs, SetSheetDefaultRs, stored),
+                                  number ? NumberCellText(cell, items, defaults, stored)
+                                         : mmc400::CodedCellText(cell, items, defaults, stored),
                                   stored);
         });
     }
     LoadStep([&] { rs.Close(); });
 }
 
-void Save420(qint16 index1)
+void Save420(qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
     if (!g || g->Rows() <= TenantRow)
@@ -130,7 +130,7 @@ void Save420(qint16 index1)
             else
                 RefuseStation(station, index1, where);
         }
-        SaveSheetRow = TenantRow;
+        const SavingRow saving(TenantRow);
         for (const fieldcells::Cell &cell : TenantCells420()) {
             const int col = cell.at;
             if (col >= g->Cols())
@@ -141,7 +141,7 @@ void Save420(qint16 index1)
             if (cell.kind == fieldcells::Kind::Code) {
                 if (text.isEmpty())
                     fields.insert(cell.field, cell.empty.value);
-                else if (const std::optional<qint16> code = ChoiceOf(420, text, col, cell.base, where))
+                else if (const std::optional<qint16> code = ChoiceOf(420, items, text, col, cell.base, where))
                     fields.insert(cell.field, *code);
                 continue;
             }
@@ -162,7 +162,7 @@ void Save420(qint16 index1)
                 continue;
             }
             // A text longer than its field is refused, never cut; every other form through its converter.
-            fieldcells::Sources from{SaveSheetItemRs, SaveSheetDefaultRs, index1};
+            fieldcells::Sources from{items, defaults, index1};
             const fieldcells::Typed typed = fieldcells::ValuesOf(cell, {text}, from);
             if (const auto *refusal = std::get_if<fieldcells::Refusal>(&typed))
                 SaveFailure(fieldcells::RefusalLine(*refusal, tenantcells::Where(420, ColumnCaption420(*g, col))));
@@ -198,7 +198,8 @@ void Save428(qint16 index1)
         428, TenantWhere(index1), {0}, g->Rows() - first,
         [&](int i) { return QVariantList{qint64(runtime::Val(g->TextMatrix(first + i, 0)))}; },
         [&](dao::Recordset &rs, int i, bool) {
-            const int row = SaveSheetRow = qint16(first + i);
+            const int row = first + i;
+            const SavingRow saving(row);
             records::SetField(rs, 2, index1);
             portsheet::SavePortCell(rs, *g, row, 2, 1, index1);
         },

@@ -63,6 +63,22 @@ TEST_F(FlagSheetsTest, Mmc4331ShowsTheBitsOfTheChosenNumberAndWritesOnlyChangedB
     EXPECT_FALSE(SaveGroup(4331, 0, 0).Done);
 }
 
+// The flags are written after the rows are read: a failure writing them concerns the number's record,
+// not the last row the saver read, and names no row.
+TEST_F(FlagSheetsTest, Mmc4331AFailureWritingTheFlagsNamesNoRow)
+{
+    Insert("4331", Masks(300, {5}));
+    ASSERT_NE(OpenFor(4331), nullptr);
+    SetCell(2, 1, "Allowed");
+    SystemDb.Execute(QStringLiteral("DROP TABLE 4331"));
+    const SaveOutcome outcome = SaveGroup(4331, 0, 0);
+    EXPECT_FALSE(outcome.Done);
+    ASSERT_FALSE(outcome.Problems.isEmpty());
+    const QString rowsNamed = GetLangText(2487).section(QStringLiteral("%1"), 0, 0); // "(rows: "
+    for (const QString &problem : outcome.Problems)
+        EXPECT_FALSE(problem.contains(rowsNamed)) << problem.toStdString();
+}
+
 TEST_F(FlagSheetsTest, Mmc4331AllNumbersAppliesTheChangedFlagsToEveryNumber)
 {
     Insert("4331", Masks(300, {5}));
