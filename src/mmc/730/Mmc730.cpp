@@ -138,8 +138,7 @@ void Load730(qint16 index1)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 730 WHERE tenant_no =") + N(index1));
     LoadStep([&] { g->Clear(1); });
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] { g->SetTextMatrix(r, 0, N(r)); });
         // An entry that is not stored shows empty cells: left so, it writes nothing.
         g->SetTextMatrix(r, 1, QString());
@@ -181,7 +180,7 @@ void Save730(qint16 index1)
 
 // ---------------------------------------------------------------- 731
 
-void Load731()
+void Load731(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -200,7 +199,7 @@ void Load731()
             ShowStored(*g, next, 1, PlusOne(slot), slot);
             g->SetTextMatrix(next, 2, QStringLiteral("AA"));
             // A stored position is one that is in use: it shows (and keeps) the text of code 1.
-            ShowStored(*g, next, 3, GetItemText(SetSheetItemRs, 1), 1);
+            ShowStored(*g, next, 3, GetItemText(items, 1), 1);
             ++next;
         }
     });
@@ -208,9 +207,9 @@ void Load731()
     LoadStep([&] { rs.Close(); });
 }
 
-void Save731()
+void Save731(dao::Recordset &items)
 {
-    const QString used = runtime::Trim(GetItemText(SaveSheetItemRs, 1));
+    const QString used = runtime::Trim(GetItemText(items, 1));
     SaveRows(QStringLiteral("SELECT * FROM 731"), {0, 1}, 0, 3, [&](grid::FlexGrid &g, int r, int, Wanted &w) {
         if (runtime::Trim(g.TextMatrix(r, 3)) != used)
             return false;
@@ -228,7 +227,7 @@ QString TargetText732(const QVariant &kind, const QVariant &target, qint16 tenan
     return TargetText(kind, target, tenant);
 }
 
-void Load732(qint16 index1, qint16 index2)
+void Load732(qint16 index1, qint16 index2, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -237,8 +236,7 @@ void Load732(qint16 index1, qint16 index2)
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 732 WHERE tenant_no = ") + N(index1) + QStringLiteral(" and table_no = ") +
                        N(index2));
     LoadStep([&] { g->Clear(1); });
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] { g->SetTextMatrix(r, 0, N(r)); });
         for (int c = 1; c <= 3; ++c)
             g->SetTextMatrix(r, c, QString());
@@ -247,14 +245,14 @@ void Load732(qint16 index1, qint16 index2)
         LoadStep([&] {
             const QVariant text = rs.Value(3), kind = rs.Value(4), target = rs.Value(5);
             ShowStored(*g, r, 1, StoredText(text), text);
-            ShowStored(*g, r, 2, CodedOrEmpty(SetSheetItemRs, kind), kind);
+            ShowStored(*g, r, 2, CodedOrEmpty(items, kind), kind);
             ShowStored(*g, r, 3, TargetText(kind, target, index1), target);
         });
     }
     LoadStep([&] { rs.Close(); });
 }
 
-void Save732(qint16 index1, qint16 index2)
+void Save732(qint16 index1, qint16 index2, dao::Recordset &items)
 {
     SaveRows(
         QStringLiteral("SELECT * FROM 732 WHERE tenant_no = ") + N(index1) + QStringLiteral(" and table_no = ") + N(index2),
@@ -265,9 +263,9 @@ void Save732(qint16 index1, qint16 index2)
             w.fields = {{0, index1}, {1, index2}, {2, n}};
             if (auto v = CellValue(g, r, 1, Text(4, QVariant())))
                 w.fields.insert(3, *v);
-            if (auto v = CellValue(g, r, 2, Code(SaveSheetItemRs, 0, 0, ColumnName(g, 2))))
+            if (auto v = CellValue(g, r, 2, Code(items, 0, 0, ColumnName(g, 2))))
                 w.fields.insert(4, *v);
-            const QVariant kind = KindOf(SaveSheetItemRs, g, r, 2);
+            const QVariant kind = KindOf(items, g, r, 2);
             const QString where = ColumnName(g, 3);
             if (auto v = CellValue(g, r, 3, [&](const QString &t) { return TargetValue(t, kind, index1, where); }))
                 w.fields.insert(5, *v);
@@ -310,7 +308,7 @@ QString DestinationText733(const QVariant &kind, const QVariant &target, qint16 
     return IsNotSetNumber(target) ? QString() : TargetText(kind, target, tenant);
 }
 
-void Load733(qint16 index1)
+void Load733(qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -318,14 +316,12 @@ void Load733(qint16 index1)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 733"));
     LoadStep([&] { g->Clear(1); });
-    const auto defaultText = [](int c) { return GetDefaultText(SetSheetDefaultRs, qint16(c), 1, 1, 0); };
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    const auto defaultText = [&](int c) { return GetDefaultText(defaults, qint16(c), 1, 1, 0); };
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] { g->SetTextMatrix(r, 0, N(r - 1)); });
         const bool found = Find(rs, QStringLiteral(" tenant_no = ") + N(index1) + QStringLiteral(" and plan_no =") + N(r - 2));
         const int last = std::min(g->Cols() - 1, 25);
-        for (SetSheetCol = 1; SetSheetCol <= last; ++SetSheetCol) {
-            const int c = SetSheetCol;
+        for (int c = 1; c <= last; ++c) {
             LoadStep([&] {
                 if (!found) {
                     g->SetTextMatrix(r, c, defaultText(c));
@@ -338,10 +334,10 @@ void Load733(qint16 index1)
                 } else {
                     switch (PlanColumnOf(c)) {
                     case PlanColumn::Shown: text = PlusOne(v); break;
-                    case PlanColumn::Kind: text = CodedOrEmpty(SetSheetItemRs, v); break;
+                    case PlanColumn::Kind: text = CodedOrEmpty(items, v); break;
                     case PlanColumn::Destination: text = DestinationText733(rs.Value(c), v, index1); break;
                     case PlanColumn::Plain: text = runtime::CStr(v); break;
-                    case PlanColumn::Choice: text = CodedOrEmpty(SetSheetItemRs, v, ChoiceOffset); break;
+                    case PlanColumn::Choice: text = CodedOrEmpty(items, v, ChoiceOffset); break;
                     case PlanColumn::Other: return;
                     }
                 }
@@ -369,7 +365,7 @@ void Load733(qint16 index1)
     LoadStep([&] { rs.Close(); });
 }
 
-void Save733(qint16 index1)
+void Save733(qint16 index1, dao::Recordset &items)
 {
     SaveRows(
         QStringLiteral("SELECT * FROM 733 WHERE tenant_no =") + N(index1), {0, 1}, 1, 25,
@@ -380,14 +376,14 @@ void Save733(qint16 index1)
                 Converter convert;
                 switch (PlanColumnOf(c)) {
                 case PlanColumn::Shown: convert = Number(1, 0, 254, 255, where); break;
-                case PlanColumn::Kind: convert = Code(SaveSheetItemRs, 0, 0, where); break;
+                case PlanColumn::Kind: convert = Code(items, 0, 0, where); break;
                 case PlanColumn::Destination: {
-                    const QVariant kind = KindOf(SaveSheetItemRs, g, r, c - 1);
+                    const QVariant kind = KindOf(items, g, r, c - 1);
                     convert = [=](const QString &t) { return TargetValue(t, kind, index1, where); };
                     break;
                 }
                 case PlanColumn::Plain: convert = Number(0, 0, 254, 255, where); break;
-                case PlanColumn::Choice: convert = Code(SaveSheetItemRs, ChoiceOffset, 255, where); break;
+                case PlanColumn::Choice: convert = Code(items, ChoiceOffset, 255, where); break;
                 case PlanColumn::Other: continue;
                 }
                 if (auto v = CellValue(g, r, c, convert))
@@ -408,12 +404,10 @@ void Load734(qint16 index1)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 734 WHERE tenant_no =") + N(index1));
     LoadStep([&] { g->Clear(1); });
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] { g->SetTextMatrix(r, 0, N(r - 1)); });
         const bool found = Find(rs, QStringLiteral("table_no =") + N(r - 2));
-        for (SetSheetCol = qint16(g->FixedCols()); SetSheetCol < g->Cols(); ++SetSheetCol) {
-            const int c = SetSheetCol;
+        for (int c = g->FixedCols(); c < g->Cols(); ++c) {
             LoadStep([&] {
                 if (!found) {
                     g->SetTextMatrix(r, c, c == g->FixedCols() ? N(r - 1) : QString());

@@ -50,54 +50,57 @@ void RegisterMmc730Group()
     const SheetBehaviour foundByColumn0 = {.findButton = true, .findIn = FindIn::Column0};
     // Rows sorted by column 1, which Find searches.
     const SheetBehaviour rowsByColumn1 = {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1};
-    RegisterSheetTable(730, {
-                                {{730},
-                                 [](A a) { Load730(a.index1); },
-                                 [](A a) { Save730(a.index1); },
-                                 {.findButton = true, .findIn = FindIn::Column1StepsFrom0}},
-                                {{731}, [](A) { Load731(); }, [](A) { Save731(); }, noPrint},
-                                {{732},
-                                 [](A a) { Load732(a.index1, a.index2); },
-                                 [](A a) { Save732(a.index1, a.index2); },
-                                 {.groupList = true, .findButton = true, .findIn = FindIn::Column1StepsFrom0}},
-                                {{733}, [](A a) { Load733(a.index1); }, [](A a) { Save733(a.index1); }},
-                                {{734}, [](A a) { Load734(a.index1); }, [](A a) { Save734(a.index1); }, foundByColumn0},
-                                {{735},
-                                 [](A a) { Load735(a.index1); },
-                                 [](A a) { Save735(a.index1); },
-                                 {.sortKeyColumn = 1, .portRows = PortRowsType3Groups}},
-                                {{736}, [](A) { Load736(); }, [](A) { Save736(); }, {.hint = 12584}},
-                                {{737}, [](A) { Load737(); }, [](A) { Save737(); }},
-                            });
+    RegisterSheetTable(730,
+                       {
+                           {{730},
+                            [](A a) { Load730(a.index1); },
+                            [](A a) { Save730(a.index1); },
+                            {.findButton = true, .findIn = FindIn::Column1StepsFrom0}},
+                           {{731}, [](A a) { Load731(a.items); }, [](A a) { Save731(a.items); }, noPrint},
+                           {{732},
+                            [](A a) { Load732(a.index1, a.index2, a.items); },
+                            [](A a) { Save732(a.index1, a.index2, a.items); },
+                            {.groupList = true, .findButton = true, .findIn = FindIn::Column1StepsFrom0}},
+                           {{733}, [](A a) { Load733(a.index1, a.items, a.defaults); }, [](A a) { Save733(a.index1, a.items); }},
+                           {{734}, [](A a) { Load734(a.index1); }, [](A a) { Save734(a.index1); }, foundByColumn0},
+                           {{735},
+                            [](A a) { Load735(a.index1); },
+                            [](A a) { Save735(a.index1); },
+                            {.sortKeyColumn = 1, .portRows = PortRowsType3Groups}},
+                           {{736}, [](A) { Load736(); }, [](A) { Save736(); }, {.hint = 12584}},
+                           {{737}, [](A a) { Load737(a.items); }, [](A a) { Save737(a.items); }},
+                       });
     RegisterSheetTable(
-        740, {
-                 {{740}, [](A) { Load740(); }, [](A) { Save740(); }, noPrint},
-                 {{741},
-                  [](A a) { Load741(a.index1); },
-                  [](A a) { Save741(a.index1); },
-                  {.sortKeyColumn = 1, .portRows = PortRowsNoType4Groups, .findButton = true, .findIn = FindIn::Column1}},
-                 {{743}, [](A a) { Load743(a.index1); }, [](A a) { Save743(a.index1); }, rowsByColumn1},
-                 {{744}, [](A a) { Load744(a.index1); }, [](A a) { Save744(a.index1); }},
-                 {{745}, [](A) { Load745(); }, [](A) { Save745(); }},
-                 {{746}, [](A a) { Load746(a.index1); }, [](A a) { Save746(a.index1); }, noPrint},
-                 {{747}, [](A a) { Load747(a.index1); }, [](A a) { Save747(a.index1); }},
-                 {{748, 749}, [](A a) { Load748(a.mmc, a.index1); }, [](A a) { Save748(a.mmc); }, rowsByColumn1},
+        740,
+        {
+            {{740}, [](A a) { Load740(a.items); }, [](A a) { Save740(a.items); }, noPrint},
+            {{741},
+             [](A a) { Load741(a.index1, a.items); },
+             [](A a) { Save741(a.index1, a.items); },
+             {.sortKeyColumn = 1, .portRows = PortRowsNoType4Groups, .findButton = true, .findIn = FindIn::Column1}},
+            {{743}, [](A a) { Load743(a.index1, a.items); }, [](A a) { Save743(a.index1, a.items); }, rowsByColumn1},
+            {{744}, [](A a) { Load744(a.index1, a.items); }, [](A a) { Save744(a.index1, a.items); }},
+            {{745}, [](A) { Load745(); }, [](A) { Save745(); }},
+            {{746}, [](A a) { Load746(a.index1, a.items); }, [](A a) { Save746(a.index1, a.items); }, noPrint},
+            {{747}, [](A a) { Load747(a.index1); }, [](A a) { Save747(a.index1); }},
+            {{748, 749}, [](A a) { Load748(a.mmc, a.index1, a.items); }, [](A a) { Save748(a.mmc, a.items); }, rowsByColumn1},
+        });
+    RegisterSheetTable(
+        750, {
+                 {{750}, [](A) { Load750(); }, [](A) { Save750(); }, {.uploadTables = {899, 750}}},
+                 {{751}, [](A a) { Load751(a.items, a.defaults); }, [](A a) { Save751(a.items); }},
+                 {{752, 753}, [](A a) { Load752(a.mmc, a.items); }, [](A a) { Save752(a.mmc, a.items); }},
+                 {{754}, [](A a) { Load754(a.items); }, {}, {.buttonsOff = SaveOff | CutOff | CopyOff | PasteOff}},
+                 {{755}, [](A) { Load755(); }, {}, {.buttonsOff = SaveOff | CutOff | CopyOff | PasteOff}},
+                 {{756}, [](A a) { Load756(a.items); }, [](A a) { Save756(a.items); }},
+                 {{757}, [](A a) { Load757(a.items); }, [](A a) { Save757(a.items); }},
+                 {{760}, [](A a) { Load760(a.index1, a.items); }, [](A a) { Save760(a.index1, a.items); }, foundByColumn0},
+                 {{761}, [](A a) { Load761(a.index1, a.items); }, [](A a) { Save761(a.index1, a.items); }, {.hint = 12485}},
+                 {{762}, [](A) { Load762(); }, [](A) { Save762(); }},
+                 {{765}, [](A) { Load765(); }, [](A) { Save765(); }},
+                 {{7511}, [](A a) { Load7511(a.index1, a.items); }, [](A a) { Save7511(a.items); }},
+                 {{7531}, [](A) { Load7531(); }, [](A) { Save7531(); }},
              });
-    RegisterSheetTable(750, {
-                                {{750}, [](A) { Load750(); }, [](A) { Save750(); }, {.uploadTables = {899, 750}}},
-                                {{751}, [](A) { Load751(); }, [](A) { Save751(); }},
-                                {{752, 753}, [](A a) { Load752(a.mmc); }, [](A a) { Save752(a.mmc); }},
-                                {{754}, [](A) { Load754(); }, {}, {.buttonsOff = SaveOff | CutOff | CopyOff | PasteOff}},
-                                {{755}, [](A) { Load755(); }, {}, {.buttonsOff = SaveOff | CutOff | CopyOff | PasteOff}},
-                                {{756}, [](A) { Load756(); }, [](A) { Save756(); }},
-                                {{757}, [](A) { Load757(); }, [](A) { Save757(); }},
-                                {{760}, [](A a) { Load760(a.index1); }, [](A a) { Save760(a.index1); }, foundByColumn0},
-                                {{761}, [](A a) { Load761(a.index1); }, [](A a) { Save761(a.index1); }, {.hint = 12485}},
-                                {{762}, [](A) { Load762(); }, [](A) { Save762(); }},
-                                {{765}, [](A) { Load765(); }, [](A) { Save765(); }},
-                                {{7511}, [](A a) { Load7511(a.index1); }, [](A) { Save7511(); }},
-                                {{7531}, [](A) { Load7531(); }, [](A) { Save7531(); }},
-                            });
     for (const qint16 group : {730, 740, 750})
         CaptionRules().Register(group, Captions730);
     mmc730::RegisterAfterEditRules();

@@ -31,19 +31,19 @@ void Load730(qint16 index1);
 // both empty for an entry without a name. The print file shows them alike.
 QPair<QString, QString> EntryTexts730(const QVariant &name, const QVariant &number);
 void Save730(qint16 index1);
-void Load731();
-void Save731();
-void Load732(qint16 index1, qint16 index2);
+void Load731(dao::Recordset &items);
+void Save731(dao::Recordset &items);
+void Load732(qint16 index1, qint16 index2, dao::Recordset &items);
 // What the Target column of the 732 sheet shows for an entry's kind and target in tenant `tenant`
 // (a station number, a group's number, "Pnn", or the letter of a kind without a number). The print
 // file shows it alike.
 QString TargetText732(const QVariant &kind, const QVariant &target, qint16 tenant);
-void Save732(qint16 index1, qint16 index2);
-void Load733(qint16 index1);
+void Save732(qint16 index1, qint16 index2, dao::Recordset &items);
+void Load733(qint16 index1, dao::Recordset &items, dao::Recordset &defaults);
 // What a target cell of the 733 sheet shows for a step's stored kind and target in tenant `tenant`:
 // nothing for a target not set, else as the 732 sheet's Target column. The print file shows it alike.
 QString DestinationText733(const QVariant &kind, const QVariant &target, qint16 tenant);
-void Save733(qint16 index1);
+void Save733(qint16 index1, dao::Recordset &items);
 void Load734(qint16 index1);
 void Save734(qint16 index1);
 void Load735(qint16 index1);
@@ -57,15 +57,15 @@ QList<QPair<QVariant, QVariant>> CardsOf736(qint16 mmc);
 QString LevelText737(dao::Recordset &items, const QVariant &stored, bool found);
 void Load736();
 void Save736();
-void Load737();
-void Save737();
+void Load737(dao::Recordset &items);
+void Save737(dao::Recordset &items);
 
-void Load740();
-void Save740();
-void Load741(qint16 index1);
-void Save741(qint16 index1);
-void Load743(qint16 index1);
-void Save743(qint16 index1);
+void Load740(dao::Recordset &items);
+void Save740(dao::Recordset &items);
+void Load741(qint16 index1, dao::Recordset &items);
+void Save741(qint16 index1, dao::Recordset &items);
+void Load743(qint16 index1, dao::Recordset &items);
+void Save743(qint16 index1, dao::Recordset &items);
 // What a coded cell of the 741, 743, 744 or 749 sheet shows for a stored code, with the MMC's item
 // texts: its item text, the stored number for a code without one, the column's default (code 1 on
 // 741, code 0 on 743 and 744) when it is not set; on 749 (a 16-bit field) nothing for Null and
@@ -74,40 +74,40 @@ QString CodeText740(qint16 mmc, dao::Recordset &items, const QVariant &stored);
 // What the 747 sheet shows for a tenant's stored number: the number, 80 when it is not set or the
 // tenant has no record (an invalid `stored`). The print file shows it alike.
 QString Text747(const QVariant &stored);
-void Load744(qint16 index1);
-void Save744(qint16 index1);
+void Load744(qint16 index1, dao::Recordset &items);
+void Save744(qint16 index1, dao::Recordset &items);
 void Load745();
 void Save745();
-void Load746(qint16 index1);
-void Save746(qint16 index1);
+void Load746(qint16 index1, dao::Recordset &items);
+void Save746(qint16 index1, dao::Recordset &items);
 void Load747(qint16 index1);
 void Save747(qint16 index1);
-void Load748(qint16 mmc, qint16 index1); // 748 and 749
-void Save748(qint16 mmc);
+void Load748(qint16 mmc, qint16 index1, dao::Recordset &items); // 748 and 749
+void Save748(qint16 mmc, dao::Recordset &items);
 
 void Load750();
 void Save750();
-void Load751();
-void Save751();
-void Load752(qint16 mmc); // 752 and 753
-void Save752(qint16 mmc);
-void Load754();
+void Load751(dao::Recordset &items, dao::Recordset &defaults);
+void Save751(dao::Recordset &items);
+void Load752(qint16 mmc, dao::Recordset &items); // 752 and 753
+void Save752(qint16 mmc, dao::Recordset &items);
+void Load754(dao::Recordset &items);
 void Load755();
-void Load756();
-void Save756();
-void Load757();
-void Save757();
-void Load760(qint16 index1);
+void Load756(dao::Recordset &items);
+void Save756(dao::Recordset &items);
+void Load757(dao::Recordset &items);
+void Save757(dao::Recordset &items);
+void Load760(qint16 index1, dao::Recordset &items);
 // What the 760 sheet shows of an entry's stored name (trimmed); an entry without one shows empty
 // cells only. The print file shows it alike.
 QString NameText760(const QVariant &stored);
-void Save760(qint16 index1);
-void Load761(qint16 index1);
+void Save760(qint16 index1, dao::Recordset &items);
+void Load761(qint16 index1, dao::Recordset &items);
 // What the 761 sheet shows in the row of an entry's stored record (nullptr: the entry has none): the
 // kind ("%" when not set), the rate and the name, with the MMC's item texts. The print file shows
 // them alike.
 QStringList Texts761(const dao::Recordset *record, dao::Recordset &items);
-void Save761(qint16 index1);
+void Save761(qint16 index1, dao::Recordset &items);
 void Load762();
 // What the 762 sheet shows for an entry's stored value: the number, 100 when it is not set or the
 // entry has no record (an invalid `stored`). The print file shows it alike.
@@ -115,8 +115,8 @@ QString Text762(const QVariant &stored);
 void Save762();
 void Load765();
 void Save765();
-void Load7511(qint16 index1);
-void Save7511();
+void Load7511(qint16 index1, dao::Recordset &items);
+void Save7511(dao::Recordset &items);
 void Load7531();
 void Save7531();
 

@@ -117,8 +117,7 @@ void Load735(qint16 index1)
         qint16 mmc = 735, tenant = index1;
         SetPortRows(mmc, tenant);
     });
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
             if (!Find(rs, QStringLiteral("port_no =") + dao::SqlNumber(runtime::Val(g->TextMatrix(r, 0))))) {
                 g->SetTextMatrix(r, 2, QString());
@@ -208,7 +207,7 @@ void Save736()
 
 // ---------------------------------------------------------------- 737
 
-void Load737()
+void Load737(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -226,25 +225,25 @@ void Load737()
             const bool found = Find(rs, CardCriterion(card.cabinet, card.slot));
             for (int c = 2; c <= 3; ++c) {
                 if (!found) {
-                    g->SetTextMatrix(r, c, LevelText737(SetSheetItemRs, QVariant(), false));
+                    g->SetTextMatrix(r, c, LevelText737(items, QVariant(), false));
                     continue;
                 }
                 const QVariant v = rs.Value(c);
-                ShowStored(*g, r, c, LevelText737(SetSheetItemRs, v, true), v);
+                ShowStored(*g, r, c, LevelText737(items, v, true), v);
             }
         });
     }
     LoadStep([&] { rs.Close(); });
 }
 
-void Save737()
+void Save737(dao::Recordset &items)
 {
     const bool numeric = NumericLevels();
     SaveRows(QStringLiteral("SELECT * FROM 737"), {0, 1}, 2, 3, [&](grid::FlexGrid &g, int r, int, Wanted &w) {
         CardPosition(g, r, w);
         for (int c = 2; c <= 3; ++c) {
             const QString where = ColumnName(g, c);
-            const Converter convert = numeric ? Number(1, 0, 254, 255, where) : Code(SaveSheetItemRs, 0, 255, where);
+            const Converter convert = numeric ? Number(1, 0, 254, 255, where) : Code(items, 0, 255, where);
             if (auto v = CellValue(g, r, c, convert))
                 w.fields.insert(c, *v);
         }

@@ -59,7 +59,7 @@ QString CodeText740(qint16 mmc, dao::Recordset &items, const QVariant &stored)
 
 // ---------------------------------------------------------------- 740
 
-void Load740()
+void Load740(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -76,17 +76,17 @@ void Load740()
         // shows what it holds, the text of code 0.
         const QVariant v = rs.Value(0);
         const bool off = !dao::IsNull(v) && runtime::CLng(v) == 0;
-        ShowStored(*g, 1, 0, GetItemText(SetSheetItemRs, off ? 0 : 1), v);
+        ShowStored(*g, 1, 0, GetItemText(items, off ? 0 : 1), v);
     });
     LoadStep([&] { rs.Close(); });
 }
 
-void Save740()
+void Save740(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g || g->Rows() <= 1 || !RowChangedSinceLoad(1))
         return;
-    const bool set = runtime::Trim(g->TextMatrix(1, 0)) == runtime::Trim(GetItemText(SaveSheetItemRs, 1));
+    const bool set = runtime::Trim(g->TextMatrix(1, 0)) == runtime::Trim(GetItemText(items, 1));
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 740"));
     if (rs.IsOpen())
@@ -96,7 +96,7 @@ void Save740()
 
 // ---------------------------------------------------------------- 741
 
-void Load741(qint16 index1)
+void Load741(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -106,19 +106,19 @@ void Load741(qint16 index1)
     PortRows(741, index1);
     portsheet::LoadPortRows(*g, rs, [&](dao::Recordset *record, int r) {
         if (!record)
-            g->SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, 1));
+            g->SetTextMatrix(r, 2, GetItemText(items, 1));
         else
-            ShowStored(*g, r, 2, CodeText740(741, SetSheetItemRs, record->Value(2)), record->Value(2));
+            ShowStored(*g, r, 2, CodeText740(741, items, record->Value(2)), record->Value(2));
     });
     LoadStep([&] { rs.Close(); });
 }
 
-void Save741(qint16 index1)
+void Save741(qint16 index1, dao::Recordset &items)
 {
     SaveRows(QStringLiteral("SELECT * FROM 741 WHERE tenant_no =") + N(index1), {0, 1}, 2, 2,
              [&](grid::FlexGrid &g, int r, int, Wanted &w) {
                  w.fields = {{0, int(runtime::Val(g.TextMatrix(r, 0)))}, {1, index1}};
-                 if (auto v = CellValue(g, r, 2, Code(SaveSheetItemRs, 0, 1, ColumnName(g, 2))))
+                 if (auto v = CellValue(g, r, 2, Code(items, 0, 1, ColumnName(g, 2))))
                      w.fields.insert(2, *v);
                  return true;
              });
@@ -126,7 +126,7 @@ void Save741(qint16 index1)
 
 // ---------------------------------------------------------------- 743
 
-void Load743(qint16 index1)
+void Load743(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -138,12 +138,12 @@ void Load743(qint16 index1)
     portsheet::LoadPortRows(*g, rs, [&](dao::Recordset *record, int r) {
         for (int c = g->FixedCols(); c <= last; ++c) {
             if (!record) {
-                g->SetTextMatrix(r, c, c == last ? GetItemText(SetSheetItemRs, 0) : QString());
+                g->SetTextMatrix(r, c, c == last ? GetItemText(items, 0) : QString());
                 continue;
             }
             const QVariant v = record->Value(c - 1);
             if (c == last)
-                ShowStored(*g, r, c, CodeText740(743, SetSheetItemRs, v), v);
+                ShowStored(*g, r, c, CodeText740(743, items, v), v);
             else
                 ShowStored(*g, r, c, IsNotSetNumber(v) ? QString() : portsheet::StationOfPort(v, index1), v);
         }
@@ -151,7 +151,7 @@ void Load743(qint16 index1)
     LoadStep([&] { rs.Close(); });
 }
 
-void Save743(qint16 index1)
+void Save743(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, g->FixedCols(), g->Cols() - 1}))
@@ -164,7 +164,7 @@ void Save743(qint16 index1)
     portsheet::SavePortRows(*g, rs, g->FixedRows(), [&](dao::Recordset &record, int r) {
         for (int c = g->FixedCols(); c <= last; ++c) {
             if (c == last)
-                SaveConverted(record, c - 1, *g, r, c, Code(SaveSheetItemRs, 0, 0, ColumnName(*g, c)));
+                SaveConverted(record, c - 1, *g, r, c, Code(items, 0, 0, ColumnName(*g, c)));
             else
                 portsheet::SavePortCell(record, *g, r, c, c - 1, index1);
         }
@@ -174,7 +174,7 @@ void Save743(qint16 index1)
 
 // ---------------------------------------------------------------- 744
 
-void Load744(qint16 index1)
+void Load744(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -184,19 +184,18 @@ void Load744(qint16 index1)
     LoadStep([&] { g->Clear(1); });
     const bool found = rs.IsOpen() && !rs.EOF();
     const int r = g->FixedRows();
-    for (SetSheetRow = qint16(g->FixedCols()); SetSheetRow < g->Cols(); ++SetSheetRow) {
-        const int c = SetSheetRow;
+    for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         LoadStep([&] {
             if (found)
-                ShowStored(*g, r, c, CodeText740(744, SetSheetItemRs, rs.Value(c + 1)), rs.Value(c + 1));
+                ShowStored(*g, r, c, CodeText740(744, items, rs.Value(c + 1)), rs.Value(c + 1));
             else
-                g->SetTextMatrix(r, c, GetItemText(SetSheetItemRs, 0));
+                g->SetTextMatrix(r, c, GetItemText(items, 0));
         });
     }
     LoadStep([&] { rs.Close(); });
 }
 
-void Save744(qint16 index1)
+void Save744(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g || g->Rows() <= g->FixedRows())
@@ -206,7 +205,7 @@ void Save744(qint16 index1)
         return;
     QMap<int, QVariant> fields{{0, index1}};
     for (int c = g->FixedCols(); c < g->Cols(); ++c)
-        if (auto v = CellValue(*g, r, c, Code(SaveSheetItemRs, 0, 0, ColumnName(*g, c))))
+        if (auto v = CellValue(*g, r, c, Code(items, 0, 0, ColumnName(*g, c))))
             fields.insert(c + 1, *v);
     RewriteOne(744, QStringLiteral("tenant_no = ") + N(index1), fields);
 }
@@ -250,7 +249,7 @@ void Save745()
         RewriteOne(745, QString(), {{0, *value}});
 }
 
-void Load746(qint16 index1)
+void Load746(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -261,21 +260,21 @@ void Load746(qint16 index1)
     LoadStep([&] {
         // A tenant without a row shows the text of code 0, so that its value can be set.
         if (!rs.IsOpen() || rs.EOF())
-            g->SetTextMatrix(1, 0, GetItemText(SetSheetItemRs, 0));
+            g->SetTextMatrix(1, 0, GetItemText(items, 0));
         else if (IsNotSetWord(rs.Value(1))) // a 16-bit field: Null and 32767 are "not set"
             ShowStored(*g, 1, 0, QString(), rs.Value(1));
         else
-            ShowCode(*g, 1, 0, rs.Value(1), 0);
+            portsheet::ShowCoded(*g, 1, 0, items, rs.Value(1), 0);
     });
     LoadStep([&] { rs.Close(); });
 }
 
-void Save746(qint16 index1)
+void Save746(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g || g->Rows() <= 1 || !RowChangedSinceLoad(1))
         return;
-    if (auto v = CellValue(*g, 1, 0, Code(SaveSheetItemRs, 0, 0, ColumnName(*g, 0))))
+    if (auto v = CellValue(*g, 1, 0, Code(items, 0, 0, ColumnName(*g, 0))))
         RewriteOne(746, QStringLiteral("tenant_no = ") + N(index1), {{0, index1}, {1, *v}});
 }
 
@@ -309,7 +308,7 @@ void Save747(qint16 index1)
 
 // ---------------------------------------------------------------- 748, 749
 
-void Load748(qint16 mmc, qint16 index1)
+void Load748(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -325,15 +324,15 @@ void Load748(qint16 mmc, qint16 index1)
                 ShowStored(*g, r, 2, IsNotSetByte(record->Value(1)) ? QString() : runtime::CStr(record->Value(1)),
                            record->Value(1));
         } else if (!record) {
-            g->SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, 0));
+            g->SetTextMatrix(r, 2, GetItemText(items, 0));
         } else {
-            ShowStored(*g, r, 2, CodeText740(749, SetSheetItemRs, record->Value(1)), record->Value(1));
+            ShowStored(*g, r, 2, CodeText740(749, items, record->Value(1)), record->Value(1));
         }
     });
     LoadStep([&] { rs.Close(); });
 }
 
-void Save748(qint16 mmc)
+void Save748(qint16 mmc, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g || KeepsStoredValues(*g, {g->FixedRows(), g->Rows() - 1, 2, 2}))
@@ -343,7 +342,7 @@ void Save748(qint16 mmc)
     if (!rs.IsOpen())
         return;
     const QString where = ColumnName(*g, 2);
-    const Converter convert = mmc == 748 ? Number(0, 0, 254, 255, where) : Code(SaveSheetItemRs, 0, 0, where);
+    const Converter convert = mmc == 748 ? Number(0, 0, 254, 255, where) : Code(items, 0, 0, where);
     portsheet::SavePortRows(*g, rs, g->FixedRows(),
                             [&](dao::Recordset &record, int r) { SaveConverted(record, 1, *g, r, 2, convert); });
     SaveStep([&] { rs.Close(); });

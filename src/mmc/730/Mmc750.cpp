@@ -138,8 +138,7 @@ void Load750()
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 750"));
     LoadStep([&] { g->Clear(1); });
     const bool found = rs.IsOpen() && !rs.EOF();
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
             if (!found) {
                 g->SetTextMatrix(r, 1, QString());
@@ -160,12 +159,11 @@ void Save750()
     if (!g || !ColumnChangedSinceLoad(1))
         return;
     QMap<int, QVariant> fields;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const SavingRow saving(r);
         if (auto v = CellValue(*g, r, 1, Text(FieldWidth(QStringLiteral("750"), r - 1), QVariant())))
             fields.insert(r - 1, *v);
     }
-    SaveSheetRow = -1;
     if (SaveContext *save = SaveContext::Current(); save && save->Failed())
         return;
     dao::Recordset rs;
@@ -203,7 +201,7 @@ void Save750()
 
 // ---------------------------------------------------------------- 751
 
-void Load751()
+void Load751(dao::Recordset &items, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -225,8 +223,7 @@ void Load751()
     }
     LoadStep([&] { g->SetRows(g->FixedRows() + cards.RecordCount()); });
     const int last = g->Cols() - 1;
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows() && !cards.EOF(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows() && !cards.EOF(); ++r) {
         LoadStep([&] {
             const QVariant cabinet = cards.Value(0), slot = cards.Value(1);
             g->SetTextMatrix(r, 0, PlusOne(cabinet));
@@ -234,7 +231,7 @@ void Load751()
             const bool found = Find(settings, QStringLiteral("cabinet_no =") + dao::SqlNumber(cabinet) +
                                                   QStringLiteral(" and slot_no =") + dao::SqlNumber(slot));
             for (int c = g->FixedCols(); c <= last; ++c) {
-                const QString fallback = GetDefaultText(SetSheetDefaultRs, qint16(c), 1, 1, 0);
+                const QString fallback = GetDefaultText(defaults, qint16(c), 1, 1, 0);
                 if (!found) {
                     g->SetTextMatrix(r, c, fallback);
                     continue;
@@ -243,7 +240,7 @@ void Load751()
                 if (IsNotSetByte(v))
                     ShowStored(*g, r, c, fallback, v);
                 else
-                    ShowCode(*g, r, c, v, 0, c == last ? 10 : 0);
+                    portsheet::ShowCoded(*g, r, c, items, v, 0, c == last ? 10 : 0);
             }
         });
         LoadStep([&] { cards.MoveNext(); });
@@ -252,7 +249,7 @@ void Load751()
     LoadStep([&] { cards.Close(); });
 }
 
-void Save751()
+void Save751(dao::Recordset &items)
 {
     SaveRows(QStringLiteral("SELECT * FROM 751"), {0, 1}, 2, -1, [&](grid::FlexGrid &g, int r, int, Wanted &w) {
         const int last = g.Cols() - 1;
@@ -260,7 +257,7 @@ void Save751()
             if (auto v = CellValue(g, r, c, Number(1, 0, 254, QVariant(), ColumnName(g, c))))
                 w.fields.insert(c, *v);
         for (int c = std::max(2, g.FixedCols()); c <= last; ++c)
-            if (auto v = CellValue(g, r, c, Code(SaveSheetItemRs, c == last ? 10 : 0, 255, ColumnName(g, c))))
+            if (auto v = CellValue(g, r, c, Code(items, c == last ? 10 : 0, 255, ColumnName(g, c))))
                 w.fields.insert(c, *v);
         return true;
     });
@@ -268,7 +265,7 @@ void Save751()
 
 // ---------------------------------------------------------------- 752, 753
 
-void Load752(qint16 mmc)
+void Load752(qint16 mmc, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -286,15 +283,15 @@ void Load752(qint16 mmc)
             for (int c = 0; c <= 1; ++c)
                 ShowStored(*g, r, c, PlusOne(rs.Value(c)), rs.Value(c));
             // A stored position is in the list: it shows, and keeps, the text of code 1.
-            ShowStored(*g, r, 2, GetItemText(SetSheetItemRs, 1), 1);
+            ShowStored(*g, r, 2, GetItemText(items, 1), 1);
         }
     });
     LoadStep([&] { rs.Close(); });
 }
 
-void Save752(qint16 mmc)
+void Save752(qint16 mmc, dao::Recordset &items)
 {
-    const QString listed = runtime::Trim(GetItemText(SaveSheetItemRs, 1));
+    const QString listed = runtime::Trim(GetItemText(items, 1));
     SaveRows(QStringLiteral("SELECT * FROM ") + N(mmc), {0, 1}, 0, 2, [&](grid::FlexGrid &g, int r, int, Wanted &w) {
         if (runtime::Trim(g.TextMatrix(r, 2)) != listed)
             return false;
@@ -307,7 +304,7 @@ void Save752(qint16 mmc)
 
 // ---------------------------------------------------------------- 754, 755 (views)
 
-void Load754()
+void Load754(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -323,7 +320,7 @@ void Load754()
         g->SetRows(g->FixedRows() + rs.RecordCount());
         for (int r = g->FixedRows(); !rs.EOF() && r < g->Rows(); rs.MoveNext(), ++r)
             for (int c = 0; c <= 1 && c < g->Cols(); ++c)
-                g->SetTextMatrix(r, c, portsheet::CodedText(SetSheetItemRs, rs.Value(c), 0));
+                g->SetTextMatrix(r, c, portsheet::CodedText(items, rs.Value(c), 0));
     });
     LoadStep([&] { rs.Close(); });
 }
@@ -357,7 +354,7 @@ void Load755()
 
 // ---------------------------------------------------------------- 756, 757
 
-void Load756()
+void Load756(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -367,23 +364,23 @@ void Load756()
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
         if (!rs.IsOpen() || rs.EOF())
-            g->SetTextMatrix(1, 0, GetItemText(SetSheetItemRs, 0));
+            g->SetTextMatrix(1, 0, GetItemText(items, 0));
         else
-            ShowCode(*g, 1, 0, rs.Value(0), 0);
+            portsheet::ShowCoded(*g, 1, 0, items, rs.Value(0), 0);
     });
     LoadStep([&] { rs.Close(); });
 }
 
-void Save756()
+void Save756(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g || g->Rows() <= 1 || !RowChangedSinceLoad(1))
         return;
-    if (auto v = CellValue(*g, 1, 0, Code(SaveSheetItemRs, 0, 255, ColumnName(*g, 0))))
+    if (auto v = CellValue(*g, 1, 0, Code(items, 0, 255, ColumnName(*g, 0))))
         Rewrite(QStringLiteral("SELECT * FROM 756"), {}, {Wanted{{{0, *v}}, {}}});
 }
 
-void Load757()
+void Load757(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -392,31 +389,29 @@ void Load757()
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 757"));
     LoadStep([&] { g->Clear(1); });
     const bool found = rs.IsOpen() && !rs.EOF();
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
             g->SetTextMatrix(r, 0, N(r));
             if (found && r - 1 < rs.FieldCount())
-                ShowCode(*g, r, 1, rs.Value(r - 1), 1);
+                portsheet::ShowCoded(*g, r, 1, items, rs.Value(r - 1), 1);
             else
-                g->SetTextMatrix(r, 1, GetItemText(SetSheetItemRs, 1));
+                g->SetTextMatrix(r, 1, GetItemText(items, 1));
         });
     }
     LoadStep([&] { rs.Close(); });
 }
 
-void Save757()
+void Save757(dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g || !ColumnChangedSinceLoad(1))
         return;
     Wanted w;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
-        if (auto v = CellValue(*g, r, 1, Code(SaveSheetItemRs, 0, 255, ColumnName(*g, 1))))
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const SavingRow saving(r);
+        if (auto v = CellValue(*g, r, 1, Code(items, 0, 255, ColumnName(*g, 1))))
             w.fields.insert(r - 1, *v);
     }
-    SaveSheetRow = -1;
     Rewrite(QStringLiteral("SELECT * FROM 757"), {}, {w});
 }
 
@@ -427,7 +422,7 @@ QString NameText760(const QVariant &stored)
     return StoredText(stored);
 }
 
-void Load760(qint16 index1)
+void Load760(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -435,8 +430,7 @@ void Load760(qint16 index1)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 760 WHERE tenant_no = ") + N(index1));
     LoadStep([&] { g->Clear(1); });
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         const int entry = r - g->FixedRows();
         LoadStep([&] { g->SetTextMatrix(r, 0, N(entry)); });
         // An entry without a name shows empty cells: left so, it writes nothing.
@@ -450,13 +444,13 @@ void Load760(qint16 index1)
                 return;
             ShowStored(*g, r, 1, name, rs.Value(3));
             for (int c = g->FixedCols() + 1; c < g->Cols(); ++c)
-                ShowCode(*g, r, c, c + 2 < rs.FieldCount() ? rs.Value(c + 2) : QVariant(), 0);
+                portsheet::ShowCoded(*g, r, c, items, c + 2 < rs.FieldCount() ? rs.Value(c + 2) : QVariant(), 0);
         });
     }
     LoadStep([&] { rs.Close(); });
 }
 
-void Save760(qint16 index1)
+void Save760(qint16 index1, dao::Recordset &items)
 {
     SaveRows(QStringLiteral("SELECT * FROM 760 WHERE tenant_no =") + N(index1), {0, 2}, 1, -1,
              [&](grid::FlexGrid &g, int r, int, Wanted &w) {
@@ -466,7 +460,7 @@ void Save760(qint16 index1)
                  if (auto v = CellValue(g, r, 1, Text(10, QVariant())))
                      w.fields.insert(3, *v);
                  for (int c = g.FixedCols() + 1; c < g.Cols(); ++c)
-                     if (auto v = CellValue(g, r, c, Code(SaveSheetItemRs, 0, 0, ColumnName(g, c))))
+                     if (auto v = CellValue(g, r, c, Code(items, 0, 0, ColumnName(g, c))))
                          w.fields.insert(c + 2, *v);
                  w.source = {{0, index1}, {2, r - g.FixedRows()}};
                  return true;
@@ -482,7 +476,7 @@ QStringList Texts761(const dao::Recordset *record, dao::Recordset &items)
             dao::IsNull(rate) ? QString() : RateText(runtime::CLng(rate), CountryCode), StoredText(name)};
 }
 
-void Load761(qint16 index1)
+void Load761(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -490,12 +484,11 @@ void Load761(qint16 index1)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 761 WHERE tenant_no = ") + N(index1));
     LoadStep([&] { g->Clear(1); });
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
             g->SetTextMatrix(r, 0, N(r));
             const bool found = Find(rs, QStringLiteral("entry_no =") + N(r - 1));
-            const QStringList texts = Texts761(found ? &rs : nullptr, SetSheetItemRs);
+            const QStringList texts = Texts761(found ? &rs : nullptr, items);
             for (int c = 1; c <= 3; ++c) {
                 if (found)
                     ShowStored(*g, r, c, texts[c - 1], rs.Value(c == 1 ? 1 : c + 1));
@@ -507,7 +500,7 @@ void Load761(qint16 index1)
     LoadStep([&] { rs.Close(); });
 }
 
-void Save761(qint16 index1)
+void Save761(qint16 index1, dao::Recordset &items)
 {
     SaveRows(
         QStringLiteral("SELECT * FROM 761 WHERE tenant_no =") + N(index1), {0, 2}, 1, 3,
@@ -517,7 +510,7 @@ void Save761(qint16 index1)
             if (auto v = CellValue(g, r, 1, [&](const QString &t) -> std::optional<QVariant> {
                     if (t.isEmpty() || t == QLatin1String("%"))
                         return QVariant(255);
-                    return Code(SaveSheetItemRs, 0, 255, codeWhere)(t);
+                    return Code(items, 0, 255, codeWhere)(t);
                 }))
                 w.fields.insert(1, *v);
             if (auto v = CellValue(g, r, 2, [&](const QString &t) { return RateToStore(t, rateWhere); }))
@@ -545,8 +538,7 @@ void Load762()
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 762"));
     LoadStep([&] { g->Clear(1); });
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
             if (!Find(rs, QStringLiteral("entry_no =") + dao::SqlNumber(runtime::Val(g->TextMatrix(r, 0))))) {
                 g->SetTextMatrix(r, 2, Text762(QVariant()));
@@ -582,8 +574,7 @@ void Load765()
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 765"));
     LoadStep([&] { g->Clear(1); });
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] { g->SetTextMatrix(r, 0, N(r)); });
         g->SetTextMatrix(r, 1, QString());
         if (Find(rs, QStringLiteral("entry_no =") + N(r - 1)))
@@ -616,7 +607,7 @@ void Save765()
 
 // ---------------------------------------------------------------- 7511, 7531
 
-void Load7511(qint16 index1)
+void Load7511(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -629,17 +620,17 @@ void Load7511(qint16 index1)
     });
     portsheet::LoadPortRows(*g, rs, [&](dao::Recordset *record, int r) {
         if (!record) {
-            g->SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, 1));
-            g->SetTextMatrix(r, 3, GetItemText(SetSheetItemRs, 10));
+            g->SetTextMatrix(r, 2, GetItemText(items, 1));
+            g->SetTextMatrix(r, 3, GetItemText(items, 10));
             return;
         }
-        ShowCode(*g, r, 2, record->Value(1), 1);
-        ShowCode(*g, r, 3, record->Value(2), 10, 10);
+        portsheet::ShowCoded(*g, r, 2, items, record->Value(1), 1);
+        portsheet::ShowCoded(*g, r, 3, items, record->Value(2), 10, 10);
     });
     LoadStep([&] { rs.Close(); });
 }
 
-void Save7511()
+void Save7511(dao::Recordset &items)
 {
     // A port the sheet does not list (numbered only in the other tenant, or in none) keeps its record.
     SaveRows(
@@ -647,9 +638,9 @@ void Save7511()
         [&](grid::FlexGrid &g, int r, int, Wanted &w) {
             const int port = int(runtime::Val(g.TextMatrix(r, 0)));
             w.fields = {{0, port}};
-            if (auto v = CellValue(g, r, 2, Code(SaveSheetItemRs, 0, 255, ColumnName(g, 2))))
+            if (auto v = CellValue(g, r, 2, Code(items, 0, 255, ColumnName(g, 2))))
                 w.fields.insert(1, *v);
-            if (auto v = CellValue(g, r, 3, Code(SaveSheetItemRs, 10, 255, ColumnName(g, 3))))
+            if (auto v = CellValue(g, r, 3, Code(items, 10, 255, ColumnName(g, 3))))
                 w.fields.insert(2, *v);
             w.source = {{0, port}};
             return true;
@@ -702,8 +693,8 @@ void Save7531()
         summaryChanged = summaryChanged || !KeepsStoredValue(*g, r, 2);
     QList<Wanted> wanted;
     bool every = true;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const SavingRow saving(r);
         Wanted w;
         for (int c = 0; c <= 1; ++c)
             if (auto v = CellValue(*g, r, c, Number(1, 0, 254, 255, ColumnName(*g, c))))
@@ -723,7 +714,6 @@ void Save7531()
         }
         wanted << w;
     }
-    SaveSheetRow = -1;
     if (summaryChanged)
         for (Wanted &w : wanted)
             w.fields.insert(3, every ? 1 : 0);

@@ -48,11 +48,6 @@ QString N(qint64 v)
     return QString::number(v);
 }
 
-void ShowCode(grid::FlexGrid &g, int r, int c, const QVariant &v, qint16 defaultCode, qint16 offset)
-{
-    portsheet::ShowCoded(g, r, c, SetSheetItemRs, v, defaultCode, offset);
-}
-
 std::optional<QVariant> CellValue(const grid::FlexGrid &g, int r, int c, const Converter &convert)
 {
     if (const std::optional<QVariant> stored = StoredValue(g, r, c))
@@ -231,13 +226,13 @@ void SaveRows(const QString &sql, const QList<int> &key, int firstCol, int lastC
     if (!g || !AnyCellChanged(*g, {g->FixedRows(), g->Rows() - 1, firstCol, lastCol < 0 ? g->Cols() - 1 : lastCol}))
         return;
     QList<Wanted> wanted;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
+    for (int row = g->FixedRows(); row < g->Rows(); ++row) {
+        const SavingRow saving(row);
         Wanted w;
-        w.gridRow = SaveSheetRow;
-        if (fill(*g, SaveSheetRow, int(wanted.size()), w))
+        w.gridRow = row;
+        if (fill(*g, row, int(wanted.size()), w))
             wanted << w;
     }
-    SaveSheetRow = -1;
     if (wanted.isEmpty() && !empty.fields.isEmpty())
         wanted << empty;
     dao::Recordset rs;

@@ -29,8 +29,6 @@ bool Find(dao::Recordset &rs, const QString &criteria);
 QString PlusOne(const QVariant &v);
 // A whole number as text.
 QString N(qint64 v);
-// A coded cell of a stored record: the item text of its code (Null or 255: of defaultCode).
-void ShowCode(grid::FlexGrid &g, int r, int c, const QVariant &v, qint16 defaultCode, qint16 offset = 0);
 
 // The value to store for cell (r, c): the value it was loaded with when the user left it, else
 // convert(trimmed text), which returns nothing for a text it refuses (and has said why).

@@ -33,8 +33,8 @@ struct Row850 {
 QList<Row850> Rows850();
 void Load850();
 void Load851();
-void Load852();
-void Save852();
+void Load852(dao::Recordset &items);
+void Save852(dao::Recordset &items);
 // The records of type `type` the 853 sheet shows (those of `rs` from its current record on, in its
 // order: a state 0 or 1, and on the port types a port with a station number), each with the text of
 // its column 1 (the station number, or the entry number counted from 1).
@@ -43,8 +43,8 @@ struct Shown853 {
     QString column1;
 };
 QList<Shown853> ShownRecords853(dao::Recordset &rs, qint16 type);
-void Load853(qint16 type);
-void Save853(qint16 type);
+void Load853(qint16 type, dao::Recordset &items);
+void Save853(qint16 type, dao::Recordset &items);
 void Load854();
 void Save854();
 void Load856();
@@ -61,7 +61,7 @@ QString VersionText859(const QVariant &v);
 int VersionField859(int row);
 bool ShowsCard859(int row);
 bool ShowsRow859(int row);
-void Load860();
+void Load860(dao::Recordset &items);
 // Whether the 860 sheet shows its row `row` (the setting of field row - 1) captioned `caption` on the
 // open system's model: not a row captioned "Reserved", nor one the model has no such setting for.
 bool ShowsRow860(int row, const QString &caption);
@@ -69,9 +69,9 @@ bool ShowsRow860(int row, const QString &caption);
 // record), with the MMC's item texts: a number, or the item text of the row's codes (a field not set:
 // the first of them). The print file shows it alike.
 QString Text860(dao::Recordset &items, int row, const QVariant &stored);
-void Save860();
-void Load8511();
-void Save8511();
+void Save860(dao::Recordset &items);
+void Load8511(dao::Recordset &items);
+void Save8511(dao::Recordset &items);
 
 // The port above which MMC 856 shows a port as this program's name (0 for a model without ports).
 int Mmc856PortLimit(int model);

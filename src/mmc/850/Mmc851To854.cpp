@@ -44,11 +44,11 @@ QString NumberText(const QVariant &v)
 
 // The code of an item text of the MMC within [first, last]; false (and a save failure naming the
 // row) for a text that is none of them.
-bool ItemCodeOf(grid::FlexGrid &g, int row, int col, qint16 first, qint16 last, qint16 &code)
+bool ItemCodeOf(dao::Recordset &items, grid::FlexGrid &g, int row, int col, qint16 first, qint16 last, qint16 &code)
 {
     const QString text = sheets850::Cell(g, row, col);
-    code = GetItemCode(SaveSheetItemRs, text);
-    if (!text.isEmpty() && GetItemText(SaveSheetItemRs, code) == text && code >= first && code <= last)
+    code = GetItemCode(items, text);
+    if (!text.isEmpty() && GetItemText(items, code) == text && code >= first && code <= last)
         return true;
     SaveFailure(GetLangText(2474).arg(sheets850::Cell(g, row, 0), text));
     return false;
@@ -93,7 +93,7 @@ void Load851()
 
 // ---------------------------------------------------------------- 852
 
-void Load852()
+void Load852(dao::Recordset &items)
 {
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
@@ -113,7 +113,7 @@ void Load852()
             ShowStored(*g, r, 0, dao::IsNull(rs.Value(0)) ? QString() : QString::number(runtime::CLng(rs.Value(0)) + 1),
                        rs.Value(0));
             for (int c : {1, 2})
-                portsheet::ShowCoded(*g, r, c, SetSheetItemRs, rs.Value(c), 0, 0, portsheet::ColumnCodes(852, c));
+                portsheet::ShowCoded(*g, r, c, items, rs.Value(c), 0, 0, portsheet::ColumnCodes(852, c));
             ShowStored(*g, r, 3, TextUnlessBlank(rs.Value(3)), rs.Value(3));
             ShowStored(*g, r, 4, TextUnlessBlank(rs.Value(4)), rs.Value(4));
         });
@@ -121,7 +121,7 @@ void Load852()
     rs.Close();
 }
 
-void Save852()
+void Save852(dao::Recordset &items)
 {
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
@@ -137,7 +137,7 @@ void Save852()
             for (int c : {1, 2}) {
                 SaveCell(record, c, *g, r, c, [&] {
                     qint16 code = 0;
-                    if (ItemCodeOf(*g, r, c, 0, 9, code))
+                    if (ItemCodeOf(items, *g, r, c, 0, 9, code))
                         records::SetField(record, c, code);
                 });
             }
@@ -179,7 +179,7 @@ QList<Shown853> ShownRecords853(dao::Recordset &rs, qint16 type)
     return shown;
 }
 
-void Load853(qint16 type)
+void Load853(qint16 type, dao::Recordset &items)
 {
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
@@ -197,14 +197,14 @@ void Load853(qint16 type)
             rs.SetBookmark(s.bookmark);
             g->SetTextMatrix(row, 0, NumberText(rs.Value(0)));
             g->SetTextMatrix(row, 1, s.column1);
-            ShowStored(*g, row, 2, GetItemText(SetSheetItemRs, qint16(10 + runtime::CInt(rs.Value(2)))), rs.Value(2));
+            ShowStored(*g, row, 2, GetItemText(items, qint16(10 + runtime::CInt(rs.Value(2)))), rs.Value(2));
         });
         ++row;
     }
     rs.Close();
 }
 
-void Save853(qint16 type)
+void Save853(qint16 type, dao::Recordset &items)
 {
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
@@ -243,7 +243,7 @@ void Save853(qint16 type)
                 SaveCell(record, 2, *g, r, 2, [&] {
                     qint16 code = 0;
                     // An unknown text never becomes a negative state.
-                    if (ItemCodeOf(*g, r, 2, 10, 11, code))
+                    if (ItemCodeOf(items, *g, r, 2, 10, 11, code))
                         records::SetField(record, 2, code - 10);
                 });
             },

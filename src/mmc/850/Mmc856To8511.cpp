@@ -179,7 +179,7 @@ void Load859()
 
 // ---------------------------------------------------------------- 860
 
-void Load860()
+void Load860(dao::Recordset &items)
 {
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
@@ -193,7 +193,7 @@ void Load860()
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
             const QVariant v = field(r - 1);
-            const QString text = Text860(SetSheetItemRs, r, v);
+            const QString text = Text860(items, r, v);
             if (empty || r - 1 >= rs.FieldCount())
                 g->SetTextMatrix(r, 1, text);
             else
@@ -208,7 +208,7 @@ void Load860()
     rs.Close();
 }
 
-void Save860()
+void Save860(dao::Recordset &items)
 {
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
@@ -226,7 +226,7 @@ void Save860()
             const qint16 offset = Offset860(r);
             qint16 code = -1;
             for (qint16 k = offset; k <= offset + 4 && code < 0 && !NumberRow860(r); ++k)
-                if (!text.isEmpty() && GetItemText(SaveSheetItemRs, k) == text)
+                if (!text.isEmpty() && GetItemText(items, k) == text)
                     code = k;
             if (r == 6 && code >= 0)
                 Mmc860Flag5 = code == 15 ? 0 : -1;
@@ -252,7 +252,7 @@ void Save860()
 
 // ---------------------------------------------------------------- 8511
 
-void Load8511()
+void Load8511(dao::Recordset &items)
 {
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
@@ -263,16 +263,16 @@ void Load8511()
     for (int r = 0; r <= 1 && r < g->Rows(); ++r) {
         LoadStep([&] {
             if (rs.EOF() || r >= rs.FieldCount()) {
-                g->SetTextMatrix(r, 1, GetItemText(SetSheetItemRs, 1));
+                g->SetTextMatrix(r, 1, GetItemText(items, 1));
                 return;
             }
-            portsheet::ShowCoded(*g, r, 1, SetSheetItemRs, rs.Value(r), 1);
+            portsheet::ShowCoded(*g, r, 1, items, rs.Value(r), 1);
         });
     }
     rs.Close();
 }
 
-void Save8511()
+void Save8511(dao::Recordset &items)
 {
     grid::FlexGrid *g = sheets850::Grid();
     if (!g)
@@ -281,8 +281,8 @@ void Save8511()
         for (int k = 0; k <= 1 && k < g->Rows(); ++k) {
             SaveCell(record, k, *g, k, 1, [&] {
                 const QString text = sheets850::Cell(*g, k, 1);
-                const qint16 code = GetItemCode(SaveSheetItemRs, text);
-                if (text.isEmpty() || GetItemText(SaveSheetItemRs, code) != text) {
+                const qint16 code = GetItemCode(items, text);
+                if (text.isEmpty() || GetItemText(items, code) != text) {
                     SaveFailure(GetLangText(2474).arg(sheets850::Cell(*g, k, 0), text));
                     return;
                 }

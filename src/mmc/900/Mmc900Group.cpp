@@ -39,16 +39,17 @@ void RegisterMmc900Group()
 {
     using namespace mmc900;
     using A = const SheetArgs &;
-    RegisterSheetTable(900, {
-                                {{845}, {}, [](A) {}, {.drawnAs = {8450, 8451}, .hint = 12585}},
-                                {{902}, [](A) { Load902(); }, [](A) { Save902(); }},
-                                {{990}, [](A) { Load990(); }, {}, {.buttonsOff = SaveOff | CutOff | CopyOff | PasteOff}},
-                                {{997}, [](A a) { Load997(a.index2); }, [](A a) { Save997(a.index2); }, {.groupList = true}},
-                                {{999},
-                                 [](A a) { Load999(a.index2); },
-                                 [](A a) { Save999(a.index2); },
-                                 {.groupList = true, .uploadTables = {999, 9991}}},
-                            });
+    RegisterSheetTable(
+        900, {
+                 {{845}, {}, [](A) {}, {.drawnAs = {8450, 8451}, .hint = 12585}},
+                 {{902}, [](A) { Load902(); }, [](A) { Save902(); }},
+                 {{990}, [](A) { Load990(); }, {}, {.buttonsOff = SaveOff | CutOff | CopyOff | PasteOff}},
+                 {{997}, [](A a) { Load997(a.index2, a.items); }, [](A a) { Save997(a.index2, a.items); }, {.groupList = true}},
+                 {{999},
+                  [](A a) { Load999(a.index2, a.items); },
+                  [](A a) { Save999(a.index2, a.items); },
+                  {.groupList = true, .uploadTables = {999, 9991}}},
+             });
     // The card configuration sheet: its slot edits, its port grid, and the card tables its list
     // loads. A failure of that load is told by the sheet's load, which it fails; what the copies then
     // hold is what the sheet's Save compares with.

@@ -139,7 +139,7 @@ void Load990()
 
 // ---------------------------------------------------------------- MMC 997
 
-void Load997(qint16 index2)
+void Load997(qint16 index2, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -155,7 +155,7 @@ void Load997(qint16 index2)
         // The stored action; an entry without one shows the first (keep).
         LoadStep([&] {
             const QVariant clear = rs.Value(1);
-            ShowStored(*g, row, 1, GetItemText(SetSheetItemRs, IsNotSetByte(clear) ? 0 : qint16(runtime::CInt(clear))), clear);
+            ShowStored(*g, row, 1, GetItemText(items, IsNotSetByte(clear) ? 0 : qint16(runtime::CInt(clear))), clear);
         });
         LoadStep([&] {
             const QVariant year = rs.Value(9);
@@ -168,8 +168,7 @@ void Load997(qint16 index2)
         });
         LoadStep([&] {
             const QVariant event = rs.Value(10);
-            g->SetTextMatrix(row, 4,
-                             IsNotSetWord(event) ? QString() : GetItemText(SetSheetItemRs, qint16(runtime::CInt(event) + 10)));
+            g->SetTextMatrix(row, 4, IsNotSetWord(event) ? QString() : GetItemText(items, qint16(runtime::CInt(event) + 10)));
         });
         LoadStep([&] {
             const QVariant number = rs.Value(11);
@@ -195,7 +194,7 @@ void Load997(qint16 index2)
     rs.Close();
 }
 
-void Save997(qint16 index2)
+void Save997(qint16 index2, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
     if (!g)
@@ -207,8 +206,8 @@ void Save997(qint16 index2)
         if (KeepsStoredValue(*g, r, 1))
             continue; // the action as stored
         const QString text = runtime::Trim(g->TextMatrix(r, 1));
-        const qint16 code = GetItemCode(SaveSheetItemRs, text);
-        if (GetItemText(SaveSheetItemRs, code) != text || code < 0 || code >= 10) {
+        const qint16 code = GetItemCode(items, text);
+        if (GetItemText(items, code) != text || code < 0 || code >= 10) {
             SaveFailure(GetLangText(2474).arg(runtime::Trim(g->TextMatrix(r, 0)), text));
             continue;
         }

@@ -62,7 +62,7 @@ int SlotsListed999()
     return Between(SystemModel, 9, 16) ? 10 : 12;
 }
 
-void Load999(qint16 index2)
+void Load999(qint16 index2, dao::Recordset &items)
 {
     frmChild *sheet = ActiveSheet();
     if (!sheet)
@@ -114,7 +114,7 @@ void Load999(qint16 index2)
         if (HasActionFlags() && g.Cols() > 2) {
             const QVariant stored = flags.value(TableSlotOf(SystemModel, cabinet, slot));
             const qint16 code = !dao::IsNull(stored) && runtime::CLng(stored) == 1 ? 1 : 0;
-            ShowStored(g, r, 2, GetItemText(SetSheetItemRs, code), stored);
+            ShowStored(g, r, 2, GetItemText(items, code), stored);
         }
     }
     // The flag column shows only on line from version 2.09, where the system acts on it.
@@ -126,7 +126,7 @@ void Load999(qint16 index2)
     sheet->CardSlotIndex = 0;
 }
 
-void Save999(qint16 index2)
+void Save999(qint16 index2, dao::Recordset &items)
 {
     frmChild *sheet = ActiveSheet();
     if (!sheet)
@@ -215,8 +215,8 @@ void Save999(qint16 index2)
                 if (KeepsStoredValue(g, r, 2))
                     continue; // the flag as stored
                 const QString text = runtime::Trim(g.TextMatrix(r, 2));
-                const qint16 code = text.isEmpty() ? 0 : GetItemCode(SaveSheetItemRs, text);
-                if ((!text.isEmpty() && GetItemText(SaveSheetItemRs, code) != text) || (code != 0 && code != 1)) {
+                const qint16 code = text.isEmpty() ? 0 : GetItemCode(items, text);
+                if ((!text.isEmpty() && GetItemText(items, code) != text) || (code != 0 && code != 1)) {
                     SaveFailure(GetLangText(2474).arg(runtime::Trim(g.TextMatrix(r, 0)), text));
                     continue;
                 }
