@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+struct AfterEditContext;
+
 // Registers the table of the sheets with the sheet dispatchers.
 void RegisterMmc720Group();
 
@@ -83,6 +85,14 @@ bool KeyShown(const KeyListEntry &entry, int key);
 // stations as they are. Runs inside the caller's save: a failing step is recorded and the whole save
 // is rolled back, so either every station gets the key set or none does. True when a station got it.
 bool CopyKeysetToStations(qint16 index);
+
+// The value rule of the key sheets (722, 723): the look-up of what was typed into a key's feature
+// name (column 1) or the extra value the feature takes (column 2) (KeyCells.cpp).
+void KeyCells(AfterEditContext &context);
+// The choices of the key feature named `feature` (its extra value on MMC 722 and 723): the applicable
+// names of ids 400 to 410 for the feature of code 11, PERS, STN and SYS for code 16, none for any
+// other feature. The drop-down of the extra value offers them.
+QStringList KeyFeatureOptions(const QString &feature);
 
 // ---- shared by the branches
 

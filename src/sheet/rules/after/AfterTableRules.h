@@ -1,9 +1,9 @@
 #pragma once
-// What the rules after the rule table share, and the rules of the key and timer sheets that the groups
-// register (each group registers its sheets' rules after the table and value rules with
+// What the rules after the rule table share, and the rule of the timer sheet that its group registers
+// (each group registers its sheets' rules after the table and value rules with
 // AfterEditRuleProcedures, in mmc/<group>/AfterEdit<group>.cpp):
 //   - the port checks of rule kind 7 with the copy to the paired port of table 217;
-//   - KeyCells, the value rule of the key sheets MMC 722 and 723; TimerValue, that of MMC 501.
+//   - TimerValue, the value rule of MMC 501.
 // These rules see only values that still stand: a refused value reaches none of them (AfterEditCell).
 #include "sheet/rules/AfterEditRules.h"
 
@@ -19,9 +19,6 @@ void RegisterAfterTableRules();
 // context.editedText.
 void AfterEditPortChecks(AfterEditContext &context, const QString &param, qint16 code);
 
-// The look-up of what was typed into a cell of the key sheets: the feature name (column 1) and the
-// extra value the feature takes (column 2).
-void KeyCells(AfterEditContext &context);
 // MMC 501: the range of the timer of the edited row, by model.
 void TimerValue(AfterEditContext &context);
 
