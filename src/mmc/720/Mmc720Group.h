@@ -80,6 +80,10 @@ QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc, dao::Recordset &rows, QSet<int>
 // telephone type does not leave out.
 bool KeyShown(const KeyListEntry &entry, int key);
 
+// The key sets of the open model as the MMC 723 selector lists them: each name with its entry
+// (Keysets723.cpp).
+QList<QPair<QString, KeyListEntry>> KeysetsOfModel();
+
 // Gives the rows of the key set at position `index` of KeysetList (table 723) to every station of
 // its telephone type in table 722, replacing each station's keys. A key set without rows leaves the
 // stations as they are. Runs inside the caller's save: a failing step is recorded and the whole save

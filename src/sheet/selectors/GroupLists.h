@@ -59,8 +59,6 @@ std::optional<QStringList> EnabledStations(qint16 mmc, qint16 tenantIndex, const
 // The MMC 722 entries of those stations: each the port of the number's first 724 row, its device and
 // its number of keys.
 std::optional<QList<KeyListEntry>> StationKeyEntries(const QStringList &stations, qint16 tenantIndex);
-// The key sets of the open model as the MMC 723 selector lists them: each name with its entry.
-QList<QPair<QString, KeyListEntry>> KeysetsOfModel();
 
 // The kinds of data-driven list of an excep_info rule (its field 1).
 enum GroupListKind : int {
