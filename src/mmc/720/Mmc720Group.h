@@ -98,6 +98,14 @@ void KeyCells(AfterEditContext &context);
 // other feature. The drop-down of the extra value offers them.
 QStringList KeyFeatureOptions(const QString &feature);
 
+// The value rule of the numbering sheet (724) for an edit of column 5 (tenant 1) or 6 (tenant 2): a
+// number that is, or begins, or is begun by, the number another port has in the tenant opens the
+// duplicate-number dialog (Numbering724.cpp).
+void NumberingRule(AfterEditContext &c);
+// The same number check for a number about to be saved, without the dialog: such a number is refused
+// with the reason.
+bool JudgeNumberingValue(frmChild &sheet, qint32 row, qint32 col, const QString &value, QString &why);
+
 // ---- shared by the branches
 
 constexpr qint16 NotANumberText = 11153; // %1: "%2" is no number from -32768 to 32767

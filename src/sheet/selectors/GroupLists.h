@@ -30,6 +30,11 @@ struct Mmc724Port {
     QString tenant2_no;  // the port's number in tenant 2, "" for none
     qint16 present = 0;  // -1 when the port has a row in table 724 or lies in a special port range
 };
+// The port's number in tenant 1 or 2.
+inline QString &Mmc724Number(Mmc724Port &port, int tenant)
+{
+    return tenant == 1 ? port.tenant1_no : port.tenant2_no;
+}
 
 // A station of the MMC 722 sheet or a key set of the MMC 723 sheet, in the order of the selector.
 struct KeyListEntry {
