@@ -177,32 +177,6 @@ void ShowFirstEntry(QComboBox *box)
 
 } // namespace
 
-std::optional<QStringList> EnabledStations(qint16 mmc, qint16 tenantIndex, const QStringList &stations)
-{
-    QStringList enabled;
-    const QString tenantField = TenantField(tenantIndex);
-    const QString table = mmc == 117 ? QStringLiteral("611") : QStringLiteral("612");
-    for (const QString &s : stations) {
-        dao::Recordset port =
-            OpenSheetRows(QStringLiteral("SELECT * FROM 724 WHERE ") + tenantField + QStringLiteral(" = ") + dao::SqlString(s));
-        if (!port.IsOpen())
-            return std::nullopt;
-        if (!port.EOF()) {
-            dao::Recordset setting = OpenSheetRows(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE port_no =") +
-                                                   dao::SqlNumber(port.Value(0)));
-            if (!setting.IsOpen()) {
-                port.Close();
-                return std::nullopt;
-            }
-            if (!setting.EOF() && !dao::IsNull(setting.Value(1)) && Val(StoredTextAsIs(setting.Value(1))) == 1)
-                enabled.append(s);
-            setting.Close();
-        }
-        port.Close();
-    }
-    return enabled;
-}
-
 std::optional<QStringList> SheetStations(qint16 mmc, qint16 tenantIndex)
 {
     const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);

@@ -58,9 +58,6 @@ extern QList<KeyListEntry> KeysetList;
 // The station numbers of tenant tenantIndex + 1 a station list of MMC `mmc` offers (those whose device
 // is one of the MMC's line types), sorted as text as the selector lists them.
 std::optional<QStringList> SheetStations(qint16 mmc, qint16 tenantIndex);
-// Of those stations of MMC 117 or 118, the ones its selector lists: those whose port (the first 724
-// row of the number) has 1 in its row of table 611 (117) or 612 (118). The print file prints these.
-std::optional<QStringList> EnabledStations(qint16 mmc, qint16 tenantIndex, const QStringList &stations);
 // The MMC 722 entries of those stations: each the port of the number's first 724 row, its device and
 // its number of keys.
 std::optional<QList<KeyListEntry>> StationKeyEntries(const QStringList &stations, qint16 tenantIndex);
