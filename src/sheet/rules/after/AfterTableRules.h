@@ -7,9 +7,6 @@
 // These rules see only values that still stand: a refused value reaches none of them (AfterEditCell).
 #include "sheet/rules/AfterEditRules.h"
 
-#include <optional>
-#include <utility>
-
 // Puts the port checks into AfterEditRuleProcedures(). Call once at program start, next to
 // InstallEditRules().
 void RegisterAfterTableRules();
@@ -21,7 +18,3 @@ void AfterEditPortChecks(AfterEditContext &context, const QString &param, qint16
 
 // MMC 501: the range of the timer of the edited row, by model.
 void TimerValue(AfterEditContext &context);
-
-// MMC 420: the digit count a number cell takes beside the kind shown to its left ("DNIS" 1-7, "ANI"
-// 1-10); nullopt for any other kind (the cell's own range then holds).
-std::optional<std::pair<int, int>> Mmc420DigitCountRange(const QString &kind);
