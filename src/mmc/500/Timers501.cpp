@@ -1,23 +1,22 @@
-// The timer ranges of MMC 501.
-#include "sheet/rules/after/AfterTableRules.h"
+// The value rule of the timer sheet (MMC 501): the range of each timer, by model.
+#include "mmc/500/Mmc500Group.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/after/AfterSupport.h"
+#include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 
 #include <algorithm>
-#include <cmath>
+#include <initializer_list>
+#include <utility>
 
-using namespace afterrules;
-
+namespace mmc500 {
 namespace {
 
-bool ModelIn(int low, int high)
-{
-    return SystemModel >= low && SystemModel <= high;
-}
+using grouplist::IsModel;
 
 struct TimerRange {
     std::initializer_list<int> timers;
@@ -41,7 +40,7 @@ void TimerValue(AfterEditContext &c)
 {
     const double timer = runtime::Val(c.sheet.grdForm->TextMatrix(c.row, 0));
     std::pair<int, int> range;
-    if (ModelIn(17, 18)) {
+    if (IsModel(17, 18)) {
         range =
             RangeOf({{{0, 2, 9, 10, 15, 18, 25, 26, 33, 46}, 1, 25},
                      {{1, 3, 4, 5, 7, 8, 13, 19, 21, 22, 23, 24, 27, 30, 34, 35, 36, 38, 39, 41, 43, 45, 50, 52, 53, 57}, 1, 250},
@@ -55,9 +54,9 @@ void TimerValue(AfterEditContext &c)
                      {{48}, 1, 60}},
                     timer);
     } else {
-        const bool to16 = ModelIn(1, 16);
-        const bool to21 = ModelIn(19, 21);
-        const bool mid = ModelIn(9, 16);
+        const bool to16 = IsModel(1, 16);
+        const bool to21 = IsModel(19, 21);
+        const bool mid = IsModel(9, 16);
         const std::pair<int, int> t73 = to16 ? std::pair{0, 10} : to21 ? std::pair{1, 255} : std::pair{0, 120};
         const std::pair<int, int> t74 = to16 ? std::pair{1, 255} : to21 ? std::pair{0, 255} : std::pair{0, 120};
         range =
@@ -82,5 +81,7 @@ void TimerValue(AfterEditContext &c)
                      {{76}, mid ? 0 : 1, mid ? 120 : 250}},
                     timer);
     }
-    Range(c, range.first, range.second, WholeOf(c.editedText));
+    afterrules::Range(c, range.first, range.second, afterrules::WholeOf(c.editedText));
 }
+
+} // namespace mmc500
