@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -60,6 +61,12 @@ void Load125(qint16 mmc, qint16 index1, dao::Recordset &items);
 // print file prints these.
 QList<QPair<qint32, QString>> Ports125(qint16 tenantIndex);
 void Save125(qint16 mmc, qint16 index1, dao::Recordset &items);
+
+// Of the stations `stations` of tenant tenantIndex + 1 that MMC 117 or 118 offers (SheetStations), the
+// ones its selector lists: those whose port (the first 724 row of the number) has 1 in its row of
+// table 611 (117) or 612 (118). The print file prints these. Nothing when a table cannot be read
+// (EnabledStations.cpp).
+std::optional<QStringList> EnabledStations(qint16 mmc, qint16 tenantIndex, const QStringList &stations);
 
 // What the sheets do in the sheet window's events besides the editing rules (SheetEvents110.cpp),
 // registered with the framework's hooks.

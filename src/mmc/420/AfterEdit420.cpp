@@ -8,7 +8,6 @@
 #include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
-#include "sheet/rules/after/AfterTableRules.h"
 #include "sheet/rules/values/ValueRuleSupport.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -48,7 +47,7 @@ void Mmc420(AfterEditContext &c)
     if (c.col == 2 || c.col == 5) {
         SetCell(c, c.row, c.col + 1, QString());
     } else if (c.col == 3 || c.col == 6) {
-        if (const auto range = Mmc420DigitCountRange(Cell(c, c.row, c.col - 1)))
+        if (const auto range = mmc420::Mmc420DigitCountRange(Cell(c, c.row, c.col - 1)))
             Range(c, range->first, range->second, WholeOf(c.editedText));
     }
 }
@@ -89,6 +88,15 @@ void ClearedCell420(ClearedCell &cell)
 
 } // namespace
 
+std::optional<std::pair<int, int>> mmc420::Mmc420DigitCountRange(const QString &kind)
+{
+    if (kind == QLatin1String("DNIS"))
+        return std::pair{1, 7};
+    if (kind == QLatin1String("ANI"))
+        return std::pair{1, 10};
+    return std::nullopt;
+}
+
 void mmc420::RegisterAfterEditRules()
 {
     RegisterGroupEditRules(
@@ -100,5 +108,6 @@ void mmc420::RegisterAfterEditRules()
          .clearedCells = ClearedCell420,
          .valueRuleSheets = {426},
          .valueRules = {{426, values::Mmc426}},
-         .afterTableRules = {{420, aftertable::Mmc420}, {430, aftertable::Mmc430}}});
+         .afterTableRules = {{420, aftertable::Mmc420}, {430, aftertable::Mmc430}},
+         .afterTableCells = {{430, [](qint32, qint32 col) { return col == 25 || col == 26; }}}});
 }

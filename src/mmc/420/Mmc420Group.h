@@ -26,6 +26,9 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <optional>
+#include <utility>
+
 // Registers the tables of the groups 420 and 430 and the choice rule of the coded cells.
 void RegisterMmc420Group();
 
@@ -36,6 +39,10 @@ void RegisterAfterEditRules();
 // What the group registers with the cell rules for its sheets (CellRules420.cpp); called by
 // RegisterMmc420Group.
 void RegisterCellRules();
+// MMC 420: the digit count a number cell takes beside the kind shown to its left ("DNIS" 1-7, "ANI"
+// 1-10); nullopt for any other kind (the cell's own range then holds). Its loader and its rule after
+// the table share it (AfterEdit420.cpp).
+std::optional<std::pair<int, int>> Mmc420DigitCountRange(const QString &kind);
 } // namespace mmc420
 
 namespace mmc420 {

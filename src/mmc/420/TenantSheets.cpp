@@ -18,7 +18,6 @@
 #include "mmc/common/PortSheet.h"
 #include "mmc/common/RecordRewrite.h"
 #include "mmc/common/TenantCells.h"
-#include "sheet/rules/after/AfterTableRules.h"
 #include "mmc/common/WriteStyles.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"

@@ -5,7 +5,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/after/AfterSupport.h"
-#include "sheet/rules/after/AfterTableRules.h"
 #include "sheet/window/SheetWindow.h"
 
 namespace {

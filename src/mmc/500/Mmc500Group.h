@@ -15,6 +15,8 @@
 
 void RegisterMmc500Group();
 
+struct AfterEditContext;
+
 namespace mmc500 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit500.cpp); called by
 // RegisterMmc500Group.
@@ -22,6 +24,8 @@ void RegisterAfterEditRules();
 // What the group registers with the cell rules for its sheets (CellRules500.cpp); called by
 // RegisterMmc500Group.
 void RegisterCellRules();
+// The value rule of MMC 501: the range of the timer of the edited row, by model (Timers501.cpp).
+void TimerValue(AfterEditContext &context);
 } // namespace mmc500
 
 namespace mmc500 {

@@ -5,8 +5,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/rules/GroupEditRules.h"
-#include "sheet/rules/after/AfterTableRules.h"
-#include "sheet/rules/values/DuplicateDialog.h"
 #include "sheet/selectors/GroupLists.h"
 #include "shell/common/Globals.h"
 

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+struct AfterEditContext;
+
 // Registers the table of the sheets with the sheet dispatchers.
 void RegisterMmc720Group();
 
@@ -80,11 +82,31 @@ QMap<int, QList<ShownKey>> ShownKeys(qint16 mmc, dao::Recordset &rows, QSet<int>
 // telephone type does not leave out.
 bool KeyShown(const KeyListEntry &entry, int key);
 
+// The key sets of the open model as the MMC 723 selector lists them: each name with its entry
+// (Keysets723.cpp).
+QList<QPair<QString, KeyListEntry>> KeysetsOfModel();
+
 // Gives the rows of the key set at position `index` of KeysetList (table 723) to every station of
 // its telephone type in table 722, replacing each station's keys. A key set without rows leaves the
 // stations as they are. Runs inside the caller's save: a failing step is recorded and the whole save
 // is rolled back, so either every station gets the key set or none does. True when a station got it.
 bool CopyKeysetToStations(qint16 index);
+
+// The value rule of the key sheets (722, 723): the look-up of what was typed into a key's feature
+// name (column 1) or the extra value the feature takes (column 2) (KeyCells.cpp).
+void KeyCells(AfterEditContext &context);
+// The choices of the key feature named `feature` (its extra value on MMC 722 and 723): the applicable
+// names of ids 400 to 410 for the feature of code 11, PERS, STN and SYS for code 16, none for any
+// other feature. The drop-down of the extra value offers them.
+QStringList KeyFeatureOptions(const QString &feature);
+
+// The value rule of the numbering sheet (724) for an edit of column 5 (tenant 1) or 6 (tenant 2): a
+// number that is, or begins, or is begun by, the number another port has in the tenant opens the
+// duplicate-number dialog (Numbering724.cpp).
+void NumberingRule(AfterEditContext &c);
+// The same number check for a number about to be saved, without the dialog: such a number is refused
+// with the reason.
+bool JudgeNumberingValue(frmChild &sheet, qint32 row, qint32 col, const QString &value, QString &why);
 
 // ---- shared by the branches
 

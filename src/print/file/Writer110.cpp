@@ -202,7 +202,7 @@ QSet<int> EnabledPorts(qint16 mmc)
     QSet<int> ports;
     runtime::SkipOnError([&] {
         for (const QString &station :
-             EnabledStations(mmc, 0, SheetStations(mmc, 0).value_or(QStringList())).value_or(QStringList()))
+             mmc110::EnabledStations(mmc, 0, SheetStations(mmc, 0).value_or(QStringList())).value_or(QStringList()))
             if (const std::optional<qint16> port = portsheet::PortOfStation(station, 0))
                 ports.insert(*port);
     });

@@ -61,7 +61,7 @@ QList<mmc720::ShownKey> KeysShown720(const QList<mmc720::ShownKey> &keys, const 
 void KeysetKeys723(WriterFrame &w)
 {
     const QMap<int, QList<mmc720::ShownKey>> keys = mmc720::ShownKeys(723).value(); // an unreadable table fails the section
-    for (const auto &[name, entry] : KeysetsOfModel()) {
+    for (const auto &[name, entry] : mmc720::KeysetsOfModel()) {
         const QString heading = QStringLiteral("(") + name + QStringLiteral(") ");
         bool any = false;
         ForEachQueryRow(QStringLiteral("SELECT * FROM 723 WHERE keyset = %1").arg(entry.owner_no),

@@ -55,10 +55,6 @@ void grdForm_KeyDown(frmChild &sheet, int &keyCode, int shift);
 void grdForm_KeyPressEdit(frmChild &sheet, int row, int col, int &keyAscii);
 // Sets grdForm's ComboList for the cell about to be edited. Never cancels.
 void grdForm_BeforeEdit(frmChild &sheet, int row, int col, bool &cancel);
-// The choices of the key feature named `feature` (its extra value on MMC 722 and 723): the applicable
-// names of ids 400 to 410 for the feature of code 11, PERS, STN and SYS for code 16, none for any
-// other feature. The drop-down of the extra value offers them.
-QStringList KeyFeatureOptions(const QString &feature);
 // After the editor of cell (row, col) closed: nothing when the trimmed text equals OldCellText;
 // otherwise CellEditAccepted = -1, the checks run, and SheetModified = -1 while it stays -1.
 // Paste runs it for every cell it writes.

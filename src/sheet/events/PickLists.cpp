@@ -38,40 +38,6 @@ bool Applicable(const dao::Recordset &rs)
 
 } // namespace
 
-QStringList KeyFeatureOptions(const QString &feature)
-{
-    QStringList options;
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223");
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    const QString nameCriteria = QStringLiteral("name = ") + dao::SqlString(runtime::Trim(feature));
-    rs.FindFirst(nameCriteria);
-    while (!rs.NoMatch()) {
-        const QVariant nameRow = rs.Bookmark();
-        if (Applicable(rs)) {
-            const qint16 id = runtime::CInt(rs.Value(1));
-            if (id == 11) {
-                options.clear();
-                for (qint16 k = 400; k <= 410; ++k) {
-                    const QString idCriteria = QStringLiteral("id = ") + QString::number(k);
-                    rs.FindFirst(idCriteria);
-                    while (!rs.NoMatch() && !Applicable(rs))
-                        rs.FindNext(idCriteria);
-                    if (!rs.NoMatch())
-                        options << runtime::Trim(rs.Value(2).toString());
-                }
-            } else if (id == 16) {
-                options = {QStringLiteral("PERS"), QStringLiteral("STN"), QStringLiteral("SYS")};
-            }
-        }
-        // Go on after the row of that name (the option searches may have left the recordset on an
-        // earlier row, from which the same name row would be found again).
-        rs.SetBookmark(nameRow);
-        rs.FindNext(nameCriteria);
-    }
-    rs.Close();
-    return options;
-}
-
 namespace {
 
 // The list from the BeforeEdit rule table: the first applicable row of the MMC whose kind digit at

@@ -127,7 +127,8 @@ void RuleTable(AfterEditContext &c)
     }
     if (kind == 0) {
         rs.Close();
-        if (c.mmc == 430 && (c.col == 25 || c.col == 26))
+        const auto cells = AfterEditRuleProcedures().afterTableCells.value(c.mmc);
+        if (cells && cells(c.row, c.col))
             RunAfterTableRules(c);
         return;
     }

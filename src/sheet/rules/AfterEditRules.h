@@ -48,6 +48,9 @@ struct AfterEditRuleTables {
     QHash<qint16, ValueRule> valueRules;
     // The rules that follow the rule table for the same cell, by MMC.
     QHash<qint16, ValueRule> afterTableRules;
+    // The cells of an MMC that take its rule after the table although the rule table has no rule for
+    // them (the other cells without one take none), by MMC.
+    QHash<qint16, std::function<bool(qint32 row, qint32 col)>> afterTableCells;
     // The checks an MMC group makes of its own cells before the value stage dispatches (a coded cell
     // keeps a text of its pick list, a station cell names a station of the tenant), by MMC and then by
     // name: registering a check again replaces it, and none replaces the value or after-table rule of

@@ -48,6 +48,8 @@ void RegisterGroupEditRules(const GroupEditRules &rules)
         tables.valueRules.insert(mmc, rule);
     for (const auto &[mmc, rule] : rules.afterTableRules)
         tables.afterTableRules.insert(mmc, rule);
+    for (const auto &[mmc, cells] : rules.afterTableCells)
+        tables.afterTableCells.insert(mmc, cells);
     for (const auto &[mmc, judge] : rules.valueJudges)
         tables.valueJudges.insert(mmc, judge);
 }

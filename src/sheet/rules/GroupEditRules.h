@@ -47,6 +47,9 @@ struct GroupEditRules {
     // By MMC: AfterEditRuleTables::valueRules, afterTableRules and valueJudges.
     QList<std::pair<qint16, ValueRule>> valueRules = {};
     QList<std::pair<qint16, ValueRule>> afterTableRules = {};
+    // The cells of a sheet that take its rule after the table where the rule table has no rule for
+    // them (AfterEditRuleTables::afterTableCells).
+    QList<std::pair<qint16, SheetCells>> afterTableCells = {};
     QList<std::pair<qint16, ValueJudge>> valueJudges = {};
 };
 void RegisterGroupEditRules(const GroupEditRules &rules);

@@ -24,33 +24,6 @@ bool Mmc724PortsUnread = false;
 QList<KeyListEntry> StationKeyList;
 QList<KeyListEntry> KeysetList;
 
-QList<QPair<QString, KeyListEntry>> KeysetsOfModel()
-{
-    QString sql;
-    if (SystemModel == 21) {
-        sql = ActiveVersion >= 211
-                  ? QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223 and (id = 320 or (id >= 327 and id <= 329))")
-                  : QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223 and id = 320");
-    } else {
-        sql = QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and (id >= 320 and id <= 333)) ORDER BY id");
-    }
-    QList<QPair<QString, KeyListEntry>> sets;
-    SqlText = sql;
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    for (; !rs.EOF(); rs.MoveNext()) {
-        if (IsItemApplicable(StoredTextAsIs(rs.Value(3)), StoredTextAsIs(rs.Value(4)), StoredTextAsIs(rs.Value(6))) != vbTrue)
-            continue;
-        const QString data = StoredTextAsIs(rs.Value(5));
-        KeyListEntry entry;
-        entry.owner_no = qint16(runtime::CInt(rs.Value(1)) - 320);
-        entry.device = runtime::CByte(runtime::Val(runtime::Mid(data, 4, 3)));
-        entry.key_count = runtime::CByte(runtime::Val(runtime::Mid(data, 1, 3)));
-        sets.append({StoredText(rs.Value(2)), entry});
-    }
-    rs.Close();
-    return sets;
-}
-
 GroupListServices &GroupListHooks()
 {
     static GroupListServices services;
@@ -203,32 +176,6 @@ void ShowFirstEntry(QComboBox *box)
 }
 
 } // namespace
-
-std::optional<QStringList> EnabledStations(qint16 mmc, qint16 tenantIndex, const QStringList &stations)
-{
-    QStringList enabled;
-    const QString tenantField = TenantField(tenantIndex);
-    const QString table = mmc == 117 ? QStringLiteral("611") : QStringLiteral("612");
-    for (const QString &s : stations) {
-        dao::Recordset port =
-            OpenSheetRows(QStringLiteral("SELECT * FROM 724 WHERE ") + tenantField + QStringLiteral(" = ") + dao::SqlString(s));
-        if (!port.IsOpen())
-            return std::nullopt;
-        if (!port.EOF()) {
-            dao::Recordset setting = OpenSheetRows(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE port_no =") +
-                                                   dao::SqlNumber(port.Value(0)));
-            if (!setting.IsOpen()) {
-                port.Close();
-                return std::nullopt;
-            }
-            if (!setting.EOF() && !dao::IsNull(setting.Value(1)) && Val(StoredTextAsIs(setting.Value(1))) == 1)
-                enabled.append(s);
-            setting.Close();
-        }
-        port.Close();
-    }
-    return enabled;
-}
 
 std::optional<QStringList> SheetStations(qint16 mmc, qint16 tenantIndex)
 {

@@ -30,6 +30,11 @@ struct Mmc724Port {
     QString tenant2_no;  // the port's number in tenant 2, "" for none
     qint16 present = 0;  // -1 when the port has a row in table 724 or lies in a special port range
 };
+// The port's number in tenant 1 or 2.
+inline QString &Mmc724Number(Mmc724Port &port, int tenant)
+{
+    return tenant == 1 ? port.tenant1_no : port.tenant2_no;
+}
 
 // A station of the MMC 722 sheet or a key set of the MMC 723 sheet, in the order of the selector.
 struct KeyListEntry {
@@ -53,14 +58,9 @@ extern QList<KeyListEntry> KeysetList;
 // The station numbers of tenant tenantIndex + 1 a station list of MMC `mmc` offers (those whose device
 // is one of the MMC's line types), sorted as text as the selector lists them.
 std::optional<QStringList> SheetStations(qint16 mmc, qint16 tenantIndex);
-// Of those stations of MMC 117 or 118, the ones its selector lists: those whose port (the first 724
-// row of the number) has 1 in its row of table 611 (117) or 612 (118). The print file prints these.
-std::optional<QStringList> EnabledStations(qint16 mmc, qint16 tenantIndex, const QStringList &stations);
 // The MMC 722 entries of those stations: each the port of the number's first 724 row, its device and
 // its number of keys.
 std::optional<QList<KeyListEntry>> StationKeyEntries(const QStringList &stations, qint16 tenantIndex);
-// The key sets of the open model as the MMC 723 selector lists them: each name with its entry.
-QList<QPair<QString, KeyListEntry>> KeysetsOfModel();
 
 // The kinds of data-driven list of an excep_info rule (its field 1).
 enum GroupListKind : int {

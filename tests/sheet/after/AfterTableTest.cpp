@@ -415,6 +415,21 @@ TEST_F(AfterTableTest, CopiesBetweenCells)
     EXPECT_EQ(T(1, 2), "0");
 }
 
+TEST_F(AfterTableTest, Mmc430CopiesColumns25And26WithoutARuleOfTheTable)
+{
+    NewSheet(430, 4, 27);
+    Fill(1, {"88"});
+    Fill(2, {"117"});
+    Fill(3, {"40"});
+    Edit(1, 25, "", "t");
+    Edit(2, 26, "", "u");
+    Edit(1, 24, "", "v");
+    EXPECT_EQ(T(2, 25), "t");
+    EXPECT_EQ(T(1, 26), "u");
+    EXPECT_EQ(T(3, 25), "");
+    EXPECT_EQ(T(2, 24), "");
+}
+
 TEST_F(AfterTableTest, RefusedValueReachesNoRuleAfterTheTable)
 {
     // 7141 and 430 behind a range rule that refuses: no hand-over, no copy of the restored text.

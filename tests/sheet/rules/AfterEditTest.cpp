@@ -136,18 +136,19 @@ TEST_F(AfterEditTest, ChoosingTheRuleRow)
     EXPECT_EQ(scripted().MsgBoxTexts().size(), 1);
 }
 
-TEST_F(AfterEditTest, WithoutARuleNothingRunsExceptMmc430)
+TEST_F(AfterEditTest, WithoutARuleOnlyTheCellsAGroupNamesTakeTheRuleAfterTheTable)
 {
     Edit(2, 2, "old", "new");
     EXPECT_EQ(CellEditAccepted, vbTrue);
     EXPECT_TRUE(afterTable.isEmpty());
 
-    int ran = 0;
-    AfterEditRuleProcedures().afterTableRules.insert(430, [&](AfterEditContext &) { ++ran; });
-    Sheet(430, 3, 28);
-    Edit(1, 25, "old", "x");
-    Edit(1, 24, "old", "x");
-    EXPECT_EQ(ran, 1);
+    RegisterGroupEditRules({.groups = {300}, .afterTableCells = {{300, [](qint32, qint32 col) { return col == 3; }}}});
+    Edit(2, 3, "old", "named");
+    Edit(2, 2, "old", "other");
+    Sheet(301, 3, 6); // the cells are the sheet's, not its group's
+    AfterEditRuleProcedures().afterTableRules.insert(301, [this](AfterEditContext &c) { afterTable << c.editedText; });
+    Edit(2, 3, "old", "other sheet");
+    EXPECT_EQ(afterTable, QStringList{"named"});
 }
 
 TEST_F(AfterEditTest, RefusalRestoresTheEditedCellNotTheCurrentOne)

@@ -64,7 +64,8 @@ protected:
     // The rules the groups keep for their sheets (the cleared cells, the cells that take a value rule), as
     // the program starts: every group named with its numbers, without a loader. The value and
     // after-table rules stay the test's own, with `theirProcedures` joined by those the groups register
-    // for the MMCs the test registered none for (not their cell checks).
+    // for the MMCs the test registered none for, and the cells the groups name for the rules after the
+    // table (not their cell checks).
     void RegisterGroupRules(bool theirProcedures = false)
     {
         const AfterEditRuleTables own = AfterEditRuleProcedures();
@@ -77,6 +78,8 @@ protected:
         for (auto it = groups.afterTableRules.cbegin(); theirProcedures && it != groups.afterTableRules.cend(); ++it)
             if (!AfterEditRuleProcedures().afterTableRules.contains(it.key()))
                 AfterEditRuleProcedures().afterTableRules.insert(it.key(), it.value());
+        for (auto it = groups.afterTableCells.cbegin(); theirProcedures && it != groups.afterTableCells.cend(); ++it)
+            AfterEditRuleProcedures().afterTableCells.insert(it.key(), it.value());
     }
 
     // A row of AfterEdit, BeforeEdit or KeyPressEdit: parameters by 1-based position.

@@ -1,14 +1,8 @@
 #pragma once
-// What the rules after the rule table share, and the rules of the key and timer sheets that the groups
-// register (each group registers its sheets' rules after the table and value rules with
-// AfterEditRuleProcedures, in mmc/<group>/AfterEdit<group>.cpp):
-//   - the port checks of rule kind 7 with the copy to the paired port of table 217;
-//   - KeyCells, the value rule of the key sheets MMC 722 and 723; TimerValue, that of MMC 501.
+// The port checks of rule kind 7 (one procedure for all MMCs): the checks the groups register for
+// their sheets (mmc/<group>/AfterEdit<group>.cpp), then the copy to the paired port of table 217.
 // These rules see only values that still stand: a refused value reaches none of them (AfterEditCell).
 #include "sheet/rules/AfterEditRules.h"
-
-#include <optional>
-#include <utility>
 
 // Puts the port checks into AfterEditRuleProcedures(). Call once at program start, next to
 // InstallEditRules().
@@ -18,13 +12,3 @@ void RegisterAfterTableRules();
 // the accepted value copied into the partner port's row. A cut of a length question replaces
 // context.editedText.
 void AfterEditPortChecks(AfterEditContext &context, const QString &param, qint16 code);
-
-// The look-up of what was typed into a cell of the key sheets: the feature name (column 1) and the
-// extra value the feature takes (column 2).
-void KeyCells(AfterEditContext &context);
-// MMC 501: the range of the timer of the edited row, by model.
-void TimerValue(AfterEditContext &context);
-
-// MMC 420: the digit count a number cell takes beside the kind shown to its left ("DNIS" 1-7, "ANI"
-// 1-10); nullopt for any other kind (the cell's own range then holds).
-std::optional<std::pair<int, int>> Mmc420DigitCountRange(const QString &kind);

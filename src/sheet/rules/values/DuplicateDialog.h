@@ -54,10 +54,3 @@ private:
     QList<Clash> clashes_;
     bool activated_ = false;
 };
-
-// The rule of the numbering sheet for an edit of column 5 (tenant 1) or 6 (tenant 2).
-struct AfterEditContext;
-void NumberingRule(AfterEditContext &c);
-// The same number check for a number about to be saved, without the dialog: a number that is, or
-// begins, or is begun by, the number another port has in the tenant is refused with the reason.
-bool JudgeNumberingValue(frmChild &sheet, qint32 row, qint32 col, const QString &value, QString &why);

@@ -1,16 +1,16 @@
-// The feature names and extra values of the key sheets MMC 722 and 723, and the timer ranges of MMC
-// 501.
-#include "sheet/rules/after/AfterTableRules.h"
+// What is typed into the key sheets MMC 722 and 723: the feature name (column 1) and the extra value
+// the feature takes (column 2).
+#include "mmc/720/Mmc720Group.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/StoredCells.h"
-#include "sheet/events/CellEvents.h"
+#include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/CellSelection.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
-#include "sheet/rules/after/LookupCells.h"
+#include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -18,27 +18,17 @@
 #include "shell/common/NotSet.h"
 
 #include <algorithm>
-#include <cmath>
+
+namespace mmc720 {
+namespace {
+namespace keys {
 
 using namespace afterrules;
-
-namespace {
-
-bool ModelIn(int low, int high)
-{
-    return SystemModel >= low && SystemModel <= high;
-}
 
 QString FieldText(dao::Recordset &rs, const QString &name)
 {
     const QVariant v = rs.Value(name);
     return StoredText(v);
-}
-
-bool FeatureRowApplies(dao::Recordset &rs)
-{
-    return IsItemApplicable(FieldText(rs, QStringLiteral("country")), FieldText(rs, QStringLiteral("System")),
-                            FieldText(rs, QStringLiteral("Version"))) == vbTrue;
 }
 
 // The code of the first applicable row of `rs` whose name equals `name` without regard to case; 255.
@@ -48,7 +38,7 @@ int FeatureCodeIn(dao::Recordset &rs, const QString &name)
         return 255;
     const QString criterion = QStringLiteral("name = ") + dao::SqlString(name);
     for (rs.FindFirst(criterion); !rs.NoMatch(); rs.FindNext(criterion)) {
-        if (FeatureRowApplies(rs))
+        if (grouplist::Applicable(rs))
             return quint8(rs.Value(QStringLiteral("id")).toInt());
     }
     return 255;
@@ -100,7 +90,7 @@ void FeatureName(AfterEditContext &c)
         names.clear();
         const QString upper = text.toUpper();
         for (; !chosen.EOF(); chosen.MoveNext()) {
-            if (!FeatureRowApplies(chosen))
+            if (!grouplist::Applicable(chosen))
                 continue;
             const QString name = FieldText(chosen, QStringLiteral("name"));
             if (name == upper) {
@@ -280,76 +270,49 @@ void ExtraValue(AfterEditContext &c)
     }
 }
 
-struct TimerRange {
-    std::initializer_list<int> timers;
-    int low;
-    int high;
-};
-
-// The range of a timer: the first row naming it, else 0 to 250.
-std::pair<int, int> RangeOf(std::initializer_list<TimerRange> table, double timer)
-{
-    for (const TimerRange &t : table) {
-        if (std::find(t.timers.begin(), t.timers.end(), timer) != t.timers.end())
-            return {t.low, t.high};
-    }
-    return {0, 250};
-}
-
+} // namespace keys
 } // namespace
+
+QStringList KeyFeatureOptions(const QString &feature)
+{
+    QStringList options;
+    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223");
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    const QString nameCriteria = QStringLiteral("name = ") + dao::SqlString(runtime::Trim(feature));
+    rs.FindFirst(nameCriteria);
+    while (!rs.NoMatch()) {
+        const QVariant nameRow = rs.Bookmark();
+        if (grouplist::Applicable(rs)) {
+            const qint16 id = runtime::CInt(rs.Value(1));
+            if (id == 11) {
+                options.clear();
+                for (qint16 k = 400; k <= 410; ++k) {
+                    const QString idCriteria = QStringLiteral("id = ") + QString::number(k);
+                    rs.FindFirst(idCriteria);
+                    while (!rs.NoMatch() && !grouplist::Applicable(rs))
+                        rs.FindNext(idCriteria);
+                    if (!rs.NoMatch())
+                        options << runtime::Trim(rs.Value(2).toString());
+                }
+            } else if (id == 16) {
+                options = {QStringLiteral("PERS"), QStringLiteral("STN"), QStringLiteral("SYS")};
+            }
+        }
+        // Go on after the row of that name (the option searches may have left the recordset on an
+        // earlier row, from which the same name row would be found again).
+        rs.SetBookmark(nameRow);
+        rs.FindNext(nameCriteria);
+    }
+    rs.Close();
+    return options;
+}
 
 void KeyCells(AfterEditContext &c)
 {
     if (c.col == 1)
-        FeatureName(c);
+        keys::FeatureName(c);
     else if (c.col == 2)
-        ExtraValue(c);
+        keys::ExtraValue(c);
 }
 
-void TimerValue(AfterEditContext &c)
-{
-    const double timer = runtime::Val(c.sheet.grdForm->TextMatrix(c.row, 0));
-    std::pair<int, int> range;
-    if (ModelIn(17, 18)) {
-        range =
-            RangeOf({{{0, 2, 9, 10, 15, 18, 25, 26, 33, 46}, 1, 25},
-                     {{1, 3, 4, 5, 7, 8, 13, 19, 21, 22, 23, 24, 27, 30, 34, 35, 36, 38, 39, 41, 43, 45, 50, 52, 53, 57}, 1, 250},
-                     {{6, 49}, 1, 99},
-                     {{29}, 1, 255},
-                     {{31, 32}, 2, 250},
-                     {{37}, 10, 250},
-                     {{40}, 1, 8},
-                     {{42}, 0, 255},
-                     {{44}, 1, 15},
-                     {{48}, 1, 60}},
-                    timer);
-    } else {
-        const bool to16 = ModelIn(1, 16);
-        const bool to21 = ModelIn(19, 21);
-        const bool mid = ModelIn(9, 16);
-        const std::pair<int, int> t73 = to16 ? std::pair{0, 10} : to21 ? std::pair{1, 255} : std::pair{0, 120};
-        const std::pair<int, int> t74 = to16 ? std::pair{1, 255} : to21 ? std::pair{0, 255} : std::pair{0, 120};
-        range =
-            RangeOf({{{0, 1, 4, 6, 14, 15, 20, 22, 29, 30, 49, 71}, 1, 25},
-                     {{2}, 0, 25},
-                     {{5, 7, 8, 9, 11, 12, 13, 18, 23, 25, 26, 27, 28, 31, 33, 38, 39, 42, 43, 46, 47, 48, 59, 61, 62}, 1, 250},
-                     {{34, 35, 36, 37}, 2, 250},
-                     {{40}, 1, 15},
-                     {{41}, 10, 250},
-                     {{44}, 1, 8},
-                     {{45}, 1, 10},
-                     {{51}, 1, 60},
-                     {{52}, 3, 99},
-                     {{53, 72}, 1, 99},
-                     {{65, 66}, 0, 99},
-                     {{67}, 5, 15},
-                     {{69}, 1, 255},
-                     {{70}, 2, 255},
-                     {{73}, t73.first, t73.second},
-                     {{74}, t74.first, t74.second},
-                     {{75}, 0, mid ? 120 : 10},
-                     {{76}, mid ? 0 : 1, mid ? 120 : 250}},
-                    timer);
-    }
-    Range(c, range.first, range.second, WholeOf(c.editedText));
-}
+} // namespace mmc720

@@ -1,18 +1,13 @@
-// The station numbers of the numbering sheet (MMC 724) and the duplicate-number dialog.
+// The duplicate-number dialog of the numbering sheet (MMC 724).
 #include "sheet/rules/values/DuplicateDialog.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
-#include "sheet/rules/AfterEditRules.h"
-#include "sheet/rules/RuleSupport.h"
-#include "sheet/rules/values/ValueRuleSupport.h"
 #include "sheet/selectors/GroupLists.h"
-#include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +16,6 @@
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int MaxStationLength = 4;
 
 QRect Twips(int left, int top, int width, int height)
 {
@@ -46,26 +40,6 @@ int Device104Base(quint8 model)
     if (model >= 34 && model <= 37)
         return 1622;
     return -1;
-}
-
-QString &TenantField(Mmc724Port &port, int tenant)
-{
-    return tenant == 1 ? port.tenant1_no : port.tenant2_no;
-}
-
-// Language text of a number another port has: %1 that port, %2 its number.
-constexpr qint16 TextNumberClashes = 12606;
-
-// True when `other` and `typed` clash: one is the beginning of the other (up to four characters).
-bool Clashes(const QString &other, const QString &typed)
-{
-    const int n = typed.size();
-    for (int k = 1; k < n && k <= 3; ++k)
-        if (other == typed.left(k))
-            return true;
-    if (n >= MaxStationLength)
-        return other == typed.left(MaxStationLength);
-    return other.left(n) == typed;
 }
 
 } // namespace
@@ -187,7 +161,7 @@ void frmDuplicate::cmdSave_Click()
 {
     for (const Clash &clash : clashes_)
         if (clash.port >= 0 && clash.port < Mmc724Ports.size())
-            TenantField(Mmc724Ports[clash.port], tenant_).clear();
+            Mmc724Number(Mmc724Ports[clash.port], tenant_).clear();
     accept();
 }
 
@@ -200,82 +174,4 @@ void frmDuplicate::reject()
 {
     CellEditAccepted = vbFalse;
     QDialog::reject();
-}
-
-void NumberingRule(AfterEditContext &c)
-{
-    if (c.col != 5 && c.col != 6)
-        return;
-    grid::FlexGrid &g = *c.sheet.grdForm;
-    const int tenant = c.col == 5 ? 1 : 2;
-    CellEditAccepted = vbTrue;
-    if (!valuerules::LengthQuestion(c, MaxStationLength))
-        return;
-    const QString typed = c.editedText;
-    const int editedPort = int(runtime::Val(g.TextMatrix(c.row, 0)));
-    if (editedPort < 0 || editedPort >= Mmc724Ports.size()) {
-        rules::RefuseEdit(c.sheet, c.row, c.col); // a row that names no port of the numbering
-        return;
-    }
-
-    frmDuplicate dialog(&c.sheet);
-    dialog.PrepareList(tenant);
-    for (int port = 0; port < Mmc724Ports.size(); ++port) {
-        if (port == editedPort)
-            continue;
-        const QString other = runtime::Trim(TenantField(Mmc724Ports[port], tenant));
-        if (!other.isEmpty() && Clashes(other, typed))
-            dialog.AddClash({port, other});
-    }
-    if (!dialog.Clashes().isEmpty()) {
-        // Only OverWrite takes the number; Cancel, Escape or closing the dialog keep the old one.
-        if (dialog.exec() != QDialog::Accepted)
-            CellEditAccepted = vbFalse;
-        if (CellEditAccepted == vbTrue) {
-            TenantField(Mmc724Ports[editedPort], tenant) = typed;
-            for (int row = g.FixedRows(); row < g.Rows(); ++row) {
-                const int port = int(runtime::Val(g.TextMatrix(row, 0)));
-                if (port >= 0 && port < Mmc724Ports.size())
-                    g.SetTextMatrix(row, c.col, TenantField(Mmc724Ports[port], tenant));
-            }
-        } else {
-            g.SetTextMatrix(c.row, c.col, OldCellText);
-        }
-    } else {
-        TenantField(Mmc724Ports[editedPort], tenant) = typed;
-    }
-
-    if (CellEditAccepted == vbTrue) {
-        const QString view = runtime::Trim(c.sheet.cboGroup->currentText());
-        if (view == QLatin1String("CABINET-1") || view == QLatin1String("CABINET-2") || view == QLatin1String("CABINET-3")) {
-            const int otherCol = c.col == 5 ? 6 : 5;
-            g.SetTextMatrix(c.row, otherCol, QString());
-            TenantField(Mmc724Ports[editedPort], 3 - tenant).clear();
-        }
-    }
-}
-
-bool JudgeNumberingValue(frmChild &sheet, qint32 row, qint32 col, const QString &value, QString &why)
-{
-    if (col != 5 && col != 6)
-        return true;
-    const grid::FlexGrid &g = *sheet.grdForm;
-    const int tenant = col == 5 ? 1 : 2;
-    const QString typed = runtime::Trim(value);
-    const int editedPort = int(runtime::Val(g.TextMatrix(row, 0)));
-    // The other ports' numbers as they will be stored: the sheet's for the ports it shows.
-    QHash<int, QString> shown;
-    for (int r = g.FixedRows(); r < g.Rows(); ++r)
-        if (!runtime::Trim(g.TextMatrix(r, 0)).isEmpty())
-            shown.insert(int(runtime::Val(g.TextMatrix(r, 0))), g.TextMatrix(r, col));
-    for (int port = 0; port < Mmc724Ports.size(); ++port) {
-        if (port == editedPort)
-            continue;
-        const QString other = runtime::Trim(shown.contains(port) ? shown.value(port) : TenantField(Mmc724Ports[port], tenant));
-        if (!other.isEmpty() && Clashes(other, typed)) {
-            why = GetLangText(TextNumberClashes).arg(port).arg(other);
-            return false;
-        }
-    }
-    return true;
 }
