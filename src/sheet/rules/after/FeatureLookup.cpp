@@ -10,7 +10,6 @@
 #include "sheet/rules/CellSelection.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
-#include "sheet/rules/after/LookupCells.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
