@@ -18,7 +18,6 @@
 #include "mmc/900/Mmc900Group.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
-#include "sheet/rules/values/StationValueRules.h"
 #include "sheet/rules/values/ValueRules.h"
 
 void RegisterMmcGroups()
@@ -44,7 +43,6 @@ void RegisterMmcGroups()
 void RegisterSheetRulesAndGroups()
 {
     InstallEditRules();
-    RegisterStationValueRules();
     RegisterValueRules();
     RegisterAfterTableRules();
     RegisterMmcGroups();

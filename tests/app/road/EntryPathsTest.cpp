@@ -18,7 +18,6 @@
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
 #include "sheet/rules/values/DuplicateDialog.h"
-#include "sheet/rules/values/StationValueRules.h"
 #include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
@@ -50,7 +49,6 @@ protected:
         FileRoadTest::SetUp();
         RegisterSheetServices();
         InstallEditRules();
-        RegisterStationValueRules();
         RegisterValueRules();
         RegisterAfterTableRules();
         RegisterMmc100Group();

@@ -22,7 +22,6 @@
 #include "shell/main/MmcTree.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
-#include "sheet/rules/values/StationValueRules.h"
 #include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
@@ -48,12 +47,7 @@ protected:
     {
         FileRoadTest::SetUp();
         RegisterSheetServices();
-        // As the program starts.
-        InstallEditRules();
-        RegisterStationValueRules();
-        RegisterValueRules();
-        RegisterAfterTableRules();
-        RegisterMmcGroups();
+        RegisterSheetRulesAndGroups(); // as the program starts
         DbPath = UserFile(QStringLiteral("site.zvk"));
     }
     void TearDown() override

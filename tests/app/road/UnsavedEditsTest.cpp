@@ -10,7 +10,6 @@
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
-#include "sheet/rules/values/StationValueRules.h"
 #include "sheet/rules/values/ValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
@@ -34,7 +33,6 @@ protected:
         FileRoadTest::SetUp();
         RegisterSheetServices();
         InstallEditRules();
-        RegisterStationValueRules();
         RegisterValueRules();
         RegisterAfterTableRules();
         RegisterMmc100Group();
