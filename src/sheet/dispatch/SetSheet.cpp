@@ -95,15 +95,6 @@ void FitColumnsToTexts(grid::FlexGrid &g)
 
 } // namespace
 
-QString Mmc8351Hint(qint16 groupIndexValue)
-{
-    if (ActiveVersion >= 213)
-        return QString();
-    if (groupIndexValue == 0)
-        return QStringLiteral(" in [Multiframe Counter] field, G723.1: X 30ms, others: X 20ms  ");
-    return QStringLiteral(" in [Multiframe Counter] field, X 10ms  ");
-}
-
 void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool loaded)
 {
     // Which grid shows.
@@ -130,15 +121,15 @@ void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool lo
         ShowEmptySheet(sheet, mmc);
     } else {
         const EmptySheetRule rule = BehaviourOf(mmc).emptySheet;
-        if (rule == EmptySheetRule::Mmc8351Hint) {
-            if (ActiveVersion < 213) {
-                LoadStep([&] {
-                    const qint16 index = runtime::CInt(runtime::Val(Need(sheet.lblIndex2).text()));
-                    Need(sheet.lblInfo).setText(Mmc8351Hint(index));
-                });
+        if (const auto loadHint = BehaviourOf(mmc).loadHint) {
+            QString hint;
+            LoadStep([&] { hint = loadHint(runtime::CInt(runtime::Val(Need(sheet.lblIndex2).text()))); });
+            if (!hint.isEmpty()) {
+                LoadStep([&] { Need(sheet.lblInfo).setText(hint); });
                 LoadStep([&] { Need(sheet.lblInfo).setVisible(true); });
             }
-        } else if (rule != EmptySheetRule::NoTest) {
+        }
+        if (rule != EmptySheetRule::NoTest) {
             if (SheetIsEmpty(sheet, rule)) {
                 ShowEmptySheet(sheet, mmc);
             } else {
