@@ -31,7 +31,7 @@ std::optional<QStringList> PickListTexts(AfterEditContext &c)
         const int kind = rules::RuleKind(rule, position);
         if (kind == 0)
             continue;
-        if (kind == 2) {
+        if (kind == rules::ItemRangeKind) {
             const QString param = runtime::Trim(rules::RuleParam(rule, position));
             const int low = int(runtime::Val(param.left(3)));
             const int high = int(runtime::Val(param.mid(3, 3)));
