@@ -5,6 +5,7 @@
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/window/CellRule.h"
+#include "sheet/window/SheetLayout.h"
 #include "sheet/window/SheetWindow.h"
 
 #include "shell/common/Globals.h"
@@ -216,7 +217,9 @@ int ReloadSheetInPlace(frmChild &sheet)
 {
     grid::FlexGrid &g = *sheet.grdForm;
     const int top = g.TopRow(), left = g.LeftCol(), row = g.Row(), col = g.Col();
-    const int failed = LoadSheet(sheet, sheet.MmcNumber(), sheet.TenantIndex(), sheet.GroupIndex());
+    // A sheet drawn as one of its sub-sheets is loaded as the one it shows, as its layout and Save go.
+    const qint16 group = sheet.GroupIndex();
+    const int failed = LoadSheet(sheet, LayoutMmcOf(sheet.MmcNumber(), group), sheet.TenantIndex(), group);
     runtime::SkipOnError([&] {
         if (row < g.Rows() && col < g.Cols()) {
             g.SetRow(row);
