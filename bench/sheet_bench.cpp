@@ -18,7 +18,6 @@
 #include "platform/ui/Ui.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
-#include "sheet/rules/values/StationValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -413,10 +412,7 @@ int main(int argc, char **argv)
     ResetGlobals();
     ConfirmStart(0);
     RegisterSheetServices();
-    InstallEditRules();
-    RegisterStationValueRules();
-    RegisterAfterTableRules();
-    RegisterMmcGroups();
+    RegisterSheetRulesAndGroups();
     CountryCode = 1;
     ActiveVersion = 302;
 

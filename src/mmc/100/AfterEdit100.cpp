@@ -10,6 +10,7 @@
 #include "shell/common/Globals.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
+#include "sheet/rules/values/ChoiceRule.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -17,6 +18,32 @@
 #include <algorithm>
 
 namespace {
+
+namespace values {
+
+// MMC 101 (station passcodes): a passcode must have 4 characters. A shorter one is refused with the
+// too-short message; a longer one is cut to 4 after asking, or refused.
+constexpr int PasscodeLength = 4;
+
+void Mmc101(AfterEditContext &c)
+{
+    grid::FlexGrid &g = *c.sheet.grdForm;
+    const QString limit = QStringLiteral(" (%1) ").arg(PasscodeLength);
+    if (c.editedText.size() < PasscodeLength) {
+        ui::MsgBox(GetLangText(2033) + limit + GetLangText(2034), ui::vbCritical, GetLangText(2024));
+        rules::RefuseEdit(c.sheet, c.row, c.col);
+    } else if (c.editedText.size() > PasscodeLength) {
+        const QString question = GetLangText(2392) + limit + GetLangText(2393) + QStringLiteral("\r\n") + GetLangText(2394);
+        if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion) == ui::vbYes) {
+            c.editedText = c.editedText.left(PasscodeLength);
+            g.SetTextMatrix(c.row, c.col, c.editedText);
+        } else {
+            rules::RefuseEdit(c.sheet, c.row, c.col);
+        }
+    }
+}
+
+} // namespace values
 
 namespace portchecks {
 
@@ -97,5 +124,7 @@ void mmc100::RegisterAfterEditRules()
                             .putBackSheets = {100, 103, 109, 1031},
                             .clearedCells = ClearedCell100,
                             .valueRuleSheets = {101},
-                            .portChecks = portchecks::PortCells100});
+                            .portChecks = portchecks::PortCells100,
+                            .valueRules = {{101, values::Mmc101}}});
+    RegisterChoiceRule({100, 103, 109});
 }

@@ -23,7 +23,7 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
-#include "sheet/rules/values/StationValueRules.h"
+#include "sheet/rules/values/ChoiceRule.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 

@@ -9,7 +9,7 @@
 #include "platform/runtime/RuntimeError.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/window/SheetLayout.h"
-#include "sheet/rules/values/StationValueRules.h"
+#include "sheet/rules/values/ChoiceRule.h"
 
 namespace {
 

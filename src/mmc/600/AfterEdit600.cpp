@@ -9,7 +9,6 @@
 #include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
-#include "sheet/rules/after/LookupCells.h"
 #include "sheet/rules/values/ValueRuleSupport.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -171,7 +170,7 @@ void mmc600::RegisterAfterEditRules()
          .valueRuleSheets = {603, 606, 607, 608, 609, 6011},
          .valueStages = ValueStage600,
          .valueRules = {{607, DestinationCells607},
-                        {6011, GroupColumns},
+                        {6011, GroupColumns6011},
                         {601, values::Mmc601},
                         {603, values::Mmc603},
                         {606, values::Mmc606},

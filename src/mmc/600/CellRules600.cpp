@@ -1,5 +1,6 @@
 // The cell rules of the group's sheets.
 #include "mmc/600/Mmc600Group.h"
+
 #include "sheet/rules/GroupCellRules.h"
 
 #include "shell/common/Globals.h"
@@ -86,7 +87,8 @@ void RegisterCellRules()
                                    .pickList = PickList,
                                    .ownComboList = OwnComboList,
                                    .comboListChanges = ChangeComboList,
-                                   .kindFourKeys = OthersOnSheets({607}, QStringLiteral("#*Pp"))});
+                                   .kindFourKeys = OthersOnSheets({607}, QStringLiteral("#*Pp")),
+                                   .listKinds = ListKinds600()});
 }
 
 } // namespace mmc600

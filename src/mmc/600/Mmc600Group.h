@@ -12,9 +12,13 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <QtGlobal>
 
 void RegisterMmc600Group();
+
+struct AfterEditContext;
+struct ListKindRule;
 
 namespace mmc600 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit600.cpp); called by
@@ -23,6 +27,13 @@ void RegisterAfterEditRules();
 // What the group registers with the cell rules for its sheets (CellRules600.cpp); called by
 // RegisterMmc600Group.
 void RegisterCellRules();
+// MMC 607: range checks, the destination entries and their type cells (Destinations607.cpp).
+void DestinationCells607(AfterEditContext &context);
+// MMC 6011: the group name, type, settings and members of a group column (GroupLists600.cpp).
+void GroupColumns6011(AfterEditContext &context);
+// The list kinds the group owns, by number, which its cell rules register: its groups by type, the
+// members 6011 offers, 607's paging entries (GroupLists600.cpp).
+QList<std::pair<qint16, ListKindRule>> ListKinds600();
 } // namespace mmc600
 
 namespace mmc600 {

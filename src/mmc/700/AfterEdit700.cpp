@@ -8,7 +8,6 @@
 #include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
-#include "sheet/rules/after/LookupCells.h"
 #include "sheet/rules/values/ValueRuleSupport.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
@@ -233,5 +232,5 @@ void mmc700::RegisterAfterEditRules()
                         {7091, values::UniqueEntries},
                         {7092, values::UniqueEntries}},
          .afterTableRules = {
-             {707, aftertable::Mmc707}, {710, aftertable::Mmc710}, {711, aftertable::Mmc711}, {7141, NumberList}}});
+             {707, aftertable::Mmc707}, {710, aftertable::Mmc710}, {711, aftertable::Mmc711}, {7141, NumberList7141}}});
 }

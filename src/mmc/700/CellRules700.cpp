@@ -1,5 +1,6 @@
 // The cell rules of the group's sheets.
 #include "mmc/700/Mmc700Group.h"
+
 #include "sheet/rules/GroupCellRules.h"
 
 #include "shell/common/LangText.h"
@@ -96,7 +97,8 @@ void RegisterCellRules()
                                         .pickList = PickList,
                                         .comboListChanges = ChangeComboList,
                                         .kindFourKeys = KeyCharacters,
-                                        .cellChoices = CellChoiceExtras});
+                                        .cellChoices = CellChoiceExtras,
+                                        .listKinds = ListKinds700()});
 }
 
 } // namespace mmc700

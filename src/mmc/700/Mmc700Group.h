@@ -13,14 +13,19 @@
 // the field cannot hold) refuses the whole save with a message naming it.
 #include "platform/dao/Dao.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
 
 #include <optional>
+#include <utility>
 
 // Registers both tables with the sheet dispatchers.
 void RegisterMmc700Group();
+
+struct AfterEditContext;
+struct ListKindRule;
 
 namespace mmc700 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit700.cpp); called by
@@ -29,6 +34,10 @@ void RegisterAfterEditRules();
 // What the group registers with the cell rules for its sheets (CellRules700.cpp); called by
 // RegisterMmc700Group.
 void RegisterCellRules();
+// MMC 7141: unique numbers packed to the top of column 1, the count of column 6 (ListRules700.cpp).
+void NumberList7141(AfterEditContext &context);
+// The list kind 714 (its stations, the model's extra port and B), which the cell rules register.
+QList<std::pair<qint16, ListKindRule>> ListKinds700();
 } // namespace mmc700
 
 namespace mmc700 {

@@ -7,7 +7,6 @@
 #include "sheet/rules/GroupEditRules.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/after/AfterSupport.h"
-#include "sheet/rules/after/LookupCells.h"
 #include "sheet/rules/values/ValueRuleSupport.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"

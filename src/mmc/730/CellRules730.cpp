@@ -1,5 +1,6 @@
 // The cell rules of the group's sheets.
 #include "mmc/730/Mmc730Group.h"
+
 #include "sheet/rules/GroupCellRules.h"
 
 #include "shell/common/Globals.h"
@@ -82,7 +83,8 @@ void RegisterCellRules()
                                              .pickList = PickList,
                                              .comboListChanges = ChangeComboList,
                                              .kindFourKeys = KeyCharacters,
-                                             .cellChoices = CellChoiceExtras});
+                                             .cellChoices = CellChoiceExtras,
+                                             .listKinds = DestinationKinds730()});
 }
 
 } // namespace mmc730

@@ -12,9 +12,13 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <utility>
 
 // Registers the three tables with the sheet dispatchers.
 void RegisterMmc730Group();
+
+struct AfterEditContext;
+struct ListKindRule;
 
 namespace mmc730 {
 // What the group registers with the after-edit rules for its sheets (AfterEdit730.cpp); called by
@@ -23,6 +27,12 @@ void RegisterAfterEditRules();
 // What the group registers with the cell rules for its sheets (CellRules730.cpp); called by
 // RegisterMmc730Group.
 void RegisterCellRules();
+// MMC 732 and 733 (Destinations730.cpp): the destination entries and their type cells; 732's short
+// code cut to four characters and unique, 733's range checks.
+void DestinationCells732(AfterEditContext &context);
+void DestinationCells733(AfterEditContext &context);
+// The list kinds 732 and 733 of their destinations, by number, which the cell rules register.
+QList<std::pair<qint16, ListKindRule>> DestinationKinds730();
 } // namespace mmc730
 
 namespace mmc730 {

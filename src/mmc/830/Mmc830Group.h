@@ -43,6 +43,8 @@ namespace mmc830 {
 
 // The row rules of the 8351 sheet (RowRules8351.cpp).
 SheetRowRules RowRules830();
+// The hint the 8351 sheet's load shows for the group index shown, below version 213 (none from 213 on).
+QString Hint8351(qint16 groupIndex);
 
 // The sheets of the files (see above); a loader and a saver receive the MMC number, the two
 // selector indexes (index1 the tenant, index2 the group selector's position) and the MMC's item texts

@@ -96,4 +96,13 @@ SheetRowRules RowRules830()
     return rules;
 }
 
+QString Hint8351(qint16 groupIndex)
+{
+    if (ActiveVersion >= 213)
+        return QString();
+    if (groupIndex == 0)
+        return QStringLiteral(" in [Multiframe Counter] field, G723.1: X 30ms, others: X 20ms  ");
+    return QStringLiteral(" in [Multiframe Counter] field, X 10ms  ");
+}
+
 } // namespace mmc830

@@ -312,7 +312,7 @@ QList<ShownRow> ShownRows8351(dao::Recordset &items, dao::Recordset &defaults)
 
 QList<GroupSheet> Sheets8351()
 {
-    return {{{8351}, Load8351, Save8351, {.emptySheet = EmptySheetRule::Mmc8351Hint, .groupList = true}}};
+    return {{{8351}, Load8351, Save8351, {.emptySheet = EmptySheetRule::NoTest, .loadHint = Hint8351, .groupList = true}}};
 }
 
 } // namespace mmc830

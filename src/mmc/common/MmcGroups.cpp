@@ -18,7 +18,6 @@
 #include "mmc/900/Mmc900Group.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
-#include "sheet/rules/values/StationValueRules.h"
 
 void RegisterMmcGroups()
 {
@@ -43,7 +42,6 @@ void RegisterMmcGroups()
 void RegisterSheetRulesAndGroups()
 {
     InstallEditRules();
-    RegisterStationValueRules();
     RegisterAfterTableRules();
     RegisterMmcGroups();
 }

@@ -5,6 +5,7 @@
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/window/CellRule.h"
+#include "sheet/window/SheetLayout.h"
 #include "sheet/window/SheetWindow.h"
 
 #include "shell/common/Globals.h"
@@ -95,15 +96,6 @@ void FitColumnsToTexts(grid::FlexGrid &g)
 
 } // namespace
 
-QString Mmc8351Hint(qint16 groupIndexValue)
-{
-    if (ActiveVersion >= 213)
-        return QString();
-    if (groupIndexValue == 0)
-        return QStringLiteral(" in [Multiframe Counter] field, G723.1: X 30ms, others: X 20ms  ");
-    return QStringLiteral(" in [Multiframe Counter] field, X 10ms  ");
-}
-
 void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool loaded)
 {
     // Which grid shows.
@@ -130,15 +122,15 @@ void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool lo
         ShowEmptySheet(sheet, mmc);
     } else {
         const EmptySheetRule rule = BehaviourOf(mmc).emptySheet;
-        if (rule == EmptySheetRule::Mmc8351Hint) {
-            if (ActiveVersion < 213) {
-                LoadStep([&] {
-                    const qint16 index = runtime::CInt(runtime::Val(Need(sheet.lblIndex2).text()));
-                    Need(sheet.lblInfo).setText(Mmc8351Hint(index));
-                });
+        if (const auto loadHint = BehaviourOf(mmc).loadHint) {
+            QString hint;
+            LoadStep([&] { hint = loadHint(runtime::CInt(runtime::Val(Need(sheet.lblIndex2).text()))); });
+            if (!hint.isEmpty()) {
+                LoadStep([&] { Need(sheet.lblInfo).setText(hint); });
                 LoadStep([&] { Need(sheet.lblInfo).setVisible(true); });
             }
-        } else if (rule != EmptySheetRule::NoTest) {
+        }
+        if (rule != EmptySheetRule::NoTest) {
             if (SheetIsEmpty(sheet, rule)) {
                 ShowEmptySheet(sheet, mmc);
             } else {
@@ -225,7 +217,9 @@ int ReloadSheetInPlace(frmChild &sheet)
 {
     grid::FlexGrid &g = *sheet.grdForm;
     const int top = g.TopRow(), left = g.LeftCol(), row = g.Row(), col = g.Col();
-    const int failed = LoadSheet(sheet, sheet.MmcNumber(), sheet.TenantIndex(), sheet.GroupIndex());
+    // A sheet drawn as one of its sub-sheets is loaded as the one it shows, as its layout and Save go.
+    const qint16 group = sheet.GroupIndex();
+    const int failed = LoadSheet(sheet, LayoutMmcOf(sheet.MmcNumber(), group), sheet.TenantIndex(), group);
     runtime::SkipOnError([&] {
         if (row < g.Rows() && col < g.Cols()) {
             g.SetRow(row);

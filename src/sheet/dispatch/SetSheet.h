@@ -12,7 +12,7 @@ class frmChild;
 // The load dispatcher. Opens the MMC's item-text and default recordsets (SheetArgs::items,
 // ::defaults), runs the loader of the MMC's group (SheetGroups.h) and then the after-load
 // rules on the active sheet window: which grid shows, the empty-sheet message 2247 (title 2250) with
-// Save and Print disabled, the hints of MMC 117, 118 and 8351, the initial sort and the selection
+// Save and Print disabled, the hints of the sheet (SheetBehaviour), the initial sort and the selection
 // reset; it closes both recordsets at the end. A failing step is skipped. A group whose loader is not
 // registered loads nothing: the sheet is emptied and counts as empty. Save is enabled only where the
 // MMC's saver is registered. The three numbers are handed to the loader.
@@ -41,9 +41,6 @@ QString FailedLoadText(const QStringList &unreadTables);
 // The after-load rules alone (steps after the loader), for a sheet whose loader ran (`loaded`) or
 // found no registered loader.
 void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool loaded);
-
-// The hint of MMC 8351 for the group index shown, below version 213 (empty from 213 on).
-QString Mmc8351Hint(qint16 groupIndexText);
 
 // One row per port of the device types that LineType lists for the MMC (first applicable row),
 // in the active sheet's grdForm below its fixed rows: column 0 the port number, column 1 the port's

@@ -4,6 +4,7 @@
 // value left as it is written here is what a sheet without a rule of its own does: the catch-all's,
 // which an MMC no group names gets too.
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 // How the load dispatcher decides, after loading, whether the sheet is empty.
@@ -11,7 +12,6 @@ enum class EmptySheetRule {
     NoTest,           // its loader reports an empty sheet itself
     ByColumns,        // Cols equals FixedCols
     ByRowsOrNoGroups, // Rows equals FixedRows, or the group selector has no entry; hint shown
-    Mmc8351Hint,      // no test; a hint of its own below version 213
     ByRows,           // Rows equals FixedRows
 };
 
@@ -78,8 +78,11 @@ struct SheetBehaviour {
     int sortKeyColumn = -1;
     EmptySheetRule emptySheet = EmptySheetRule::ByRows;
     // The language text of the hint an empty sheet shows under its message (0: none). A sheet with
-    // one, or with the hint of EmptySheetRule::Mmc8351Hint, shows no other hint.
+    // one, or with a loadHint, shows no other hint.
     qint16 emptyHint = 0;
+    // The hint a load shows under the selectors, by the group index the window shows (its text of
+    // lblIndex2); an empty text shows none (nullptr: no hint of the load).
+    QString (*loadHint)(qint16 groupIndex) = nullptr;
     // A row of the grid that is never shown in the clear, nor while it is typed (a passcode); -1 none.
     int passcodeRow = -1;
     unsigned portRows = PortRowsAsListed;

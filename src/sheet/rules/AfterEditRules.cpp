@@ -138,12 +138,12 @@ void RuleTable(AfterEditContext &c)
     grid::FlexGrid *g = c.sheet.grdForm;
     const QString cellText = g->TextMatrix(c.row, c.col);
     switch (kind) {
-    case 1: {
+    case rules::ListKind: {
         const double list = runtime::RoundHalfEven(n);
         ShowCellSelection(c.sheet, qint16(qBound(-32768.0, list, 32767.0)), c.editedText, c.row, c.col);
         break;
     }
-    case 2: {
+    case rules::RangeKind: {
         const double low = rules::WholeValue(param.left(4));
         const double high = rules::WholeValue(param.mid(4, 4));
         c.hasRange = true;
@@ -152,13 +152,13 @@ void RuleTable(AfterEditContext &c)
         CheckCellRangeOf(c.sheet, c.rangeMin, c.rangeMax, rules::WholeValue(c.editedText), c.row, c.col);
         break;
     }
-    case 3:
+    case rules::AtLeastKind:
         if (cellText.size() < n) {
             TooShortMessage(param);
             rules::RefuseEdit(c.sheet, c.row, c.col);
         }
         break;
-    case 5:
+    case rules::AtMostKind:
         if (cellText.size() > n) {
             if (CutQuestion(param, true)) {
                 g->SetTextMatrix(c.row, c.col, cellText.left(int(n)));
@@ -168,7 +168,7 @@ void RuleTable(AfterEditContext &c)
             }
         }
         break;
-    case 6:
+    case rules::ExactlyKind:
         if (cellText.size() < n) {
             TooShortMessage(param);
             rules::RefuseEdit(c.sheet, c.row, c.col);
@@ -179,11 +179,11 @@ void RuleTable(AfterEditContext &c)
                 rules::RefuseEdit(c.sheet, c.row, c.col);
         }
         break;
-    case 7:
+    case rules::PortCellKind:
         if (AfterEditRuleProcedures().portChecks)
             AfterEditRuleProcedures().portChecks(c, param, GetItemCode(c.items, c.editedText));
         break;
-    default: // 4, 8, 9: no check of their own
+    default: // no check of its own
         break;
     }
     RunAfterTableRules(c);
@@ -259,7 +259,7 @@ bool JudgeCellValueRules(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, co
     if (text.isEmpty() || text == GetLangText(10000))
         return true;
     // An address cell reads its value as typing does, whichever rule its edits go to.
-    if (KeyRuleKind(mmc, row, col) == 5) {
+    if (KeyRuleKind(mmc, row, col) == rules::AddressKeys) {
         QString dotted;
         const rules::AddressFault fault = rules::ReadAddress(text, dotted);
         if (fault == rules::AddressFault::PartAbove255)
@@ -282,7 +282,7 @@ bool JudgeCellValueRules(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, co
     const auto [kind, param] = AfterEditRuleAt(mmc, row, col);
     const double n = runtime::Val(param);
     switch (kind) {
-    case 2: {
+    case rules::RangeKind: {
         const double low = rules::WholeValue(param.left(4));
         const double high = rules::WholeValue(param.mid(4, 4));
         const double v = rules::WholeValue(text);
@@ -292,18 +292,18 @@ bool JudgeCellValueRules(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, co
         }
         break;
     }
-    case 3:
-    case 6:
+    case rules::AtLeastKind:
+    case rules::ExactlyKind:
         if (text.size() < n) {
             why = GetLangText(2033) + QLatin1Char(' ') + param + QLatin1Char(' ') + GetLangText(2034);
             return false;
         }
-        if (kind == 6 && text.size() > n) {
+        if (kind == rules::ExactlyKind && text.size() > n) {
             why = GetLangText(2392) + QLatin1Char(' ') + param + QLatin1Char(' ') + GetLangText(2393);
             return false;
         }
         break;
-    case 5:
+    case rules::AtMostKind:
         if (text.size() > n) {
             why = GetLangText(2392) + QLatin1Char(' ') + param + QLatin1Char(' ') + GetLangText(2393);
             return false;

@@ -76,7 +76,7 @@ QString RangeList(CellView &v, int kind, const QString &param)
     const int high = int(runtime::Val(param.mid(3, 3)));
     QString list;
     for (int n = low; n <= high; ++n) {
-        if (kind == 2) {
+        if (kind == rules::ItemRangeKind) {
             const QString text = v.Item(n);
             if (!text.isEmpty())
                 list += QLatin1Char('|') + text;
@@ -107,10 +107,10 @@ bool KindTakesKey(int kind, qint16 mmc, QChar key)
 {
     const bool digit = IsDigit(qint16(key.unicode()));
     switch (kind) {
-    case 2: return digit;
-    case 3: return digit || key == QLatin1Char('#') || key == QLatin1Char('*');
-    case 5: return digit || key == QLatin1Char('.'); // an address: twelve digits, or the dotted form the cell shows
-    case 4: {
+    case rules::DigitKeys: return digit;
+    case rules::DialKeys: return digit || key == QLatin1Char('#') || key == QLatin1Char('*');
+    case rules::AddressKeys: return digit || key == QLatin1Char('.');
+    case rules::GroupKeys: {
         const KindFourKeys keys = KindFourKeysOf(mmc);
         if (digit)
             return !keys.binaryDigits || key == QLatin1Char('0') || key == QLatin1Char('1');
@@ -124,10 +124,10 @@ bool KindTakesKey(int kind, qint16 mmc, QChar key)
 QString KindTakes(int kind, qint16 mmc)
 {
     switch (kind) {
-    case 2: return QStringLiteral("digits");
-    case 3: return QStringLiteral("digits, # and *");
-    case 5: return QStringLiteral("digits and dots");
-    case 4: {
+    case rules::DigitKeys: return QStringLiteral("digits");
+    case rules::DialKeys: return QStringLiteral("digits, # and *");
+    case rules::AddressKeys: return QStringLiteral("digits and dots");
+    case rules::GroupKeys: {
         const KindFourKeys keys = KindFourKeysOf(mmc);
         const QString digits = keys.binaryDigits ? QStringLiteral("the digits 0 and 1") : QStringLiteral("digits");
         if (!keys.others)
@@ -231,12 +231,12 @@ void SetCellComboList(frmChild &sheet, qint16 mmc, dao::Recordset &rule, qint32 
         const QString param = runtime::Trim(rules::RuleParam(rule, position));
         const int kind = rules::RuleKind(rule, position);
         switch (kind) {
-        case 1: list = StationList(param, tenant); break;
-        case 2:
-        case 3: list = RangeList(v, kind, param); break;
+        case rules::StationListKind: list = StationList(param, tenant); break;
+        case rules::ItemRangeKind:
+        case rules::NumberRangeKind: list = RangeList(v, kind, param); break;
         default: break;
         }
-        if (kind == 2)
+        if (kind == rules::ItemRangeKind)
             itemListCell = {&sheet, mmc, row, col};
         if (const ComboListChangeProc change = ComboListChanges().For(mmc))
             change(v, kind, list);

@@ -14,9 +14,12 @@
 #include "shell/common/NotSet.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
+
+#include <utility>
 
 namespace {
 
@@ -57,7 +60,7 @@ public:
         mmc_ = sheet.MmcNumber();
     }
 
-    // true when the typed text was accepted (or, for kind 714, written as a capital letter).
+    // true when the typed text was accepted (or written into the cell by a group's list kind).
     bool Build()
     {
         const QString criteria = QStringLiteral("mmc_no = ") + QString::number(kind_);
@@ -83,6 +86,7 @@ public:
     qint32 Row() const override { return row_; }
     qint32 Col() const override { return col_; }
     qint16 Kind() const override { return kind_; }
+    const QString &Typed() const override { return typed_; }
     QStringList &Entries() override { return entries; }
     int ExtraPort() const override { return ports_.extra; }
 
@@ -152,21 +156,11 @@ private:
         switch (kind_) {
         case GroupPortsKind: return OfferBlock(GroupPortBase(), BlockBPortBase());
         case BlockBPortsKind: return OfferBlock(BlockBPortBase(), FeaturePortBase());
-        case 55: return OfferGroups(QStringLiteral("(type = 1 or type = 4)"));
-        case 74: return OfferGroups(QStringLiteral("type = 2"));
-        case 224: return OfferGroups(QStringLiteral("type = 3"));
-        case 6011: {
-            dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 207 ORDER BY port_no"));
-            if (!rs.IsOpen())
-                return false;
-            for (; !rs.EOF(); rs.MoveNext())
-                if (!dao::IsNull(rs.Value(1)) && runtime::Val(rs.Value(1).toString()) == 1 && !dao::IsNull(rs.Value(0)) &&
-                    OfferPort(runtime::CInt(rs.Value(0))))
-                    return true;
-            return false;
-        }
         default: break;
         }
+        if (const CellChoicesProc values = ListKindOf(kind_).values)
+            if (const std::optional<bool> done = values(*this))
+                return *done;
         if (!lineTypeFound)
             return false;
         const int count = dao::IsNull(lineTypes_.Value(1)) ? 0 : runtime::CInt(lineTypes_.Value(1));
@@ -186,37 +180,15 @@ private:
         return false;
     }
 
-    bool PEntries()
-    {
-        for (int i = 1; i <= 12; ++i)
-            entries << QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'));
-        return false;
-    }
-
     bool Extras()
     {
-        if (kind_ == 87 || kind_ == 17)
-            return OfferGroups(QStringLiteral("type = 4"));
+        if (const CellChoicesProc extras = ListKindOf(kind_).extras)
+            if (const std::optional<bool> done = extras(*this))
+                return *done;
         if (const CellChoicesProc extras = CellChoiceRules().For(mmc_))
             if (const std::optional<bool> done = extras(*this))
                 return *done;
-        switch (kind_) {
-        case 714: {
-            const QString upper = typed_.toUpper();
-            if (upper == QLatin1String("B") || upper == QLatin1String("D")) {
-                sheet_.grdForm->SetTextMatrix(row_, col_, upper);
-                return true;
-            }
-            if (ports_.extra >= 0 && OfferPort(ports_.extra))
-                return true;
-            entries << QStringLiteral("B");
-            return false;
-        }
-        case 607:
-        case 733: return PEntries();
-        case 732: entries << QStringLiteral("B") << QStringLiteral("C") << QStringLiteral("D"); return PEntries();
-        default: return false;
-        }
+        return false;
     }
 
     frmChild &sheet_;
@@ -230,7 +202,27 @@ private:
     dao::Recordset lineTypes_;
 };
 
+QHash<qint16, ListKindRule> &ListKinds()
+{
+    static QHash<qint16, ListKindRule> kinds;
+    return kinds;
+}
+
 } // namespace
+
+ListKindRule RegisterListKind(qint16 kind, ListKindRule rule)
+{
+    ListKindRule before = ListKinds().value(kind);
+    ListKinds().insert(kind, std::move(rule));
+    return before;
+}
+
+ListKindRule ListKindOf(qint16 kind)
+{
+    if (!AnyGroupRegistered())
+        return {};
+    return ListKinds().value(kind);
+}
 
 frmCellSelection::frmCellSelection(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {

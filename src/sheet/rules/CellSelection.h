@@ -53,6 +53,8 @@ public:
     virtual qint32 Row() const = 0;
     virtual qint32 Col() const = 0;
     virtual qint16 Kind() const = 0;
+    // The text typed into the cell.
+    virtual const QString &Typed() const = 0;
     // The values collected so far.
     virtual QStringList &Entries() = 0;
     // The port numbers of the rows of table 724 an SQL text selects.
@@ -68,14 +70,27 @@ public:
 // go on with what the list kind adds.
 using CellChoicesProc = std::function<std::optional<bool>(CellChoices &choices)>;
 inline constexpr auto CellChoiceRules = GroupHooks<CellChoicesProc>::Of<struct CellChoiceRulesTag>;
+// The values of a list kind that a group owns (a list of its groups or of its own entries), on
+// whatever sheet a cell opens it, registered by the kind's number (RegisterGroupCellRules' listKinds):
+// `values` in place of the ports of the kind's LineType row, `extras` after them and before what the
+// sheet's group adds (CellChoiceRules). Each answers as a CellChoicesProc; a kind no group registers
+// offers the ports of its LineType row alone.
+struct ListKindRule {
+    CellChoicesProc values = {};
+    CellChoicesProc extras = {};
+};
+// Replaces what was registered for the kind before and returns it, so that a test can put it back.
+ListKindRule RegisterListKind(qint16 kind, ListKindRule rule);
+// What is registered for the kind; nothing while no group is registered.
+ListKindRule ListKindOf(qint16 kind);
 // Whether a group's sheet shows and stores the tenant-1 number of a port whatever tenant it shows.
 using TenantOneNumbersProc = std::function<bool(qint16 mmc)>;
 inline constexpr auto TenantOneNumbers = GroupHooks<TenantOneNumbersProc>::Of<struct TenantOneNumbersTag>;
 
-// Checks the typed text of cell (row, col) against the allowed values of list kind `kind` (55, 74,
-// 224: groups of a type; 6011: the ports of table 207; GroupPortsKind and BlockBPortsKind: the ports
-// of a block; any other: the ports of the device types of
-// the LineType row `kind`, with the extra entries of some kinds and sheets). A typed allowed value
+// Checks the typed text of cell (row, col) against the allowed values of list kind `kind` (those a
+// group registers, ListKindRule; GroupPortsKind and BlockBPortsKind: the ports of a block; any other:
+// the ports of the device types of the LineType row `kind`, with the extra entries of some kinds and
+// sheets). A typed allowed value
 // is accepted at once. Otherwise the cell is emptied and the popup offers the values: the chosen one
 // is written into the cell; closing without a choice puts OldCellText back and sets CellEditAccepted
 // to 0; with no allowed value at all, message 2023 (title 2024), the cell stays empty and

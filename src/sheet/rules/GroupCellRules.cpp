@@ -24,4 +24,6 @@ void RegisterGroupCellRules(std::initializer_list<qint16> groups, const GroupCel
         RegisterGiven(CellChoiceRules(), group, rules.cellChoices);
         RegisterGiven(TenantOneNumbers(), group, rules.tenantOneNumbers);
     }
+    for (const auto &[kind, rule] : rules.listKinds)
+        RegisterListKind(kind, rule);
 }

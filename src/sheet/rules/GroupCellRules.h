@@ -14,7 +14,10 @@
 #include "sheet/rules/CellRules.h"
 #include "sheet/rules/CellSelection.h"
 
+#include <QList>
+
 #include <initializer_list>
+#include <utility>
 
 struct GroupCellRules {
     EditableRuleProc editable = {};
@@ -26,5 +29,7 @@ struct GroupCellRules {
     ExtraKeyProc extraKeys = {};
     CellChoicesProc cellChoices = {};
     TenantOneNumbersProc tenantOneNumbers = {};
+    // The list kinds the group owns, by their numbers (RegisterListKind).
+    QList<std::pair<qint16, ListKindRule>> listKinds = {};
 };
 void RegisterGroupCellRules(std::initializer_list<qint16> groups, const GroupCellRules &rules);

@@ -24,6 +24,29 @@ int RulePosition(dao::Recordset &rs, qint32 row, qint32 col);
 // The kind digit of position p (character p of field 2): 1 to 9, or 0 for any other character, a
 // position beyond the text or a Null field.
 int RuleKind(dao::Recordset &rs, int position);
+// The kinds of a position of each rule table (RuleKind; 0: no rule).
+// KeyPressEdit, the keys a cell takes (any other kind: every key).
+enum KeyFilterKind : int {
+    DigitKeys = 2,   // the digits
+    DialKeys = 3,    // the digits, # and *
+    GroupKeys = 4,   // the digits and the characters the sheet's group gives (KindFourKeyRules)
+    AddressKeys = 5, // an address: twelve digits, or the dotted form the cell shows
+};
+// BeforeEdit, the list the cell's editor offers (any other kind: none).
+enum BeforeEditKind : int {
+    StationListKind = 1, // the stations of the LineType row the parameter names
+    ItemRangeKind = 2,   // the sheet's item texts of a range of codes
+    NumberRangeKind = 3, // the numbers of a range
+};
+// AfterEdit, the check of an edited text (4, 8 and 9: none of their own).
+enum AfterEditKind : int {
+    ListKind = 1,     // one of the values of a list kind (ShowCellSelection)
+    RangeKind = 2,    // a whole number in a range
+    AtLeastKind = 3,  // at least as many characters as the parameter
+    AtMostKind = 5,   // at most as many characters: a longer text is cut after asking
+    ExactlyKind = 6,  // exactly as many characters: a longer text is cut after asking
+    PortCellKind = 7, // the group's port checks (PortCellChecks), then the copy to the paired port
+};
 // Field position + 2 as text ("" for Null or a position beyond the row).
 QString RuleParam(dao::Recordset &rs, int position);
 // The same, Null kept as an invalid QVariant.

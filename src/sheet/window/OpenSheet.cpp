@@ -25,22 +25,27 @@
 #include <memory>
 #include <vector>
 
+namespace {
+
+// The sheets whose on-line request asks for more than their own message code, or for another: the
+// sheet's message code and the codes asked, in the order they are asked.
+struct SheetRequest {
+    quint8 msgId;
+    QList<quint8> codes;
+};
+const SheetRequest SheetRequests[] = {
+    {6, {111, 6}},   {173, {111, 173}}, {12, {181, 12}}, {46, {228, 46}},   {47, {229, 47}},  {62, {57, 62}},
+    {82, {241, 82}}, {89, {88, 89}},    {95, {23, 95}},  {144, {144, 145}}, {163, {163, 15}},
+};
+
+} // namespace
+
 QList<quint8> SheetRequestCodes(quint8 msgId)
 {
-    switch (msgId) {
-    case 6:
-    case 173: return {111, msgId};
-    case 12: return {181, 12};
-    case 46: return {228, 46};
-    case 47: return {229, 47};
-    case 62: return {57, 62};
-    case 82: return {241, 82};
-    case 89: return {88, 89};
-    case 95: return {23, 95};
-    case 144: return {144, 145};
-    case 163: return {163, 15};
-    default: return {msgId};
-    }
+    for (const SheetRequest &request : SheetRequests)
+        if (request.msgId == msgId)
+            return request.codes;
+    return {msgId};
 }
 
 bool MmcNumberRequestText(const QString &answer, QString &number)

@@ -422,7 +422,7 @@ void frmChild::ApplyHint(qint16 mmc)
 {
     const SheetBehaviour behaviour = BehaviourOf(mmc);
     // A sheet whose load shows a hint of its own keeps it.
-    if (behaviour.emptyHint != 0 || behaviour.emptySheet == EmptySheetRule::Mmc8351Hint)
+    if (behaviour.emptyHint != 0 || behaviour.loadHint)
         return;
     const QString hint = behaviour.hint != 0 ? GetLangText(behaviour.hint) : QString();
     if (hint.isEmpty()) {

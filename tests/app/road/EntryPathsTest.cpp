@@ -18,7 +18,6 @@
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
 #include "sheet/rules/values/DuplicateDialog.h"
-#include "sheet/rules/values/StationValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
 #include "support/StoredNull.h"
@@ -49,7 +48,6 @@ protected:
         FileRoadTest::SetUp();
         RegisterSheetServices();
         InstallEditRules();
-        RegisterStationValueRules();
         RegisterAfterTableRules();
         RegisterMmc100Group();
         RegisterMmc210Group();

@@ -22,7 +22,6 @@
 #include "shell/main/MmcTree.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
-#include "sheet/rules/values/StationValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
 #include "support/CellListPick.h"
@@ -47,11 +46,7 @@ protected:
     {
         FileRoadTest::SetUp();
         RegisterSheetServices();
-        // As the program starts.
-        InstallEditRules();
-        RegisterStationValueRules();
-        RegisterAfterTableRules();
-        RegisterMmcGroups();
+        RegisterSheetRulesAndGroups(); // as the program starts
         DbPath = UserFile(QStringLiteral("site.zvk"));
     }
     void TearDown() override

@@ -10,7 +10,6 @@
 #include "sheet/dispatch/SheetGroups.h"
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/rules/after/AfterTableRules.h"
-#include "sheet/rules/values/StationValueRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
 #include "support/StoredNull.h"
@@ -33,7 +32,6 @@ protected:
         FileRoadTest::SetUp();
         RegisterSheetServices();
         InstallEditRules();
-        RegisterStationValueRules();
         RegisterAfterTableRules();
         RegisterMmc100Group();
         DbPath = UserFile(QStringLiteral("site.zvk"));

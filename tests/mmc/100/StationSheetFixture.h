@@ -10,7 +10,6 @@
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/InstallEditRules.h"
-#include "sheet/rules/values/StationValueRules.h"
 #include "support/RecordTexts.h"
 
 #include "platform/runtime/Convert.h"
@@ -28,7 +27,6 @@ protected:
         SystemModel = 12;
         CountryCode = 1;
         InstallEditRules();
-        RegisterStationValueRules();
         RegisterMmc100Group();
         registeredGroups_.append(100);
         ASSERT_FALSE(OpenTemplateCopy(QStringLiteral("stations.zvk")).isEmpty());

@@ -9,7 +9,6 @@
 #include "sheet/dispatch/SaveSheet.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/rules/InstallEditRules.h"
-#include "sheet/rules/values/StationValueRules.h"
 
 #include "platform/runtime/Convert.h"
 
@@ -27,7 +26,6 @@ protected:
         CountryCode = 2;
         Mmc860Flag5 = vbTrue;
         InstallEditRules();
-        RegisterStationValueRules();
         RegisterMmc200Group();
         registeredGroups_.append(200);
         registeredGroups_.append(210);

@@ -9,7 +9,6 @@
 #include "sheet/dispatch/SaveSheet.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/rules/InstallEditRules.h"
-#include "sheet/rules/values/StationValueRules.h"
 
 #include "platform/runtime/Convert.h"
 
@@ -22,7 +21,6 @@ protected:
         CountryCode = 1;
         ActiveVersion = 303;
         InstallEditRules();
-        RegisterStationValueRules();
         RegisterMmc400Group();
         registeredGroups_.append(400);
         registeredGroups_.append(410);

@@ -7,7 +7,6 @@
 
 #include "mmc/420/Mmc420Group.h"
 #include "sheet/rules/InstallEditRules.h"
-#include "sheet/rules/values/StationValueRules.h"
 
 class PairSheetTest : public SystemSheetTest {
 protected:
@@ -18,7 +17,6 @@ protected:
         CountryCode = 1;
         ActiveVersion = 303;
         InstallEditRules();
-        RegisterStationValueRules();
         RegisterMmc420Group();
         registeredGroups_.append(420);
         registeredGroups_.append(430);

@@ -173,6 +173,23 @@ TEST_F(LoadDispatchTest, Mmc705And8351AreNotTested)
     EXPECT_FALSE(EmptyMessageShown());
 }
 
+TEST_F(LoadDispatchTest, ReloadingInPlaceLoadsTheSubSheetTheSheetIsDrawnAs)
+{
+    qint16 loaded = 0;
+    Register(
+        840, [&](const SheetArgs &args) { loaded = args.mmc; }, [](const SheetArgs &) {});
+    sheet->txtMmc->setText(QStringLiteral("845"));
+    sheet->cboGroup->addItems({QStringLiteral("0"), QStringLiteral("1")});
+    for (const auto &[entry, expected] : {std::pair<int, int>{0, 8450}, {1, 8451}}) {
+        sheet->cboGroup->setCurrentIndex(entry);
+        sheet->lblIndex2->setText(QString::number(entry));
+        loaded = 0;
+        LayOut(1, 3);
+        ReloadSheetInPlace(*sheet);
+        EXPECT_EQ(loaded, expected) << entry;
+    }
+}
+
 TEST_F(LoadDispatchTest, Mmc807ShowsThePortGridUnlessAllIsChosen)
 {
     RegisterFiller(800, 2);

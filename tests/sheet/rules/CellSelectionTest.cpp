@@ -162,6 +162,27 @@ TEST_F(CellSelectionTest, ExtraEntriesOfKinds)
     EXPECT_EQ(popupEntries, (QStringList{"P01", "P02", "P03", "P04", "P05", "P06", "P07", "P08", "P09", "P10", "P11", "P12"}));
 }
 
+TEST_F(CellSelectionTest, AListKindAGroupRegistersOffersItsValues)
+{
+    const auto offer = [](const QString &entry) {
+        return [entry](CellChoices &c) -> std::optional<bool> {
+            c.Entries() << entry;
+            return false;
+        };
+    };
+    struct Case {
+        ListKindRule rule;
+        QStringList offered;
+    } cases[] = {{{.values = offer("X1")}, {"X1"}},                    // in place of the ports of its LineType row
+                 {{.extras = offer("X2")}, {"10", "201", "9", "X2"}}}; // after them
+    for (const Case &c : cases) {
+        const ListKindRule before = RegisterListKind(900, c.rule);
+        WithPopup([&] { Show(900, "555"); }, [](frmCellSelection &p) { p.reject(); });
+        RegisterListKind(900, before);
+        EXPECT_EQ(popupEntries, c.offered);
+    }
+}
+
 TEST_F(CellSelectionTest, Mmc303OffersOnlyUnusedValues)
 {
     grid::FlexGrid &g = Sheet(303, 5, 6);

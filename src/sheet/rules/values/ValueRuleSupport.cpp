@@ -10,6 +10,8 @@
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
 
+#include <algorithm>
+
 namespace valuerules {
 
 grid::FlexGrid &Grid(AfterEditContext &c)
@@ -90,7 +92,7 @@ void AddressRule(AfterEditContext &c)
         g.SetTextMatrix(c.row, c.col, dotted);
 }
 
-QString StationTypeText(AfterEditContext &c, const QString &station)
+QString StationTypeText(AfterEditContext &c, const QString &station, std::span<const DeviceItem> items)
 {
     dao::Recordset rs = OpenSheetRows(724);
     if (!rs.IsOpen())
@@ -104,17 +106,8 @@ QString StationTypeText(AfterEditContext &c, const QString &station)
     const QVariant deviceValue = rs.Value(QStringLiteral("device"));
     rs.Close();
     const int device = dao::IsNull(deviceValue) ? -1 : deviceValue.toInt();
-    qint16 item = 1;
-    switch (device) {
-    case 100: item = 10; break;
-    case 101: item = 9; break;
-    case 102: item = 2; break;
-    case 103: item = 3; break;
-    case 104:
-    case 105: item = 5; break;
-    default: break;
-    }
-    return GetItemText(c.items, item);
+    const auto named = std::find_if(items.begin(), items.end(), [device](const DeviceItem &d) { return d.device == device; });
+    return GetItemText(c.items, named != items.end() ? named->item : qint16(1));
 }
 
 double EditedWhole(AfterEditContext &c)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <span>
+
 namespace grid {
 class FlexGrid;
 }
@@ -31,9 +33,18 @@ qint32 RowHolding(AfterEditContext &c, qint32 col, const QString &text, qint32 s
 // anything else with its message.
 void AddressRule(AfterEditContext &c);
 
+// The item of the sheet that names a station's kind, by the device of its port.
+struct DeviceItem {
+    int device;
+    qint16 item;
+};
+// The station sheets' items: a station set, a group port, the kinds of line (any other device: 1).
+inline constexpr DeviceItem StationDeviceItems[] = {{100, 10}, {101, 9}, {102, 2}, {103, 3}, {104, 5}, {105, 5}};
+
 // The item text that names the kind of the station with number `station` in the tenant of the edit
-// (table 724 of SystemDb), by the port's device; "" when no port has that number.
-QString StationTypeText(AfterEditContext &c, const QString &station);
+// (table 724 of SystemDb), by the port's device in `items` (a device it does not name: item 1); ""
+// when no port has that number.
+QString StationTypeText(AfterEditContext &c, const QString &station, std::span<const DeviceItem> items = StationDeviceItems);
 
 // True when every character of `text` is a decimal digit (and there is at least one).
 bool AllDigits(const QString &text);

@@ -1,4 +1,4 @@
-#include "sheet/rules/values/StationValueRules.h"
+#include "sheet/rules/values/ChoiceRule.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
@@ -16,43 +16,6 @@
 
 namespace {
 
-constexpr int PasscodeLength = 4;
-
-void StationPasscodeRule(AfterEditContext &c)
-{
-    grid::FlexGrid &g = *c.sheet.grdForm;
-    const QString limit = QStringLiteral(" (%1) ").arg(PasscodeLength);
-    if (c.editedText.size() < PasscodeLength) {
-        ui::MsgBox(GetLangText(2033) + limit + GetLangText(2034), ui::vbCritical, GetLangText(2024));
-        rules::RefuseEdit(c.sheet, c.row, c.col);
-    } else if (c.editedText.size() > PasscodeLength) {
-        const QString question = GetLangText(2392) + limit + GetLangText(2393) + QStringLiteral("\r\n") + GetLangText(2394);
-        if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion) == ui::vbYes) {
-            c.editedText = c.editedText.left(PasscodeLength);
-            g.SetTextMatrix(c.row, c.col, c.editedText);
-        } else {
-            rules::RefuseEdit(c.sheet, c.row, c.col);
-        }
-    }
-}
-
-void Mmc411Rule(AfterEditContext &c)
-{
-    const QString &text = c.editedText;
-    const auto item = [&c](qint16 n) { return GetItemText(c.items, n); };
-    const bool secondOrThird = text == item(2) || text == item(3);
-    QString third;
-    if (text == item(4))
-        third.clear();
-    else if (CountryCode == 0 || CountryCode == 1)
-        third = secondOrThird ? item(10) : QString();
-    else if (text == item(0))
-        third = item(10);
-    else if (secondOrThird)
-        third = item(20);
-    c.sheet.grdForm->SetTextMatrix(c.row, 3, third);
-}
-
 // The item texts the pick list of the cell offers (its BeforeEdit position of kind 2); nothing when
 // the cell has no such list.
 std::optional<QStringList> PickListTexts(AfterEditContext &c)
@@ -68,7 +31,7 @@ std::optional<QStringList> PickListTexts(AfterEditContext &c)
         const int kind = rules::RuleKind(rule, position);
         if (kind == 0)
             continue;
-        if (kind == 2) {
+        if (kind == rules::ItemRangeKind) {
             const QString param = runtime::Trim(rules::RuleParam(rule, position));
             const int low = int(runtime::Val(param.left(3)));
             const int high = int(runtime::Val(param.mid(3, 3)));
@@ -94,14 +57,6 @@ void ChoiceRule(AfterEditContext &c)
 }
 
 } // namespace
-
-void RegisterStationValueRules()
-{
-    AfterEditRuleTables &tables = AfterEditRuleProcedures();
-    tables.valueRules.insert(101, StationPasscodeRule);
-    tables.valueRules.insert(411, Mmc411Rule);
-    RegisterChoiceRule({100, 103, 109});
-}
 
 void RegisterChoiceRule(std::initializer_list<qint16> mmcs)
 {
