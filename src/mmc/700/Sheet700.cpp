@@ -106,7 +106,7 @@ void RewriteList(grid::FlexGrid &g, const ListSave &list)
         list.table, list.where, {entryField}, int(written.size()),
         [&](int i) { return QVariantList{written[i] - list.firstRow}; },
         [&](dao::Recordset &rs, int i, bool) {
-            SaveSheetRow = qint16(written[i]);
+            const SavingRow saving(written[i]);
             list.fill(rs, written[i], written[i] - list.firstRow);
         },
         writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return written[i]; }));
