@@ -50,15 +50,14 @@ QString TenantOf(qint16 index1)
 
 // ------------------------------------------------------------------ 702 and 703
 
-void Load702(qint16 mmc)
+void Load702(qint16 mmc, dao::Recordset &items)
 {
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return;
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + QString::number(mmc));
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r - 1));
         if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 2))) {
             EmptyCells(*g, r, g->FixedCols(), g->Cols() - 1);
@@ -66,14 +65,14 @@ void Load702(qint16 mmc)
         }
         LoadStep([&] {
             ShowText(*g, r, 1, rs.Value(1));
-            for (SetSheetCol = 2; SetSheetCol < g->Cols(); ++SetSheetCol)
-                ShowCoded(*g, r, SetSheetCol, SetSheetItemRs, rs.Value(SetSheetCol), 0);
+            for (int c = 2; c < g->Cols(); ++c)
+                ShowCoded(*g, r, c, items, rs.Value(c), 0);
         });
     }
     Close(rs);
 }
 
-void Save702(qint16 mmc)
+void Save702(qint16 mmc, dao::Recordset &items)
 {
     grid::FlexGrid *g = SheetGrid();
     if (!g || !AnyCellChanged(*g, {g->FixedRows(), g->Rows() - 1, 1, g->Cols() - 1}))
@@ -84,7 +83,7 @@ void Save702(qint16 mmc)
                          records::SetField(rs, 0, entry);
                          SaveText(rs, 1, *g, r, 1, 12, QVariant());
                          for (int c = 2; c < cols; ++c)
-                             SaveCode(rs, c, *g, r, c, SaveSheetItemRs, 0, 0, mmc);
+                             SaveCode(rs, c, *g, r, c, items, 0, 0, mmc);
                      },
                      [&](dao::Recordset &rs) {
                          records::SetField(rs, 0, 0);
@@ -107,8 +106,7 @@ void Load707(qint16 index1)
         return;
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 707 WHERE tenant_no =") + QString::number(index1));
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)) || IsBlankText(rs.Value(2))) {
             EmptyCells(*g, r, 1, 2);
@@ -151,8 +149,7 @@ void Load708(qint16 index1)
         return;
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 708 WHERE tenant_no =") + QString::number(index1));
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)))
             g->SetTextMatrix(r, 1, QString());
@@ -190,8 +187,7 @@ void Load709(qint16 mmc, qint16 index1)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE tenant_no = ") +
                        QString::number(index1));
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)))
             g->SetTextMatrix(r, 1, QString());
@@ -229,8 +225,7 @@ void Load710(qint16 index1)
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 710 WHERE tenant_no =") + QString::number(index1));
     const int plus = IsModel1718() ? 0 : 1;
     g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1))) {
             EmptyCells(*g, r, 1, 3);
@@ -283,8 +278,7 @@ void Load713(qint16 mmc, qint16 index1)
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE tenant_no =") +
                        QString::number(index1));
     g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1))) {
             EmptyCells(*g, r, g->FixedCols(), g->Cols() - 1);
@@ -325,7 +319,7 @@ void Save713(qint16 mmc, qint16 index1)
 
 // ------------------------------------------------------------------ 715
 
-void Load715(qint16 index1)
+void Load715(qint16 index1, dao::Recordset &defaults)
 {
     grid::FlexGrid *g = SheetGrid();
     if (!g)
@@ -333,13 +327,12 @@ void Load715(qint16 index1)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 715 WHERE tenant_no = ") + QString::number(index1));
     g->Clear(1);
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("msg_no =") + QString::number(r - 1))) {
             // A message the tenant does not hold yet shows its default; it is stored once the user
             // changes it.
-            LoadStep([&] { g->SetTextMatrix(r, 1, GetDefaultText(SetSheetDefaultRs, qint16(r), 1, 0, 0)); });
+            LoadStep([&] { g->SetTextMatrix(r, 1, GetDefaultText(defaults, qint16(r), 1, 0, 0)); });
             continue;
         }
         LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
@@ -358,13 +351,14 @@ void Save715(qint16 index1)
     const QList<int> changed = RowsToWrite(*g, 1);
     if (changed.isEmpty())
         return;
+    RowBeingWritten writing;
     writes::Rewrite(
         715, QStringLiteral("tenant_no = ") + QString::number(index1), {0, 1}, int(changed.size()),
         [&](int i) {
             return QVariantList{index1, changed[i] - 1};
         },
         [&](dao::Recordset &rs, int i, bool) {
-            SaveSheetRow = qint16(changed[i]);
+            writing.Name(changed[i]);
             SaveText(rs, 2, *g, changed[i], 1, 16, QString());
         },
         writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return changed[i]; }));
@@ -381,8 +375,7 @@ void Load717()
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 717"));
     g->Clear(1);
     const bool found = rs.IsOpen() && !rs.EOF();
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         if (!found || r - 1 >= rs.FieldCount())
             g->SetTextMatrix(r, 1, QString());
         else
@@ -406,8 +399,8 @@ void Save717()
     writes::UpdateInPlace(
         717, QString(), {}, {},
         [&](dao::Recordset &rs, bool) {
-            for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-                const int r = SaveSheetRow;
+            for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+                const SavingRow saving(r);
                 if (r - 1 < rs.FieldCount())
                     SaveText(rs, r - 1, *g, r, 1, TextWidth(rs, r - 1), QVariant());
             }
@@ -425,8 +418,7 @@ void Load718(qint16 index1)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 718 WHERE tenant_no = ") + QString::number(index1));
     g->Clear(1);
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - 1))) {
             EmptyCells(*g, r, 1, 2);
@@ -451,11 +443,12 @@ void Save718(qint16 index1)
     const QList<int> changed = RowsToWrite(*g, 2);
     if (changed.isEmpty())
         return;
+    RowBeingWritten writing;
     writes::Rewrite(
         718, TenantOf(index1), {0}, int(changed.size()), [&](int i) { return QVariantList{changed[i] - g->FixedRows()}; },
         [&](dao::Recordset &rs, int i, bool) {
             const int r = changed[i];
-            SaveSheetRow = qint16(r);
+            writing.Name(r);
             SaveStation(rs, 1, *g, r, 1, index1, 718);
             SaveText(rs, 2, *g, r, 2, TextWidth(rs, 2), QVariant());
             records::SetField(rs, 3, index1);
@@ -473,8 +466,7 @@ void Load719()
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 719 "));
     g->Clear(1);
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("text_no = ") + QString::number(r - 1)))
             g->SetTextMatrix(r, 1, QString());
@@ -494,10 +486,11 @@ void Save719()
     const QList<int> changed = RowsToWrite(*g, 1);
     if (changed.isEmpty())
         return;
+    RowBeingWritten writing;
     writes::Rewrite(
         719, QString(), {0}, int(changed.size()), [&](int i) { return QVariantList{changed[i] - g->FixedRows()}; },
         [&](dao::Recordset &rs, int i, bool) {
-            SaveSheetRow = qint16(changed[i]);
+            writing.Name(changed[i]);
             SaveText(rs, 2, *g, changed[i], 1, TextWidth(rs, 2), QVariant());
         },
         writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return changed[i]; }));

@@ -35,25 +35,25 @@ void RegisterMmc700Group()
     const SheetBehaviour foundRowByRow = {.findButton = true, .findIn = FindIn::Column1StepsFrom0};
     const SheetArgsProc load713 = [](A a) { Load713(a.mmc, a.index1); };
     const SheetArgsProc save713 = [](A a) { Save713(a.mmc, a.index1); };
-    RegisterSheetTable(700,
-                       {
-                           {{701},
-                            [](A a) { Load701(a.index1, a.index2); },
-                            [](A a) { Save701(a.index1); },
-                            {.sortKeyColumn = 1, .groupList = true, .findButton = true, .findIn = FindIn::Column1StepsFrom1}},
-                           {{702, 703}, [](A a) { Load702(a.mmc); }, [](A a) { Save702(a.mmc); }, foundRowByRow},
-                           {{704}, [](A) { Load704(); }, [](A) { Save704(); }},
-                           {{705},
-                            [](A a) { Load705(a.index1); },
-                            [](A a) { Save705(a.index1); },
-                            {.emptySheet = EmptySheetRule::NoTest, .findButton = true, .findIn = FindIn::Column0}},
-                           {{707}, [](A a) { Load707(a.index1); }, [](A a) { Save707(a.index1); }, foundRowByRow},
-                           {{708}, [](A a) { Load708(a.index1); }, [](A a) { Save708(a.index1); }, foundRowByRow},
-                           {{709, 7091, 7092},
-                            [](A a) { Load709(a.mmc, a.index1); },
-                            [](A a) { Save709(a.mmc, a.index1); },
-                            {.groupList = true}},
-                       });
+    RegisterSheetTable(
+        700, {
+                 {{701},
+                  [](A a) { Load701(a.index1, a.index2, a.items); },
+                  [](A a) { Save701(a.index1, a.items); },
+                  {.sortKeyColumn = 1, .groupList = true, .findButton = true, .findIn = FindIn::Column1StepsFrom1}},
+                 {{702, 703}, [](A a) { Load702(a.mmc, a.items); }, [](A a) { Save702(a.mmc, a.items); }, foundRowByRow},
+                 {{704}, [](A a) { Load704(a.items); }, [](A a) { Save704(a.items); }},
+                 {{705},
+                  [](A a) { Load705(a.index1); },
+                  [](A a) { Save705(a.index1); },
+                  {.emptySheet = EmptySheetRule::NoTest, .findButton = true, .findIn = FindIn::Column0}},
+                 {{707}, [](A a) { Load707(a.index1); }, [](A a) { Save707(a.index1); }, foundRowByRow},
+                 {{708}, [](A a) { Load708(a.index1); }, [](A a) { Save708(a.index1); }, foundRowByRow},
+                 {{709, 7091, 7092},
+                  [](A a) { Load709(a.mmc, a.index1); },
+                  [](A a) { Save709(a.mmc, a.index1); },
+                  {.groupList = true}},
+             });
     RegisterSheetTable(
         710, {
                  {{710}, [](A a) { Load710(a.index1); }, [](A a) { Save710(a.index1); }, foundRowByRow},
@@ -61,10 +61,13 @@ void RegisterMmc700Group()
                  {{712}, [](A a) { Load712(a.index1, a.index2); }, [](A a) { Save712(a.index1, a.index2); }, {.groupList = true}},
                  {{713}, load713, save713, {.findButton = true, .findIn = FindIn::Column0}},
                  {{7131}, load713, save713},
-                 {{714}, [](A a) { Load714(a.index1); }, [](A a) { Save714(a.index1); }, foundRowByRow},
-                 {{7141}, [](A a) { Load7141(a.index1); }, [](A a) { Save7141(a.index1); }},
-                 {{715}, [](A a) { Load715(a.index1); }, [](A a) { Save715(a.index1); }},
-                 {{716}, [](A a) { Load716(a.index1, a.index2); }, [](A a) { Save716(a.index1, a.index2); }, {.groupList = true}},
+                 {{714}, [](A a) { Load714(a.index1, a.items); }, [](A a) { Save714(a.index1, a.items); }, foundRowByRow},
+                 {{7141}, [](A a) { Load7141(a.index1, a.items); }, [](A a) { Save7141(a.index1, a.items); }},
+                 {{715}, [](A a) { Load715(a.index1, a.defaults); }, [](A a) { Save715(a.index1); }},
+                 {{716},
+                  [](A a) { Load716(a.index1, a.index2, a.items); },
+                  [](A a) { Save716(a.index1, a.index2, a.items); },
+                  {.groupList = true}},
                  {{717}, [](A) { Load717(); }, [](A) { Save717(); }},
                  {{718}, [](A a) { Load718(a.index1); }, [](A a) { Save718(a.index1); }, foundRowByRow},
                  {{719}, [](A) { Load719(); }, [](A) { Save719(); }},

@@ -96,12 +96,13 @@ bool DidColumnShown(int col);
 // The entries the 714 sheet shows of the `layoutEntries` its rows stand for (the others are hidden).
 int DidEntriesShown(int layoutEntries);
 
-void Load701(qint16 index1, qint16 index2);
-void Save701(qint16 index1);
-void Load702(qint16 mmc); // 702 and 703
-void Save702(qint16 mmc);
-void Load704();
-void Save704();
+// `items` and `defaults` are the MMC's item texts and defaults (SheetArgs).
+void Load701(qint16 index1, qint16 index2, dao::Recordset &items);
+void Save701(qint16 index1, dao::Recordset &items);
+void Load702(qint16 mmc, dao::Recordset &items); // 702 and 703
+void Save702(qint16 mmc, dao::Recordset &items);
+void Load704(dao::Recordset &items);
+void Save704(dao::Recordset &items);
 void Load705(qint16 index1);
 void Save705(qint16 index1);
 void Load707(qint16 index1);
@@ -124,16 +125,16 @@ void Load713(qint16 mmc, qint16 index1); // 713 and 7131
 // a blank text, else the number. The print file prints it alike.
 QString EntryNumberText713(const QVariant &stored);
 void Save713(qint16 mmc, qint16 index1);
-void Load714(qint16 index1);
-void Save714(qint16 index1);
-void Load7141(qint16 index1);
-void Save7141(qint16 index1);
-void Load715(qint16 index1);
+void Load714(qint16 index1, dao::Recordset &items);
+void Save714(qint16 index1, dao::Recordset &items);
+void Load7141(qint16 index1, dao::Recordset &items);
+void Save7141(qint16 index1, dao::Recordset &items);
+void Load715(qint16 index1, dao::Recordset &defaults);
 void Save715(qint16 index1);
-void Load716(qint16 index1, qint16 index2);
+void Load716(qint16 index1, qint16 index2, dao::Recordset &items);
 // The entries of the codes view (1, codes and PIN use) and of the codes-only view (2) of the 716 sheet.
 int CodeEntries716(int view);
-void Save716(qint16 index1, qint16 index2);
+void Save716(qint16 index1, qint16 index2, dao::Recordset &items);
 void Load717();
 void Save717();
 void Load718(qint16 index1);

@@ -233,7 +233,7 @@ int DidEntriesShown(int layoutEntries)
 
 // ------------------------------------------------------------------ 714
 
-void Load714(qint16 index1)
+void Load714(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = SheetGrid();
     if (!g)
@@ -241,8 +241,7 @@ void Load714(qint16 index1)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 714 WHERE tenant_no =") + QString::number(index1));
     g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - g->FixedRows())) || dao::IsNull(rs.Value(3))) {
             EmptyCells(*g, r, g->FixedCols(), g->Cols() - 1);
@@ -251,20 +250,19 @@ void Load714(qint16 index1)
         LoadStep([&] {
             const QVariantList record = portsheet::FieldsOf(rs, 0, rs.FieldCount());
             portsheet::ShowText(*g, r, 1, rs.Value(3), false);
-            for (SetSheetCol = 1; SetSheetCol <= 6; ++SetSheetCol) {
-                const int k = SetSheetCol;
-                ShowStored(*g, r, 2 * k, DidCellText(record, 2 * k, SetSheetItemRs, index1), rs.Value(10 + k));
-                ShowStored(*g, r, 2 * k + 1, DidCellText(record, 2 * k + 1, SetSheetItemRs, index1),
+            for (int k = 1; k <= 6; ++k) {
+                ShowStored(*g, r, 2 * k, DidCellText(record, 2 * k, items, index1), rs.Value(10 + k));
+                ShowStored(*g, r, 2 * k + 1, DidCellText(record, 2 * k + 1, items, index1),
                            QVariantList{rs.Value(4 + k), rs.Value(10 + k)});
             }
             portsheet::ShowText(*g, r, 14, rs.Value(18));
-            ShowStored(*g, r, 15, DidCellText(record, 15, SetSheetItemRs, index1), rs.Value(17));
-            ShowStored(*g, r, 16, DidCellText(record, 16, SetSheetItemRs, index1), rs.Value(4));
-            ShowStored(*g, r, 17, DidCellText(record, 17, SetSheetItemRs, index1), rs.Value(2));
-            ShowStored(*g, r, 18, DidCellText(record, 18, SetSheetItemRs, index1), rs.Value(19));
+            ShowStored(*g, r, 15, DidCellText(record, 15, items, index1), rs.Value(17));
+            ShowStored(*g, r, 16, DidCellText(record, 16, items, index1), rs.Value(4));
+            ShowStored(*g, r, 17, DidCellText(record, 17, items, index1), rs.Value(2));
+            ShowStored(*g, r, 18, DidCellText(record, 18, items, index1), rs.Value(19));
             // Where the priority is not offered the hidden cell still keeps the stored value.
             if (rs.FieldCount() > 20)
-                ShowStored(*g, r, 19, DidCellText(record, 19, SetSheetItemRs, index1), rs.Value(20));
+                ShowStored(*g, r, 19, DidCellText(record, 19, items, index1), rs.Value(20));
         });
     }
     Close(rs);
@@ -273,14 +271,14 @@ void Load714(qint16 index1)
         g->SetColWidth(c, 0);
     g->SetRowHeightMin(0);
     const int firstHidden = g->FixedRows() + DidEntriesShown(g->Rows() - g->FixedRows());
-    for (SetSheetIndex = qint16(firstHidden); SetSheetIndex < g->Rows(); ++SetSheetIndex)
-        g->SetRowHeight(SetSheetIndex, 0);
+    for (int r = firstHidden; r < g->Rows(); ++r)
+        g->SetRowHeight(r, 0);
     for (int c : {16, 18, 19})
         if (!DidColumnShown(c))
             g->SetColWidth(c, 0);
 }
 
-void Save714(qint16 index1)
+void Save714(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *sheet = SheetGrid();
     if (!sheet || !AnyCellChanged(*sheet, {sheet->FixedRows(), sheet->Rows() - 1, 1, sheet->Cols() - 1}))
@@ -299,11 +297,11 @@ void Save714(qint16 index1)
                             else
                                 RefuseStation(text, index1, Where(714, g, 16));
                         });
-                        for (SaveSheetIndex = 1; SaveSheetIndex <= 6; ++SaveSheetIndex)
-                            SaveDestination(rs, g, r, SaveSheetIndex, index1);
+                        for (int k = 1; k <= 6; ++k)
+                            SaveDestination(rs, g, r, k, index1);
                         SaveCell(rs, 17, g, r, 15, [&] {
                             const QString text = CellText(g, r, 15);
-                            if (const std::optional<int> plan = DidRingPlanOf(SaveSheetItemRs, text))
+                            if (const std::optional<int> plan = DidRingPlanOf(items, text))
                                 records::SetField(rs, 17, *plan);
                             else
                                 tenantcells::RefuseChoice(text, Where(714, g, 15));
@@ -333,7 +331,7 @@ void Save714(qint16 index1)
 
 // ------------------------------------------------------------------ 7141
 
-void Load7141(qint16 index1)
+void Load7141(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = SheetGrid();
     if (!g)
@@ -341,8 +339,7 @@ void Load7141(qint16 index1)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 7141 WHERE tenant_no =") + QString::number(index1));
     g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
         if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - g->FixedRows())) || StoredText(rs.Value(3)).isEmpty()) {
             EmptyCells(*g, r, g->FixedCols(), g->Cols() - 1);
@@ -359,7 +356,7 @@ void Load7141(qint16 index1)
                 ShowStored(*g, r, 2 + k, shown, v);
             }
             portsheet::ShowText(*g, r, 4, rs.Value(7));
-            portsheet::ShowCoded(*g, r, 5, SetSheetItemRs, rs.Value(6), 0);
+            portsheet::ShowCoded(*g, r, 5, items, rs.Value(6), 0);
             const QVariant number = rs.Value(2);
             ShowStored(*g, r, 6, StoredText(number).isEmpty() ? QStringLiteral("0") : runtime::CStr(number), number);
         });
@@ -367,7 +364,7 @@ void Load7141(qint16 index1)
     Close(rs);
 }
 
-void Save7141(qint16 index1)
+void Save7141(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *sheet = SheetGrid();
     if (!sheet || !AnyCellChanged(*sheet, {sheet->FixedRows(), sheet->Rows() - 1, 1, sheet->Cols() - 1}))
@@ -394,7 +391,7 @@ void Save7141(qint16 index1)
                                     RefuseStation(text, 0, Where(7141, g, col));
                             });
                         }
-                        SaveCode(rs, 6, g, r, 5, SaveSheetItemRs, 0, 0, 7141);
+                        SaveCode(rs, 6, g, r, 5, items, 0, 0, 7141);
                         SaveText(rs, 7, g, r, 4, 11, QString());
                     },
                     [&](dao::Recordset &rs) {

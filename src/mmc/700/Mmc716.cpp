@@ -61,7 +61,8 @@ void Layout(grid::FlexGrid &g, int fixedCols, int rows, int cols, std::initializ
 
 // A coded cell of the view: blank stores 255, "None" 0 (use-PIN only), an item text of the range its
 // code less the base; anything else is refused.
-void SaveCodeFrom(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, int base, bool noneIsZero)
+void SaveCodeFrom(dao::Recordset &rs, int field, const grid::FlexGrid &g, int row, int col, int base, bool noneIsZero,
+                  dao::Recordset &items)
 {
     SaveCell(rs, field, g, row, col, [&] {
         const QString text = CellText(g, row, col);
@@ -73,7 +74,7 @@ void SaveCodeFrom(dao::Recordset &rs, int field, const grid::FlexGrid &g, int ro
             records::SetField(rs, field, 0);
             return;
         }
-        const int code = portsheet::IsItemText(SaveSheetItemRs, text) ? GetItemCode(SaveSheetItemRs, text) : -1;
+        const int code = portsheet::IsItemText(items, text) ? GetItemCode(items, text) : -1;
         if (code >= base && code < base + 10)
             records::SetField(rs, field, code - base);
         else
@@ -88,7 +89,7 @@ int CodeEntries716(int view)
     return view == 1 ? 16 : 4;
 }
 
-void Load716(qint16 index1, qint16 index2)
+void Load716(qint16 index1, qint16 index2, dao::Recordset &items)
 {
     grid::FlexGrid *g = SheetGrid();
     if (!g)
@@ -101,9 +102,9 @@ void Load716(qint16 index1, qint16 index2)
         Layout(*g, 1, 2, 2, {1500, 1500}, {GetLangText(8289), GetLangText(8534)});
         g->SetTextMatrix(1, 0, QStringLiteral("CCC Option"));
         if (!rs.IsOpen() || rs.EOF())
-            g->SetTextMatrix(1, 1, GetItemText(SetSheetItemRs, OptionCodes)); // stored when saved
+            g->SetTextMatrix(1, 1, GetItemText(items, OptionCodes)); // stored when saved
         else
-            LoadStep([&] { portsheet::ShowCoded(*g, 1, 1, SetSheetItemRs, rs.Value(3), OptionCodes, OptionCodes); });
+            LoadStep([&] { portsheet::ShowCoded(*g, 1, 1, items, rs.Value(3), OptionCodes, OptionCodes); });
         break;
     case 1:
     case 2: {
@@ -113,19 +114,18 @@ void Load716(qint16 index1, qint16 index2)
                    {QStringLiteral("Entry"), QStringLiteral("Code"), QStringLiteral("Use PIN")});
         else
             Layout(*g, 1, CodeEntries716(index2) + 1, 2, {1100, 1500}, {QStringLiteral("Entry"), QStringLiteral("Code")});
-        for (SetSheetRow = 1; SetSheetRow < g->Rows(); ++SetSheetRow) {
-            const int r = SetSheetRow;
+        for (int r = 1; r < g->Rows(); ++r) {
             g->SetTextMatrix(r, 0, QString::number(r));
             if (!Find(rs, QStringLiteral("entry_data =") + QString::number(r - 1))) {
                 g->SetTextMatrix(r, 1, QString());
                 if (pins)
-                    g->SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, PinUseCodes));
+                    g->SetTextMatrix(r, 2, GetItemText(items, PinUseCodes));
                 continue;
             }
             LoadStep([&] {
                 portsheet::ShowText(*g, r, 1, rs.Value(4));
                 if (pins)
-                    portsheet::ShowCoded(*g, r, 2, SetSheetItemRs, rs.Value(5), PinUseCodes, PinUseCodes);
+                    portsheet::ShowCoded(*g, r, 2, items, rs.Value(5), PinUseCodes, PinUseCodes);
             });
         }
         if (pins && (SystemModel == 17 || SystemModel == 18))
@@ -136,8 +136,7 @@ void Load716(qint16 index1, qint16 index2)
         Layout(*g, 2, -1, 3, {0, 1100, 1100}, {QString(), QStringLiteral("Station"), QStringLiteral("PIN No")});
         if (frmChild *sheet = ActiveSheet())
             LoadStep([&] { SetPortRows(*sheet, 716, index1); });
-        for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-            const int r = SetSheetRow;
+        for (int r = g->FixedRows(); r < g->Rows(); ++r) {
             if (!Find(rs, QStringLiteral("port_no =") + QString::number(qint64(runtime::Val(g->TextMatrix(r, 0)))))) {
                 g->SetTextMatrix(r, 2, QString());
                 continue;
@@ -159,7 +158,7 @@ void Load716(qint16 index1, qint16 index2)
     runtime::SkipOnError([&] { rs.Close(); });
 }
 
-void Save716(qint16 index1, qint16 index2)
+void Save716(qint16 index1, qint16 index2, dao::Recordset &items)
 {
     grid::FlexGrid *g = SheetGrid();
     if (!g)
@@ -186,13 +185,14 @@ void Save716(qint16 index1, qint16 index2)
         // One record: the option code.
         if (!AnyCellChanged(*g, {1, g->Rows() - 1, 1, 1}))
             return;
+        RowBeingWritten writing;
         writes::UpdateInPlace(
             716, where, {}, {},
             [&](dao::Recordset &rs, bool added) {
-                SaveSheetRow = 1;
+                writing.Name(1);
                 if (added)
                     fillNew(rs, 1);
-                SaveCodeFrom(rs, 3, *g, 1, 1, OptionCodes, false);
+                SaveCodeFrom(rs, 3, *g, 1, 1, OptionCodes, false, items);
             },
             RowChangedSinceLoad(1));
         return;
@@ -206,6 +206,7 @@ void Save716(qint16 index1, qint16 index2)
     if (changed.isEmpty())
         return;
     const bool ports = index2 == 3;
+    RowBeingWritten writing;
     writes::Rewrite(
         716, where, {ports ? 2 : 3}, int(changed.size()),
         [&](int i) {
@@ -214,7 +215,7 @@ void Save716(qint16 index1, qint16 index2)
         },
         [&](dao::Recordset &rs, int i, bool added) {
             const int r = changed[i];
-            SaveSheetRow = qint16(r);
+            writing.Name(r);
             if (added)
                 fillNew(rs, r);
             if (ports) {
@@ -223,7 +224,7 @@ void Save716(qint16 index1, qint16 index2)
             }
             SaveText(rs, 4, *g, r, 1, TextWidth(rs, 4, 10), QVariant());
             if (index2 == 1)
-                SaveCodeFrom(rs, 5, *g, r, 2, PinUseCodes, true);
+                SaveCodeFrom(rs, 5, *g, r, 2, PinUseCodes, true, items);
         },
         writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return changed[i]; }));
 }

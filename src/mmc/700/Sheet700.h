@@ -7,6 +7,7 @@
 #include "mmc/common/GroupSheet.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/FlexGrid.h"
+#include "sheet/dispatch/SheetGroups.h"
 
 #include <QList>
 #include <QString>
@@ -48,6 +49,21 @@ struct ListSave {
     std::function<void(dao::Recordset &rs)> placeholder;
 };
 void RewriteList(grid::FlexGrid &g, const ListSave &list);
+
+// The grid row whose record a write of the writes:: helpers fills (SavingRow), named from Name(row)
+// in the write until the next row's write or the end of this object: a record the file refuses to
+// store, after the write returned, is still named by its row.
+class RowBeingWritten {
+public:
+    void Name(int row)
+    {
+        saving_.reset();
+        saving_.emplace(row);
+    }
+
+private:
+    std::optional<SavingRow> saving_;
+};
 
 // Empties cells firstCol..lastCol of a row that has no record yet (as a loader fills any cell of such a
 // row: with SetTextMatrix; see StoredCells.h).

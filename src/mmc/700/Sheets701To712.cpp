@@ -69,14 +69,14 @@ QString PageQuery(qint16 page)
 
 // The stored value of a typed setting, or nothing (and a save failure) when the text is no setting of
 // the row's kind (ordinary settings are codes below 10, toll types codes 10 and up).
-std::optional<int> SettingOf(const grid::FlexGrid &g, int row, int feature, int cos)
+std::optional<int> SettingOf(const grid::FlexGrid &g, int row, int feature, int cos, dao::Recordset &items)
 {
     const QString text = CellText(g, row, 2);
     if (text.isEmpty())
         return DefaultSetting(feature, cos);
     const bool toll = feature == TollFeature();
-    if (portsheet::IsItemText(SaveSheetItemRs, text)) {
-        const int code = GetItemCode(SaveSheetItemRs, text);
+    if (portsheet::IsItemText(items, text)) {
+        const int code = GetItemCode(items, text);
         if (toll && code >= 10)
             return code - 10;
         if (!toll && code < 10)
@@ -138,7 +138,7 @@ int SpeedDialBase()
     return 500;
 }
 
-void Load701(qint16 index1, qint16 index2)
+void Load701(qint16 index1, qint16 index2, dao::Recordset &items)
 {
     grid::FlexGrid *g = SheetGrid();
     if (!g)
@@ -147,21 +147,22 @@ void Load701(qint16 index1, qint16 index2)
     const int toll = TollFeature();
     g->Clear(1);
     int next = g->FixedRows();
+    dao::Recordset features;
     LoadStep([&] {
         SqlText = PageQuery(index2);
-        SetSheetTableRs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-        if (!SetSheetTableRs.EOF()) {
-            SetSheetTableRs.MoveLast();
-            SetSheetTableRs.MoveFirst();
+        features = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        if (!features.EOF()) {
+            features.MoveLast();
+            features.MoveFirst();
         }
-        g->SetRows(SetSheetTableRs.RecordCount() + g->FixedRows());
-        for (; !SetSheetTableRs.EOF(); SetSheetTableRs.MoveNext()) {
-            if (IsItemApplicable(StoredText(SetSheetTableRs.Value(QStringLiteral("country"))),
-                                 StoredText(SetSheetTableRs.Value(QStringLiteral("System"))),
-                                 StoredText(SetSheetTableRs.Value(QStringLiteral("Version")))) != vbTrue)
+        g->SetRows(features.RecordCount() + g->FixedRows());
+        for (; !features.EOF(); features.MoveNext()) {
+            if (IsItemApplicable(StoredText(features.Value(QStringLiteral("country"))),
+                                 StoredText(features.Value(QStringLiteral("System"))),
+                                 StoredText(features.Value(QStringLiteral("Version")))) != vbTrue)
                 continue;
-            g->SetTextMatrix(next, 0, runtime::CStr(SetSheetTableRs.Value(1)));
-            g->SetTextMatrix(next, 1, StoredText(SetSheetTableRs.Value(2)));
+            g->SetTextMatrix(next, 0, runtime::CStr(features.Value(1)));
+            g->SetTextMatrix(next, 1, StoredText(features.Value(2)));
             ++next;
         }
     });
@@ -173,34 +174,33 @@ void Load701(qint16 index1, qint16 index2)
         g->SetFillStyle(0);
         g->Select(0, 0);
     }
-    runtime::SkipOnError([] { SetSheetTableRs.Close(); });
+    runtime::SkipOnError([&] { features.Close(); });
 
     if (index1 >= classes) {
         // All classes: the defaults are shown and only the rows the user changes are written.
-        for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-            const bool isToll = runtime::Val(g->TextMatrix(SetSheetRow, 0)) == toll;
-            g->SetTextMatrix(SetSheetRow, 2, GetItemText(SetSheetItemRs, isToll ? 10 : 1));
+        for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+            const bool isToll = runtime::Val(g->TextMatrix(r, 0)) == toll;
+            g->SetTextMatrix(r, 2, GetItemText(items, isToll ? 10 : 1));
         }
         return;
     }
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 701 WHERE cos_no =") + QString::number(index1));
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         const int feature = int(runtime::Val(g->TextMatrix(r, 0)));
         const bool isToll = feature == toll;
         const qint16 fallback = isToll ? qint16(10 + DefaultSetting(feature, index1)) : qint16(1);
         if (!Find(rs, QStringLiteral("feat_no =") + QString::number(feature))) {
             // A feature without a record shows its default and gets a record once the user sets it.
-            g->SetTextMatrix(r, 2, GetItemText(SetSheetItemRs, fallback));
+            g->SetTextMatrix(r, 2, GetItemText(items, fallback));
             continue;
         }
-        LoadStep([&] { ShowCoded(*g, r, 2, SetSheetItemRs, rs.Value(3), fallback, isToll ? 10 : 0); });
+        LoadStep([&] { ShowCoded(*g, r, 2, items, rs.Value(3), fallback, isToll ? 10 : 0); });
     }
     Close(rs);
 }
 
-void Save701(qint16 index1)
+void Save701(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = SheetGrid();
     if (!g)
@@ -211,23 +211,21 @@ void Save701(qint16 index1)
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 701 "));
     if (!rs.IsOpen())
         return;
-    SaveSheetIndex2 = qint16(TollFeature());
     const int first = allClasses ? 0 : index1;
     const int last = allClasses ? classes - 1 : index1;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const SavingRow saving(r);
         if (allClasses && !CellChanged(*g, r, 2))
             continue;
         const int feature = int(runtime::Val(g->TextMatrix(r, 0)));
-        for (SaveSheetIndex = qint16(first); SaveSheetIndex <= last; ++SaveSheetIndex) {
-            const int cos = SaveSheetIndex;
+        for (int cos = first; cos <= last; ++cos) {
             const QString criteria =
                 QStringLiteral("cos_no = ") + QString::number(cos) + QStringLiteral(" and feat_no = ") + QString::number(feature);
             writes::WriteRecord(
                 rs, criteria, {{0, 0}, {1, cos}, {2, feature}},
                 [&](dao::Recordset &record, bool) {
                     const auto write = [&] {
-                        if (const std::optional<int> setting = SettingOf(*g, r, feature, cos))
+                        if (const std::optional<int> setting = SettingOf(*g, r, feature, cos, items))
                             records::SetField(record, 3, *setting);
                     };
                     if (allClasses)
@@ -245,16 +243,15 @@ void Save701(qint16 index1)
 
 // ------------------------------------------------------------------ 704
 
-void Load704()
+void Load704(dao::Recordset &items)
 {
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return;
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 704"));
-    const QString none = GetItemText(SetSheetItemRs, 0);
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    const QString none = GetItemText(items, 0);
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0,
                          r == 11   ? QStringLiteral("*")
                          : r == 12 ? QStringLiteral("#")
@@ -262,14 +259,13 @@ void Load704()
         for (int c = g->FixedCols(); c < g->Cols(); ++c)
             g->SetTextMatrix(r, c, none);
     }
-    for (SetSheetCol = qint16(g->FixedCols()); SetSheetCol < g->Cols(); ++SetSheetCol) {
-        const int c = SetSheetCol;
+    for (int c = g->FixedCols(); c < g->Cols(); ++c) {
         if (!Find(rs, QStringLiteral("char_no =") + QString::number(c - 1)))
             continue;
         for (int r = g->FixedRows(); r < g->Rows(); ++r)
             LoadStep([&] {
                 if (r < rs.FieldCount())
-                    ShowCoded(*g, r, c, SetSheetItemRs, rs.Value(r), 0);
+                    ShowCoded(*g, r, c, items, rs.Value(r), 0);
             });
     }
     Close(rs);
@@ -277,7 +273,7 @@ void Load704()
 
 // Each column the user changed writes the record of its character (the first one, or a new one); the
 // other columns, further records of a character and the fields beyond the sheet stay as stored.
-void Save704()
+void Save704(dao::Recordset &items)
 {
     grid::FlexGrid *g = SheetGrid();
     if (!g)
@@ -292,10 +288,11 @@ void Save704()
         704, QString(), {0}, int(changed.size()), [&](int i) { return QVariantList{changed[i] - 1}; },
         [&](dao::Recordset &rs, int i, bool) {
             const int c = changed[i];
-            SaveSheetIndex = qint16(c);
-            for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow)
-                if (SaveSheetRow < rs.FieldCount())
-                    SaveCode(rs, SaveSheetRow, *g, SaveSheetRow, c, SaveSheetItemRs, 0, 0, 704);
+            for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+                const SavingRow saving(r);
+                if (r < rs.FieldCount())
+                    SaveCode(rs, r, *g, r, c, items, 0, 0, 704);
+            }
         },
         writes::KeepUnmatched, [&](int i) { return ColumnChangedSinceLoad(changed[i]); });
 }
@@ -336,8 +333,7 @@ void Load705(qint16 index1)
         return;
     }
     const int base = SpeedDialBase();
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         const int entry = r - 1 + base;
         g->SetTextMatrix(r, 0, QString::number(entry));
         if (!Find(rs, QStringLiteral("spd_no =") + QString::number(entry))) {
@@ -365,11 +361,12 @@ void Save705(qint16 index1)
     if (changed.isEmpty())
         return;
     const int base = SpeedDialBase();
+    RowBeingWritten writing;
     writes::Rewrite(
         705, QString(), {1}, int(changed.size()), [&](int i) { return QVariantList{changed[i] - 1 + base}; },
         [&](dao::Recordset &rs, int i, bool added) {
             const int r = changed[i];
-            SaveSheetRow = qint16(r);
+            writing.Name(r);
             if (added)
                 records::SetField(rs, 0, g->Rows() - 1);
             SaveStation(rs, 2, *g, r, 2, index1, 705);
@@ -398,8 +395,7 @@ void Load711(qint16 index1)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + QString::number(index1));
     g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         for (int t = 0; t <= 3; ++t) {
             if (3 * t + 3 >= g->Cols())
                 break;
@@ -437,11 +433,10 @@ void Save711(qint16 index1)
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 711 WHERE tenant_no = ") + QString::number(index1));
     if (!rs.IsOpen())
         return;
-    for (SaveSheetRow = qint16(g->FixedRows()); SaveSheetRow < g->Rows(); ++SaveSheetRow) {
-        const int r = SaveSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const SavingRow saving(r);
         const int day = r - g->FixedRows();
-        for (SaveSheetIndex = 0; SaveSheetIndex <= 3; ++SaveSheetIndex) {
-            const int t = SaveSheetIndex;
+        for (int t = 0; t <= 3; ++t) {
             if (3 * t + 3 >= g->Cols())
                 break;
             const QString criteria =
@@ -470,8 +465,7 @@ void Load712(qint16 index1, qint16 index2)
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 712 WHERE tenant_no = ") + QString::number(index1) +
                        QStringLiteral(" and route_no = ") + QString::number(index2));
     g->Clear(1);
-    for (SetSheetRow = qint16(g->FixedRows()); SetSheetRow < g->Rows(); ++SetSheetRow) {
-        const int r = SetSheetRow;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         const int zone = r - g->FixedRows();
         g->SetTextMatrix(r, 0, QString::number(zone + 1));
         for (int c = 0; c <= 7 && 2 * c + 2 < g->Cols(); ++c) {
@@ -505,6 +499,7 @@ void Save712(qint16 index1, qint16 index2)
                 changed << qMakePair(r, c);
     if (changed.isEmpty())
         return;
+    RowBeingWritten writing;
     writes::Rewrite(
         712,
         QStringLiteral("tenant_no = ") + QString::number(index1) + QStringLiteral(" and route_no = ") + QString::number(index2),
@@ -515,8 +510,7 @@ void Save712(qint16 index1, qint16 index2)
         [&](dao::Recordset &rs, int i, bool added) {
             const int r = changed[i].first;
             const int c = changed[i].second;
-            SaveSheetRow = qint16(r);
-            SaveSheetIndex = qint16(c);
+            writing.Name(r);
             if (added) {
                 records::SetField(rs, 0, index1);
                 records::SetField(rs, 1, quint8(index2));

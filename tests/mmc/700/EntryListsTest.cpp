@@ -229,6 +229,22 @@ TEST_F(EntryListsTest, Mmc719KeepsFieldOneAndPositionsBeyondTheSheet)
     EXPECT_EQ(Rows("SELECT * FROM \"719\" ORDER BY text_no"), (QStringList{"0/Null/One", "3/7/Four", "12/1/Beyond"}));
 }
 
+// A record the file refuses to store is named by its row in the message, also where the refusal comes
+// after the row's cells were written into it.
+TEST_F(EntryListsTest, ARecordTheFileRefusesIsNamedByItsRow)
+{
+    for (const qint16 mmc : {708, 719}) {
+        SCOPED_TRACE(mmc);
+        Exec({QStringLiteral("CREATE TRIGGER refuse%1 BEFORE INSERT ON \"%1\" BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                  .arg(mmc)});
+        ASSERT_NE(OpenSheet(mmc), nullptr);
+        Type(5, 1, QStringLiteral("1234"));
+        const SaveOutcome refused = Save(mmc);
+        EXPECT_FALSE(refused.Done);
+        EXPECT_TRUE(Problems(refused).endsWith(GetLangText(2487).arg(QStringLiteral("5")))) << Problems(refused).toStdString();
+    }
+}
+
 // An entry without a record shows empty cells; a text typed into one of them gets a record whose other
 // fields are what those empty cells stand for, whatever the tenant shown before held in that row (tenant
 // 1 has a record at entry 0 whose empty-looking cells stand for Null).
