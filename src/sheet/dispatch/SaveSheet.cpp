@@ -102,8 +102,6 @@ QString SavedRowLabel(int row)
     if (!sheet || !sheet->grdForm)
         return {};
     const grid::FlexGrid &g = *sheet->grdForm;
-    if (row < 0)
-        row = SaveSheetRow; // XTRANSITION
     if (row < g.FixedRows() || row >= g.Rows())
         return {};
     QString label;
@@ -318,7 +316,6 @@ SaveOutcome SaveForEachMMC(qint16 sheetMmc, qint16 tenantIndex, qint16 groupInde
     if (frmChild *sheet = ActiveSheet();
         sheet && sheet->grdForm && sheet->MmcNumber() == sheetMmc && LoadRemembered(*sheet->grdForm))
         save.SetSheetGrids(sheet->grdForm, sheet->grdToll, edited);
-    SaveSheetRow = -1; // XTRANSITION
     bool inTransaction = false;
     int outerLevel = 0;
     SaveStep([&] {
@@ -330,8 +327,6 @@ SaveOutcome SaveForEachMMC(qint16 sheetMmc, qint16 tenantIndex, qint16 groupInde
     SheetArgs args{mmc, tenantIndex, groupIndex};
     SaveStep([&] { args.items = OpenItemRows(mmc); });
     SaveStep([&] { args.defaults = OpenDefaultRows(mmc); });
-    SaveSheetItemRs = args.items;       // XTRANSITION
-    SaveSheetDefaultRs = args.defaults; // XTRANSITION
 
     // On line, a save that changes none of the sheet's tables (and names no other) sends nothing: the
     // system keeps what it holds, also where opening the sheet added rows to the working copy.

@@ -193,8 +193,6 @@ int LoadSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex
     SheetArgs args{mmc, tenantIndex, groupIndex};
     LoadStep([&] { args.items = OpenItemRows(mmc); });
     LoadStep([&] { args.defaults = OpenDefaultRows(mmc); });
-    SetSheetItemRs = args.items;       // XTRANSITION
-    SetSheetDefaultRs = args.defaults; // XTRANSITION
 
     const SheetProc loader = SheetLoaderFor(mmc);
     if (loader)
@@ -474,10 +472,8 @@ void FillPortRows(grid::FlexGrid *g, qint16 mmc, qint16 tenantIndex, bool sheet)
 
 void SetPortRows(frmChild &sheet, qint16 mmc, qint16 tenantIndex)
 {
-    if (grid::FlexGrid *g = sheet.grdForm) {
+    if (grid::FlexGrid *g = sheet.grdForm)
         FillPortRows(g, mmc, tenantIndex, true);
-        SetSheetIndex2 = qint16(g->Rows()); // XTRANSITION
-    }
 }
 
 QList<int> PortRowsOf(qint16 mmc, qint16 tenantIndex)

@@ -76,21 +76,6 @@ qint16 DisconnectAfterUpload = 0;
 qint16 ChildRow = 0;
 qint16 ChildCol = 0;
 
-qint16 SetSheetRow = 0;
-qint16 SetSheetCol = 0;
-qint16 SetSheetIndex = 0;
-qint16 SetSheetIndex2 = 0;
-dao::Recordset SetSheetItemRs;
-dao::Recordset SetSheetDefaultRs;
-dao::Recordset SetSheetTableRs;
-qint16 SaveSheetRow = 0;
-qint16 SaveSheetIndex = 0;
-qint16 SaveSheetIndex2 = 0;
-qint16 SaveSheetIndex3 = 0;
-dao::Recordset SaveSheetItemRs;
-dao::Recordset SaveSheetDefaultRs;
-dao::Recordset SaveSheetTableRs;
-
 quint8 LinkState = 0;
 qint16 OldProtocol = 0;
 qint16 ProtocolUndecided = -1;
@@ -125,12 +110,6 @@ void ResetGlobals()
         db = dao::Database();
     };
     closeRs(LangTexts);
-    closeRs(SetSheetItemRs);
-    closeRs(SetSheetDefaultRs);
-    closeRs(SetSheetTableRs);
-    closeRs(SaveSheetItemRs);
-    closeRs(SaveSheetDefaultRs);
-    closeRs(SaveSheetTableRs);
     closeDb(SystemDb);
     closeDb(SheetInfoDb);
     closeDb(LangTableDb);
@@ -177,8 +156,6 @@ void ResetGlobals()
     CellSelectionResult.clear();
     DisconnectAfterUpload = 0;
     ChildRow = ChildCol = 0;
-    SetSheetRow = SetSheetCol = SetSheetIndex = SetSheetIndex2 = 0;
-    SaveSheetRow = SaveSheetIndex = SaveSheetIndex2 = SaveSheetIndex3 = 0;
 
     LinkState = 0;
     OldProtocol = 0;

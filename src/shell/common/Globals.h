@@ -172,23 +172,6 @@ private:
     static qint16 *Slot();
 };
 
-// Counters and scratch recordsets shared by the sheet loaders (SetSheet...) and savers (SaveSheet...);
-// no loader or saver runs inside another.
-extern qint16 SetSheetRow;
-extern qint16 SetSheetCol;
-extern qint16 SetSheetIndex;
-extern qint16 SetSheetIndex2;
-extern dao::Recordset SetSheetItemRs;
-extern dao::Recordset SetSheetDefaultRs;
-extern dao::Recordset SetSheetTableRs;
-extern qint16 SaveSheetRow;
-extern qint16 SaveSheetIndex;
-extern qint16 SaveSheetIndex2;
-extern qint16 SaveSheetIndex3;
-extern dao::Recordset SaveSheetItemRs;
-extern dao::Recordset SaveSheetDefaultRs;
-extern dao::Recordset SaveSheetTableRs;
-
 // ---------------------------------------------------------------- link state
 
 extern quint8 LinkState;         // 0 failed, 1 done, 2 status 2/226, 3 hung up, 4 no such MMC, 6 repeat
