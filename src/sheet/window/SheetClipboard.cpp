@@ -99,11 +99,10 @@ void CutCells(frmChild &sheet, grid::FlexGrid &target)
     if (target.IsEditing())
         target.CancelEdit();
     const Selection s = SelectionOf(target);
-    const bool numbering = sheet.MmcNumber() == 724 && &target == sheet.grdForm;
     // A cell of the sheet's grid is emptied as an edit to "" would be: one the user cannot edit stays
     // as it is, and the after-edit rules see the emptied one (the cleared-cell rules put back a list
     // cell that has no empty choice; on the key sheets a feature cut takes its extra value with it,
-    // a partner cut frees the other side).
+    // a partner cut frees the other side; the numbering sheet's port list loses the number cut).
     const bool rules = &target == sheet.grdForm;
     const int editable = target.Editable();
     for (int r = s.row1; r <= s.row2; ++r) {
@@ -118,14 +117,6 @@ void CutCells(frmChild &sheet, grid::FlexGrid &target)
             if (rules && !old.isEmpty()) {
                 OldCellText = old;
                 runtime::SkipOnError([&] { grdForm_AfterEdit(sheet, r, c); });
-            }
-            // The numbering sheet keeps its port list in step with the tenant number columns.
-            if (numbering && (c == 5 || c == 6) && target.TextMatrix(r, c).isEmpty()) {
-                runtime::SkipOnError([&] {
-                    const int port = int(runtime::Val(target.TextMatrix(r, 0)));
-                    if (port >= 0 && port < Mmc724Ports.size())
-                        (c == 5 ? Mmc724Ports[port].tenant1_no : Mmc724Ports[port].tenant2_no).clear();
-                });
             }
         }
     }

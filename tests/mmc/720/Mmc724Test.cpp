@@ -100,6 +100,22 @@ TEST_F(Mmc724Test, EachGroupTypeShowsItsColumns)
     EXPECT_EQ(Grid().ColWidth(3), 0);
 }
 
+// A number cut from the sheet leaves the port list the numbering rule checks typed numbers against, as
+// a number emptied by hand does: it can be given to another port at once.
+TEST_F(Mmc724Test, ACutNumberLeavesThePortList)
+{
+    frmChild *sheet = OpenSheet(724);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(Mmc724Ports[0].tenant1_no, "201");
+    sheet->SetActiveGrid(&Grid());
+    Grid().Select(1, 5, 1, 6);
+    sheet->ExcutetbrChildFunction(FnCut);
+    EXPECT_EQ(Row(1).mid(5), (QStringList{"", ""}));
+    EXPECT_EQ(Mmc724Ports[0].tenant1_no, "");
+    EXPECT_EQ(Mmc724Ports[0].tenant2_no, "");
+    EXPECT_EQ(Mmc724Ports[1].tenant1_no, "202");
+}
+
 TEST_F(Mmc724Test, SaveWritesWhatTheSheetChangedAndAddsNoRowNobodyChanged)
 {
     ASSERT_NE(OpenSheet(724), nullptr);
