@@ -351,14 +351,13 @@ void Save715(qint16 index1)
     const QList<int> changed = RowsToWrite(*g, 1);
     if (changed.isEmpty())
         return;
-    RowBeingWritten writing;
     writes::Rewrite(
         715, QStringLiteral("tenant_no = ") + QString::number(index1), {0, 1}, int(changed.size()),
         [&](int i) {
             return QVariantList{index1, changed[i] - 1};
         },
         [&](dao::Recordset &rs, int i, bool) {
-            writing.Name(changed[i]);
+            const SavingRow saving(changed[i]);
             SaveText(rs, 2, *g, changed[i], 1, 16, QString());
         },
         writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return changed[i]; }));
@@ -443,12 +442,11 @@ void Save718(qint16 index1)
     const QList<int> changed = RowsToWrite(*g, 2);
     if (changed.isEmpty())
         return;
-    RowBeingWritten writing;
     writes::Rewrite(
         718, TenantOf(index1), {0}, int(changed.size()), [&](int i) { return QVariantList{changed[i] - g->FixedRows()}; },
         [&](dao::Recordset &rs, int i, bool) {
             const int r = changed[i];
-            writing.Name(r);
+            const SavingRow saving(r);
             SaveStation(rs, 1, *g, r, 1, index1, 718);
             SaveText(rs, 2, *g, r, 2, TextWidth(rs, 2), QVariant());
             records::SetField(rs, 3, index1);
@@ -486,11 +484,10 @@ void Save719()
     const QList<int> changed = RowsToWrite(*g, 1);
     if (changed.isEmpty())
         return;
-    RowBeingWritten writing;
     writes::Rewrite(
         719, QString(), {0}, int(changed.size()), [&](int i) { return QVariantList{changed[i] - g->FixedRows()}; },
         [&](dao::Recordset &rs, int i, bool) {
-            writing.Name(changed[i]);
+            const SavingRow saving(changed[i]);
             SaveText(rs, 2, *g, changed[i], 1, TextWidth(rs, 2), QVariant());
         },
         writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return changed[i]; }));

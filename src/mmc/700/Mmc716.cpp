@@ -185,11 +185,10 @@ void Save716(qint16 index1, qint16 index2, dao::Recordset &items)
         // One record: the option code.
         if (!AnyCellChanged(*g, {1, g->Rows() - 1, 1, 1}))
             return;
-        RowBeingWritten writing;
         writes::UpdateInPlace(
             716, where, {}, {},
             [&](dao::Recordset &rs, bool added) {
-                writing.Name(1);
+                const SavingRow saving(1);
                 if (added)
                     fillNew(rs, 1);
                 SaveCodeFrom(rs, 3, *g, 1, 1, OptionCodes, false, items);
@@ -206,7 +205,6 @@ void Save716(qint16 index1, qint16 index2, dao::Recordset &items)
     if (changed.isEmpty())
         return;
     const bool ports = index2 == 3;
-    RowBeingWritten writing;
     writes::Rewrite(
         716, where, {ports ? 2 : 3}, int(changed.size()),
         [&](int i) {
@@ -215,7 +213,7 @@ void Save716(qint16 index1, qint16 index2, dao::Recordset &items)
         },
         [&](dao::Recordset &rs, int i, bool added) {
             const int r = changed[i];
-            writing.Name(r);
+            const SavingRow saving(r);
             if (added)
                 fillNew(rs, r);
             if (ports) {

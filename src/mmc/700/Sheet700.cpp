@@ -102,17 +102,14 @@ void RewriteList(grid::FlexGrid &g, const ListSave &list)
         }
     }
     const int entryField = EntryField(list.table);
-    {
-        RowBeingWritten writing;
-        writes::Rewrite(
-            list.table, list.where, {entryField}, int(written.size()),
-            [&](int i) { return QVariantList{written[i] - list.firstRow}; },
-            [&](dao::Recordset &rs, int i, bool) {
-                writing.Name(written[i]);
-                list.fill(rs, written[i], written[i] - list.firstRow);
-            },
-            writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return written[i]; }));
-    }
+    writes::Rewrite(
+        list.table, list.where, {entryField}, int(written.size()),
+        [&](int i) { return QVariantList{written[i] - list.firstRow}; },
+        [&](dao::Recordset &rs, int i, bool) {
+            const SavingRow saving(written[i]);
+            list.fill(rs, written[i], written[i] - list.firstRow);
+        },
+        writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return written[i]; }));
     if (emptied.isEmpty())
         return;
     // Once the deletion is committed the emptied rows hold no record: their cells forget the values they

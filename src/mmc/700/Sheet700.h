@@ -50,21 +50,6 @@ struct ListSave {
 };
 void RewriteList(grid::FlexGrid &g, const ListSave &list);
 
-// The grid row whose record a write of the writes:: helpers fills (SavingRow), named from Name(row)
-// in the write until the next row's write or the end of this object: a record the file refuses to
-// store, after the write returned, is still named by its row.
-class RowBeingWritten {
-public:
-    void Name(int row)
-    {
-        saving_.reset();
-        saving_.emplace(row);
-    }
-
-private:
-    std::optional<SavingRow> saving_;
-};
-
 // Empties cells firstCol..lastCol of a row that has no record yet (as a loader fills any cell of such a
 // row: with SetTextMatrix; see StoredCells.h).
 void EmptyCells(grid::FlexGrid &g, int row, int firstCol, int lastCol);

@@ -361,12 +361,11 @@ void Save705(qint16 index1)
     if (changed.isEmpty())
         return;
     const int base = SpeedDialBase();
-    RowBeingWritten writing;
     writes::Rewrite(
         705, QString(), {1}, int(changed.size()), [&](int i) { return QVariantList{changed[i] - 1 + base}; },
         [&](dao::Recordset &rs, int i, bool added) {
             const int r = changed[i];
-            writing.Name(r);
+            const SavingRow saving(r);
             if (added)
                 records::SetField(rs, 0, g->Rows() - 1);
             SaveStation(rs, 2, *g, r, 2, index1, 705);
@@ -499,7 +498,6 @@ void Save712(qint16 index1, qint16 index2)
                 changed << qMakePair(r, c);
     if (changed.isEmpty())
         return;
-    RowBeingWritten writing;
     writes::Rewrite(
         712,
         QStringLiteral("tenant_no = ") + QString::number(index1) + QStringLiteral(" and route_no = ") + QString::number(index2),
@@ -510,7 +508,7 @@ void Save712(qint16 index1, qint16 index2)
         [&](dao::Recordset &rs, int i, bool added) {
             const int r = changed[i].first;
             const int c = changed[i].second;
-            writing.Name(r);
+            const SavingRow saving(r);
             if (added) {
                 records::SetField(rs, 0, index1);
                 records::SetField(rs, 1, quint8(index2));

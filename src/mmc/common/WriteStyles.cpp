@@ -61,7 +61,9 @@ void WriteInto(dao::Recordset &rs, Stored *match, const QList<int> &keyFields, c
     });
     if (!open)
         return;
+    RowOfFill named;
     write(rs, row, match == nullptr);
+    named.Hold();
     Store(rs);
 }
 
@@ -231,7 +233,9 @@ bool WriteOpened(dao::Recordset &rs, bool open, const WriteOne &write)
 {
     if (!open)
         return false;
+    RowOfFill named;
     write(rs, rs.EditMode() == 2);
+    named.Hold();
     return Store(rs);
 }
 

@@ -22,6 +22,8 @@
 // stores a list whole or a record the user's change calls for. A Save with nothing changed adds no record.
 //
 // Every step runs as a SaveStep: a failing one is recorded in the save and the rest goes on.
+// A record whose `write` named its grid row (SavingRow) is stored under that name too (RowOfFill): a
+// record the file refuses names the row it was written for.
 #include "platform/dao/Dao.h"
 
 #include <QList>

@@ -282,12 +282,39 @@ SavingRow::SavingRow(int row) : save_(SaveContext::Current())
         return;
     outer_ = save_->row_;
     save_->row_ = row;
+    save_->lastNamed_ = row;
 }
 
 SavingRow::~SavingRow()
 {
     if (save_)
         save_->row_ = outer_;
+}
+
+RowOfFill::RowOfFill() : save_(SaveContext::Current())
+{
+    if (!save_)
+        return;
+    outerNamed_ = save_->lastNamed_;
+    save_->lastNamed_ = -1;
+}
+
+void RowOfFill::Hold()
+{
+    if (!save_ || held_ || save_->lastNamed_ < 0)
+        return;
+    outerRow_ = save_->row_;
+    save_->row_ = save_->lastNamed_;
+    held_ = true;
+}
+
+RowOfFill::~RowOfFill()
+{
+    if (!save_)
+        return;
+    if (held_)
+        save_->row_ = outerRow_;
+    save_->lastNamed_ = outerNamed_;
 }
 
 bool SavingACell()

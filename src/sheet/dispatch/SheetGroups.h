@@ -213,6 +213,7 @@ public:
 private:
     friend class SavingCell;
     friend class SavingRow;
+    friend class RowOfFill;
     struct Problem {
         QString text;
         QStringList rows;
@@ -225,7 +226,8 @@ private:
     };
     QList<Problem> problems_;
     std::function<QString(int row)> rowLabel_;
-    int row_ = -1; // the row a saver works on (SavingRow); -1 outside one
+    int row_ = -1;       // the row a saver works on (SavingRow); -1 outside one
+    int lastNamed_ = -1; // the row the last SavingRow named (RowOfFill)
     qint16 sheetMmc_ = 0;
     CellAt cell_;
     QList<qint16> alsoSend_;
@@ -273,6 +275,26 @@ public:
 private:
     SaveContext *save_;
     int outer_ = -1;
+};
+
+// The steps that store a record a saver's fill wrote (its Update, after the fill returned) concern the
+// row the fill named with a SavingRow: made before the fill and held after it, this keeps that row
+// named until it ends. A fill that names no row leaves none named. The write styles of the groups
+// (mmc/common/WriteStyles.h) store every record so. Outside a save it does nothing.
+class RowOfFill {
+public:
+    RowOfFill();
+    ~RowOfFill();
+    RowOfFill(const RowOfFill &) = delete;
+    RowOfFill &operator=(const RowOfFill &) = delete;
+    // From here on, the row the fill named is the row named.
+    void Hold();
+
+private:
+    SaveContext *save_;
+    int outerNamed_ = -1;
+    int outerRow_ = -1;
+    bool held_ = false;
 };
 
 // True while the current save converts a cell (SavingCell): a refusal then says what the value is not,
