@@ -12,3 +12,10 @@ INSERT INTO lang_table (lang_id, english, korea) VALUES (12778, '- it does not h
 INSERT INTO lang_table (lang_id, english, korea) VALUES (12779, 'Do you want to replace it all the same?', '그래도 바꾸시겠습니까?');
 INSERT INTO lang_table (lang_id, english, korea) VALUES (12780, 'The disk is full: the file needs %1 in the folder %2, which has only %3 free. Nothing was changed. Make room on the disk, or choose another folder.', '디스크가 가득 찼습니다. 폴더 %2에 %1이(가) 필요하지만 %3만 남아 있습니다. 아무것도 바뀌지 않았습니다. 디스크 공간을 확보하거나 다른 폴더를 고르십시오.');
 INSERT INTO lang_table (lang_id, english, korea) VALUES (12781, 'the access list (ACL)', '접근 제어 목록(ACL)');
+-- A name the user gave that stands for no file of data: %1 is what it stands for (one of the texts
+-- after it); the program adds the name on a line of its own.
+INSERT INTO lang_table (lang_id, english, korea) VALUES (2590, 'This is not a file but %1, so it was not opened. Choose a file.', '이것은 파일이 아니라 %1이므로 열지 않았습니다. 파일을 고르십시오.');
+INSERT INTO lang_table (lang_id, english, korea) VALUES (2591, 'a folder', '폴더');
+INSERT INTO lang_table (lang_id, english, korea) VALUES (2592, 'a named pipe', '명명된 파이프');
+INSERT INTO lang_table (lang_id, english, korea) VALUES (2593, 'a device', '장치');
+INSERT INTO lang_table (lang_id, english, korea) VALUES (2594, 'a socket', '소켓');

@@ -11,6 +11,7 @@
 #include "shell/common/TemplateDatabase.h"
 #include "shell/file/FileCheck.h"
 #include "shell/file/FileDialog.h"
+#include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
 #include "shell/file/PasscodeBox.h"
 #include "shell/file/ReplaceCheck.h"
@@ -271,7 +272,10 @@ void frmConvDb::cmdSource_Click()
     setEnabled(true);
     if (name.isEmpty())
         return;
-    SourcePath = name.contains(QLatin1Char('.')) ? name : name + QStringLiteral(".zvk");
+    const QString source = name.contains(QLatin1Char('.')) ? name : name + QStringLiteral(".zvk");
+    if (RefusedAsNotAFile(source))
+        return;
+    SourcePath = source;
     DbPath = SourcePath;
     TidyLeftoversOf(SourcePath);
     if (!QFileInfo::exists(SourcePath)) {

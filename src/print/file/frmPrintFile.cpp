@@ -217,7 +217,7 @@ void frmPrintFile::cmdPath_Click()
     options.filterIndex = 2;
     options.initDir = QFileInfo(lblPath->text().trimmed()).absolutePath();
     const QString chosen = ui::Current().GetSaveFileName(options);
-    if (chosen.trimmed().isEmpty() || !MayWrite(chosen, false))
+    if (chosen.trimmed().isEmpty() || RefusedAsNotAFile(chosen) || !MayWrite(chosen, false))
         return;
     replaceAgreed_ = QFileInfo::exists(chosen) ? chosen : QString();
     lblPath->setText(chosen);

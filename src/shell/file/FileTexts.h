@@ -18,3 +18,14 @@ QString FileText(qint16 number);
 
 // FileText(number), a line break (CR LF) and the path in the platform's separators.
 QString FileMessage(qint16 number, const QString &path);
+
+// Every name the user gives a road that opens or replaces a file (File > Open, New and Save As, the
+// file of a download or an upload, a conversion's source, a workbook to import, a program file, a
+// print file) is looked at before anything opens it: one that stands for no file of data (a folder, a
+// named pipe, a device, a socket) is refused at once. The message says what the name stands for and
+// names it ("This is not a file but a named pipe, so it was not opened. Choose a file." and the
+// path); "" for a file, or a name that holds nothing yet.
+QString NotAFileMessage(const QString &path);
+// Tells NotAFileMessage (title `title`, or the program's) and returns true; false, telling nothing,
+// when the name may be opened.
+bool RefusedAsNotAFile(const QString &path, const QString &title = QString());

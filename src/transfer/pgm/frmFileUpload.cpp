@@ -7,12 +7,14 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/PathKind.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 #include "shell/common/ShellProcedures.h"
 #include "shell/common/WaitWindow.h"
+#include "shell/file/FileTexts.h"
 #include "shell/file/PasscodeBox.h"
 #include "shell/main/MainHooks.h"
 #include "shell/main/ProgramMode.h"
@@ -478,6 +480,10 @@ void frmFileUpload::cmdOpen_Click()
         lblPath->setText(remembered);
         return;
     }
+    if (RefusedAsNotAFile(chosen)) {
+        lblPath->setText(remembered);
+        return;
+    }
     lblPath->setText(chosen);
     QString name = QFileInfo(chosen).fileName().trimmed();
     FetchUploadFile(name);
@@ -531,7 +537,9 @@ void frmFileUpload::mnuSelect1_Click(int index)
 bool frmFileUpload::ReadChosenFile(QByteArray &data)
 {
     QFile file(lblPath->text());
-    if (!InProgramFolder(file.fileName()) || !file.open(QIODevice::ReadOnly))
+    // A name that was a file when it was chosen may be something else by now.
+    if (!InProgramFolder(file.fileName()) || runtime::KindOfPath(file.fileName()) != runtime::PathKind::File ||
+        !file.open(QIODevice::ReadOnly))
         return false;
     data = file.readAll();
     return file.error() == QFileDevice::NoError && !data.isEmpty() && data.size() == file.size();
