@@ -475,12 +475,12 @@ void frmFileUpload::cmdOpen_Click()
         lblPath->setText(remembered);
         return;
     }
-    if (!InProgramFolder(chosen)) {
-        ui::MsgBox(GetLangText(TextNotInProgramFolder), ui::vbInformation);
+    if (RefusedAsNotAFile(chosen)) {
         lblPath->setText(remembered);
         return;
     }
-    if (RefusedAsNotAFile(chosen)) {
+    if (!InProgramFolder(chosen)) {
+        ui::MsgBox(GetLangText(TextNotInProgramFolder), ui::vbInformation);
         lblPath->setText(remembered);
         return;
     }
