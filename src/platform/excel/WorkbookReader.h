@@ -29,15 +29,16 @@
 // needs more than the limit to read. No cell text longer than MaxCellText characters is taken: an
 // .xlsx part is refused as soon as one of its texts grows past that, before it is kept whole.
 // Every failure raises ExcelError:
-//   - ErrNotAWorkbook (the file is missing, unreadable, neither kind of workbook, or protected by a
-//     password);
+//   - ErrNotAWorkbook (the file is missing, unreadable, no file at all but a folder, a named pipe, a
+//     device or a socket, neither kind of workbook, or protected by a password);
 //   - ErrInvalidReference (1004, a spreadsheet's number for it) for a cell reference that is no
 //     reference ("1A", " A1", "A0") or a sheet name the workbook does not have;
 //   - ErrReadCancelled when the waiter (SetReaderWaiter) stopped the reading;
 //   - ErrUnreadable for a part that is broken, larger or nested deeper than its bound, a workbook of more worksheets
-//     or (.xls) more places than the bounds above, or a cell of the rectangle whose value the file
-//     does not keep (a formula saved without its result); the text names the part, the worksheet or
-//     the cell ("B2").
+//     or (.xls) more places than the bounds above, a cell of the rectangle whose value the file
+//     does not keep (a formula saved without its result) or that names a shared string the workbook
+//     does not hold, a rectangle of more values than the reading takes (CellBounds), or a reader
+//     stopped from outside the program; the text names the part, the worksheet or the cell ("B2").
 #include "platform/runtime/RuntimeError.h"
 
 #include <QList>
