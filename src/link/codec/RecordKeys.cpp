@@ -126,12 +126,13 @@ std::optional<RecordKey> FindRecordKey(dao::Database &sheetInfo, int table, int 
 {
     if (!sheetInfo.TableExists(QStringLiteral("record_key")))
         return std::nullopt;
-    dao::Recordset rs =
-        sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM record_key WHERE mmc_no = ") + QString::number(table), dao::Snapshot);
+    dao::Recordset rs = sheetInfo.OpenRecordset(
+        QStringLiteral("SELECT * FROM record_key WHERE mmc_no = ") + QString::number(table), dao::Snapshot);
     std::optional<RecordKey> found;
     bool readable = true;
     for (; !rs.EOF() && !found; rs.MoveNext()) {
-        if (!RowApplies(TextOf(rs, QStringLiteral("country")), TextOf(rs, QStringLiteral("System")), TextOf(rs, QStringLiteral("Version")), country, model, version))
+        if (!RowApplies(TextOf(rs, QStringLiteral("country")), TextOf(rs, QStringLiteral("System")),
+                        TextOf(rs, QStringLiteral("Version")), country, model, version))
             continue;
         RecordKey key;
         key.table = table;
@@ -181,8 +182,8 @@ int LastPortOfModel(dao::Database &sheetInfo, int model)
     const quint8 kind = model > 0 && model < 256 ? SystemKindOf(quint8(model)) : 0;
     if (kind == 0 || !sheetInfo.TableExists(QStringLiteral("port_info")))
         return last;
-    dao::Recordset rs =
-        sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(kind), dao::Snapshot);
+    dao::Recordset rs = sheetInfo.OpenRecordset(
+        QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(kind), dao::Snapshot);
     for (; !rs.EOF(); rs.MoveNext())
         if (const std::optional<qint64> end = WholeNumber(rs.Value(QStringLiteral("end"))))
             last = std::max(last, int(*end));

@@ -41,10 +41,10 @@ struct KeyField {
 // The record key of one table.
 struct RecordKey {
     int table = 0;
-    QList<KeyField> fields;   // none: the table holds one record
-    std::optional<int> free;  // a value of the first key field that marks a free record, which may repeat
+    QList<KeyField> fields;  // none: the table holds one record
+    std::optional<int> free; // a value of the first key field that marks a free record, which may repeat
     std::optional<qint64> places;
-    QString repeats;          // why the records rightly repeat a key; empty: a key comes once
+    QString repeats; // why the records rightly repeat a key; empty: a key comes once
 
     // The most records the table holds: `places`, else one for each key the fields may hold (1
     // without a key); -1 when there is no such bound (a "*" field).

@@ -68,7 +68,8 @@ protected:
         AddRow(sheetInfo, QStringLiteral("port_info"), {4, 0, 0, 255, 0, 999}); // another kind
         QList<dao::FieldDef> keyFields{{"mmc_no", dao::Integer}};
         for (int k = 1; k <= 4; ++k)
-            keyFields.append({{QStringLiteral("key%1").arg(k), dao::Text, 30}, {QStringLiteral("holds%1").arg(k), dao::Text, 60}});
+            keyFields.append(
+                {{QStringLiteral("key%1").arg(k), dao::Text, 30}, {QStringLiteral("holds%1").arg(k), dao::Text, 60}});
         keyFields.append({{"free", dao::Text, 10}, {"places", dao::Long}, {"repeats", dao::Text, 255}});
         keyFields.append({{"country", dao::Text, 64}, {"System", dao::Text, 64}, {"Version", dao::Text, 10}});
         sheetInfo.CreateTable(QStringLiteral("record_key"), keyFields);
@@ -120,7 +121,8 @@ TEST_F(ReplyFitTest, AReplyThatDoesNotFitItsLayoutOrKeyIsRefused)
         {5, "more records than places", Names(0, 372) + Names(0, 1), "more than the system has places for (372)"},
         {60, "a port's keys", Bytes({0, 1, 0, 0, 1, 1, 0, 1, 2}), ""},
         {60, "a key twice", Bytes({0, 1, 0, 0, 1, 1, 0, 1, 0}), "more than once"},
-        {60, "a key the telephone cannot have", Bytes({0, 1, 0, 0, 1, 48}), "48, which this system cannot have (it holds 0 to 47)"},
+        {60, "a key the telephone cannot have", Bytes({0, 1, 0, 0, 1, 48}),
+         "48, which this system cannot have (it holds 0 to 47)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
