@@ -175,6 +175,15 @@ QString HoldsWords(const KeyHolds &holds, int lastPort)
     return parts.join(QStringLiteral(", "));
 }
 
+// How a message names a key field: its name without "_no", "port" for port_no.
+QString KeyFieldWords(const QString &name)
+{
+    QString words = name;
+    if (words.endsWith(QLatin1String("_no"), Qt::CaseInsensitive))
+        words.chop(3);
+    return words.replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
 // The index of each key field in the recordset; a field the table lacks is -1.
 QList<int> KeyFieldIndexes(const RecordKey &key, dao::Recordset &rs)
 {
@@ -197,7 +206,7 @@ QString KeyRefusal(int table, const RecordKey &key, const QList<int> &indexes, c
     QStringList values, words;
     for (int k = 0; k < key.fields.size(); ++k) {
         const QVariant value = indexes[k] < 0 ? QVariant() : rs.Value(indexes[k]);
-        const QString field = FieldWords(qint16(table), std::max(indexes[k], 0));
+        const QString field = KeyFieldWords(key.fields[k].name);
         if (!key.fields[k].holds.Holds(value, lastPort))
             return GetLangTextOrEmpty(TextKeyNotHeld)
                 .arg(table)

@@ -50,7 +50,7 @@ protected:
         // What the log-in fetches: the cards, the numbering and the system's options.
         for (quint8 code : {quint8(144), quint8(145), quint8(118), quint8(163), quint8(18), quint8(130)}) {
             linkcodec::RequestFromSystem(code, 255, QString());
-            ASSERT_EQ(LinkState, 1) << int(code);
+            ASSERT_EQ(LinkState, 1) << int(code) << ": " << linkcodec::LastStoreError().toStdString();
         }
         LangIndex = 0;
         SetLanguageTables(0);
