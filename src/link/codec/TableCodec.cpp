@@ -205,7 +205,7 @@ QString KeyRefusal(int table, const RecordKey &key, const QList<int> &indexes, c
 {
     QStringList values, words;
     for (int k = 0; k < key.fields.size(); ++k) {
-        const QVariant value = indexes[k] < 0 ? QVariant() : rs.Value(indexes[k]);
+        const QVariant value = rs.Value(indexes[k]);
         const QString field = KeyFieldWords(key.fields[k].name);
         if (!key.fields[k].holds.Holds(value, lastPort))
             return GetLangTextOrEmpty(TextKeyNotHeld)
@@ -563,7 +563,10 @@ StoreResult DecodeTable(const DbInfoRow &row, const QByteArray &data, qint32 byt
             db.Rollback();
             return Failed(GetLangTextOrEmpty(TextMorePlaces).arg(table).arg(replyRecords).arg(places));
         }
+        // A file's table that lacks a key field by its name (a damaged one) takes the records by
+        // position, unchecked: its sheets say they cannot read it.
         const QList<int> keyIndexes = key ? KeyFieldIndexes(*key, rs) : QList<int>();
+        const bool keyed = key && !keyIndexes.contains(-1);
         if (rs.RecordCount() > 0)
             db.Execute(QStringLiteral("DELETE * FROM ") + tableName);
         qint32 position = 0;
@@ -575,7 +578,7 @@ StoreResult DecodeTable(const DbInfoRow &row, const QByteArray &data, qint32 byt
                 DecodeRuns(*fixed, data, rs, static_cast<qint32>(r * recordSize));
             else
                 position = DecodeGeneric(row, table, fieldCount, data, rs, position);
-            if (key)
+            if (keyed)
                 refusal = KeyRefusal(table, *key, keyIndexes, rs, lastPort, seen);
             if (refusal.isEmpty())
                 rs.Update();
