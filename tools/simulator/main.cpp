@@ -55,12 +55,14 @@ const FaultName faultNames[] = {
     {"remainder", sim::Fault::Remainder},
     {"reply-again", sim::Fault::ReplyAgain},
     {"block-twice", sim::Fault::BlockTwice},
+    {"record-again", sim::Fault::RecordAgain},
+    {"foreign-key", sim::Fault::ForeignKey},
 };
 
 bool IsReplyDataFault(sim::Fault fault)
 {
     return fault == sim::Fault::ShortBlock || fault == sim::Fault::Remainder || fault == sim::Fault::ReplyAgain ||
-           fault == sim::Fault::BlockTwice;
+           fault == sim::Fault::BlockTwice || fault == sim::Fault::RecordAgain || fault == sim::Fault::ForeignKey;
 }
 
 // "--fault NAME[=N]": the next N (default 1) of that fault; "--fault NAME-every=N": once after every

@@ -5,6 +5,9 @@
 
 namespace {
 
+// The last MMC 724 item id a numbering carries.
+constexpr int LastItemId = 150;
+
 // An empty text (not Null) for the number fields.
 const QString EmptyText = QStringLiteral("");
 
@@ -131,6 +134,12 @@ qint16 ItemPortBase(quint8 model)
     return -1;
 }
 
+qint16 LastItemPort(quint8 model)
+{
+    const qint16 base = ItemPortBase(model);
+    return base < 0 ? qint16(-1) : qint16(base + LastItemId);
+}
+
 void FillDialNumberPlan(dao::Database &system, dao::Database &sheetInfo, quint8 model, quint8 country, qint16 version)
 {
     const bool small = IsSmallModel(model);
@@ -182,7 +191,7 @@ void FillDialNumberPlan(dao::Database &system, dao::Database &sheetInfo, quint8 
         if (!RowApplies(countryMask, systemMask, versionRange, country, model, version))
             continue;
         const int id = runtime::CLng(items.Value(1));
-        if (id < 0 || id > 150)
+        if (id < 0 || id > LastItemId)
             continue;
         QString number = EmptyText;
         if (small && !dao::IsNull(items.Value(5)))
