@@ -117,21 +117,8 @@ void AddSmallPortRows(dao::Database &system, quint8 model)
 
 qint16 ItemPortBase(quint8 model)
 {
-    if (model >= 1 && model <= 4)
-        return 337;
-    if (model >= 5 && model <= 8)
-        return 1028;
-    if (model >= 9 && model <= 16)
-        return 221;
-    if (model == 17 || model == 18)
-        return 64;
-    if (model >= 19 && model <= 21)
-        return 53;
-    if (model >= 30 && model <= 33)
-        return 742;
-    if (model >= 34 && model <= 37)
-        return 1622;
-    return -1;
+    const std::optional<NumberingPorts> ports = NumberingPortsOf(model);
+    return ports ? qint16(ports->featureBase) : qint16(-1);
 }
 
 qint16 LastItemPort(quint8 model)

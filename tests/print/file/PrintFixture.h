@@ -87,6 +87,14 @@ protected:
                            : n == 8164  ? QStringLiteral("Cty")
                            : n == 12780 ? QStringLiteral("T12780 %1 in %2, %3 free")
                                         : QStringLiteral("T%1").arg(n)});
+        // The slots' names as the program ships them, so that a printed slot reads as the sheet names it.
+        dao::Database shipped = dao::Database::Open(QStringLiteral(ORVIK_BUILD_DB100 "/LangTable.mdb"));
+        dao::Recordset names =
+            shipped.OpenRecordset(QStringLiteral("SELECT * FROM lang_table WHERE lang_id >= 2700 and lang_id <= 2714"));
+        for (; !names.EOF(); names.MoveNext())
+            Add(texts, {names.Value(0), names.Value(1)});
+        names.Close();
+        shipped.Close();
         texts.Close();
         LangTableDb.CommitTrans();
         LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"), dao::Dynaset);
