@@ -7,7 +7,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (2314, 'The reply for MMC %1 is
 INSERT INTO lang_table (lang_id, english) VALUES (2315, 'The reply for MMC %1 holds %2 records, more than the system has places for (%3).');
 INSERT INTO lang_table (lang_id, english) VALUES (2540, 'The reply for MMC %1 holds the record of %2 more than once: a record came again on the way, or the reply was sent twice.');
 INSERT INTO lang_table (lang_id, english) VALUES (2541, 'The reply for MMC %1 holds a record whose %2 is %3, which this system cannot have (it holds %4).');
-INSERT INTO lang_table (lang_id, english) VALUES (2542, 'the ports %1 to %2');
+INSERT INTO lang_table (lang_id, english) VALUES (2542, 'the ports %1');
 INSERT INTO lang_table (lang_id, english) VALUES (2543, '%1 to %2');
 INSERT INTO lang_table (lang_id, english) VALUES (2544, 'no value');
 INSERT INTO lang_table (lang_id, english) VALUES (2317, 'Block %2 of the reply for MMC %1 gives %3 data bytes and ends inside a record of %4 bytes, so the records after it would be read from the wrong bytes.');

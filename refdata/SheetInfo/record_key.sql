@@ -4,8 +4,9 @@
 -- records than the table has places; the file keeps what it held.
 --
 -- holds: terms joined by commas, each one of
---   port      a port of the model: 0 to its last port (the end of its port_info ranges and of its
---             numbering's feature ports, whichever is higher);
+--   port      one of the model's ports: the port_info ranges of its system kind, the ports of the card
+--             configuration every system of the model has, and its numbering's group and feature ports
+--             (linkcodec::PortsOfModel);
 --   N         the number N (a row that stands for the system, such as 606's 999, or "none", 32767);
 --   N..M      the numbers N to M (a tenant 0..1, an entry 0..49, a key 0..254);
 --   *         any value (a text key).

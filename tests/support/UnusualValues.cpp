@@ -93,10 +93,10 @@ void FillEveryTable(const QString &path, const UnusualFill &fill)
     const QStringList tables = TableNames(db);
     sqlite3_stmt *st = nullptr;
     dao::Database keySource;
-    int lastPort = -1;
+    linkcodec::PortSet ports;
     if (!fill.keysOf.isEmpty()) {
         keySource = dao::Database::Open(fill.keysOf, dao::ReadOnly);
-        lastPort = linkcodec::LastPortOfModel(keySource, fill.keysModel);
+        ports = linkcodec::PortsOfModel(keySource, fill.keysModel);
     }
     RunSql(db, QStringLiteral("BEGIN"));
     for (const QString &table : tables) {
@@ -147,7 +147,7 @@ void FillEveryTable(const QString &path, const UnusualFill &fill)
         const auto keptToKey = [&](QStringList &values) {
             if (!recordKey)
                 return true;
-            const qint64 places = recordKey->Places(lastPort);
+            const qint64 places = recordKey->Places(ports);
             if (places >= 0 && held >= places)
                 return false;
             QStringList tuple;
@@ -158,7 +158,7 @@ void FillEveryTable(const QString &path, const UnusualFill &fill)
                     return false;
                 bool number = false;
                 const int n = values[at].toInt(&number);
-                if (!holds.any && (!number || !holds.Holds(n, lastPort))) {
+                if (!holds.any && (!number || !holds.Holds(n, ports))) {
                     const std::optional<int> first = holds.ports             ? std::optional<int>(0)
                                                      : holds.spans.isEmpty() ? std::nullopt
                                                                              : std::optional<int>(holds.spans.first().first);

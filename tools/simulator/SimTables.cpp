@@ -792,7 +792,7 @@ QByteArray SimTables::WithForeignKey(const TransferLayout &layout, const QByteAr
         linkcodec::FindRecordKey(sheetInfo, layout.mmcNo, identity_.country, identity_.model, identity_.version);
     if (!key)
         return data;
-    const int lastPort = linkcodec::LastPortOfModel(sheetInfo, identity_.model);
+    const linkcodec::PortSet ports = linkcodec::PortsOfModel(sheetInfo, identity_.model);
     const QList<dao::FieldDef> fields = systemDb_.TableFields(TableName(layout.mmcNo));
     QByteArray record = data.size() >= layout.recordSize ? data.left(layout.recordSize) : QByteArray(layout.recordSize, '\0');
     for (int k = 0; k < key->fields.size(); ++k) {
@@ -805,7 +805,7 @@ QByteArray SimTables::WithForeignKey(const TransferLayout &layout, const QByteAr
         const std::optional<QPair<int, int>> place = field < 0 ? std::nullopt : NumberPlace(layout, field);
         if (!place || place->first + place->second > record.size())
             continue;
-        const std::optional<int> foreign = key->fields.at(k).holds.FirstNotHeld(lastPort, 0, place->second == 1 ? 256 : 32768);
+        const std::optional<int> foreign = key->fields.at(k).holds.FirstNotHeld(ports, 0, place->second == 1 ? 256 : 32768);
         if (!foreign)
             continue;
         if (place->second == 1) {

@@ -1,5 +1,6 @@
 #include "link/codec/RecordKeys.h"
 
+#include "mmc/900/ModelCardRows.h"
 #include "platform/runtime/Convert.h"
 #include "shell/common/ModelKeys.h"
 #include "shell/file/NewFilePlan.h"
@@ -36,47 +37,65 @@ QString TextOf(const dao::Recordset &rs, const QString &name)
 
 } // namespace
 
-bool KeyHolds::Holds(const QVariant &value, int lastPort) const
+bool PortSet::Contains(qint64 port) const
+{
+    return std::any_of(spans.begin(), spans.end(),
+                       [port](const QPair<int, int> &s) { return port >= s.first && port <= s.second; });
+}
+
+void PortSet::Add(int first, int last)
+{
+    if (last < first)
+        return;
+    spans.append({first, last});
+    std::sort(spans.begin(), spans.end());
+    QList<QPair<int, int>> joined;
+    for (const auto &s : spans) {
+        if (!joined.isEmpty() && qint64(s.first) <= qint64(joined.last().second) + 1)
+            joined.last().second = std::max(joined.last().second, s.second);
+        else
+            joined.append(s);
+    }
+    spans = joined;
+}
+
+bool KeyHolds::Holds(const QVariant &value, const PortSet &ports) const
 {
     if (any)
         return true;
     const std::optional<qint64> n = WholeNumber(value);
-    if (!n)
-        return false;
-    if (ports && *n >= 0 && *n <= lastPort)
-        return true;
-    return std::any_of(spans.begin(), spans.end(), [&](const QPair<int, int> &s) { return *n >= s.first && *n <= s.second; });
+    return n && Values(ports).Contains(*n);
 }
 
-qint64 KeyHolds::Count(int lastPort) const
+PortSet KeyHolds::Values(const PortSet &ports) const
+{
+    PortSet values;
+    if (any)
+        return values;
+    if (this->ports)
+        values = ports;
+    for (const auto &s : spans)
+        values.Add(s.first, s.second);
+    return values;
+}
+
+qint64 KeyHolds::Count(const PortSet &ports) const
 {
     if (any)
         return -1;
-    // The values of the terms, overlaps counted once.
-    QList<QPair<qint64, qint64>> all;
-    if (ports && lastPort >= 0)
-        all.append({0, lastPort});
-    for (const auto &s : spans)
-        all.append({s.first, s.second});
-    std::sort(all.begin(), all.end());
-    qint64 count = 0, end = -1;
-    bool started = false;
-    for (const auto &s : all) {
-        const qint64 from = started ? std::max(s.first, end + 1) : s.first;
-        if (s.second >= from)
-            count += s.second - from + 1;
-        end = started ? std::max(end, s.second) : s.second;
-        started = true;
-    }
+    qint64 count = 0;
+    for (const auto &s : Values(ports).spans)
+        count += qint64(s.second) - s.first + 1;
     return count;
 }
 
-std::optional<int> KeyHolds::FirstNotHeld(int lastPort, int from, int limit) const
+std::optional<int> KeyHolds::FirstNotHeld(const PortSet &ports, int from, int limit) const
 {
     if (any)
         return std::nullopt;
+    const PortSet values = Values(ports);
     for (int n = from; n < limit; ++n)
-        if (!Holds(n, lastPort))
+        if (!values.Contains(n))
             return n;
     return std::nullopt;
 }
@@ -108,13 +127,13 @@ std::optional<KeyHolds> ParseKeyHolds(const QString &text)
     return holds;
 }
 
-qint64 RecordKey::Places(int lastPort) const
+qint64 RecordKey::Places(const PortSet &ports) const
 {
     if (places)
         return *places;
     qint64 product = 1;
     for (const KeyField &f : fields) {
-        const qint64 n = f.holds.Count(lastPort);
+        const qint64 n = f.holds.Count(ports);
         if (n < 0)
             return -1;
         product = std::min<qint64>(product * n, qint64(1) << 40);
@@ -176,19 +195,29 @@ QList<int> RecordKeyTables(dao::Database &sheetInfo)
     return tables;
 }
 
-int LastPortOfModel(dao::Database &sheetInfo, int model)
+PortSet PortsOfModel(dao::Database &sheetInfo, int model)
 {
-    int last = model > 0 && model < 256 ? LastItemPort(quint8(model)) : -1;
-    const quint8 kind = model > 0 && model < 256 ? SystemKindOf(quint8(model)) : 0;
+    PortSet ports;
+    if (model <= 0 || model >= 256)
+        return ports;
+    // The numbering's own ports: its station and trunk groups, block B and the features.
+    if (const std::optional<NumberingPorts> numbering = NumberingPortsOf(quint8(model)))
+        ports.Add(numbering->groupBase, LastItemPort(quint8(model)));
+    for (const cards::PortDefault &port : cards::ModelPorts(model))
+        ports.Add(port.port, port.port);
+    const quint8 kind = SystemKindOf(quint8(model));
     if (kind == 0 || !sheetInfo.TableExists(QStringLiteral("port_info")))
-        return last;
+        return ports;
     dao::Recordset rs = sheetInfo.OpenRecordset(
         QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(kind), dao::Snapshot);
-    for (; !rs.EOF(); rs.MoveNext())
-        if (const std::optional<qint64> end = WholeNumber(rs.Value(QStringLiteral("end"))))
-            last = std::max(last, int(*end));
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const std::optional<qint64> start = WholeNumber(rs.Value(QStringLiteral("start")));
+        const std::optional<qint64> end = WholeNumber(rs.Value(QStringLiteral("end")));
+        if (start && end && *start >= 0 && *end <= 65535)
+            ports.Add(int(*start), int(*end));
+    }
     rs.Close();
-    return last;
+    return ports;
 }
 
 } // namespace linkcodec

@@ -14,20 +14,32 @@
 
 namespace linkcodec {
 
+// The ports a system of a model has, as spans of port numbers (both ends included), in order and
+// apart: what a key field of ports may hold.
+struct PortSet {
+    QList<QPair<int, int>> spans;
+
+    bool Contains(qint64 port) const;
+    // Adds the ports first to last and keeps the spans in order and apart.
+    void Add(int first, int last);
+};
+
 // What a key field may hold: the terms of a record_key `holds` text (record_key.sql).
 struct KeyHolds {
     bool any = false;             // "*": any value, a text too
-    bool ports = false;           // "port": 0 to the model's last port
+    bool ports = false;           // "port": one of the model's ports (PortsOfModel)
     QList<QPair<int, int>> spans; // "N" and "N..M", both ends included
 
-    // Whether a stored value is one the field may hold on a model whose last port is lastPort. A
-    // value that is no whole number (Null, a text) is held only by "*".
-    bool Holds(const QVariant &value, int lastPort) const;
+    // Whether a stored value is one the field may hold on a model of these ports. A value that is no
+    // whole number (Null, a text) is held only by "*".
+    bool Holds(const QVariant &value, const PortSet &ports) const;
+    // The values the field may hold, as spans in order and apart; empty for "*".
+    PortSet Values(const PortSet &ports) const;
     // How many values the field may hold; -1 for "*".
-    qint64 Count(int lastPort) const;
+    qint64 Count(const PortSet &ports) const;
     // The lowest whole number from `from` up that the field cannot hold, below `limit`; nothing
     // when it holds every such number (or any value).
-    std::optional<int> FirstNotHeld(int lastPort, int from, int limit) const;
+    std::optional<int> FirstNotHeld(const PortSet &ports, int from, int limit) const;
 };
 
 // Reads a holds text; nothing when it is not one.
@@ -48,7 +60,7 @@ struct RecordKey {
 
     // The most records the table holds: `places`, else one for each key the fields may hold (1
     // without a key); -1 when there is no such bound (a "*" field).
-    qint64 Places(int lastPort) const;
+    qint64 Places(const PortSet &ports) const;
     bool Unique() const { return repeats.isEmpty(); }
 };
 
@@ -60,9 +72,11 @@ std::optional<RecordKey> FindRecordKey(dao::Database &sheetInfo, int table, int 
 // Every table that record_key names, in the order of its rows (each once).
 QList<int> RecordKeyTables(dao::Database &sheetInfo);
 
-// The last port of a model: the highest end of the port_info ranges of its system kind and the port
-// of the last feature its numbering can carry (NewFilePlan.h), whichever is higher; -1 for a model
-// that has neither.
-int LastPortOfModel(dao::Database &sheetInfo, int model);
+// The ports of a model: every port of the port_info ranges of its system kind (its cabinets' slots and
+// its numbering's ranges), of the card configuration every system of the model has
+// (cards::ModelPorts: the ports of its cards, such as the base card's 118 to 133 on models 9 to 16) and
+// of the features its numbering can carry (up to LastItemPort, NewFilePlan.h). None for a model that
+// has none of them.
+PortSet PortsOfModel(dao::Database &sheetInfo, int model);
 
 } // namespace linkcodec

@@ -26,7 +26,7 @@ constexpr qint16 TextNotWholeRecords = 2314; // %2 bytes, %3 a record, %4 left o
 constexpr qint16 TextMorePlaces = 2315;      // %2 records, %3 places
 constexpr qint16 TextKeyTwice = 2540;        // %2 the key, in words
 constexpr qint16 TextKeyNotHeld = 2541;      // %2 the key field, %3 its value, %4 what it may hold
-constexpr qint16 TextThePorts = 2542;        // %1 to %2: the model's ports
+constexpr qint16 TextThePorts = 2542;        // %1: the model's ports, as spans
 constexpr qint16 TextSpan = 2543;            // %1 to %2
 constexpr qint16 TextNoValue = 2544;         // a key field without a value
 constexpr int DbInfoFirstWidth = 4;
@@ -163,15 +163,24 @@ QString ValueWords(const QVariant &value)
     return runtime::Trim(runtime::CStr(value));
 }
 
-// What a key field may hold, in words: "the ports 0 to 371, 999", "0 to 49".
-QString HoldsWords(const KeyHolds &holds, int lastPort)
+// Spans of numbers in words: "0 to 133, 182 to 371", "999".
+QString SpanWords(const QList<QPair<int, int>> &spans)
+{
+    QStringList parts;
+    for (const auto &span : spans)
+        parts.append(span.first == span.second ? QString::number(span.first)
+                                               : GetLangTextOrEmpty(TextSpan).arg(span.first).arg(span.second));
+    return parts.join(QStringLiteral(", "));
+}
+
+// What a key field may hold, in words: "the ports 0 to 133, 182 to 371, 999", "0 to 49".
+QString HoldsWords(const KeyHolds &holds, const PortSet &ports)
 {
     QStringList parts;
     if (holds.ports)
-        parts.append(GetLangTextOrEmpty(TextThePorts).arg(0).arg(lastPort));
-    for (const auto &span : holds.spans)
-        parts.append(span.first == span.second ? QString::number(span.first)
-                                               : GetLangTextOrEmpty(TextSpan).arg(span.first).arg(span.second));
+        parts.append(GetLangTextOrEmpty(TextThePorts).arg(SpanWords(ports.spans)));
+    if (!holds.spans.isEmpty())
+        parts.append(SpanWords(holds.spans));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -200,17 +209,17 @@ QList<int> KeyFieldIndexes(const RecordKey &key, dao::Recordset &rs)
 
 // Why the record being added cannot be stored by the table's key (a key the system cannot have, or
 // one that came before, remembered in `seen`); empty when it can.
-QString KeyRefusal(int table, const RecordKey &key, const QList<int> &indexes, const dao::Recordset &rs, int lastPort,
+QString KeyRefusal(int table, const RecordKey &key, const QList<int> &indexes, const dao::Recordset &rs, const PortSet &ports,
                    QSet<QString> &seen)
 {
     QStringList values, words;
     for (int k = 0; k < key.fields.size(); ++k) {
         const QVariant value = rs.Value(indexes[k]);
         const QString field = KeyFieldWords(key.fields[k].name);
-        if (!key.fields[k].holds.Holds(value, lastPort))
+        if (!key.fields[k].holds.Holds(value, ports))
             return GetLangTextOrEmpty(TextKeyNotHeld)
                 .arg(table)
-                .arg(field, ValueWords(value), HoldsWords(key.fields[k].holds, lastPort));
+                .arg(field, ValueWords(value), HoldsWords(key.fields[k].holds, ports));
         values.append(runtime::IsNull(value) ? QString() : runtime::Trim(runtime::CStr(value)));
         words.append(field + QLatin1Char(' ') + ValueWords(value));
     }
@@ -543,17 +552,17 @@ StoreResult DecodeTable(const DbInfoRow &row, const QByteArray &data, qint32 byt
     // The table's record key: the records it takes, and the most. The connect reply is one record
     // whatever its length; its records here are counted in the layout's record size.
     std::optional<RecordKey> key;
-    int lastPort = -1;
+    PortSet ports;
     try {
         key = FindRecordKey(sheetInfo, table, CountryCode, systemModel, activeVersion);
         if (key)
-            lastPort = LastPortOfModel(sheetInfo, systemModel);
+            ports = PortsOfModel(sheetInfo, systemModel);
     } catch (const runtime::RuntimeError &error) {
         return Failed(QStringLiteral("MMC %1 could not be stored: %2").arg(table).arg(DescribeFailure(error, false)));
     }
     const qint64 replyRecords =
         table == 20000 && row.record_size > 0 ? (length + row.record_size - 1) / row.record_size : records;
-    const qint64 places = key ? key->Places(lastPort) : -1;
+    const qint64 places = key ? key->Places(ports) : -1;
     db.BeginTrans();
     try {
         SqlText = QStringLiteral("SELECT * FROM ") + tableName;
@@ -579,7 +588,7 @@ StoreResult DecodeTable(const DbInfoRow &row, const QByteArray &data, qint32 byt
             else
                 position = DecodeGeneric(row, table, fieldCount, data, rs, position);
             if (keyed)
-                refusal = KeyRefusal(table, *key, keyIndexes, rs, lastPort, seen);
+                refusal = KeyRefusal(table, *key, keyIndexes, rs, ports, seen);
             if (refusal.isEmpty())
                 rs.Update();
             else

@@ -28,16 +28,11 @@ constexpr int Country = 1;
 constexpr int Version = 303;
 
 // The n-th value (from 0) a key field holds, as the record's field takes it; nothing past the last.
-std::optional<QVariant> NthHeld(const linkcodec::KeyHolds &holds, int n, int lastPort)
+std::optional<QVariant> NthHeld(const linkcodec::KeyHolds &holds, int n, const linkcodec::PortSet &ports)
 {
     if (holds.any)
         return QVariant(QString::number(100 + n));
-    if (holds.ports) {
-        if (n <= lastPort)
-            return QVariant(n);
-        n -= lastPort + 1;
-    }
-    for (const auto &span : holds.spans) {
+    for (const auto &span : holds.Values(ports).spans) {
         if (n <= span.second - span.first)
             return QVariant(span.first + n);
         n -= span.second - span.first + 1;
@@ -173,11 +168,11 @@ TEST_F(RecordKeysTest, AReplyThatBreaksItsTablesKeyIsRefusedAndTheFileKeepsTheTa
         ASSERT_TRUE(simLayout.has_value());
         const auto key = linkcodec::FindRecordKey(SheetInfoDb, table, Country, model, Version);
         ASSERT_TRUE(key.has_value());
-        const int lastPort = linkcodec::LastPortOfModel(SheetInfoDb, model);
+        const linkcodec::PortSet ports = linkcodec::PortsOfModel(SheetInfoDb, model);
 
         // The records the system holds: two of different keys, one for a table of one record, and as
         // many as the table has places when its records rightly repeat a key.
-        const qint64 places = key->Places(lastPort);
+        const qint64 places = key->Places(ports);
         const int count = !key->Unique() ? int(places) : key->fields.isEmpty() ? 1 : 2;
         ASSERT_GT(count, 0);
         dao::Database &system = pbx.SystemDb();
@@ -187,9 +182,9 @@ TEST_F(RecordKeysTest, AReplyThatBreaksItsTablesKeyIsRefusedAndTheFileKeepsTheTa
             rs.AddNew();
             bool varied = false;
             for (const linkcodec::KeyField &f : key->fields) {
-                const int n = !varied && r > 0 && key->Unique() && NthHeld(f.holds, 1, lastPort) ? 1 : 0;
+                const int n = !varied && r > 0 && key->Unique() && NthHeld(f.holds, 1, ports) ? 1 : 0;
                 varied = varied || n == 1;
-                rs.SetValue(f.name, *NthHeld(f.holds, n, lastPort));
+                rs.SetValue(f.name, *NthHeld(f.holds, n, ports));
             }
             rs.Update();
         }

@@ -62,7 +62,8 @@ protected:
                                                             {"type", dao::Byte},
                                                             {"start", dao::Integer},
                                                             {"end", dao::Integer}});
-        // Model 12 (system kind 3): its slots end at port 29; its last feature port is 371.
+        // Model 12 (system kind 3): its slots end at port 29; its cards' ports at 133; its numbering's
+        // group ports start at 182 and its last feature port is 371.
         AddRow(sheetInfo, QStringLiteral("port_info"), {3, 0, 0, 255, 0, 19});
         AddRow(sheetInfo, QStringLiteral("port_info"), {3, 200, 0, 10, 18, 29});
         AddRow(sheetInfo, QStringLiteral("port_info"), {4, 0, 0, 255, 0, 999}); // another kind
@@ -112,13 +113,16 @@ TEST_F(ReplyFitTest, AReplyThatDoesNotFitItsLayoutOrKeyIsRefused)
         const char *why; // empty: stored
     } cases[] = {
         {5, "24 ports", honest, ""},
-        {5, "every port of the model", Names(0, 372), ""},
+        {5, "every port of the model", Names(0, 134) + Names(182, 190), ""},
         {5, "five bytes after the last record", honest + QByteArray(5, char(0xFF)), "5 are left over"},
         {5, "32 bytes of a block lost", honest.left(112) + honest.mid(144), "are left over"},
         {5, "a port twice", Names(0, 10) + Names(0, 10), "0 more than once"},
         {5, "the data three times over", honest + honest + honest, "0 more than once"},
-        {5, "a port beyond the model's last", Names(360, 13), "372, which this system cannot have (it holds the ports 0 to 371)"},
-        {5, "more records than places", Names(0, 372) + Names(0, 1), "more than the system has places for (372)"},
+        {5, "a port beyond the model's last", Names(360, 13),
+         "372, which this system cannot have (it holds the ports 0 to 133, 182 to 371)"},
+        {5, "a port between the cards' ports and the numbering's", Names(130, 5), "134, which this system cannot have"},
+        {5, "more records than places", Names(0, 134) + Names(182, 190) + Names(0, 1),
+         "more than the system has places for (324)"},
         {60, "a port's keys", Bytes({0, 1, 0, 0, 1, 1, 0, 1, 2}), ""},
         {60, "a key twice", Bytes({0, 1, 0, 0, 1, 1, 0, 1, 0}), "more than once"},
         {60, "a key the telephone cannot have", Bytes({0, 1, 0, 0, 1, 48}),
