@@ -202,8 +202,9 @@ TEST_F(PasscodeTest, OnLineAFailedLogInRequestEndsTheLinkWithoutLoggingIn)
         EXPECT_EQ(scripted().MsgBoxTexts(), c.told);
         EXPECT_TRUE(dialog->IsUnloaded());
         EXPECT_EQ(disconnects, c.disconnects);
-        if (disconnects > 0)
+        if (disconnects > 0) {
             EXPECT_EQ(online, c.onlineAtTheEnd);
+        }
         EXPECT_FALSE(main->picForm->isEnabled()); // not mode 4
     }
 }
