@@ -216,6 +216,9 @@ void frmLoad::UploadAndVerify()
             LinkState = 1;
             linkcodec::UploadTable(items[k].code, markers[k]);
             end = AfterMessage(this);
+            // The system refused the table (or a value of it could not be sent): the link is still up.
+            if (end == StepEnd::LinkFailed && olink::LinkUpAfter(hold->Failure()))
+                end = StepEnd::Refused;
         }
         if (end == StepEnd::Done) {
             grdStatus->SetTextMatrix(1, 2, ElapsedText(osclock::TickCount() - start));

@@ -251,7 +251,7 @@ void OpenMmcSheetWindow()
                 // window with what the file held before would pass for the system's data.
                 if (LinkState == 2 || LinkState == 6) {
                     HideWaitMessage();
-                    ui::MsgBox(GetLangText(olink::TextNoDataGiven), ui::vbExclamation, GetLangText(2308));
+                    olink::TellNoDataGiven();
                 }
                 fetchFailed = true;
                 break;
@@ -286,4 +286,5 @@ void OpenMmcSheetWindow()
 void RegisterSheetServices()
 {
     Services().OpenMmcSheet = OpenMmcSheetWindow;
+    Services().KeepEditedSheets = KeepEditedSheets;
 }

@@ -11,7 +11,8 @@
 // window and counts it in OpenSheetCount. SelectedMmc is empty afterwards on every way out.
 void OpenMmcSheetWindow();
 
-// Registers OpenMmcSheetWindow as Services().OpenMmcSheet.
+// Registers OpenMmcSheetWindow as Services().OpenMmcSheet and KeepEditedSheets as
+// Services().KeepEditedSheets.
 void RegisterSheetServices();
 
 // The message codes requested on line for an MMC of message code msgId, in order.

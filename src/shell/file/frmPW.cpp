@@ -412,7 +412,6 @@ void frmPW::EndLink()
 bool frmPW::OnlineLogIn()
 {
     const MainServices &services = Services();
-    const std::function<void(quint8, quint8, const QString &)> request = services.RequestFromSystem;
     ActiveVersion = services.MapSystemVersion();
     if (ActiveVersion > CurrentDbVersion) {
         const int answer =
@@ -428,23 +427,24 @@ bool frmPW::OnlineLogIn()
     ShowWaitMessage(GetLangText(6029), GetLangText(6020));
     if (IsDispMsgLoaded())
         DispMsgForm()->cmdCancel->setVisible(true);
-    bool loggedIn = true;
-    for (quint8 command : {quint8(144), quint8(145), quint8(118), quint8(163), quint8(18), quint8(130)}) {
-        request(command, 255, QString());
-        if (CancelRequested == vbTrue) {
-            loggedIn = false;
-            break;
-        }
-        if (LinkState == 0) {
-            OnlineFlag = vbFalse;
-            loggedIn = false;
-            break;
-        }
-    }
+    const LogInEnd end = FileHooks().RequestLogInTables();
     if (IsDispMsgLoaded())
         DispMsgForm()->cmdCancel->setVisible(false);
     HideWaitMessage();
-    if (!loggedIn) {
+    switch (end) {
+    case LogInEnd::Done: break;
+    case LogInEnd::Refused:
+        // The link has logged off in order and said why.
+        Form_Unload();
+        return false;
+    case LogInEnd::Cancelled:
+        // Still on line: the link ends with the log-off message, and the box says so.
+        Form_Unload();
+        EndLink();
+        ui::MsgBox(GetLangText(TextLoggedOff), ui::vbInformation, GetLangText(2280));
+        return false;
+    case LogInEnd::Failed:
+        OnlineFlag = vbFalse;
         Form_Unload();
         ui::MsgBox(GetLangText(2227), ui::vbCritical, GetLangText(2228));
         EndLink();

@@ -531,7 +531,7 @@ TEST_F(SheetWindowTest, AFetchWithoutTheDataOpensNoWindow)
         scripted().Clear();
         Open(mmc);
         EXPECT_EQ(OpenSheetCount, 0);
-        EXPECT_EQ(scripted().MsgBoxTexts().contains(GetLangText(2371)), c.told);
+        EXPECT_EQ(scripted().MsgBoxTexts().contains(GetLangText(2371) + QStringLiteral("\r\n") + GetLangText(2550)), c.told);
     }
 }
 
