@@ -8,6 +8,7 @@
 #include "dbtools/versionup/VersionUp.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/UserPath.h"
+#include "platform/runtime/WorkingCopies.h"
 #include "shell/common/LangText.h"
 #include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
@@ -110,16 +111,21 @@ TEST_F(ConvWindowTest, CaptionsComeFromTheLanguageTexts)
 
 TEST_F(ConvWindowTest, ChoosingAFile)
 {
-    // An upgrade killed midway left its working copy beside the file: the dialog tidies its folder
-    // and lists no such copy.
+    // An upgrade killed midway left its working copy beside the file, on the record of working copies:
+    // the dialog tidies its folder and lists no such copy. The user's copy of a file under a working
+    // copy's name, not on the record, stays and is listed.
     ASSERT_TRUE(QFile::copy(templatePath, UserFile(QStringLiteral("old.zvk"))));
     ASSERT_TRUE(QFile::copy(templatePath, UserFile(QStringLiteral("old.zvk.upgrade"))));
+    runtime::NoteWorkingCopy(UserFile(QStringLiteral("old.zvk.upgrade")));
+    ASSERT_TRUE(QFile::copy(templatePath, UserFile(QStringLiteral("old.zvk.part"))));
     // A name without a point gets ".zvk"; a missing file says so and asks no passcode.
     Choose(UserFile(QStringLiteral("missing")));
     const auto &hides = scripted().Questions().first().file.hides;
     ASSERT_TRUE(hides);
     EXPECT_FALSE(hides(UserFile(QStringLiteral("old.zvk"))));
     EXPECT_FALSE(QFileInfo::exists(UserFile(QStringLiteral("old.zvk.upgrade"))));
+    EXPECT_TRUE(QFileInfo::exists(UserFile(QStringLiteral("old.zvk.part"))));
+    EXPECT_FALSE(hides(UserFile(QStringLiteral("old.zvk.part"))));
     EXPECT_TRUE(QFileInfo::exists(UserFile(QStringLiteral("old.zvk"))));
     EXPECT_EQ(window->SourcePath, UserFile(QStringLiteral("missing.zvk")));
     EXPECT_EQ(DbPath, window->SourcePath);
