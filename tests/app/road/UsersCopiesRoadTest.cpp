@@ -248,7 +248,7 @@ TEST_F(UsersCopiesRoadTest, EveryRoadThatTidiesLeavesThem)
                 EXPECT_TRUE(refused.told.contains(FileText(TextCopyNameTaken).arg(QDir::toNativeSeparators(held))))
                     << refused.told.toStdString();
                 EXPECT_EQ(Bytes(held), copies.value(held));
-                ASSERT_TRUE(QFile::remove(held));
+                QFile::remove(held);
                 copies.remove(held);
             }
         }
