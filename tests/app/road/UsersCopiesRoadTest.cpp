@@ -85,24 +85,14 @@ protected:
         return placed;
     }
 
-    // A download into the file of table 100 from a simulated system.
+    // A download into the file of table 100 from a simulated system, on line over loopback TCP.
     Outcome Download(const QString &file)
     {
-        if (!pbx) {
-            StartLoopback(folder.Db100(), false, 100);
-            linkcodec::RegisterTransferServices();
-        }
-        const QString work = folder.Db100() + QStringLiteral("/workdb.mdb");
-        QFile::remove(work);
-        EXPECT_TRUE(QFile::copy(folder.Db100() + QStringLiteral("/daruzez.mdb"), work));
+        OpenOnlineSide(folder.Db100());
+        StartLoopback(folder.Db100(), false, 100);
+        linkcodec::RegisterTransferServices();
         SystemDb.Close();
         SystemDb = dao::Database::Open(file);
-        CountryCode = 1;
-        SystemModel = 12;
-        ActiveVersion = 303;
-        OldProtocol = vbFalse;
-        ProtocolUndecided = vbFalse;
-        OnlineFlag = vbTrue;
         MmcEntry entry;
         entry.msg_id = 1;
         entry.mmc_no = 100;
@@ -113,6 +103,7 @@ protected:
         scripted().Clear();
         RunTransfer();
         UnloadLoadForm();
+        StopLoopback();
         SystemDb.Close();
         OnlineFlag = vbFalse;
         const QStringList told = scripted().MsgBoxTexts();
@@ -260,7 +251,6 @@ TEST_F(UsersCopiesRoadTest, EveryRoadThatTidiesLeavesThem)
         }
         for (auto it = copies.cbegin(); it != copies.cend(); ++it)
             QFile::remove(it.key());
-        StopLoopback();
     }
 }
 
