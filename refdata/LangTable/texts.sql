@@ -491,6 +491,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (12451, 'Type the name of the n
 INSERT INTO lang_table (lang_id, english) VALUES (12452, 'The new file cannot replace the source file. Type another name.');
 INSERT INTO lang_table (lang_id, english) VALUES (12453, 'The conversion failed. No file was made or changed.');
 INSERT INTO lang_table (lang_id, english) VALUES (12454, 'This file cannot be converted: its table %1 is missing or not as the program expects, and the new file would lack what that table holds. Nothing was made.');
+INSERT INTO lang_table (lang_id, english) VALUES (2571, 'This file cannot be converted: its table %1 has no field %2 of the kind the program reads there, and the new file would lack what that field holds. Nothing was made.');
 INSERT INTO lang_table (lang_id, english) VALUES (9168, '[ New Functions ]');
 INSERT INTO lang_table (lang_id, english) VALUES (9169, '[ Changed Functions ]');
 INSERT INTO lang_table (lang_id, english) VALUES (9170, '[ Corrected Problems ]');

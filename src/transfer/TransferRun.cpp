@@ -414,8 +414,9 @@ void RunTransfer()
             QString error;
             if (!newFile) {
                 TidyLeftoversOf(target);
-                if (!FreeWorkingCopyName(partial))
-                    throw runtime::RuntimeError(runtime::ErrCannotOpenFile, QDir::toNativeSeparators(partial));
+                if (QString heldBy; !FreeWorkingCopyName(partial, &heldBy))
+                    throw runtime::RuntimeError(runtime::ErrCannotOpenFile,
+                                                FileText(TextCopyNameTaken).arg(QDir::toNativeSeparators(heldBy)));
                 made = runtime::FileReplacement::CopyToWork(replacing->Target(), partial, &error, &noRoom);
                 if (!made)
                     throw runtime::RuntimeError(runtime::ErrCannotOpenFile, error);

@@ -48,6 +48,7 @@ constexpr qint16 TextNotAFileName = 12451;
 constexpr qint16 TextTargetIsSource = 12452;
 constexpr qint16 TextConversionFailed = 12453;
 constexpr qint16 TextSourceTableUnreadable = 12454; // names the table (%1)
+constexpr qint16 TextSourceFieldUnreadable = 2571;  // names the table (%1) and the field (%2)
 constexpr qint16 TextTemplateMissing = 9340;
 // The closing message of a conversion that leaves nothing on the check list (within one family).
 constexpr qint16 TextNothingToCheck = 12761;
@@ -524,8 +525,10 @@ bool frmConvDb::ShowConversionTargets()
     if (refusal.isEmpty()) {
         try {
             if (const auto unreadable = conversion::UnreadableSourceTable(source, templ, SheetInfoDb, SourceModel, SourceCountry))
-                refusal = GetLangText(TextSourceTableUnreadable).arg(unreadable->name) + QStringLiteral("\r\n") +
-                          QDir::toNativeSeparators(SourcePath);
+                refusal = (unreadable->field.isEmpty()
+                               ? GetLangText(TextSourceTableUnreadable).arg(unreadable->name)
+                               : GetLangText(TextSourceFieldUnreadable).arg(unreadable->name, unreadable->field)) +
+                          QStringLiteral("\r\n") + QDir::toNativeSeparators(SourcePath);
         } catch (const runtime::RuntimeError &error) {
             refusal = error.Description();
         }

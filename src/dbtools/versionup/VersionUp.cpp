@@ -12,6 +12,7 @@
 #include "shell/common/NotSet.h"
 #include "shell/common/TemplateDatabase.h"
 #include "shell/common/WaitWindow.h"
+#include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
 #include "shell/file/ReplaceCheck.h"
 #include "shell/main/MainHooks.h"
@@ -196,7 +197,11 @@ RunResult UpgradeFile(const QString &path, const QString &templatePath, dao::Dat
     TidyLeftoversOf(replacing.Target());
     QString copyError;
     runtime::NoRoom noRoom;
-    if (!FreeWorkingCopyName(work) || !runtime::FileReplacement::CopyToWork(replacing.Target(), work, &copyError, &noRoom)) {
+    if (QString heldBy; !FreeWorkingCopyName(work, &heldBy)) {
+        result.error = FileText(TextCopyNameTaken).arg(QDir::toNativeSeparators(heldBy));
+        return result;
+    }
+    if (!runtime::FileReplacement::CopyToWork(replacing.Target(), work, &copyError, &noRoom)) {
         result.error = noRoom.needed > 0 ? NoRoomMessage(noRoom)
                                          : QStringLiteral("A working copy of the file could not be made beside it (%1). %2")
                                                .arg(QDir::toNativeSeparators(work), copyError)

@@ -1,5 +1,6 @@
 #include "platform/runtime/FileReplacement.h"
 
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/WorkingCopies.h"
 
 #include <QDir>
@@ -269,10 +270,9 @@ bool WriteWhole(const QString &work, qint64 size, const std::function<QString(QS
     const auto full = [&](qint64 free) {
         if (noRoom)
             *noRoom = NoRoom{size, free, Native(folder)};
-        return Failed(error, QStringLiteral("The disk has no room for the working copy %1: it needs %2 bytes, %3 are free.")
-                                 .arg(Native(work))
-                                 .arg(size)
-                                 .arg(free));
+        const auto [needed, freeText] = SizeTexts(size, free);
+        return Failed(error, QStringLiteral("The disk has no room for the working copy %1: it needs %2, and only %3 is free.")
+                                 .arg(Native(work), needed, freeText));
     };
     const qint64 free = FreeDiskSpace(folder);
     if (free >= 0 && free < size)

@@ -11,6 +11,7 @@ inline constexpr qint16 TextNoFileInfoRow = 2136;   // the template has no file_
 inline constexpr qint16 TextUnreadableFile = 2138;  // the file cannot be read (missing, locked, no access)
 inline constexpr qint16 TextReadOnlyFile = 2489;    // the file opens, but may not be written: nothing can be saved
 inline constexpr qint16 TextReadOnlyKept = 2145;    // the file is read-only: it is not replaced or written into
+inline constexpr qint16 TextCopyNameTaken = 2570;   // a file not the program's holds its working copy's name (%1)
 
 // GetLangText of the number; for the numbers above, their English wording when the language table
 // has no text of that number.

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace {
 
@@ -24,11 +23,6 @@ constexpr qint16 TextReplaceAllTheSame = 12779;
 constexpr qint16 TextNoRoom = 12780;
 constexpr qint16 TextAccessList = 12781;
 constexpr qint16 TextNoRoomToSave = 2479;
-
-QString SizeText(qint64 bytes)
-{
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
-}
 
 // The lines that say what a new file in the place of `path` would have otherwise.
 QString LossLines(const runtime::Losses &losses)
@@ -115,7 +109,8 @@ QString FolderRefusesSave(const QString &path)
 
 QString NoRoomMessage(const runtime::NoRoom &noRoom)
 {
-    return FileText(TextNoRoom).arg(SizeText(noRoom.needed), QDir::toNativeSeparators(noRoom.folder), SizeText(noRoom.free));
+    const auto [needed, free] = runtime::SizeTexts(noRoom.needed, noRoom.free);
+    return FileText(TextNoRoom).arg(needed, QDir::toNativeSeparators(noRoom.folder), free);
 }
 
 bool HasRoomBeside(const QString &path, qint64 bytes, const QString &title)
@@ -135,5 +130,6 @@ QString NoRoomToSaveMessage(const QString &path)
     const QString text = GetLangTextOrEmpty(TextNoRoomToSave);
     if (text.isEmpty() || free < 0)
         return {};
-    return text.arg(SizeText(QFileInfo(file.Target()).size()), QDir::toNativeSeparators(folder), SizeText(free));
+    const auto [room, freeText] = runtime::SizeTexts(QFileInfo(file.Target()).size(), free);
+    return text.arg(room, QDir::toNativeSeparators(folder), freeText);
 }
