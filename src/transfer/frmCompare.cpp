@@ -5,6 +5,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Forms.h"
 #include "shell/common/CardPlaces.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
@@ -24,6 +25,19 @@
 namespace {
 
 constexpr int DialogIndex = 2;
+
+// Made as it shows: the comparison run, the window as large as its lists and in the middle of the screen.
+QWidget *MakeCompare(QWidget *opener)
+{
+    auto *dialog = new frmCompare(opener);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        dialog->adjustSize();
+        dialog->move(screen->availableGeometry().center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    }
+    return dialog;
+}
+
+const ui::FormRegistration compareForm{frmCompare::staticMetaObject, nullptr, MakeCompare};
 constexpr int FirstDataRow = 2;
 
 template <typename F>
@@ -305,17 +319,13 @@ void frmCompare::reject()
 
 frmCompare *ShowCompareDialog()
 {
-    auto *dialog = new frmCompare(MainForm);
+    auto *dialog = ui::MakeForm<frmCompare>(MainForm).release();
     if (dialog->NothingDiffers()) {
         dialog->CloseHandles();
         DialogFormUnloaded(DialogIndex);
         delete dialog;
         ShowSelectItemDialog();
         return nullptr;
-    }
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        dialog->adjustSize();
-        dialog->move(screen->availableGeometry().center() - QPoint(dialog->width() / 2, dialog->height() / 2));
     }
     dialog->show();
     return dialog;

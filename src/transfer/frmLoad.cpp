@@ -5,6 +5,7 @@
 #include "transfer/TransferState.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/Forms.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +41,8 @@ QPointer<frmLoad> &Instance()
     static QPointer<frmLoad> form;
     return form;
 }
+
+const ui::FormRegistration loadForm{frmLoad::staticMetaObject, nullptr, ui::WithParent<frmLoad>};
 
 void Place(QWidget *w, int left, int top, int width, int height)
 {
@@ -325,7 +330,7 @@ void frmLoad::closeEvent(QCloseEvent *event)
 frmLoad *LoadForm()
 {
     if (!Instance())
-        Instance() = new frmLoad();
+        Instance() = ui::MakeForm<frmLoad>().release();
     return Instance();
 }
 

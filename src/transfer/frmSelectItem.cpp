@@ -13,6 +13,7 @@
 #include "shell/main/MmcTree.h"
 
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Forms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +29,19 @@
 namespace {
 
 constexpr int SelectItemDialogIndex = 15;
+
+// Made as it shows: as large as its list and in the middle of the screen.
+QWidget *MakeSelectItem(QWidget *opener)
+{
+    auto *dialog = new frmSelectItem(opener);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        dialog->adjustSize();
+        dialog->move(screen->availableGeometry().center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    }
+    return dialog;
+}
+
+const ui::FormRegistration selectItemForm{frmSelectItem::staticMetaObject, nullptr, MakeSelectItem};
 
 int HundredOf(const QString &name)
 {
@@ -217,10 +231,6 @@ void frmSelectItem::reject()
 
 void ShowSelectItemDialog()
 {
-    frmSelectItem dialog(MainForm);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        dialog.adjustSize();
-        dialog.move(screen->availableGeometry().center() - QPoint(dialog.width() / 2, dialog.height() / 2));
-    }
-    ShowModal(&dialog);
+    const std::unique_ptr<frmSelectItem> dialog = ui::MakeForm<frmSelectItem>(MainForm);
+    ShowModal(dialog.get());
 }

@@ -6,6 +6,7 @@
 #include "print/file/PrintFile.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/LangText.h"
@@ -30,6 +31,19 @@
 namespace {
 
 constexpr int PrintDialogIndex = 12;
+
+// Made as it shows: as large as its list and in the middle of the screen.
+QWidget *MakePrintFile(QWidget *opener)
+{
+    auto *dialog = new frmPrintFile(opener);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        dialog->adjustSize();
+        dialog->move(screen->availableGeometry().center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    }
+    return dialog;
+}
+
+const ui::FormRegistration printFileForm{frmPrintFile::staticMetaObject, nullptr, MakePrintFile};
 constexpr int CheckColumn = 2;
 // The print dialog's list is not kept by a byte index: every catalogue entry fits.
 constexpr int PrintListLimit = 1 << 15;
@@ -301,12 +315,8 @@ void frmPrintFile::cmdButton_Click(int index)
 
 void ShowPrintFileDialog()
 {
-    frmPrintFile dialog(MainForm);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        dialog.adjustSize();
-        dialog.move(screen->availableGeometry().center() - QPoint(dialog.width() / 2, dialog.height() / 2));
-    }
-    ShowModal(&dialog);
+    const std::unique_ptr<frmPrintFile> dialog = ui::MakeForm<frmPrintFile>(MainForm);
+    ShowModal(dialog.get());
 }
 
 void RegisterPrintFileServices()
