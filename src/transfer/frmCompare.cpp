@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int DialogIndex = 2;
@@ -122,6 +124,9 @@ frmCompare::frmCompare(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     }
     layout->addLayout(buttons);
     Form_Load();
+    // Each list as wide as its columns, so that no caption or value of them is cut.
+    for (grid::FlexGrid *g : {grdCard, grdPort})
+        g->setMinimumWidth(std::max(g->minimumWidth(), g->ShownColumnsWidth()));
 }
 
 frmCompare::~frmCompare()

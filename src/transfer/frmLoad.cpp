@@ -124,6 +124,7 @@ frmLoad::frmLoad(QWidget *parent) : QWidget(parent, WindowFlagsOfRun())
     Label1->setObjectName(QStringLiteral("Label1"));
     SetTag(Label1, 343);
     Place(Label1, 60, 4230, 3975, 195);
+    Label1->resize(Label1->width(), std::max(Label1->height(), Label1->fontMetrics().height())); // its letters whole
     cmdCancel = new QPushButton(this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     SetTag(cmdCancel, 340);

@@ -155,6 +155,7 @@ frmData::frmData(QWidget *parent) : QWidget(parent, Qt::Window)
         // Each box as wide as its caption needs, the colour it marks beside the wider one.
         int colourLeft = Px(1440);
         for (QCheckBox *box : {chkAdd[k], chkModify[k]}) {
+            box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
             colourLeft = std::max(colourLeft, box->geometry().right() + 3);
         }
         auto *red = new QWidget(frmSearch[k]);

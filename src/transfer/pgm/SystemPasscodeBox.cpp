@@ -29,6 +29,7 @@ SystemPasscodeBox::SystemPasscodeBox(QWidget *parent) : QDialog(parent)
     layout->addWidget(new QLabel(GetLangText(382), this));
     layout->addWidget(txtPasscode);
     layout->addWidget(buttons);
+    ui::WidenToTitle(*this);
 }
 
 } // namespace pgm

@@ -227,6 +227,7 @@ frmFileUpload::~frmFileUpload()
 void frmFileUpload::Form_Load()
 {
     setWindowTitle(GetLangText(260));
+    ui::WidenToTitle(*this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     TranslateForm(this);
