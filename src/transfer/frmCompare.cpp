@@ -15,11 +15,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,18 +26,8 @@ namespace {
 
 constexpr int DialogIndex = 2;
 
-// Made as it shows: the comparison run, the window as large as its lists and in the middle of the screen.
-QWidget *MakeCompare(QWidget *opener)
-{
-    auto *dialog = new frmCompare(opener);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        dialog->adjustSize();
-        dialog->move(screen->availableGeometry().center() - QPoint(dialog->width() / 2, dialog->height() / 2));
-    }
-    return dialog;
-}
-
-const ui::FormRegistration compareForm{frmCompare::staticMetaObject, nullptr, MakeCompare};
+const ui::FormRegistration compareForm{frmCompare::staticMetaObject, nullptr,
+                                       [](QWidget *opener) { return ui::SizedToContents(new frmCompare(opener)); }};
 constexpr int FirstDataRow = 2;
 
 template <typename F>

@@ -19,10 +19,8 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -30,18 +28,8 @@ namespace {
 
 constexpr int SelectItemDialogIndex = 15;
 
-// Made as it shows: as large as its list and in the middle of the screen.
-QWidget *MakeSelectItem(QWidget *opener)
-{
-    auto *dialog = new frmSelectItem(opener);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        dialog->adjustSize();
-        dialog->move(screen->availableGeometry().center() - QPoint(dialog->width() / 2, dialog->height() / 2));
-    }
-    return dialog;
-}
-
-const ui::FormRegistration selectItemForm{frmSelectItem::staticMetaObject, nullptr, MakeSelectItem};
+const ui::FormRegistration selectItemForm{frmSelectItem::staticMetaObject, nullptr,
+                                          [](QWidget *opener) { return ui::SizedToContents(new frmSelectItem(opener)); }};
 
 int HundredOf(const QString &name)
 {

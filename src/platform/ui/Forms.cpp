@@ -1,5 +1,7 @@
 #include "platform/ui/Forms.h"
 
+#include "platform/ui/TitleRoom.h"
+
 #include <QMetaObject>
 #include <QWidget>
 #include <QtGlobal>
@@ -15,6 +17,13 @@ QList<FormEntry> &Table()
 }
 
 } // namespace
+
+QWidget *SizedToContents(QWidget *window)
+{
+    window->adjustSize();
+    FitOnScreen(*window);
+    return window;
+}
 
 FormRegistration::FormRegistration(const QMetaObject &form, const QMetaObject *openedFrom, FormMaker make)
 {

@@ -35,6 +35,9 @@ QWidget *WithParent(QWidget *opener)
     return new Form(opener);
 }
 
+// Lays a window out as large as its contents, no larger than the screen, in the middle of it; returns it.
+QWidget *SizedToContents(QWidget *window);
+
 // Registers a window class at start: a namespace-scope object in the window's own file.
 struct FormRegistration {
     FormRegistration(const QMetaObject &form, const QMetaObject *openedFrom, FormMaker make);

@@ -44,7 +44,7 @@ void FitOnScreen(QWidget &window)
     const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
+    const QRect area = screen->availableGeometry().adjusted(0, TitleBarHeight, 0, 0);
     // The frame it has already, if any, and the room of one drawn around it.
     const QSize frame = QSize(2 * BorderWidth, TitleBarHeight + BorderWidth) + window.frameGeometry().size() - window.size();
     window.resize(window.size().boundedTo(area.size() - frame));

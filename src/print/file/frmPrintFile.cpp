@@ -22,28 +22,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
 constexpr int PrintDialogIndex = 12;
 
-// Made as it shows: as large as its list and in the middle of the screen.
-QWidget *MakePrintFile(QWidget *opener)
-{
-    auto *dialog = new frmPrintFile(opener);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        dialog->adjustSize();
-        dialog->move(screen->availableGeometry().center() - QPoint(dialog->width() / 2, dialog->height() / 2));
-    }
-    return dialog;
-}
+const ui::FormRegistration printFileForm{frmPrintFile::staticMetaObject, nullptr,
+                                         [](QWidget *opener) { return ui::SizedToContents(new frmPrintFile(opener)); }};
 
-const ui::FormRegistration printFileForm{frmPrintFile::staticMetaObject, nullptr, MakePrintFile};
 constexpr int CheckColumn = 2;
 // The print dialog's list is not kept by a byte index: every catalogue entry fits.
 constexpr int PrintListLimit = 1 << 15;

@@ -250,9 +250,9 @@ void mdiOrvik::ArrangeSheets(int how)
 }
 
 // Each sheet a title bar's height below and beside the one before, all of one size: the area less the
-// steps of the others, yet never less than the size a restored sheet has (three quarters of the area),
-// so that each shows its captions and rows. Where the next step would leave the area, the steps
-// begin again at its corner. The active sheet stays in front.
+// steps of the others, yet never less than three quarters of the area, so that each shows its
+// captions and rows. Where the next step would leave the area, the steps begin again at its corner.
+// The active sheet stays in front.
 void mdiOrvik::CascadeSheets(const QList<QMdiSubWindow *> &sheets, const QRect &area)
 {
     QMdiSubWindow *active = mdiArea->activeSubWindow();
@@ -260,7 +260,7 @@ void mdiOrvik::CascadeSheets(const QList<QMdiSubWindow *> &sheets, const QRect &
     title.initFrom(sheets.first());
     const int step = qMax(1, sheets.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, sheets.first()));
     const int n = int(sheets.size());
-    const QSize least(qMin(area.width(), qMax(area.width() * 3 / 4, 640)), qMin(area.height(), qMax(area.height() * 3 / 4, 400)));
+    const QSize least = area.size() * 3 / 4;
     const QSize size = (area.size() - QSize(step, step) * (n - 1)).expandedTo(least);
     const int steps = qMax(1, qMin(area.width() - size.width(), area.height() - size.height()) / step + 1);
     for (int i = 0; i < n; ++i) {

@@ -35,7 +35,8 @@ namespace {
 
 // What a window manager puts around a window: a title bar above it and a border on every side. A
 // window's position is its frame's (a window the program did not place is placed by the window
-// manager, and needs the room of its frame all the same).
+// manager, and needs the room of its frame all the same); some window managers put the window itself
+// at the position and its title bar above it, so a window the program placed leaves that room too.
 constexpr int TitleBarHeight = 30;
 constexpr int BorderWidth = 4;
 
@@ -225,6 +226,11 @@ void ExpectWhole(QWidget &form, Cuts &cuts)
         QRect outer = window->frameGeometry();
         if (framed && !window->isMaximized() && !window->isFullScreen())
             outer.setSize(outer.size() + QSize(2 * BorderWidth, TitleBarHeight + BorderWidth));
+        if (framed && window->testAttribute(Qt::WA_Moved) && !window->isMaximized() &&
+            window->frameGeometry().top() < screen.top() + TitleBarHeight)
+            cuts.Note(QStringLiteral("the window, placed at (%1, %2), leaves no room for a title bar above it")
+                          .arg(window->frameGeometry().x())
+                          .arg(window->frameGeometry().y()));
         if (!screen.contains(outer))
             cuts.Note(QStringLiteral("the window, framed at (%1, %2) %3 x %4, runs off the screen of %5 x %6")
                           .arg(outer.x())
@@ -359,11 +365,16 @@ TEST_F(WindowsWholeTest, CascadedSheetsEachShowARow)
     main->Window_Menu_Click(2);
     QCoreApplication::processEvents();
     const QRect area = main->mdiArea->viewport()->rect();
-    for (frmChild *sheet : OpenSheets()) {
+    QPoint before(-1, -1);
+    ASSERT_EQ(main->mdiArea->subWindowList().size(), MaxOpenSheets);
+    for (QMdiSubWindow *sub : main->mdiArea->subWindowList()) {
+        auto *sheet = qobject_cast<frmChild *>(sub->widget());
+        ASSERT_NE(sheet, nullptr);
         SCOPED_TRACE(sheet->MmcNumber());
-        auto *sub = qobject_cast<QMdiSubWindow *>(sheet->parentWidget());
-        ASSERT_NE(sub, nullptr);
         EXPECT_TRUE(area.contains(sub->geometry())) << sub->geometry().height() << " in " << area.height();
+        // Not on the one before it, whose title bar it would hide.
+        EXPECT_NE(sub->pos(), before);
+        before = sub->pos();
         grid::FlexGrid &grid = *sheet->grdForm;
         QTableView *view = grid.View();
         // The captions, and a row of the height of the sheet's first row (a sheet without rows: of the
