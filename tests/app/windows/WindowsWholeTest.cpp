@@ -73,6 +73,18 @@ private:
     QStringList lines_;
 };
 
+// The part of a widget that the widgets it lies in leave on view, in its own coordinates.
+QRect ShownPart(const QWidget &widget)
+{
+    QRect shown = widget.rect();
+    QPoint offset;
+    for (const QWidget *w = &widget; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        offset += w->pos();
+        shown = shown.intersected(w->parentWidget()->rect().translated(-offset));
+    }
+    return shown;
+}
+
 QString NameOf(const QWidget *w)
 {
     return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
@@ -91,7 +103,9 @@ void CheckLabel(const QLabel &label, Cuts &cuts)
     if (label.buddy())
         text = ShownCaption(text);
     const QFontMetrics metrics(label.font());
-    const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    const QRect room = label.contentsRect()
+                           .adjusted(label.margin(), label.margin(), -label.margin(), -label.margin())
+                           .intersected(ShownPart(label));
     if (label.wordWrap()) {
         // Each word on a line of its own at least, and every line the text breaks into within the height.
         for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
@@ -123,7 +137,7 @@ void CheckButton(QAbstractButton &button, Cuts &cuts)
         contents = QStyle::SE_RadioButtonContents;
     else if (!qobject_cast<QPushButton *>(&button))
         return; // tool buttons show their icons
-    QRect room = button.style()->subElementRect(contents, &option, &button);
+    QRect room = button.style()->subElementRect(contents, &option, &button).intersected(ShownPart(button));
     if (contents == QStyle::SE_PushButtonContents && !button.icon().isNull())
         room.setWidth(room.width() - button.iconSize().width() - 4);
     const QFontMetrics metrics(button.font());
@@ -375,6 +389,9 @@ TEST_F(WindowsWholeTest, CascadedSheetsEachShowARow)
         // Not on the one before it, whose title bar it would hide.
         EXPECT_NE(sub->pos(), before);
         before = sub->pos();
+        Cuts cuts;
+        ExpectWhole(*sheet, cuts);
+        EXPECT_TRUE(cuts.Empty()) << cuts.Text().toStdString();
         grid::FlexGrid &grid = *sheet->grdForm;
         QTableView *view = grid.View();
         // The captions, and a row of the height of the sheet's first row (a sheet without rows: of the
