@@ -18,8 +18,9 @@ protected:
 
 namespace conversion {
 
-// Shows the check list at `checkListPath` modally and returns when the user has closed it.
-void ShowCheckList(const QString &checkListPath, QWidget *parent);
+// Shows the check list of the last conversion (CheckListPath) modally and returns when the user has
+// closed it.
+void ShowCheckList(QWidget *parent);
 
 } // namespace conversion
 

@@ -4,6 +4,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/UserPath.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -38,6 +39,8 @@
 using conversion::Family;
 
 namespace {
+
+const ui::FormRegistration convDbForm{frmConvDb::staticMetaObject, nullptr, ui::WithParent<frmConvDb>};
 
 // The width of the window in twips.
 constexpr int ConvWidth = 7740;
@@ -818,8 +821,8 @@ void frmConvDb::cmdStart_Click()
 
 void ShowConvDb()
 {
-    frmConvDb window(QApplication::activeWindow());
-    ShowModal(&window);
+    const std::unique_ptr<frmConvDb> window = ui::MakeForm<frmConvDb>(QApplication::activeWindow());
+    ShowModal(window.get());
 }
 
 void RegisterConvDbServices()

@@ -4,6 +4,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/registry/Registry.h"
 #include "platform/runtime/Convert.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/LangText.h"
@@ -37,6 +38,7 @@
 namespace {
 
 constexpr int ImportFormIndex = 8;
+const ui::FormRegistration importForm{frmImport::staticMetaObject, nullptr, ui::WithParent<frmImport>};
 constexpr int MaxPreviewRows = 32766;
 constexpr int MaxPreviewCols = 255;
 // The most cells the preview holds, from the range's first cell to its last value: a preview of a
@@ -676,8 +678,8 @@ void frmImport::reject()
 
 void ShowImport()
 {
-    frmImport window(QApplication::activeWindow());
-    ShowModal(&window);
+    const std::unique_ptr<frmImport> window = ui::MakeForm<frmImport>(QApplication::activeWindow());
+    ShowModal(window.get());
 }
 
 void RegisterImportServices()

@@ -2,6 +2,7 @@
 
 #include "dbtools/versionup/VersionUp.h"
 #include "platform/runtime/Ansi.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "print/preview/frmPrint.h"
 #include "shell/common/DialogForms.h"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr int DetailsFormIndex = 3;
 constexpr int LogPrintFormIndex = 16;
+const ui::FormRegistration detailsForm{frmDetails::staticMetaObject, nullptr, ui::WithParent<frmDetails>};
+const ui::FormRegistration logPrintForm{frmLogPrint::staticMetaObject, nullptr, ui::WithParent<frmLogPrint>};
 
 void CentreOnScreen(QWidget *w)
 {
@@ -214,12 +217,6 @@ void frmLogPrint::closeEvent(QCloseEvent *event)
 
 void RegisterVersionWindowServices()
 {
-    Services().ShowDetails = [] {
-        auto *w = new frmDetails(QApplication::activeWindow());
-        w->show();
-    };
-    Services().ShowLogPrint = [] {
-        auto *w = new frmLogPrint(QApplication::activeWindow());
-        w->ShowModal();
-    };
+    Services().ShowDetails = [] { ui::MakeForm<frmDetails>(QApplication::activeWindow()).release()->show(); };
+    Services().ShowLogPrint = [] { ui::MakeForm<frmLogPrint>(QApplication::activeWindow()).release()->ShowModal(); };
 }

@@ -6,6 +6,7 @@
 #include "print/file/PrintFile.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/LangText.h"
@@ -21,15 +22,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
 constexpr int PrintDialogIndex = 12;
+
+const ui::FormRegistration printFileForm{frmPrintFile::staticMetaObject, nullptr,
+                                         [](QWidget *opener) { return ui::SizedToContents(new frmPrintFile(opener)); }};
+
 constexpr int CheckColumn = 2;
 // The print dialog's list is not kept by a byte index: every catalogue entry fits.
 constexpr int PrintListLimit = 1 << 15;
@@ -301,12 +304,8 @@ void frmPrintFile::cmdButton_Click(int index)
 
 void ShowPrintFileDialog()
 {
-    frmPrintFile dialog(MainForm);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        dialog.adjustSize();
-        dialog.move(screen->availableGeometry().center() - QPoint(dialog.width() / 2, dialog.height() / 2));
-    }
-    ShowModal(&dialog);
+    const std::unique_ptr<frmPrintFile> dialog = ui::MakeForm<frmPrintFile>(MainForm);
+    ShowModal(dialog.get());
 }
 
 void RegisterPrintFileServices()

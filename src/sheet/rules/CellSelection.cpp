@@ -3,6 +3,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/TitleRoom.h"
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -23,6 +24,7 @@
 #include <utility>
 
 namespace {
+const ui::FormRegistration cellSelectionForm{frmCellSelection::staticMetaObject, nullptr, ui::WithParent<frmCellSelection>};
 
 constexpr int kTwips = 15;
 
@@ -278,7 +280,7 @@ void ShowCellSelection(frmChild &sheet, qint16 kind, const QString &typed, qint3
 
 QString ChooseCellEntry(frmChild &sheet, const QStringList &entries)
 {
-    QPointer<frmCellSelection> popup = new frmCellSelection(MainForm ? MainForm.data() : &sheet);
+    QPointer<frmCellSelection> popup = ui::MakeForm<frmCellSelection>(MainForm ? MainForm.data() : &sheet).release();
     popup->lstCellItem->addItems(entries);
     // The entry the list shows marked is the one Enter takes: the first until the user moves.
     popup->lstCellItem->setCurrentRow(0);

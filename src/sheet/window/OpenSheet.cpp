@@ -4,6 +4,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -152,10 +153,12 @@ private:
     QSet<int> pressed_;
 };
 
-frmChild *CreateSheetWindow()
+// A sheet window in the main window's area (the main window `opener`), or a window of its own
+// without one.
+QWidget *MakeSheetWindow(QWidget *opener)
 {
     auto *sheet = new frmChild;
-    mdiOrvik *main = MainWindow();
+    auto *main = qobject_cast<mdiOrvik *>(opener);
     if (main && main->mdiArea) {
         QMdiSubWindow *sub = main->mdiArea->addSubWindow(sheet);
         sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -163,11 +166,21 @@ frmChild *CreateSheetWindow()
         const QSize area = main->mdiArea->viewport()->size();
         sub->resize(qMax(area.width() * 3 / 4, 640), qMax(area.height() * 3 / 4, 400));
         KeepSheetsMaximised(main->mdiArea, sub);
-        sub->showMaximized();
     } else {
         sheet->setAttribute(Qt::WA_DeleteOnClose);
-        sheet->show();
     }
+    return sheet;
+}
+
+const ui::FormRegistration sheetForm{frmChild::staticMetaObject, nullptr, MakeSheetWindow};
+
+frmChild *CreateSheetWindow()
+{
+    frmChild *sheet = ui::MakeForm<frmChild>(MainWindow()).release();
+    if (QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(sheet->parentWidget()))
+        sub->showMaximized();
+    else
+        sheet->show();
     ActivateSheet(sheet);
     return sheet;
 }

@@ -149,6 +149,9 @@ public:
 
     // Size rule in twips (the window's own size is taken in pixels x 15).
     void ApplySizeRule(int widthTwips, int heightTwips);
+    // The sheet's title whole: beside the selectors where their row has room for it, else on a line of
+    // its own below them.
+    void PlaceTitle();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

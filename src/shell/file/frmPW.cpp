@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/UserPath.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/TitleRoom.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
@@ -30,6 +31,12 @@
 namespace {
 
 constexpr int PWFormIndex = 13;
+// Loaded as it shows: its title, texts and what it read of the file (or the system).
+const ui::FormRegistration passcodeForm{frmPW::staticMetaObject, nullptr, [](QWidget *opener) {
+                                            auto *form = new frmPW(opener);
+                                            form->Form_Load();
+                                            return form;
+                                        }};
 using runtime::CrLf;
 constexpr qint16 NotRead = -2;
 
@@ -533,10 +540,9 @@ void frmPW::cmdCancel_Click()
 
 void ShowPasscodeDialog()
 {
-    frmPW dialog(MainForm);
-    dialog.Form_Load();
-    if (!dialog.IsUnloaded())
-        ShowModal(&dialog);
-    if (!dialog.IsUnloaded())
-        dialog.Form_Unload();
+    const std::unique_ptr<frmPW> dialog = ui::MakeForm<frmPW>(MainForm);
+    if (!dialog->IsUnloaded())
+        ShowModal(dialog.get());
+    if (!dialog->IsUnloaded())
+        dialog->Form_Unload();
 }

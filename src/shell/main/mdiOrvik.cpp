@@ -6,6 +6,7 @@
 #include "platform/clock/Timer.h"
 #include "platform/registry/Registry.h"
 #include "platform/runtime/Convert.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -45,6 +46,7 @@
 namespace {
 
 QPointer<mdiOrvik> theMainWindow;
+const ui::FormRegistration mainForm{mdiOrvik::staticMetaObject, nullptr, ui::WithParent<mdiOrvik>};
 
 // Twips of the design at 96 dots per inch.
 constexpr int TwipsPerPixel = 15;
@@ -678,6 +680,6 @@ void ShowMainWindow()
 {
     mdiOrvik *window = MainWindow();
     if (!window)
-        window = new mdiOrvik;
+        window = ui::MakeForm<mdiOrvik>().release();
     window->MDIForm_Load();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/runtime/UserPath.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 
 #include <optional>
@@ -28,7 +29,7 @@ bool Main()
 
 void ShowStartWindow()
 {
-    auto *form = new frmStart();
+    auto *form = ui::MakeForm<frmStart>().release();
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
 }

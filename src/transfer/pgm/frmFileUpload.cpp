@@ -8,6 +8,8 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/PathKind.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/TitleRoom.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
@@ -18,6 +20,7 @@
 #include "shell/file/PasscodeBox.h"
 #include "shell/main/MainHooks.h"
 #include "shell/main/ProgramMode.h"
+#include "transfer/pgm/SystemPasscodeBox.h"
 #include "link/core/CommLog.h"
 #include "link/core/Link.h"
 
@@ -47,6 +50,7 @@ namespace {
 constexpr int FormIndex = 6; // DialogForms entry of this dialog
 using runtime::CrLf;
 QPointer<frmFileUpload> theForm;
+const ui::FormRegistration fileUploadForm{frmFileUpload::staticMetaObject, nullptr, ui::WithParent<frmFileUpload>};
 
 // Texts of this dialog that the language table adds.
 constexpr qint16 TextLogInRefused = 9770;
@@ -57,19 +61,9 @@ constexpr qint16 TextOnLineFirst = 9774;
 
 QString AskPasscode()
 {
-    QDialog box;
-    box.setWindowTitle(GetLangText(380));
-    auto *edit = new QLineEdit(&box);
-    MakePasscodeBox(edit);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
-    auto *layout = new QVBoxLayout(&box);
-    layout->addWidget(new QLabel(GetLangText(382), &box));
-    layout->addWidget(edit);
-    layout->addWidget(buttons);
-    const QString typed = box.exec() == QDialog::Accepted ? edit->text() : QString();
-    ClearPasscodeBox(edit);
+    const std::unique_ptr<SystemPasscodeBox> box = ui::MakeForm<SystemPasscodeBox>(MainForm);
+    const QString typed = box->exec() == QDialog::Accepted ? box->txtPasscode->text() : QString();
+    ClearPasscodeBox(box->txtPasscode);
     return typed;
 }
 
@@ -234,9 +228,10 @@ frmFileUpload::~frmFileUpload()
 
 void frmFileUpload::Form_Load()
 {
+    setWindowTitle(GetLangText(260));
+    ui::WidenToTitle(*this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    setWindowTitle(GetLangText(260));
     TranslateForm(this);
     for (int i = 1; i <= 3; ++i)
         mnuSelect1[i]->setText(GetLangText(qint16(273 + i)));
@@ -818,7 +813,7 @@ void frmFileUpload::grdList_DblClick()
 frmFileUpload *FileUploadForm(bool load)
 {
     if (!theForm && load)
-        theForm = new frmFileUpload(MainForm);
+        theForm = ui::MakeForm<frmFileUpload>(MainForm).release();
     return theForm;
 }
 

@@ -3,8 +3,10 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "sheet/selectors/GroupLists.h"
+#include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 #include "shell/file/NewFilePlan.h"
@@ -15,6 +17,9 @@
 #include <QScreen>
 
 namespace {
+// Opens over the numbering sheet whose typed number clashes.
+const ui::FormRegistration duplicateForm{frmDuplicate::staticMetaObject, &frmChild::staticMetaObject,
+                                         ui::WithParent<frmDuplicate>};
 
 constexpr int kTwipsPerPixel = 15;
 
