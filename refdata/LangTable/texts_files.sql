@@ -12,3 +12,9 @@ INSERT INTO lang_table (lang_id, english, korea) VALUES (12778, '- it does not h
 INSERT INTO lang_table (lang_id, english, korea) VALUES (12779, 'Do you want to replace it all the same?', '그래도 바꾸시겠습니까?');
 INSERT INTO lang_table (lang_id, english, korea) VALUES (12780, 'The disk is full: the file needs %1 in the folder %2, which has only %3 free. Nothing was changed. Make room on the disk, or choose another folder.', '디스크가 가득 찼습니다. 폴더 %2에 %1이(가) 필요하지만 %3만 남아 있습니다. 아무것도 바뀌지 않았습니다. 디스크 공간을 확보하거나 다른 폴더를 고르십시오.');
 INSERT INTO lang_table (lang_id, english, korea) VALUES (12781, 'the access list (ACL)', '접근 제어 목록(ACL)');
+-- A file the program writes for the user (a log, the verification's or the conversion's list) that
+-- could not be written: %1 the file, %2 why.
+INSERT INTO lang_table (lang_id, english) VALUES (2630, 'The file %1 could not be written: %2');
+INSERT INTO lang_table (lang_id, english) VALUES (2634, 'The file written before stays as it was.');
+INSERT INTO lang_table (lang_id, english) VALUES (2631, 'the disk %1 is full: the file needs %3 in the folder %2, which has only %4 free.');
+INSERT INTO lang_table (lang_id, english) VALUES (2632, 'you may not write in the folder %1.');

@@ -542,7 +542,9 @@ QList<quint8> StartUpCodes()
     return {141};
 }
 
-qint16 ConnectToSystem()
+namespace {
+
+qint16 ConnectSteps()
 {
     // Whatever ended the last try (a Cancel, a time-out, a lost link), this one starts as new.
     ResetReceiveState();
@@ -586,6 +588,17 @@ qint16 ConnectToSystem()
     }
     HideWaitMessage();
     return vbTrue;
+}
+
+} // namespace
+
+qint16 ConnectToSystem()
+{
+    const qint16 made = ConnectSteps();
+    // The trace of a link that did not come about is written now: it is what the user reads next.
+    if (made != vbTrue && CommLogOn == vbTrue)
+        CloseCommLog();
+    return made;
 }
 
 void ParseConnectReply(const QByteArray &reply)

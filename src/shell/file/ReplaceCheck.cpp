@@ -4,10 +4,12 @@
 #include "platform/ui/Ui.h"
 #include "shell/common/LangText.h"
 #include "shell/file/FileTexts.h"
+#include "shell/file/Leftovers.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStorageInfo>
 
 namespace {
 
@@ -136,4 +138,33 @@ QString NoRoomToSaveMessage(const QString &path)
     if (text.isEmpty() || free < 0)
         return {};
     return text.arg(SizeText(QFileInfo(file.Target()).size()), QDir::toNativeSeparators(folder), SizeText(free));
+}
+
+QString UnwrittenFileMessage(const QString &path, const QString &error, const runtime::NoRoom &noRoom)
+{
+    const runtime::FileReplacement file(path);
+    QString why = error;
+    if (noRoom.needed > 0) {
+        const QString folder = noRoom.folder.isEmpty() ? file.Folder() : noRoom.folder;
+        const QStorageInfo disk(folder);
+        why = FileText(TextDiskFull)
+                  .arg(QDir::toNativeSeparators(disk.isValid() ? disk.rootPath() : folder), QDir::toNativeSeparators(folder),
+                       SizeText(noRoom.needed), SizeText(noRoom.free));
+    } else if (file.WhyRefused() == runtime::Refusal::ReadOnlyFolder) {
+        why = FileText(TextFolderUnwritable).arg(QDir::toNativeSeparators(file.Folder()));
+    }
+    const QString text = FileText(TextFileNotWritten).arg(QDir::toNativeSeparators(file.Target()), why);
+    return file.Exists() ? text + QLatin1Char(' ') + FileText(TextEarlierFileKept) : text;
+}
+
+QString WriteUserFile(const QString &path, const QByteArray &bytes)
+{
+    const runtime::FileReplacement file(path, runtime::NewFileAccess::Usual);
+    QDir().mkpath(file.Folder());
+    TidyLeftoversOf(path);
+    QString error;
+    runtime::NoRoom noRoom;
+    if (file.ReplaceWith(bytes, &error, &noRoom))
+        return {};
+    return UnwrittenFileMessage(path, error, noRoom);
 }
