@@ -16,6 +16,10 @@ namespace conversion::lp {
 constexpr int CheckListFormIndex = 16;
 } // namespace conversion::lp
 
+namespace {
+constexpr qint16 TextCheckList = 2635; // the page header: what the list holds
+} // namespace
+
 frmResult::frmResult(const QString &checkListPath, QWidget *parent) : LineDocWindow(Item1::Separator, parent)
 {
     setObjectName(QStringLiteral("frmResult"));
@@ -24,7 +28,7 @@ frmResult::frmResult(const QString &checkListPath, QWidget *parent) : LineDocWin
     if (file.open(QIODevice::ReadOnly))
         text = file.readAll();
     SetTexts(GetLangText(400), GetLangText(25), GetLangText(25), QString(), GetLangText(356));
-    SetHeader(GetLangText(88));
+    SetHeader(GetLangText(TextCheckList));
     SetLines(versionup::LogLines(text));
     DialogFormLoaded(conversion::lp::CheckListFormIndex, this);
 }
