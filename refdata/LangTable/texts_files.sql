@@ -20,3 +20,9 @@ INSERT INTO lang_table (lang_id, english, korea) VALUES (2592, 'a named pipe', '
 INSERT INTO lang_table (lang_id, english, korea) VALUES (2593, 'a device', '장치');
 INSERT INTO lang_table (lang_id, english, korea) VALUES (2594, 'a socket', '소켓');
 INSERT INTO lang_table (lang_id, english, korea) VALUES (2570, 'The name %1, which the working copy of the file (or its journal) takes beside it, is held by a file the program did not make. That file was left as it is and nothing was changed: move or rename it, and try again.', '이 파일의 작업 사본(또는 그 저널)이 그 옆에서 쓰는 이름 %1을(를) 프로그램이 만들지 않은 파일이 쓰고 있습니다. 그 파일은 그대로 두었고 아무것도 바뀌지 않았습니다. 그 파일을 옮기거나 이름을 바꾼 뒤 다시 시도하십시오.');
+-- A file the program writes for the user (a log, the verification's or the conversion's list) that
+-- could not be written: %1 the file, %2 why.
+INSERT INTO lang_table (lang_id, english) VALUES (2630, 'The file %1 could not be written: %2');
+INSERT INTO lang_table (lang_id, english) VALUES (2634, 'The file written before stays as it was.');
+INSERT INTO lang_table (lang_id, english) VALUES (2631, 'the disk %1 is full: the file needs %3 in the folder %2, which has only %4 free.');
+INSERT INTO lang_table (lang_id, english) VALUES (2632, 'you may not write in the folder %1.');

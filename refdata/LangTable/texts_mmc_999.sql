@@ -21,3 +21,4 @@ INSERT INTO lang_table (lang_id, english) VALUES (2711, 'BASE 1');
 INSERT INTO lang_table (lang_id, english) VALUES (2712, 'BASE 2');
 INSERT INTO lang_table (lang_id, english) VALUES (2713, 'Exp. Slot');
 INSERT INTO lang_table (lang_id, english) VALUES (2714, 'Opt. Slot');
+INSERT INTO lang_table (lang_id, english) VALUES (2638, '"%1" is not a start address: type 1 to 6 hexadecimal digits (0 to 9 and A to F), such as 12AF');

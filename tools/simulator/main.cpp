@@ -164,9 +164,11 @@ int main(int argc, char **argv)
         QStringLiteral("line-baud"),
         QStringLiteral("Over TCP, carry every message at the pace of a line of BAUD (ten bits a byte)."), QStringLiteral("BAUD"));
     parser.addOptions({fault, alterNext, delayMs, dropAfter, lineBaud});
-    const QCommandLineOption fileSystem(QStringLiteral("file-system"),
-                                        QStringLiteral("System name in the stored-file list (default VEMO500)."),
-                                        QStringLiteral("NAME"));
+    const QCommandLineOption fileSystem(
+        QStringLiteral("file-system"),
+        QStringLiteral("System name in the stored-file list (default: that of the --model's family, "
+                       "VEMO100, VEMO500 or VEMO500P)."),
+        QStringLiteral("NAME"));
     parser.addOption(filePort);
     parser.addOption(fileSystem);
     parser.addOptions({tcp, noTcp, pty, modem, model, country, passcode, version, layoutVersion, old, db, sheetInfo, templ});

@@ -21,6 +21,10 @@ const ui::FormRegistration checkListForm{frmResult::staticMetaObject, nullptr,
                                          [](QWidget *opener) { return new frmResult(CheckListPath(), opener); }};
 } // namespace conversion::lp
 
+namespace {
+constexpr qint16 TextCheckList = 2635; // the page header: what the list holds
+} // namespace
+
 frmResult::frmResult(const QString &checkListPath, QWidget *parent) : LineDocWindow(Item1::Separator, parent)
 {
     setObjectName(QStringLiteral("frmResult"));
@@ -29,7 +33,7 @@ frmResult::frmResult(const QString &checkListPath, QWidget *parent) : LineDocWin
     if (file.open(QIODevice::ReadOnly))
         text = file.readAll();
     SetTexts(GetLangText(400), GetLangText(25), GetLangText(25), QString(), GetLangText(356));
-    SetHeader(GetLangText(88));
+    SetHeader(GetLangText(TextCheckList));
     SetLines(versionup::LogLines(text));
     DialogFormLoaded(conversion::lp::CheckListFormIndex, this);
 }

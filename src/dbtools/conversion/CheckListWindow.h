@@ -1,6 +1,6 @@
 #pragma once
 // The check list's viewer: the check list of the last conversion run, read once when the window opens,
-// as pages of header text 88 with the dated footer; Print and Cancel. It is the tool window of entry 16,
+// as pages of header "Conversion Check List" with the dated footer; Print and Cancel. It is the tool window of entry 16,
 // which the upgrade log viewer uses as well.
 #include "print/preview/LineDocWindow.h"
 

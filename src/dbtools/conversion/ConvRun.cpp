@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 namespace conversion {
@@ -440,13 +439,12 @@ ConvOutcome RunConversion(const ConvRequest &request)
         return outcome;
     }
 
-    // The check list first: a run whose list cannot be written changes nothing.
-    QDir().mkpath(QFileInfo(request.checkListPath).absolutePath());
-    QSaveFile out(request.checkListPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(list.Bytes()) != list.Bytes().size() || !out.commit()) {
+    // The check list first: a run whose list cannot be written changes nothing. A run that lists
+    // nothing writes none, and the list of an earlier run goes with the file it was made with.
+    const bool listed = !list.IsEmpty();
+    if (const QString unwritten = listed ? WriteUserFile(request.checkListPath, list.Bytes()) : QString(); !unwritten.isEmpty()) {
         QFile::remove(work);
-        outcome.error =
-            QStringLiteral("The check list %1 could not be written.").arg(QDir::toNativeSeparators(request.checkListPath));
+        outcome.error = unwritten;
         return outcome;
     }
     if (!replacing.Commit(work)) {
@@ -454,8 +452,10 @@ ConvOutcome RunConversion(const ConvRequest &request)
         outcome.error = QStringLiteral("The new file could not replace %1.").arg(QDir::toNativeSeparators(request.targetPath));
         return outcome;
     }
+    if (!listed)
+        QFile::remove(request.checkListPath);
     // A pair without a check list of its own still lists what it could not convert.
-    outcome.checkList = outcome.checkList || !list.IsEmpty();
+    outcome.checkList = listed;
     outcome.ok = true;
     return outcome;
 }

@@ -3,7 +3,8 @@
 // target, stamped with its own file_info row, filled by the converter of the model pair, and renamed
 // into place only when every step succeeded. A failed run discards the copy: the source, an existing
 // target and the earlier check list stay byte for byte as they were, and the error names the MMC and
-// the step. The check list ("ResultConv.log", in the user's folder) is written whole after the run.
+// the step. The check list ("ResultConv.log", in the user's folder) is written whole after the run,
+// when the run listed anything.
 //
 // The converters of the pairs within a family, 500M to 500L and 500M to 500MP live here
 // (ConvSameFamily.cpp, Conv500M.cpp); those to 500LP beside them.
@@ -143,8 +144,9 @@ struct ConvOutcome {
     bool checkList = false; // the pair writes a check list, or the run listed something (the viewer follows)
 };
 
-// The whole run. On success the target holds the converted file and the check list file is
-// rewritten (empty for the pairs without one); on failure nothing the user has changes.
+// The whole run. On success the target holds the converted file and the check list file holds what
+// the run listed (a run that listed nothing leaves none: the list of an earlier run goes); on failure
+// nothing the user has changes.
 ConvOutcome RunConversion(const ConvRequest &request);
 
 // The converter of a pair (same family, 500M to 500L, ...); false when the pair has none.

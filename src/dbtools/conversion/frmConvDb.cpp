@@ -55,6 +55,7 @@ constexpr qint16 TextSourceFieldUnreadable = 2571;  // names the table (%1) and 
 constexpr qint16 TextTemplateMissing = 9340;
 // The closing message of a conversion that leaves nothing on the check list (within one family).
 constexpr qint16 TextNothingToCheck = 12761;
+constexpr qint16 TextPasscodeFrame = 2637; // the frame that asks for the source's passcode
 
 const char *const ConvFamilyNames[] = {"Vemo100 MEM3", "Vemo100 MEM4", "Vemo500M", "Vemo500L", "Vemo500MP", "Vemo500LP"};
 const char *const ConvKindNames[] = {"Standard", "Enhanced", "Hotel", "All"};
@@ -84,7 +85,7 @@ public:
 frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmConvDb"));
-    setWindowTitle(QStringLiteral("Database Conversion "));
+    setWindowTitle(QStringLiteral("Database Conversion"));
     SetTag(this, 220);
 
     auto *outer = new QVBoxLayout(this);
@@ -152,9 +153,12 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
     outer->addWidget(fraSelect);
 
     // The passcode frame, in place of the selection frame while it shows.
-    fraPassword = new QGroupBox(QStringLiteral("Input  the  database  file  password"), this);
+    fraPassword = new QGroupBox(QStringLiteral("Passcode of the Database File"), this);
+    SetTag(fraPassword, TextPasscodeFrame);
     auto *password = new QGridLayout(fraPassword);
-    password->addWidget(new QLabel(QStringLiteral("Password"), fraPassword), 0, 0);
+    auto *passcodeLabel = new QLabel(QStringLiteral("Passcode"), fraPassword);
+    SetTag(passcodeLabel, 353);
+    password->addWidget(passcodeLabel, 0, 0);
     txtPassword = new QLineEdit(fraPassword);
     MakePasscodeBox(txtPassword);
     password->addWidget(txtPassword, 0, 1);
@@ -242,7 +246,13 @@ bool frmConvDb::IsMpSource() const
 
 void frmConvDb::UpdateCaption(const QString &from, const QString &to)
 {
-    setWindowTitle(GetLangText(220) + QStringLiteral(" From [") + from + QStringLiteral("] To [") + to + QStringLiteral("]"));
+    // Only what is known: no source chosen yet, the title names none.
+    QString title = GetLangText(220);
+    if (!from.isEmpty())
+        title += QStringLiteral(" From [") + from + QStringLiteral("]");
+    if (!from.isEmpty() && !to.isEmpty())
+        title += QStringLiteral(" To [") + to + QStringLiteral("]");
+    setWindowTitle(title);
 }
 
 void frmConvDb::keyPressEvent(QKeyEvent *event)

@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace versionup {
 namespace {
@@ -229,11 +228,9 @@ RunResult UpgradeFile(const QString &path, const QString &templatePath, dao::Dat
         return result;
     }
     // The log first: a run whose log cannot be written changes nothing.
-    QSaveFile out(logPath);
-    QDir().mkpath(QFileInfo(logPath).absolutePath());
-    if (!out.open(QIODevice::WriteOnly) || out.write(log) != log.size() || !out.commit()) {
+    if (const QString unwritten = WriteUserFile(logPath, log); !unwritten.isEmpty()) {
         QFile::remove(work);
-        result.error = QStringLiteral("The upgrade log could not be written (%1).").arg(logPath);
+        result.error = unwritten;
         return result;
     }
     // Replace the file in one step, with its mode.

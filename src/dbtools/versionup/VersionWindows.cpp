@@ -35,6 +35,7 @@ constexpr int DetailsFormIndex = 3;
 constexpr int LogPrintFormIndex = 16;
 const ui::FormRegistration detailsForm{frmDetails::staticMetaObject, nullptr, ui::WithParent<frmDetails>};
 const ui::FormRegistration logPrintForm{frmLogPrint::staticMetaObject, nullptr, ui::WithParent<frmLogPrint>};
+constexpr qint16 TextUpgradeLog = 2633; // the page header: what the log holds
 
 void CentreOnScreen(QWidget *w)
 {
@@ -199,7 +200,7 @@ frmLogPrint::frmLogPrint(QWidget *parent) : LineDocWindow(Item1::Separator, pare
         log = file.readAll();
     SetTexts(GetLangText(400), GetLangText(25), GetLangText(25), QString(), GetLangText(356));
     resize(1000, 760);
-    SetHeader(GetLangText(88));
+    SetHeader(GetLangText(versionup::TextUpgradeLog));
     SetLines(versionup::LogLines(log));
     DialogFormLoaded(versionup::LogPrintFormIndex, this);
 }

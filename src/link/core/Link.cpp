@@ -587,9 +587,7 @@ void TellLoggedOff(const HeldFailure &failure)
     ui::MsgBox(box + CrLf + CrLf + GetLangText(TextLoggedOff), failure.icon, failure.title);
 }
 
-} // namespace
-
-qint16 ConnectToSystem()
+qint16 ConnectSteps()
 {
     // Whatever ended the last try (a Cancel, a time-out, a lost link), this one starts as new.
     ResetReceiveState();
@@ -645,6 +643,17 @@ qint16 ConnectToSystem()
     }
     HideWaitMessage();
     return vbTrue;
+}
+
+} // namespace
+
+qint16 ConnectToSystem()
+{
+    const qint16 made = ConnectSteps();
+    // The trace of a link that did not come about is written now: it is what the user reads next.
+    if (made != vbTrue && CommLogOn == vbTrue)
+        CloseCommLog();
+    return made;
 }
 
 LogInEnd RequestLogInTables()

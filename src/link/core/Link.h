@@ -124,7 +124,8 @@ void tmrAlive_Timer();
 qint16 OpenLink();
 // Closes cltSocket (LAN) or the serial port when not closed.
 void CloseLink();
-// Opens the link, sends the connect message and fetches the start-up tables; -1 on success.
+// Opens the link, sends the connect message and fetches the start-up tables; -1 on success. A link
+// that does not come about ends the trace (CloseCommLog), so that the trace file shows the attempt.
 qint16 ConnectToSystem();
 // The system's block(s) with CommandCode 254: the connect reply or a hang-up. reply holds at least
 // the first 80 bytes.

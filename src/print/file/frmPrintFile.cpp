@@ -287,10 +287,8 @@ void frmPrintFile::cmdButton_Click(int index)
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     if (!written) {
-        const runtime::NoRoom noRoom = printfile::PrintFileNoRoom();
-        ui::MsgBox(noRoom.needed > 0 ? NoRoomMessage(noRoom)
-                                     : GetLangText(12401).replace(QStringLiteral("%1"), printfile::PrintFileError()),
-                   ui::vbExclamation, GetLangText(2211));
+        ui::MsgBox(UnwrittenFileMessage(path, printfile::PrintFileError(), printfile::PrintFileNoRoom()), ui::vbExclamation,
+                   GetLangText(2211));
         return;
     }
     const QStringList failed = printfile::FailedMmcs();

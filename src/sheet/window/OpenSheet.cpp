@@ -28,6 +28,9 @@
 
 namespace {
 
+// A start address that is no hexadecimal number of at most six digits: what it must be.
+constexpr qint16 TextAddressDigits = 2638;
+
 // The sheets whose on-line request asks for more than their own message code, or for another: the
 // sheet's message code and the codes asked, in the order they are asked.
 struct SheetRequest {
@@ -52,12 +55,13 @@ QList<quint8> SheetRequestCodes(quint8 msgId)
 bool MmcNumberRequestText(const QString &answer, QString &number)
 {
     number.clear();
-    if (answer.isEmpty())
+    const QString address = answer.trimmed().toUpper();
+    if (address.isEmpty() || address.size() > StartAddressDigits)
         return false;
-    for (const QChar ch : answer)
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+    for (const QChar ch : address)
+        if (!ch.isDigit() && (ch < QLatin1Char('A') || ch > QLatin1Char('F')))
             return false;
-    number = answer.size() >= 6 ? answer.left(6) : answer.rightJustified(6, QLatin1Char('0'));
+    number = address.rightJustified(StartAddressDigits, QLatin1Char('0'));
     return true;
 }
 
@@ -241,7 +245,8 @@ void OpenMmcSheetWindow()
         if (entry.msg_id == 237) {
             const QString answer = ui::InputBox(GetLangText(2362), GetLangText(2363), QString());
             if (!MmcNumberRequestText(answer, text)) {
-                ui::MsgBox(GetLangText(2306) + GetLangText(2324), ui::vbInformation, GetLangText(2024));
+                const QString why = answer.trimmed().isEmpty() ? GetLangText(2306) : GetLangText(TextAddressDigits).arg(answer);
+                ui::MsgBox(why + GetLangText(2324), ui::vbInformation, GetLangText(2024));
                 return;
             }
         }

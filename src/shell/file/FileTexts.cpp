@@ -25,6 +25,10 @@ QString EnglishOf(qint16 number)
     case TextReadOnlyKept:
         return QStringLiteral("This file is read-only, so it was left as it is. To have it replaced, remove its "
                               "read-only mark first.");
+    case TextFileNotWritten: return QStringLiteral("The file %1 could not be written: %2");
+    case TextEarlierFileKept: return QStringLiteral("The file written before stays as it was.");
+    case TextDiskFull: return QStringLiteral("the disk %1 is full: the file needs %3 in the folder %2, which has only %4 free.");
+    case TextFolderUnwritable: return QStringLiteral("you may not write in the folder %1.");
     default: return {};
     }
 }

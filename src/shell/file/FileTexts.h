@@ -4,14 +4,18 @@
 // their English wording below is shown.
 #include <QString>
 
-inline constexpr qint16 TextDamagedFile = 2133;     // the file is damaged or is no database
-inline constexpr qint16 TextForeignFile = 2134;     // a database, but no system database file
-inline constexpr qint16 TextUploadNeedsFile = 2135; // an upload sends an existing file: none is made for it
-inline constexpr qint16 TextNoFileInfoRow = 2136;   // the template has no file_info row for model and country
-inline constexpr qint16 TextUnreadableFile = 2138;  // the file cannot be read (missing, locked, no access)
-inline constexpr qint16 TextReadOnlyFile = 2489;    // the file opens, but may not be written: nothing can be saved
-inline constexpr qint16 TextReadOnlyKept = 2145;    // the file is read-only: it is not replaced or written into
-inline constexpr qint16 TextCopyNameTaken = 2570;   // a file not the program's holds its working copy's name (%1)
+inline constexpr qint16 TextDamagedFile = 2133;      // the file is damaged or is no database
+inline constexpr qint16 TextForeignFile = 2134;      // a database, but no system database file
+inline constexpr qint16 TextUploadNeedsFile = 2135;  // an upload sends an existing file: none is made for it
+inline constexpr qint16 TextNoFileInfoRow = 2136;    // the template has no file_info row for model and country
+inline constexpr qint16 TextUnreadableFile = 2138;   // the file cannot be read (missing, locked, no access)
+inline constexpr qint16 TextReadOnlyFile = 2489;     // the file opens, but may not be written: nothing can be saved
+inline constexpr qint16 TextReadOnlyKept = 2145;     // the file is read-only: it is not replaced or written into
+inline constexpr qint16 TextFileNotWritten = 2630;   // a file written for the user could not be, and why
+inline constexpr qint16 TextEarlierFileKept = 2634;  // the file written before it stays
+inline constexpr qint16 TextDiskFull = 2631;         // why: the disk and the folder without room for it
+inline constexpr qint16 TextFolderUnwritable = 2632; // why: the user may not write in the folder
+inline constexpr qint16 TextCopyNameTaken = 2570;    // a file not the program's holds its working copy's name (%1)
 
 // GetLangText of the number; for the numbers above, their English wording when the language table
 // has no text of that number.

@@ -4,9 +4,11 @@
 #include "platform/ui/Ui.h"
 #include "shell/common/LangText.h"
 #include "shell/file/FileTexts.h"
+#include "shell/file/Leftovers.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 namespace {
 
@@ -132,4 +134,34 @@ QString NoRoomToSaveMessage(const QString &path)
         return {};
     const auto [room, freeText] = runtime::SizeTexts(QFileInfo(file.Target()).size(), free);
     return text.arg(room, QDir::toNativeSeparators(folder), freeText);
+}
+
+QString UnwrittenFileMessage(const QString &path, const QString &error, const runtime::NoRoom &noRoom)
+{
+    const runtime::FileReplacement file(path);
+    QString why = error;
+    if (noRoom.needed > 0) {
+        const QString folder = noRoom.folder.isEmpty() ? file.Folder() : noRoom.folder;
+        const QStorageInfo disk(folder);
+        const auto [needed, free] = runtime::SizeTexts(noRoom.needed, noRoom.free);
+        why = FileText(TextDiskFull)
+                  .arg(QDir::toNativeSeparators(disk.isValid() ? disk.rootPath() : folder), QDir::toNativeSeparators(folder),
+                       needed, free);
+    } else if (file.WhyRefused() == runtime::Refusal::ReadOnlyFolder) {
+        why = FileText(TextFolderUnwritable).arg(QDir::toNativeSeparators(file.Folder()));
+    }
+    const QString text = FileText(TextFileNotWritten).arg(QDir::toNativeSeparators(file.Target()), why);
+    return file.Exists() ? text + QLatin1Char(' ') + FileText(TextEarlierFileKept) : text;
+}
+
+QString WriteUserFile(const QString &path, const QByteArray &bytes)
+{
+    const runtime::FileReplacement file(path, runtime::NewFileAccess::Usual);
+    QDir().mkpath(file.Folder());
+    TidyLeftoversOf(path);
+    QString error;
+    runtime::NoRoom noRoom;
+    if (file.ReplaceWith(bytes, &error, &noRoom))
+        return {};
+    return UnwrittenFileMessage(path, error, noRoom);
 }

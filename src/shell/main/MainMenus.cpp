@@ -38,6 +38,8 @@ namespace {
 
 using runtime::CrLf;
 
+constexpr qint16 TextShownInEnglish = 2636; // the chosen language's texts are not installed
+
 // False when a sheet stayed open (its edits could not be saved): the menu item then does nothing.
 // `keepUnsent`: a sheet that keeps changes a lost link did not let it send stays (CloseAllSheets).
 bool CloseSheetsIfOpen(bool keepUnsent = false)
@@ -166,7 +168,10 @@ void mdiOrvik::mnuLang_Click(int index)
 {
     if (index == LangIndex)
         return;
-    if (ui::MsgBox(GetLangText(9195), ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
+    // A language whose texts are not installed shows English: the question says so.
+    const QString english =
+        LanguageHasTexts(quint8(index)) ? QString() : GetLangText(TextShownInEnglish).arg(mnuLang[index]->text()) + CrLf + CrLf;
+    if (ui::MsgBox(english + GetLangText(9195), ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
         return;
     // The program ends for the new language: open sheets ask about their edits first.
     if (!CloseSheetsIfOpen())

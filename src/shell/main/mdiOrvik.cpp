@@ -246,15 +246,15 @@ void mdiOrvik::BuildMenus()
           {"-", {}, false},
           {"MODEM &Test", {}, false}},
          QStringLiteral("Link_Menu"), Link_Menu);
-    fill(mnuMain[2], {{"File &Import ", {}}, {"File &Upload", {}}, {"&Database Conversion", {}}, {"Select &Langusge", {}}},
+    fill(mnuMain[2], {{"File &Import", {}}, {"File &Upload", {}}, {"&Database Conversion", {}}, {"Select &Language", {}}},
          QStringLiteral("Opt_Menu"), Opt_Menu);
 
     // The language submenu hangs on Option item 3.
     auto *langMenu = new QMenu(this);
     langMenu->setObjectName(QStringLiteral("mnuLang"));
     Opt_Menu[3]->setMenu(langMenu);
-    static const char *languages[] = {"English", "Korean", "German",  "Portugal", "Norsk",
-                                      "Danish",  "Dutch",  "Italian", "Spanish",  "Swedish"};
+    static const char *languages[] = {"English", "Korean", "German",  "Portuguese", "Norwegian",
+                                      "Danish",  "Dutch",  "Italian", "Spanish",    "Swedish"};
     for (int i = 0; i < 10; ++i) {
         QAction *a = langMenu->addAction(QString::fromLatin1(languages[i]));
         a->setObjectName(QStringLiteral("mnuLang(%1)").arg(i));
@@ -283,7 +283,7 @@ void mdiOrvik::BuildMenus()
          {{"&Contents/Index", QKeySequence(Qt::Key_F1)},
           {"&About  Orvik", QKeySequence(Qt::CTRL | Qt::Key_A)},
           {"About  Orvik &History", {}},
-          {"&Database Conversion Informations", {}}},
+          {"Database &Upgrade Log...", {}}},
          QStringLiteral("Help_Menu"), Help_Menu);
 
     static const char *reportTitles[] = {"&Extension Reports", "&Trunk Reports", "&Group Reports", "Tables"};

@@ -10,6 +10,7 @@
 #include "platform/runtime/PathKind.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/TitleRoom.h"
+#include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
@@ -41,6 +42,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace pgm {
@@ -56,8 +59,9 @@ const ui::FormRegistration fileUploadForm{frmFileUpload::staticMetaObject, nullp
 constexpr qint16 TextLogInRefused = 9770;
 constexpr qint16 TextWriteNotConfirmed = 9771;
 constexpr qint16 TextFileUnreadable = 9772;
-constexpr qint16 TextNotInProgramFolder = 9773;
 constexpr qint16 TextOnLineFirst = 9774;
+constexpr qint16 TextNotInProgramFolders = 2639; // names the user's folder and the program's
+constexpr qint16 TextTickToDelete = 2640;        // Delete with no file ticked: names the column to tick
 
 QString AskPasscode()
 {
@@ -95,11 +99,22 @@ QString ProgramFolder()
     return runtime::AppFile(QStringLiteral("\\Program"));
 }
 
+QString UserProgramFolder()
+{
+    return runtime::UserFolder(QStringLiteral("\\Program"));
+}
+
 bool InProgramFolder(const QString &path)
 {
-    const QString folder = QFileInfo(ProgramFolder()).canonicalFilePath();
     const QString file = QFileInfo(path).canonicalFilePath();
-    return !folder.isEmpty() && !file.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
+    if (file.isEmpty())
+        return false;
+    for (const QString &each : {UserProgramFolder(), ProgramFolder()}) {
+        const QString folder = QFileInfo(each).canonicalFilePath();
+        if (!folder.isEmpty() && file.startsWith(folder + QLatin1Char('/')))
+            return true;
+    }
+    return false;
 }
 
 QString frmFileUpload::KindName(int systemType, int kind)
@@ -263,6 +278,27 @@ void frmFileUpload::showEvent(QShowEvent *event)
         }
     }
     Form_Activate();
+}
+
+void frmFileUpload::FitListColumns()
+{
+    // Each shown column as wide as its widest text (the tick column as its box at least), and the list
+    // as wide as its columns with room for its scroll bar: the tick column ends inside the list.
+    QTableView *view = grdList->View();
+    const QFontMetrics metrics = view->fontMetrics();
+    const int padding = 3 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    int total = 0;
+    for (int c = 0; c < grdList->Cols(); ++c) {
+        if (grdList->ColWidth(c) == 0)
+            continue; // the tick column of a system whose files are not deleted
+        int needed = c == 4 ? view->style()->pixelMetric(QStyle::PM_IndicatorWidth) : 0;
+        for (int r = 0; r < grdList->Rows(); ++r)
+            needed = std::max(needed, metrics.horizontalAdvance(grdList->TextMatrix(r, c)));
+        grdList->SetColWidth(c, (needed + padding) * grid::TwipsPerPixel);
+        total += needed + padding;
+    }
+    // The grid's own vertical scroll bar stands beside its view, which has its frame.
+    grdList->setMinimumWidth(total + 2 * view->frameWidth() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void frmFileUpload::closeEvent(QCloseEvent *event)
@@ -434,6 +470,7 @@ void frmFileUpload::DispFileListIntoGrid()
     cmdDelete->setEnabled(n > 0 && UploadSystemType != 2);
     if (UploadSystemType == 2)
         grdList->SetColWidth(4, 0);
+    FitListColumns();
 }
 
 void frmFileUpload::FetchUploadFile(QString &name)
@@ -459,12 +496,14 @@ void frmFileUpload::FetchUploadFile(QString &name)
 void frmFileUpload::cmdOpen_Click()
 {
     const QString remembered = lblPath->text();
-    QDir().mkpath(ProgramFolder());
     ui::FileDialogOptions options;
     options.flags = ui::cdlOFNHideReadOnly | ui::cdlOFNFileMustExist;
     options.filter = GetLangText(2151) + QStringLiteral(" (*.*)|*.*| ") + GetLangText(2152) + QStringLiteral("(*.pgm)|*.PGM|");
     options.filterIndex = 2;
-    options.initDir = ProgramFolder();
+    // The user's own folder, unless it is empty and the program came with program files.
+    const QString own = UserProgramFolder();
+    const bool ownEmpty = QDir(own).isEmpty(QDir::Files | QDir::NoDotAndDotDot);
+    options.initDir = ownEmpty && !QDir(ProgramFolder()).isEmpty(QDir::Files | QDir::NoDotAndDotDot) ? ProgramFolder() : own;
     const QString chosen = ui::Current().GetOpenFileName(options);
     if (chosen.isEmpty()) {
         lblPath->setText(remembered);
@@ -475,7 +514,9 @@ void frmFileUpload::cmdOpen_Click()
         return;
     }
     if (!InProgramFolder(chosen)) {
-        ui::MsgBox(GetLangText(TextNotInProgramFolder), ui::vbInformation);
+        ui::MsgBox(
+            GetLangText(TextNotInProgramFolders).arg(QDir::toNativeSeparators(own), QDir::toNativeSeparators(ProgramFolder())),
+            ui::vbInformation);
         lblPath->setText(remembered);
         return;
     }
@@ -735,6 +776,10 @@ void frmFileUpload::cmdDelete_Click()
             ++processors;
         if (grdList->CellCheckedAt(r, 4) == grid::Checked)
             checked << name;
+    }
+    if (checked.isEmpty()) {
+        ui::MsgBox(GetLangText(TextTickToDelete).arg(grdList->TextMatrix(0, 4)), ui::vbInformation);
+        return;
     }
     for (const QString &name : checked) {
         if (isProcessor(name)) {

@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -83,10 +84,47 @@ protected:
 
 TEST_F(ConvWindowTest, LoadsEmpty)
 {
-    EXPECT_EQ(window->windowTitle(), Caption(QString(), QString()));
+    // No source chosen yet: the title names none.
+    EXPECT_EQ(window->windowTitle(), GetLangText(220));
     EXPECT_FALSE(window->fraSystem->isEnabled());
     EXPECT_FALSE(window->Tall());
     EXPECT_TRUE(window->SourcePath.isEmpty());
+}
+
+// Every text the window shows, in each of its steps, says "passcode" as the other windows do, and
+// holds no doubled blank.
+TEST_F(ConvWindowTest, ItsTextsSayPasscodeWithoutDoubledBlanks)
+{
+    const auto texts = [this] {
+        QStringList all{window->windowTitle()};
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            all << label->text();
+        for (const QGroupBox *box : window->findChildren<QGroupBox *>())
+            all << box->title();
+        for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+            all << button->text();
+        return all;
+    };
+    const auto check = [](const QStringList &shown) {
+        for (const QString &text : shown) {
+            EXPECT_FALSE(text.contains(QStringLiteral("  "))) << '"' << text.toStdString() << '"';
+            EXPECT_FALSE(text.contains(QStringLiteral("password"), Qt::CaseInsensitive)) << text.toStdString();
+        }
+    };
+    check(texts());
+    path = UserFile(QStringLiteral("source.zvk"));
+    convsources::MakeSource(templatePath, path, 1, 1, QStringLiteral("1234"));
+    Choose(path);
+    ASSERT_FALSE(window->fraPassword->isHidden());
+    EXPECT_EQ(window->fraPassword->title(), GetLangText(2637));
+    QStringList asked;
+    for (const QLabel *label : window->fraPassword->findChildren<QLabel *>())
+        asked << label->text();
+    EXPECT_EQ(asked, QStringList{GetLangText(353)});
+    check(texts());
+    window->txtPassword->setText(QStringLiteral("1234"));
+    window->cmdButtons_Click(0);
+    check(texts());
 }
 
 TEST_F(ConvWindowTest, CaptionsComeFromTheLanguageTexts)
