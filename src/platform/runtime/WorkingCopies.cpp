@@ -109,20 +109,6 @@ std::optional<CopyIdentity> IdentityOf(const QString &path)
 #endif
 }
 
-std::optional<CopyIdentity> IdentityOf(const QFileDevice &file)
-{
-#if defined(Q_OS_LINUX)
-    struct statx st {};
-    return IdentityOfStat(file.handle() < 0 ? -1 : ::statx(file.handle(), "", AT_EMPTY_PATH, IdentityFields, &st), st);
-#elif defined(Q_OS_UNIX)
-    struct stat st {};
-    return IdentityOfStat(file.handle() < 0 ? -1 : ::fstat(file.handle(), &st), st);
-#else
-    Q_UNUSED(file);
-    return std::nullopt;
-#endif
-}
-
 // The path of a file with its folder's links resolved (the file itself may be none).
 QString RecordedPath(const QString &path)
 {
@@ -176,8 +162,10 @@ void WriteRecord(const QList<RecordLine> &lines)
                      QByteArray::number(line.id.change) + ' ' + QByteArray::number(line.id.size) + ' ' +
                      line.path.toUtf8().toPercentEncoding() + '\n';
     QSaveFile file(RecordPath());
+    // Flushed and checked first: commit writes what is left too, but puts a record cut short on a full
+    // disk in place all the same, and the record of every copy would be lost.
     if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-        file.write(bytes) == bytes.size())
+        file.write(bytes) == bytes.size() && file.flush())
         file.commit();
     else
         file.cancelWriting();
@@ -198,23 +186,6 @@ void Note(const std::optional<CopyIdentity> &id, const QString &path)
 void NoteWorkingCopy(const QString &path)
 {
     Note(IdentityOf(path), RecordedPath(path));
-}
-
-void NoteWorkingCopy(const QFileDevice &file, const QString &folder)
-{
-    // The name the system gave the open file in the folder, where it has one.
-    const std::optional<CopyIdentity> id = IdentityOf(file);
-    if (!id)
-        return;
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString path = dir.filePath(name);
-        const std::optional<CopyIdentity> named = IdentityOf(path);
-        if (named && named->SameNumber(*id)) {
-            Note(named, RecordedPath(path));
-            return;
-        }
-    }
 }
 
 void ForgetWorkingCopy(const QString &path)

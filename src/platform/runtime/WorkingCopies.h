@@ -22,15 +22,10 @@
 // one.
 #include <QString>
 
-class QFileDevice;
-
 namespace runtime {
 
 // Puts the copy at `path` on the record as it is now (just made, or just written whole).
 void NoteWorkingCopy(const QString &path);
-// Puts an open working file whose name is not given (QSaveFile's) on the record, under the name it has
-// in `folder`; one that has none there (the system keeps it nameless until it is the file) needs none.
-void NoteWorkingCopy(const QFileDevice &file, const QString &folder);
 // Takes the copy at `path` off the record: what the record holds under that path, and the file there
 // now. A copy that took its file's place is the file now: pass the file's path.
 void ForgetWorkingCopy(const QString &path);

@@ -9,10 +9,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -146,6 +148,38 @@ TEST_F(WorkingCopiesTest, AnOlderProgramsLineProvesNothing)
     runtime::NoteWorkingCopy(next);
     EXPECT_TRUE(runtime::IsRecordedWorkingCopy(next));
     EXPECT_TRUE(RecordLineOf(QFileInfo(copy).fileName()).isEmpty());
+}
+
+TEST_F(WorkingCopiesTest, ARecordThatCannotBeWrittenWholeKeepsTheCopiesItHeld)
+{
+    const QString first = QDir(folder).filePath(QStringLiteral("site.zvk.part"));
+    const QString second = QDir(folder).filePath(QStringLiteral("other.zvk.part"));
+    const QString third = QDir(folder).filePath(QStringLiteral("third.zvk.part"));
+    for (const QString &path : {first, second, third})
+        WriteCopy(path, "copy");
+    runtime::NoteWorkingCopy(first);
+    runtime::NoteWorkingCopy(second);
+    QFile record(RecordFile());
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QByteArray before = record.readAll();
+    record.close();
+
+    // The disk fills while the record is written anew: the write stops short of its end.
+    struct rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = limit;
+    small.rlim_cur = rlim_t(before.size() / 2);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    runtime::NoteWorkingCopy(third);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    EXPECT_EQ(record.readAll(), before);
+    EXPECT_TRUE(runtime::IsRecordedWorkingCopy(first));
+    EXPECT_TRUE(runtime::IsRecordedWorkingCopy(second));
+    EXPECT_FALSE(runtime::IsRecordedWorkingCopy(third));
 }
 
 } // namespace
