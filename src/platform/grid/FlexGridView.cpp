@@ -523,7 +523,17 @@ bool FlexGridDelegate::eventFilter(QObject *object, QEvent *event)
             ascii = key->text()[0].unicode();
         if (ascii == 0) {
             if (vk == 9) {
-                Guarded([grid] { grid->CommitEdit(); });
+                // Tab and Shift+Tab end the edit; where the grid takes Tab between its cells, it goes on to
+                // the next (previous) cell that takes an edit.
+                const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+                const bool cells =
+                    d.tabBehavior == TabCells && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+                Guarded([&] {
+                    if (cells)
+                        d.MoveByTab(back);
+                    else
+                        grid->CommitEdit();
+                });
                 return true;
             }
             if ((vk == 38 || vk == 40) && d.comboEntries.isEmpty()) {
@@ -800,6 +810,16 @@ void FlexGridView::keyPressEvent(QKeyEvent *event)
     FlexGrid *grid = grid_;
     Guarded([&] { grid->d->HandleKeyDown(vk, ShiftBits(event->modifiers()), ch); });
     event->accept();
+}
+
+bool FlexGridView::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab stay in a grid that takes them between its cells.
+    if (!grid_ || grid_->d->tabBehavior != TabCells)
+        return QTableView::focusNextPrevChild(next);
+    FlexGrid *grid = grid_;
+    Guarded([&] { grid->d->HandleKeyDown(9, next ? 0 : 1, 0); });
+    return true;
 }
 
 void FlexGridView::keyReleaseEvent(QKeyEvent *event)
