@@ -184,12 +184,12 @@ void Code39(AfterEditContext &c)
 // What the extra value of a key takes, by its feature on the open model.
 struct ExtraValueRule {
     enum Kind {
-        NoValue,   // the feature takes none: a typed value is emptied
-        AnyText,   // whatever is typed stands
-        Choice,    // one of the feature's choices (FWD, DIR)
-        Number,    // a number from low to high
+        NoValue,    // the feature takes none: a typed value is emptied
+        AnyText,    // whatever is typed stands
+        Choice,     // one of the feature's choices (FWD, DIR)
+        Number,     // a number from low to high
         Code39Kind, // the number of the feature of code 39
-        List,      // an entry of the pick list of kind `list` (a station, a group, a line ...)
+        List,       // an entry of the pick list of kind `list` (a station, a group, a line ...)
     } kind = NoValue;
     qint32 low = 0;
     qint32 high = 0;
@@ -359,7 +359,8 @@ bool JudgeKeyValue(frmChild &sheet, qint32 row, qint32 col, const QString &value
     const QString feature = runtime::Trim(value);
     if (!keys::NeedsExtraValue(g, keys::FeatureCodeOfName(feature)))
         return true;
-    why = GetLangTextOr(ExtraValueMissingText, QStringLiteral("The feature %1 takes a station or a number in column %2, and that cell is empty."))
+    why = GetLangTextOr(ExtraValueMissingText,
+                        QStringLiteral("The feature %1 takes a station or a number in column %2, and that cell is empty."))
               .arg(feature, CellColumnLabel(g, 2));
     return false;
 }

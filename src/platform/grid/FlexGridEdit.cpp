@@ -573,7 +573,7 @@ void FlexGrid::Impl::MoveByTab(bool back)
     };
     const int fromRow = row, fromCol = col;
     const QRect from = fromRow >= 0 && fromCol >= 0 && fromRow < n && fromCol < m ? q->MergedRange(fromRow, fromCol)
-                                                                                      : QRect(fromCol, fromRow, 1, 1);
+                                                                                  : QRect(fromCol, fromRow, 1, 1);
     int r = fromRow, c = fromCol, tried = 0;
     bool moved = false;
     while (tried < MaxCellsTried && step(r, c)) {

@@ -526,8 +526,7 @@ bool FlexGridDelegate::eventFilter(QObject *object, QEvent *event)
                 // Tab and Shift+Tab end the edit; where the grid takes Tab between its cells, it goes on to
                 // the next (previous) cell that takes an edit.
                 const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-                const bool cells =
-                    d.tabBehavior == TabCells && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+                const bool cells = d.tabBehavior == TabCells && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
                 Guarded([&] {
                     if (cells)
                         d.MoveByTab(back);
