@@ -811,14 +811,23 @@ void FlexGridView::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-bool FlexGridView::focusNextPrevChild(bool next)
+bool FlexGridView::event(QEvent *event)
 {
-    // Tab and Shift+Tab stay in a grid that takes them between its cells.
-    if (!grid_ || grid_->d->tabBehavior != TabCells)
-        return QTableView::focusNextPrevChild(next);
-    FlexGrid *grid = grid_;
-    Guarded([&] { grid->d->HandleKeyDown(9, next ? 0 : 1, 0); });
-    return true;
+    // Tab and Shift+Tab stay in a grid that takes them between its cells: they are caught before the
+    // widget passes the focus on with them. (Only the keys: the focus that moves on when an editor
+    // holding it closes is no Tab.)
+    if (event->type() == QEvent::KeyPress && grid_ && grid_->d->tabBehavior == TabCells) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            FlexGrid *grid = grid_;
+            Guarded([&] { grid->d->HandleKeyDown(9, back ? 1 : 0, 0); });
+            event->accept();
+            return true;
+        }
+    }
+    return QTableView::event(event);
 }
 
 void FlexGridView::keyReleaseEvent(QKeyEvent *event)

@@ -7,6 +7,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "shell/main/MmcTree.h"
 #include "shell/startup/StartWindow.h"
+#include "sheet/events/RowRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
 #include "support/CellValues.h"
@@ -462,7 +463,9 @@ QStringList TakeTypingRoads(frmChild &sheet, ui::ScriptedService &ui, const Road
 
     // F4 cuts the cell (a cell its rules keep stays), F6 pastes it back, where the sheet has them and they
     // act on this grid.
-    if (!sheet.ButtonEnabled(FnCut) || !sheet.ButtonEnabled(FnPaste) || sheet.ActiveGrid() != &g)
+    // (Not on a sheet whose rows take row rules: there F4 copies nothing, with an editor or not.)
+    if (!sheet.ButtonEnabled(FnCut) || !sheet.ButtonEnabled(FnPaste) || sheet.ActiveGrid() != &g ||
+        UsesRowRules(sheet.MmcNumber()))
         return problems;
     g.Select(road.nextRow, road.nextCol);
     press(Qt::Key_F4);
