@@ -107,7 +107,6 @@ bool EditThrough(frmChild &sheet, ui::ScriptedService &ui, int row, int col, con
     return !asked && ui.MsgBoxTexts().isEmpty();
 }
 
-
 bool TakesTyping(frmChild &sheet, int row, int col)
 {
     grid::FlexGrid &g = *sheet.grdForm;

@@ -30,8 +30,8 @@ QStringList OtherValuesOf(frmChild &sheet, int row, int col);
 // true when its own rule took it and no message came. `refusal` receives why the rule refused it. The
 // value is first judged as the Save judges it, alone; not with `judgedAlone` false (a value that
 // stands only once another cell of its row has one, as a key's feature and its station).
-bool EditThrough(frmChild &sheet, ui::ScriptedService &ui, int row, int col, const QString &value,
-                 QString *refusal = nullptr, bool judgedAlone = true);
+bool EditThrough(frmChild &sheet, ui::ScriptedService &ui, int row, int col, const QString &value, QString *refusal = nullptr,
+                 bool judgedAlone = true);
 
 // Whether cell (row, col) of the sheet's first grid is one the user types into: it takes an edit once
 // entered, and its editor is a text field, no list (whose arrow keys pick entries and whose characters

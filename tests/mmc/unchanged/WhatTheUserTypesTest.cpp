@@ -167,8 +167,8 @@ TEST_P(TypedRowTest, TabTakesTheSecondValueToTheNextCell)
     EXPECT_EQ(typed.TextMatrix(row, cells->next), shownNext);
     const Snapshot after = Take(file_, file_ + QStringLiteral(".typed"));
     const QStringList differences = Differences(*edited, after, {});
-    EXPECT_TRUE(differences.isEmpty()) << "cells " << row << "," << cells->first << " \"" << first.toStdString()
-                                       << "\" and " << row << "," << cells->next << " \"" << second.toStdString()
+    EXPECT_TRUE(differences.isEmpty()) << "cells " << row << "," << cells->first << " \"" << first.toStdString() << "\" and "
+                                       << row << "," << cells->next << " \"" << second.toStdString()
                                        << "\": the typed file differs from the edited one:\n"
                                        << differences.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(Differences(before, after, {}).isEmpty()) << "nothing was written";
