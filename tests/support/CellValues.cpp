@@ -122,3 +122,21 @@ bool TakesTyping(frmChild &sheet, int row, int col)
     g.Select(row, col);
     return typed;
 }
+
+std::optional<QPoint> CellTabGoesTo(grid::FlexGrid &g, int row, int col)
+{
+    // As many cells as the grid tries.
+    constexpr int CellsTried = 400;
+    int tried = 0;
+    for (int r = row, c = col + 1; r < g.Rows() && tried < CellsTried; ++r, c = g.FixedCols())
+        for (; c < g.Cols() && tried < CellsTried; ++c) {
+            if (g.RowHidden(r) || g.RowHeight(r) == 0 || g.ColHidden(c) || g.ColWidth(c) == 0 ||
+                g.MergedRange(r, c).topLeft() != QPoint(c, r) || g.MergedRange(r, c).contains(col, row))
+                continue;
+            ++tried;
+            g.Select(r, c);
+            if (g.Editable() != 0)
+                return QPoint(c, r);
+        }
+    return std::nullopt;
+}

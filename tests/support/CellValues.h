@@ -1,8 +1,11 @@
 #pragma once
 // The values a test gives a sheet's cells as the user gives them, through the cell's editor and its
 // rules: the values the save net tries for a cell, and the edit that types one and leaves the cell.
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class frmChild;
 namespace grid {
@@ -37,3 +40,8 @@ bool EditThrough(frmChild &sheet, ui::ScriptedService &ui, int row, int col, con
 // entered, and its editor is a text field, no list (whose arrow keys pick entries and whose characters
 // the cell's key filter may refuse). The cell is left current, its editor closed.
 bool TakesTyping(frmChild &sheet, int row, int col);
+
+// The cell Tab goes to from cell (row, col) of `g`: the next shown cell (the first of a merged range)
+// that takes an edit once entered, along the row and then the rows below; nothing when none does
+// within a few screens of cells. The cells are entered on the way: the one found is left current.
+std::optional<QPoint> CellTabGoesTo(grid::FlexGrid &g, int row, int col);

@@ -323,14 +323,6 @@ int ShownRowBelow(const grid::FlexGrid &g, int row)
     return row;
 }
 
-bool TakesAnEdit(grid::FlexGrid &g, int row, int col)
-{
-    if (g.RowHidden(row) || g.RowHeight(row) == 0 || g.ColHidden(col) || g.ColWidth(col) == 0)
-        return false;
-    g.Select(row, col);
-    return g.Editable() != 0;
-}
-
 // The first value of `values` (else of the values the save net tries) that cell (row, col) takes as the
 // user types it (judged alone as the Save judges it, with `judgedAlone`), and what it then shows;
 // nothing when none does. The cell keeps it.
@@ -372,10 +364,8 @@ std::optional<RoadCells> FindRoadCells(frmChild &sheet, ui::ScriptedService &ui,
             // Where Tab goes: the next cell of the row that takes an edit, else the first of a row below.
             RoadCells road;
             std::tie(road.row, road.col) = std::make_pair(r, c);
-            for (int nr = r, nc = c + 1; nr < g.Rows() && road.nextRow < 0; ++nr, nc = g.FixedCols())
-                for (; nc < g.Cols() && road.nextRow < 0; ++nc)
-                    if (TakesAnEdit(g, nr, nc))
-                        std::tie(road.nextRow, road.nextCol) = std::make_pair(nr, nc);
+            if (const std::optional<QPoint> next = CellTabGoesTo(g, r, c))
+                std::tie(road.nextRow, road.nextCol) = std::make_pair(next->y(), next->x());
             if (road.nextRow < 0 || !TakesTyping(sheet, road.nextRow, road.nextCol))
                 continue;
             const auto second = TakenValue(sheet, ui, road.nextRow, road.nextCol, seconds, true);
