@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 
 QLineEdit *CellEditorLine(grid::FlexGrid &g)
 {
@@ -52,4 +53,13 @@ QString KeyOverCellSelection(grid::FlexGrid &g, int row, int col, const QString 
     const QString typed = KeyOverEditorSelection(g, start, length, key);
     CloseCellEditor(g);
     return typed;
+}
+
+void TypeKeys(const QString &text)
+{
+    for (const QChar ch : text) {
+        const bool english = ch.unicode() >= 32 && ch.unicode() < 127;
+        const Qt::Key key = english ? QTest::asciiToKey(char(ch.unicode())) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, QString(ch), Qt::NoModifier);
+    }
 }

@@ -22,3 +22,9 @@ void CloseCellEditor(grid::FlexGrid &g);
 // Puts `text` into cell (row, col), opens its editor, types `key` as KeyOverEditorSelection does and
 // closes the editor again: the editor's text after the key.
 QString KeyOverCellSelection(grid::FlexGrid &g, int row, int col, const QString &text, int start, int length, const QString &key);
+
+// Types `text` as the user does, one key press and release for each character, each to the widget that
+// holds the keyboard when the key comes (the grid, then the editor the first key opened): a character
+// of a key of an English keyboard with that key's code, any other one as a key without a code of its
+// own.
+void TypeKeys(const QString &text);

@@ -15,6 +15,13 @@ void ClearedCell720(ClearedCell &cell)
     switch (cell.mmc) {
     case 722:
     case 723:
+        // An emptied feature takes its extra value with it; the extra value of a feature that needs one
+        // (the station of a DSS key) is not emptied while the feature stands.
+        if (cell.col == 1)
+            cell.Empty(2);
+        else if (cell.col == 2)
+            cell.PutBackIf(mmc720::KeyWantsItsExtraValue(cell.Grid(), cell.row));
+        return;
     case 728:
         if (cell.col == 1)
             cell.Empty(2);
@@ -41,5 +48,5 @@ void mmc720::RegisterAfterEditRules()
                             .clearedCells = ClearedCell720,
                             .valueRuleSheets = {722, 723, 724},
                             .valueRules = {{722, KeyCells}, {723, KeyCells}, {724, NumberingRule}},
-                            .valueJudges = {{724, JudgeNumberingValue}}});
+                            .valueJudges = {{722, JudgeKeyValue}, {723, JudgeKeyValue}, {724, JudgeNumberingValue}}});
 }

@@ -5,6 +5,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
+#include "sheet/dispatch/CellLabels.h"
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/CellSelection.h"
@@ -180,73 +181,110 @@ void Code39(AfterEditContext &c)
            GetLangText(2028));
 }
 
-// Column 2 of a key: the extra value checked by the key's feature, then kept unique per feature.
-void ExtraValue(AfterEditContext &c)
+// What the extra value of a key takes, by its feature on the open model.
+struct ExtraValueRule {
+    enum Kind {
+        NoValue,    // the feature takes none: a typed value is emptied
+        AnyText,    // whatever is typed stands
+        Choice,     // one of the feature's choices (FWD, DIR)
+        Number,     // a number from low to high
+        Code39Kind, // the number of the feature of code 39
+        List,       // an entry of the pick list of kind `list` (a station, a group, a line ...)
+    } kind = NoValue;
+    qint32 low = 0;
+    qint32 high = 0;
+    qint16 list = 0;
+};
+
+ExtraValueRule ExtraValueRuleOf(const grid::FlexGrid &g, int code)
+{
+    using R = ExtraValueRule;
+    const bool small = ModelIn(17, 18);
+    const auto number = [](qint32 low, qint32 high) { return R{R::Number, low, high}; };
+    const auto list = [](qint16 kind) { return R{R::List, 0, 0, kind}; };
+    switch (code) {
+    case 0: return number(0, 999);
+    case 8: return number(1, 4);
+    case 10: return number(1, qint32(std::clamp(WholeOf(g.TextMatrix(g.Rows() - 1, 0)), -2147483648.0, 2147483647.0)));
+    case 11:
+    case 16: return R{R::Choice};
+    case 17: return list(17);
+    // A station group, stored as its port (list kind 600 is the station list of MMC 600).
+    case 22: return list(GroupPortsKind);
+    case 23: return number(1, ModelIn(5, 8) || ModelIn(34, 37) ? 99 : 20);
+    case 27:
+    case 36:
+    case 52: return number(0, 9);
+    case 39: return R{R::Code39Kind};
+    case 43:
+        if (ModelIn(5, 8) || ModelIn(34, 37))
+            return number(0, 30);
+        if (ModelIn(1, 4) || ModelIn(9, 21) || ModelIn(30, 33))
+            return number(0, 20);
+        return R{R::AnyText};
+    case 55: return list(55);
+    case 70: return small ? list(200) : R{R::AnyText};
+    case 73:
+    case 74: return small ? R{R::NoValue} : list(74);
+    case 81: return small ? list(GroupPortsKind) : R{R::AnyText};
+    case 82: return small ? list(87) : R{R::AnyText};
+    case 85: return small ? R{R::NoValue} : list(200);
+    case 86: return small ? R{R::NoValue} : list(GroupPortsKind);
+    case 87:
+    case 92: return list(87);
+    case 94: return number(1, 6);
+    case 97: return list(207);
+    case 99: return list(110);
+    case 121: return list(35);
+    case 128: return number(0, 49);
+    case 200: return list(200);
+    case 201: return list(400);
+    case 202: return list(GroupPortsKind);
+    case 203: return list(BlockBPortsKind);
+    default: return R{R::NoValue};
+    }
+}
+
+// Whether a key of the feature needs its extra value, a station or a number: without it the key does
+// nothing the feature is for (a DSS key of no station).
+bool NeedsExtraValue(const grid::FlexGrid &g, int code)
+{
+    const ExtraValueRule::Kind kind = ExtraValueRuleOf(g, code).kind;
+    return kind == ExtraValueRule::Number || kind == ExtraValueRule::Code39Kind || kind == ExtraValueRule::List;
+}
+
+// The code of the feature a key's name cell names; 255 for none.
+int FeatureCodeOfName(const QString &name)
 {
     SqlText = QLatin1String(kFeatures) + QStringLiteral(")");
     dao::Recordset features = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    const int code = FeatureCodeIn(features, Cell(c, c.row, 1));
+    const int code = FeatureCodeIn(features, runtime::Trim(name));
     features.Close();
+    return code;
+}
+
+// Column 2 of a key: the extra value checked by the key's feature, then kept unique per feature.
+void ExtraValue(AfterEditContext &c)
+{
+    const int code = FeatureCodeOfName(Cell(c, c.row, 1));
     grid::FlexGrid &g = *c.sheet.grdForm;
     const double value = WholeOf(c.editedText);
-    const bool small = ModelIn(17, 18);
     // A stored code without a feature name (it shows its number) keeps working: its extra value is
     // a plain number (32767 means none).
     const std::optional<QVariant> stored = code == 255 ? StoredValue(g, c.row, 1) : std::nullopt;
-    const bool unnamed = stored && !IsNotSetByte(*stored);
-    switch (unnamed ? -1 : code) {
-    case -1:
+    if (stored && !IsNotSetByte(*stored)) {
         if (Range(c, -32768, 32766, value))
             SetCell(c, c.row, 2, QString::number(qint64(value)));
-        break;
-    case 0: Range(c, 0, 999, value); break;
-    case 8: Range(c, 1, 4, value); break;
-    case 10: Range(c, 1, qint32(std::clamp(WholeOf(g.TextMatrix(g.Rows() - 1, 0)), -2147483648.0, 2147483647.0)), value); break;
-    case 11:
-    case 16: FeatureChoice(c, Cell(c, c.row, 1)); break;
-    case 17: PickList(c, 17); break;
-    // A station group, stored as its port (list kind 600 is the station list of MMC 600).
-    case 22: PickList(c, GroupPortsKind); break;
-    case 23: Range(c, 1, ModelIn(5, 8) || ModelIn(34, 37) ? 99 : 20, value); break;
-    case 27:
-    case 36:
-    case 52: Range(c, 0, 9, value); break;
-    case 39: Code39(c); break;
-    case 43:
-        if (ModelIn(5, 8) || ModelIn(34, 37))
-            Range(c, 0, 30, value);
-        else if (ModelIn(1, 4) || ModelIn(9, 21) || ModelIn(30, 33))
-            Range(c, 0, 20, value);
-        break;
-    case 55: PickList(c, 55); break;
-    case 70:
-        if (small)
-            PickList(c, 200);
-        break;
-    case 73:
-    case 74: small ? Empty(c) : PickList(c, 74); break;
-    case 81:
-        if (small)
-            PickList(c, GroupPortsKind);
-        break;
-    case 82:
-        if (small)
-            PickList(c, 87);
-        break;
-    case 85: small ? Empty(c) : PickList(c, 200); break;
-    case 86: small ? Empty(c) : PickList(c, GroupPortsKind); break;
-    case 87:
-    case 92: PickList(c, 87); break;
-    case 94: Range(c, 1, 6, value); break;
-    case 97: PickList(c, 207); break;
-    case 99: PickList(c, 110); break;
-    case 121: PickList(c, 35); break;
-    case 128: Range(c, 0, 49, value); break;
-    case 200: PickList(c, 200); break;
-    case 201: PickList(c, 400); break;
-    case 202: PickList(c, GroupPortsKind); break;
-    case 203: PickList(c, BlockBPortsKind); break;
-    default: Empty(c); break;
+    } else {
+        const ExtraValueRule rule = ExtraValueRuleOf(g, code);
+        switch (rule.kind) {
+        case ExtraValueRule::NoValue: Empty(c); break;
+        case ExtraValueRule::AnyText: break;
+        case ExtraValueRule::Choice: FeatureChoice(c, Cell(c, c.row, 1)); break;
+        case ExtraValueRule::Number: Range(c, rule.low, rule.high, value); break;
+        case ExtraValueRule::Code39Kind: Code39(c); break;
+        case ExtraValueRule::List: PickList(c, rule.list); break;
+        }
     }
     // A refused value is back to its old text and is not compared again.
     if (!Accepted())
@@ -305,6 +343,26 @@ QStringList KeyFeatureOptions(const QString &feature)
     }
     rs.Close();
     return options;
+}
+
+bool KeyWantsItsExtraValue(const grid::FlexGrid &g, int row)
+{
+    const QString feature = runtime::Trim(g.TextMatrix(row, 1));
+    return !feature.isEmpty() && keys::NeedsExtraValue(g, keys::FeatureCodeOfName(feature));
+}
+
+bool JudgeKeyValue(frmChild &sheet, qint32 row, qint32 col, const QString &value, QString &why)
+{
+    const grid::FlexGrid &g = *sheet.grdForm;
+    if (col != 1 || !runtime::Trim(g.TextMatrix(row, 2)).isEmpty())
+        return true;
+    const QString feature = runtime::Trim(value);
+    if (!keys::NeedsExtraValue(g, keys::FeatureCodeOfName(feature)))
+        return true;
+    why = GetLangTextOr(ExtraValueMissingText,
+                        QStringLiteral("The feature %1 takes a station or a number in column %2, and that cell is empty."))
+              .arg(feature, CellColumnLabel(g, 2));
+    return false;
 }
 
 void KeyCells(AfterEditContext &c)

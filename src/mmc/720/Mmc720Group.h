@@ -14,6 +14,9 @@
 #include <QtGlobal>
 
 struct AfterEditContext;
+namespace grid {
+class FlexGrid;
+}
 
 // Registers the table of the sheets with the sheet dispatchers.
 void RegisterMmc720Group();
@@ -95,6 +98,13 @@ bool CopyKeysetToStations(qint16 index);
 // The value rule of the key sheets (722, 723): the look-up of what was typed into a key's feature
 // name (column 1) or the extra value the feature takes (column 2) (KeyCells.cpp).
 void KeyCells(AfterEditContext &context);
+// Whether the key of row `row` of a key sheet's grid shows a feature that needs its extra value, a
+// station or a number (DSS, a line, a group ...): such a key is not stored without one.
+bool KeyWantsItsExtraValue(const grid::FlexGrid &g, int row);
+// The judge of the key sheets' values about to be saved: a feature (column 1) that needs its extra value
+// while the row's extra value cell is empty is refused with the reason.
+bool JudgeKeyValue(frmChild &sheet, qint32 row, qint32 col, const QString &value, QString &why);
+constexpr qint16 ExtraValueMissingText = 2560; // The feature %1 takes a station or a number in column %2 ...
 // The choices of the key feature named `feature` (its extra value on MMC 722 and 723): the applicable
 // names of ids 400 to 410 for the feature of code 11, PERS, STN and SYS for code 16, none for any
 // other feature. The drop-down of the extra value offers them.

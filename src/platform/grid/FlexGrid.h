@@ -80,6 +80,12 @@ enum SortOrder : int {
     SortUseColSort = 10,
 };
 
+// TabBehavior values.
+enum TabMode : int {
+    TabControls = 0,
+    TabCells = 1,
+};
+
 // Twips per pixel used for every size.
 constexpr int TwipsPerPixel = 15;
 
@@ -226,6 +232,14 @@ public:
     void SetComboIndex(int index);    // while the editor is open: picks that entry
     QString EditMask() const;         // '#' a digit, other characters fixed; "" none
     void SetEditMask(const QString &mask);
+    // What Tab and Shift+Tab do (TabBehavior): TabControls, the start value, passes the focus on to the
+    // window's next (previous) control; TabCells ends an open edit and makes the next cell of the row
+    // that takes an edit current, after the row's last one the first of the next row (Shift+Tab the
+    // previous one the same way back). A cell takes an edit when Editable is not 0 once it was entered
+    // (EnterCell may decide it for each cell); hidden cells and the fixed ones are passed over. Where no
+    // such cell follows within a few screens of cells, the edit ends and the current cell stays.
+    int TabBehavior() const;
+    void SetTabBehavior(int behavior);
 
     void EditCell(); // opens the editor on the current cell (BeforeEdit first)
     bool IsEditing() const;

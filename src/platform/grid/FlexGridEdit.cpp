@@ -12,6 +12,7 @@ namespace {
 // Virtual key codes the grid handles itself.
 enum : int {
     VkBack = 8,
+    VkTab = 9,
     VkReturn = 13,
     VkEscape = 27,
     VkSpace = 32,
@@ -146,6 +147,18 @@ void FlexGrid::SetEditable(int editable)
     if (editable < 0 || editable > 2)
         Impl::Raise(runtime::ErrInvalidProperty, QStringLiteral("Invalid Editable value"));
     d->editable = editable;
+}
+
+int FlexGrid::TabBehavior() const
+{
+    return d->tabBehavior;
+}
+
+void FlexGrid::SetTabBehavior(int behavior)
+{
+    if (behavior != TabControls && behavior != TabCells)
+        Impl::Raise(runtime::ErrInvalidProperty, QStringLiteral("Invalid TabBehavior value"));
+    d->tabBehavior = behavior;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -527,11 +540,72 @@ void FlexGrid::Impl::MoveCursorByKey(int keyCode, int shift)
         q->ShowCell(r, c);
 }
 
+void FlexGrid::Impl::MoveByTab(bool back)
+{
+    // The cells tried for one that takes an edit: those of a few screens.
+    constexpr int MaxCellsTried = 400;
+    const int n = RowCount();
+    const int m = ColCount();
+    // The data cells in the order the rows read, from the current cell on: a fixed cell lies before
+    // the data cells of its row (and a fixed row before every data row).
+    const auto step = [&](int &r, int &c) {
+        if (!back) {
+            if (r < fixedRows) {
+                r = fixedRows;
+                c = fixedCols;
+            } else if (c < fixedCols) {
+                c = fixedCols;
+            } else if (++c >= m) {
+                c = fixedCols;
+                ++r;
+            }
+            return r < n && c < m;
+        }
+        if (r < fixedRows)
+            return false;
+        if (c <= fixedCols) {
+            --r;
+            c = m - 1;
+        } else {
+            --c;
+        }
+        return r >= fixedRows && c >= fixedCols;
+    };
+    const int fromRow = row, fromCol = col;
+    const QRect from = fromRow >= 0 && fromCol >= 0 && fromRow < n && fromCol < m ? q->MergedRange(fromRow, fromCol)
+                                                                                  : QRect(fromCol, fromRow, 1, 1);
+    int r = fromRow, c = fromCol, tried = 0;
+    bool moved = false;
+    while (tried < MaxCellsTried && step(r, c)) {
+        // A merged range is one cell, entered at its first one.
+        if (!RowShown(r) || !ColShown(c) || from.contains(c, r) || q->MergedRange(r, c).topLeft() != QPoint(c, r))
+            continue;
+        ++tried;
+        if (!MoveTo(r, c, r, c))
+            return; // ValidateEdit refused: the editor stays open where it was
+        moved = true;
+        if (editable != 0 && row == r && col == c) {
+            q->ShowCell(r, c);
+            return;
+        }
+        // EnterCell may have made another cell current: the search goes on from there.
+        r = row;
+        c = col;
+    }
+    // No cell after it takes an edit: the edit ends where it stands.
+    if (moved)
+        MoveTo(fromRow, fromCol, fromRow, fromCol);
+    else if (editing)
+        q->CommitEdit();
+}
+
 void FlexGrid::Impl::HandleKeyDown(int keyCode, int shift, int ch)
 {
     if (editing) {
         // Keys that reach the open editor.
-        if (keyCode == VkEscape) {
+        if (keyCode == VkTab && tabBehavior == TabCells && !(shift & (CtrlMask | 4))) {
+            MoveByTab(shift & ShiftMask);
+        } else if (keyCode == VkEscape) {
             q->CancelEdit();
         } else if (ch != 0) {
             q->TypeEditKey(ch);
@@ -556,6 +630,8 @@ void FlexGrid::Impl::HandleKeyDown(int keyCode, int shift, int ch)
             q->TypeEditKey(ch);
     } else if (key >= VkPageUp && key <= VkDown) {
         MoveCursorByKey(key, shift);
+    } else if (key == VkTab && tabBehavior == TabCells && !(shift & (CtrlMask | 4))) {
+        MoveByTab(shift & ShiftMask);
     } else if (printable && editable >= 1 && row >= 0 && col >= 0 && !IsFixed(row, col)) {
         if (ch == VkSpace && q->CellCheckedAt(row, col) != NoCheckbox) {
             ToggleCheck(row, col);

@@ -61,6 +61,7 @@ struct FlexGrid::Impl {
     int fillStyle = 0;
     int mergeMode = MergeNever;
     int editable = 0;
+    int tabBehavior = TabControls;
     bool visible = true;
     bool redraw = true;
 
@@ -154,6 +155,7 @@ struct FlexGrid::Impl {
     void CloseEditorWidget();
     void ToggleCheck(int r, int c);
     void MoveCursorByKey(int keyCode, int shift);
+    void MoveByTab(bool back);                          // TabCells: ends the edit, the next (previous) cell that takes one
     void HandleKeyDown(int keyCode, int shift, int ch); // KeyDown and the grid's own handling
     void HandleKeyUp(int keyCode, int shift);
 

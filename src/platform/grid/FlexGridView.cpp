@@ -523,7 +523,16 @@ bool FlexGridDelegate::eventFilter(QObject *object, QEvent *event)
             ascii = key->text()[0].unicode();
         if (ascii == 0) {
             if (vk == 9) {
-                Guarded([grid] { grid->CommitEdit(); });
+                // Tab and Shift+Tab end the edit; where the grid takes Tab between its cells, it goes on to
+                // the next (previous) cell that takes an edit.
+                const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+                const bool cells = d.tabBehavior == TabCells && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+                Guarded([&] {
+                    if (cells)
+                        d.MoveByTab(back);
+                    else
+                        grid->CommitEdit();
+                });
                 return true;
             }
             if ((vk == 38 || vk == 40) && d.comboEntries.isEmpty()) {
@@ -800,6 +809,25 @@ void FlexGridView::keyPressEvent(QKeyEvent *event)
     FlexGrid *grid = grid_;
     Guarded([&] { grid->d->HandleKeyDown(vk, ShiftBits(event->modifiers()), ch); });
     event->accept();
+}
+
+bool FlexGridView::event(QEvent *event)
+{
+    // Tab and Shift+Tab stay in a grid that takes them between its cells: they are caught before the
+    // widget passes the focus on with them. (Only the keys: the focus that moves on when an editor
+    // holding it closes is no Tab.)
+    if (event->type() == QEvent::KeyPress && grid_ && grid_->d->tabBehavior == TabCells) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            FlexGrid *grid = grid_;
+            Guarded([&] { grid->d->HandleKeyDown(9, back ? 1 : 0, 0); });
+            event->accept();
+            return true;
+        }
+    }
+    return QTableView::event(event);
 }
 
 void FlexGridView::keyReleaseEvent(QKeyEvent *event)

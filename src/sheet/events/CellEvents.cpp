@@ -60,6 +60,9 @@ void ConnectGridEvents(frmChild &sheet)
         TellCellRefused(*g, row, col, text, CellVerdict::KeyRefused);
     };
     g->MouseUp = [](int, int, int, int) {};
+    // Tab and Shift+Tab go from cell to cell, as in every grid: what is typed next lands in the cell the
+    // focus then shows.
+    g->SetTabBehavior(grid::TabCells);
 }
 
 void grdForm_Click(frmChild &sheet)
@@ -161,6 +164,19 @@ static void EmptyCellOnDelete(frmChild &sheet)
     grdForm_AfterEdit(sheet, row, col);
 }
 
+// Return ends an edit and goes one row down, to the next row the sheet shows; on its last one it stays.
+static void MoveDownByReturn(grid::FlexGrid &g)
+{
+    for (int r = g.Row() + 1; r < g.Rows(); ++r) {
+        if (g.RowHidden(r) || g.RowHeight(r) == 0)
+            continue;
+        g.SetRow(r);
+        if (g.Row() == r && g.Col() >= 0 && g.Col() < g.Cols())
+            g.ShowCell(r, g.Col());
+        return;
+    }
+}
+
 void grdForm_KeyDown(frmChild &sheet, int &keyCode, int shift)
 {
     grid::FlexGrid *g = sheet.grdForm;
@@ -175,23 +191,30 @@ void grdForm_KeyDown(frmChild &sheet, int &keyCode, int shift)
         keyCode = 0;
         return;
     }
-    // Shift with a cursor key extends the selection and opens nothing; Shift with a letter types it.
-    const bool plain = shift == 0 && keyCode != KeyUp && keyCode != KeyDown;
-    if (plain || (shift == 1 && TypesACharacter(keyCode))) {
+    // Every key means on a cell what it means in the cell's open editor: a key that types (Shift with a
+    // letter types it too) and Backspace open the editor and go into it; Return goes one row down, Tab
+    // (the grid's own) to the next cell; the cursor keys move, Escape has nothing to cancel, a function
+    // key runs its function. None of them opens an editor that the next key would find open.
+    const bool typed = (shift == 0 || shift == 1) && TypesACharacter(keyCode);
+    if (typed || (shift == 0 && keyCode == KeyBack)) {
         // A sheet just opened (or saved) stands on the grid's fixed corner: what the user types goes
         // into the first cell he can edit.
-        if (TypesACharacter(keyCode)) {
-            if (g->Row() < g->FixedRows() || g->Col() < g->FixedCols())
+        if (g->Row() < g->FixedRows() || g->Col() < g->FixedCols()) {
+            if (typed)
                 EnterFirstEditableCell(sheet);
-            else
-                // An editor that closed where it stood (Tab, Escape, a commit on the last row) left
-                // the cell not editable (below): a typed key has it decided again, as entering the
-                // cell decides it, and goes into it.
-                grdForm_EnterCell(sheet);
+        } else {
+            // An editor that closed where it stood (Escape, a commit on the last row) left the cell not
+            // editable (below): a typed key has it decided again, as entering the cell decides it, and
+            // goes into it.
+            grdForm_EnterCell(sheet);
         }
         g->EditCell();
     }
     g->SetEditable(0);
+    if (keyCode == KeyEnter && shift == 0 && g->Row() >= g->FixedRows() && g->Col() >= g->FixedCols()) {
+        MoveDownByReturn(*g);
+        return;
+    }
     quint8 function = 0;
     switch (keyCode) {
     case 112: function = FnHelp; break;
@@ -218,8 +241,7 @@ void grdForm_KeyPressEdit(frmChild &sheet, int row, int col, int &keyAscii)
 {
     grid::FlexGrid *g = sheet.grdForm;
     if (keyAscii == KeyEnter) {
-        if (g->Row() < g->Rows() - 1)
-            g->SetRow(g->Row() + 1);
+        MoveDownByReturn(*g);
         return;
     }
     if (keyAscii == KeyBack)

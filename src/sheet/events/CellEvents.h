@@ -42,14 +42,16 @@ bool IsDigitKey(int keyAscii);
 void RefuseKeyUnless(int &keyAscii, bool pass);
 
 // Sets the grid events of sheet.grdForm (Click, EnterCell, DblClick, KeyDown, KeyPressEdit,
-// BeforeEdit, AfterEdit, MouseUp) to the handlers below.
+// BeforeEdit, AfterEdit, MouseUp) to the handlers below, and has Tab go from cell to cell.
 void ConnectGridEvents(frmChild &sheet);
 
 void grdForm_Click(frmChild &sheet);
 void grdForm_EnterCell(frmChild &sheet);
 void grdForm_DblClick(frmChild &sheet);
-// A key pressed while no editor is open: a plain key (not Up or Down) opens the editor; Editable goes
-// to 0; F1..F10 run toolbar functions 14, 1, 3, 5, 6, 7, 9, 11, 12, 16 whatever the shift state.
+// A key pressed while no editor is open, meaning what it means in an open editor: a key that types a
+// character (with or without Shift) and Backspace open the editor; Return goes one shown row down;
+// Editable goes to 0; F1..F10 run toolbar functions 14, 1, 3, 5, 6, 7, 9, 11, 12, 16 whatever the shift
+// state. No other key opens the editor. (Tab is the grid's: the next cell that takes an edit.)
 void grdForm_KeyDown(frmChild &sheet, int &keyCode, int shift);
 // A character typed into the editor of cell (row, col); a refused key is set to 0.
 void grdForm_KeyPressEdit(frmChild &sheet, int row, int col, int &keyAscii);

@@ -94,8 +94,8 @@ void CutCells(frmChild &sheet, grid::FlexGrid &target)
         return;
     CopyCells(sheet, target);
     sheet.Modified = vbTrue;
-    // An editor left open on the grid (F4 opens one as it cuts) would write its old text back over
-    // the cut: it closes without writing.
+    // An editor left open on the grid (the toolbar's Cut while a cell is edited) would write its old
+    // text back over the cut: it closes without writing.
     if (target.IsEditing())
         target.CancelEdit();
     const Selection s = SelectionOf(target);

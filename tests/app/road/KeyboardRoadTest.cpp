@@ -7,8 +7,11 @@
 #include "platform/grid/FlexGrid.h"
 #include "shell/main/MmcTree.h"
 #include "shell/startup/StartWindow.h"
+#include "sheet/events/RowRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
+#include "support/CellValues.h"
+#include "support/EditorKeys.h"
 #include "support/PickListAnswer.h"
 
 #include <QAbstractItemView>
@@ -26,6 +29,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -299,48 +304,259 @@ TEST_F(KeyboardRoadTest, WhatIsTypedAfterASheetOpensGoesToItsFirstCellTheUserCan
     EXPECT_EQ(SheetModified, vbTrue);
 }
 
-// Every key typed reaches the cell the focus shows: Tab ends the edit where it stands, and what is
-// typed next is a new edit of that same cell (not dropped until an arrow key moves on). F2 then saves
-// with a cell's editor open, as Ctrl+S does.
-TEST_F(KeyboardRoadTest, KeysTypedAfterTabReachTheCellAndF2SavesFromAnOpenEditor)
+// The cells a sheet's typing roads go through, and what they show once the values are typed: a cell
+// that takes a typed value, the cell Tab goes to from it (the next one of its row that takes an edit,
+// else the first of a row below) and a value for that one.
+struct RoadCells {
+    int row = -1, col = -1;
+    QString first, shownFirst;
+    int nextRow = -1, nextCol = -1;
+    QString second, shownSecond;
+};
+
+// The shown row after `row` (the row itself on the last one).
+int ShownRowBelow(const grid::FlexGrid &g, int row)
+{
+    for (int r = row + 1; r < g.Rows(); ++r)
+        if (!g.RowHidden(r) && g.RowHeight(r) > 0)
+            return r;
+    return row;
+}
+
+// The first value of `values` (else of the values the save net tries) that cell (row, col) takes as the
+// user types it (judged alone as the Save judges it, with `judgedAlone`), and what it then shows;
+// nothing when none does. The cell keeps it.
+std::optional<std::pair<QString, QString>> TakenValue(frmChild &sheet, ui::ScriptedService &ui, int row, int col,
+                                                      QStringList values, bool judgedAlone)
+{
+    grid::FlexGrid &g = *sheet.grdForm;
+    if (values.isEmpty())
+        values = OtherValuesOf(sheet, row, col);
+    for (const QString &value : std::as_const(values)) {
+        const QString was = g.TextMatrix(row, col);
+        if (!runtime::Trim(value).isEmpty() && EditThrough(sheet, ui, row, col, value, nullptr, judgedAlone) &&
+            runtime::Trim(g.TextMatrix(row, col)) != runtime::Trim(was))
+            return std::make_pair(value, g.TextMatrix(row, col));
+    }
+    return std::nullopt;
+}
+
+// The road's cells on a sheet, from its row whose first column shows `rowKey` (its first shown row
+// when empty): the first cell typed into whose next cell is typed into too, with the values given
+// (else those the save net tries). The values are tried on the sheet: it is left changed.
+std::optional<RoadCells> FindRoadCells(frmChild &sheet, ui::ScriptedService &ui, const QString &rowKey, const QStringList &firsts,
+                                       const QStringList &seconds)
+{
+    grid::FlexGrid &g = *sheet.grdForm;
+    constexpr int RowsLookedAt = 12;
+    for (int r = g.FixedRows(), looked = 0; r < g.Rows() && looked < RowsLookedAt; ++r) {
+        if (g.RowHidden(r) || g.RowHeight(r) == 0 || (!rowKey.isEmpty() && runtime::Trim(g.TextMatrix(r, 0)) != rowKey))
+            continue;
+        ++looked;
+        for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+            if (!TakesTyping(sheet, r, c))
+                continue;
+            // The first value first: the other cells of a row may take an edit only once it has one
+            // (an entry and its values).
+            const auto first = TakenValue(sheet, ui, r, c, firsts, false);
+            if (!first)
+                continue;
+            // Where Tab goes: the next cell of the row that takes an edit, else the first of a row below.
+            RoadCells road;
+            std::tie(road.row, road.col) = std::make_pair(r, c);
+            if (const std::optional<QPoint> next = CellTabGoesTo(g, r, c))
+                std::tie(road.nextRow, road.nextCol) = std::make_pair(next->y(), next->x());
+            if (road.nextRow < 0 || !TakesTyping(sheet, road.nextRow, road.nextCol))
+                continue;
+            const auto second = TakenValue(sheet, ui, road.nextRow, road.nextCol, seconds, true);
+            if (!second)
+                continue;
+            std::tie(road.first, road.shownFirst) = *first;
+            std::tie(road.second, road.shownSecond) = *second;
+            return road;
+        }
+    }
+    return std::nullopt;
+}
+
+// The typing roads on a sheet, as the user types at speed, each key through the window system to the
+// widget that holds the keyboard: a value, Tab, the next value, F2 with its editor open; Return and an
+// arrow without an editor; Shift+Tab back, a value, Down; Escape; F4 and F6. Each value lands in the
+// cell the focus shows, and every key means what it means with an editor open; opened again, the
+// sheet shows each value in its own cell. The problems found.
+QStringList TakeTypingRoads(frmChild &sheet, ui::ScriptedService &ui, const RoadCells &road)
+{
+    QStringList problems;
+    grid::FlexGrid &g = *sheet.grdForm;
+    const auto keys = [](const QString &text) { TypeKeys(text); };
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, mods);
+    };
+    const auto at = [&g] { return QStringLiteral("%1,%2").arg(g.Row()).arg(g.Col()); };
+    const QString first = QStringLiteral("%1,%2").arg(road.row).arg(road.col);
+    const QString next = QStringLiteral("%1,%2").arg(road.nextRow).arg(road.nextCol);
+    const auto expect = [&problems](bool holds, const QString &what) {
+        if (!holds)
+            problems << what;
+    };
+
+    g.SimulateClick(road.row, road.col);
+    keys(road.first);
+    expect(g.IsEditing() && g.EditRow() == road.row && g.EditCol() == road.col,
+           QStringLiteral("the first keys opened no editor at ") + first);
+    press(Qt::Key_Tab);
+    expect(!g.IsEditing(), QStringLiteral("Tab left the editor open"));
+    expect(at() == next, QStringLiteral("Tab went to %1, not %2").arg(at(), next));
+    expect(g.TextMatrix(road.row, road.col) == road.shownFirst,
+           QStringLiteral("%1 shows \"%2\" after Tab, not \"%3\"").arg(first, g.TextMatrix(road.row, road.col), road.shownFirst));
+    keys(road.second);
+    expect(g.IsEditing() && QStringLiteral("%1,%2").arg(g.EditRow()).arg(g.EditCol()) == next,
+           QStringLiteral("the keys after Tab opened no editor at ") + next);
+    ui.Clear();
+    press(Qt::Key_F2);
+    expect(ui.MsgBoxTexts().isEmpty(), QStringLiteral("F2: ") + ui.MsgBoxTexts().join(QLatin1Char('|')));
+    expect(!g.IsEditing() && SheetModified == vbFalse, QStringLiteral("F2 with the editor open did not save"));
+    expect(g.TextMatrix(road.nextRow, road.nextCol) == road.shownSecond,
+           QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(next, g.TextMatrix(road.nextRow, road.nextCol), road.shownSecond));
+    expect(g.TextMatrix(road.row, road.col) == road.shownFirst,
+           QStringLiteral("%1 shows \"%2\" after the second value, not \"%3\"")
+               .arg(first, g.TextMatrix(road.row, road.col), road.shownFirst));
+
+    // Return and an arrow without an editor move, as they do with one; Escape has nothing to end.
+    g.Select(road.nextRow, road.nextCol);
+    press(Qt::Key_Return);
+    expect(!g.IsEditing() && g.Row() == ShownRowBelow(g, road.nextRow) && g.Col() == road.nextCol,
+           QStringLiteral("Return without an editor: %1, %2").arg(at(), g.IsEditing() ? "an editor opened" : "no editor"));
+    press(Qt::Key_Escape);
+    expect(!g.IsEditing(), QStringLiteral("Escape opened an editor"));
+    g.Select(road.nextRow, road.nextCol);
+    // Towards a column the row has on that side, and back.
+    const bool lastColumn = road.nextCol == g.Cols() - 1;
+    press(lastColumn ? Qt::Key_Left : Qt::Key_Right);
+    press(lastColumn ? Qt::Key_Right : Qt::Key_Left);
+    expect(
+        !g.IsEditing() && at() == next,
+        QStringLiteral("Left and Right without an editor: %1, %2").arg(at(), g.IsEditing() ? "an editor opened" : "no editor"));
+
+    // Shift+Tab goes back to the cell Tab came from; a value typed there and Down end its edit.
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    expect(!g.IsEditing() && at() == first, QStringLiteral("Shift+Tab went to %1, not %2").arg(at(), first));
+    keys(road.first);
+    expect(g.IsEditing() && g.EditRow() == road.row && g.EditCol() == road.col,
+           QStringLiteral("the keys after Shift+Tab opened no editor at ") + first);
+    press(Qt::Key_Down);
+    expect(!g.IsEditing() && g.Row() == ShownRowBelow(g, road.row) && g.Col() == road.col,
+           QStringLiteral("Down with the editor open: %1").arg(at()));
+    expect(
+        g.TextMatrix(road.row, road.col) == road.shownFirst,
+        QStringLiteral("%1 shows \"%2\" after Down, not \"%3\"").arg(first, g.TextMatrix(road.row, road.col), road.shownFirst));
+
+    // F4 cuts the cell (a cell its rules keep stays), F6 pastes it back, where the sheet has them and they
+    // act on this grid.
+    // (Not on a sheet whose rows take row rules: there F4 copies nothing, with an editor or not.)
+    if (!sheet.ButtonEnabled(FnCut) || !sheet.ButtonEnabled(FnPaste) || sheet.ActiveGrid() != &g ||
+        UsesRowRules(sheet.MmcNumber()))
+        return problems;
+    g.Select(road.nextRow, road.nextCol);
+    press(Qt::Key_F4);
+    expect(!g.IsEditing(), QStringLiteral("F4 opened an editor"));
+    expect(QGuiApplication::clipboard()->text().trimmed() == runtime::Trim(road.shownSecond),
+           QStringLiteral("F4 put \"%1\" on the clipboard").arg(QGuiApplication::clipboard()->text()));
+    ui.Clear();
+    press(Qt::Key_F6);
+    if (g.IsEditing())
+        press(Qt::Key_Return);
+    expect(ui.MsgBoxTexts().isEmpty(), QStringLiteral("F6: ") + ui.MsgBoxTexts().join(QLatin1Char('|')));
+    expect(g.TextMatrix(road.nextRow, road.nextCol) == road.shownSecond,
+           QStringLiteral("F6 gave %1 \"%2\"").arg(next, g.TextMatrix(road.nextRow, road.nextCol)));
+    return problems;
+}
+
+// The typing roads run on the sheets the keys were seen to go wrong on (with the values typed there),
+// part 0, and on the first sheet of each other group of sheets (from the groups' registrations, in the
+// order of the tree) that has a row of two cells typed into on this file, with values they take, a third
+// of the groups in each of parts 1 to 3.
+class TypingRoads : public KeyboardRoadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TypingRoads, EveryKeyTypedLandsInTheCellTheFocusShows)
 {
     NumberEveryPort();
-    for (const qint16 mmc : {104, 405}) {
-        SCOPED_TRACE(mmc);
-        frmChild *sheet = OpenFromTree(mmc);
-        ASSERT_NE(sheet, nullptr);
-        grid::FlexGrid &g = *sheet->grdForm;
-        const auto type = [](const QString &keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
-        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
-        type(QStringLiteral("5552"));
-        ASSERT_TRUE(g.IsEditing());
-        const int row = g.EditRow(), col = g.EditCol();
-        press(Qt::Key_Tab);
-        EXPECT_FALSE(g.IsEditing());
-        EXPECT_EQ(g.TextMatrix(row, col), QStringLiteral("5552"));
-        type(QStringLiteral("777"));
-        EXPECT_TRUE(g.IsEditing());
-        press(Qt::Key_Down);
-        EXPECT_EQ(g.TextMatrix(row, col), QStringLiteral("777"));
-        const int next = g.Row();
-        ASSERT_GT(next, row);
-        type(QStringLiteral("888"));
-        ASSERT_TRUE(g.IsEditing());
-        scripted().Clear();
-        press(Qt::Key_F2);
-        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{});
-        EXPECT_FALSE(g.IsEditing());
-        EXPECT_EQ(g.TextMatrix(next, col), QStringLiteral("888"));
-        EXPECT_EQ(SheetModified, vbFalse) << "saved";
-        EXPECT_EQ(sheet->Modified, vbFalse);
-        sheet->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    struct SheetRoad {
+        qint16 mmc;
+        QString rowKey;
+        QStringList firsts, seconds;
+    };
+    QList<SheetRoad> roads;
+    if (GetParam() == 0) {
+        roads = {
+            {104, {}, {QStringLiteral("5552")}, {QStringLiteral("777")}},
+            {405, {}, {QStringLiteral("5552")}, {QStringLiteral("777")}},
+            {724, QStringLiteral("8"), {QStringLiteral("298")}, {QStringLiteral("398")}},
+            {734, {}, {QStringLiteral("11")}, {QStringLiteral("12")}},
+            {722, {}, {QStringLiteral("dss")}, {QStringLiteral("215")}},
+        };
+    } else {
+        // The groups none of whose sheets has a row of two cells typed into, on this file.
+        const QMap<qint16, const char *> noRoad = {{210, "every cell its sheets edit on this file is a list picked from"}};
+        // Those of the sheets of part 0 have theirs there.
+        const QList<qint16> inPartZero = {GroupOfMmc(104), GroupOfMmc(405), GroupOfMmc(724), GroupOfMmc(734)};
+        QList<qint16> groups;
+        for (const MmcEntry &entry : std::as_const(MmcList))
+            if (HasSheetSaver(entry.mmc_no) && !groups.contains(GroupOfMmc(entry.mmc_no)) &&
+                !inPartZero.contains(GroupOfMmc(entry.mmc_no)))
+                groups << GroupOfMmc(entry.mmc_no);
+        for (qsizetype i = GetParam() - 1; i < groups.size(); i += 3) {
+            const qint16 group = groups[i];
+            std::optional<qint16> taken;
+            for (const MmcEntry &entry : QList<MmcEntry>(MmcList)) {
+                if (GroupOfMmc(entry.mmc_no) != group || !HasSheetSaver(entry.mmc_no))
+                    continue;
+                UnloadOpenSheets();
+                SelectedMmc = QString::number(entry.EntryIndex);
+                OpenMmcSheetWindow();
+                frmChild *sheet = ActiveSheet();
+                if (sheet && sheet->MmcNumber() == entry.mmc_no && sheet->grdForm->Visible() &&
+                    FindRoadCells(*sheet, scripted(), {}, {}, {})) {
+                    taken = entry.mmc_no;
+                    break;
+                }
+            }
+            UnloadOpenSheets();
+            EXPECT_NE(taken.has_value(), noRoad.contains(group))
+                << "group " << group
+                << (noRoad.contains(group) ? " is listed, but has a sheet to type into" : " has no sheet to type into");
+            if (taken)
+                roads.append({*taken, {}, {}, {}});
+        }
     }
-    dao::Recordset stored = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 104 WHERE port_no = 0"));
-    ASSERT_FALSE(stored.EOF());
-    EXPECT_EQ(stored.Value(QStringLiteral("name")).toString().trimmed(), QStringLiteral("777"));
-    stored.Close();
+
+    for (const SheetRoad &r : std::as_const(roads)) {
+        SCOPED_TRACE(r.mmc);
+        // The values as the user's rules take them, found on the sheet, which is then opened again as it
+        // is stored.
+        frmChild *sheet = OpenFromTree(r.mmc);
+        ASSERT_NE(sheet, nullptr);
+        const std::optional<RoadCells> road = FindRoadCells(*sheet, scripted(), r.rowKey, r.firsts, r.seconds);
+        ASSERT_TRUE(road.has_value()) << "no cells of the road";
+        UnloadOpenSheets();
+        sheet = OpenFromTree(r.mmc);
+        ASSERT_NE(sheet, nullptr);
+        const QStringList problems = TakeTypingRoads(*sheet, scripted(), *road);
+        EXPECT_TRUE(problems.isEmpty()) << "MMC " << r.mmc << " cells " << road->row << "," << road->col << " \""
+                                        << road->first.toStdString() << "\" and " << road->nextRow << "," << road->nextCol
+                                        << " \"" << road->second.toStdString() << "\":\n"
+                                        << problems.join(QLatin1Char('\n')).toStdString();
+        // Opened again, the sheet shows each value in its own cell.
+        UnloadOpenSheets();
+        frmChild *again = OpenFromTree(r.mmc);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->grdForm->TextMatrix(road->row, road->col), road->shownFirst);
+        EXPECT_EQ(again->grdForm->TextMatrix(road->nextRow, road->nextCol), road->shownSecond);
+        UnloadOpenSheets();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, TypingRoads, ::testing::Range(0, 4));
 
 // A list cell emptied by F4 (Cut) is no choice of its list: the cleared-cell rule of the sheet puts
 // its value back (110's lists have no empty entry), and the Save stores what the cell shows.

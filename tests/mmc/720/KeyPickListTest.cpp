@@ -139,10 +139,11 @@ TEST_F(KeyPickListTest, DeleteEmptiesAKeyCellWithoutOpeningAnEditor)
     ASSERT_NE(OpenSheet(722), nullptr);
     grid::FlexGrid &g = Grid();
 
+    // The station of an STN key: the key needs one, so the value stays while the feature does.
     g.Select(1, 2);
     g.SimulateKey(46, 0, QStringLiteral("\x7f"));
     EXPECT_FALSE(g.IsEditing());
-    EXPECT_EQ(Row(1), (QStringList{"1", "STN", ""}));
+    EXPECT_EQ(Row(1), (QStringList{"1", "STN", "205"}));
 
     g.Select(2, 1); // the feature: its extra value goes with it
     g.SimulateKey(46, 0, QStringLiteral("\x7f"));
@@ -152,7 +153,7 @@ TEST_F(KeyPickListTest, DeleteEmptiesAKeyCellWithoutOpeningAnEditor)
 
     const SaveOutcome outcome = Save(722, 0, 0);
     ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
-    EXPECT_EQ(KeysOf(0), (QStringList{"0/0/17/32767", "0/1/255/32767"}));
+    EXPECT_EQ(KeysOf(0), (QStringList{"0/0/17/4", "0/1/255/32767"}));
 }
 
 // Cut on a feature cell empties its extra value on screen too, as what is stored then holds.

@@ -85,39 +85,35 @@ TEST_F(CellEventsTest, TypingThroughTheGridRunsTheWholeRoad)
     EXPECT_EQ(SheetModified, vbTrue);
 }
 
-TEST_F(CellEventsTest, KeyDownOpensTheEditorForPlainKeysOtherThanUpAndDownAndForShiftedCharacters)
+// A key means on a cell what it means in the cell's open editor: a key that types (Shift with a letter
+// types a capital) and Backspace open the editor and go into it; the cursor keys, Tab, Return, Escape
+// and Home open nothing, with or without Shift.
+TEST_F(CellEventsTest, KeyDownOpensTheEditorOnlyForKeysThatType)
 {
     grid::FlexGrid &g = Sheet(105, 5, 4);
     g.Select(2, 2);
-    for (int key : {38, 40}) {
+    const struct {
+        int key;
+        int shift;
+        bool opens;
+    } keys[] = {{38, 0, false}, {40, 0, false}, {37, 0, false}, {39, 0, false}, {9, 0, false},  {13, 0, false}, {27, 0, false},
+                {36, 0, false}, {37, 1, false}, {8, 0, true},   {'A', 0, true}, {'5', 0, true}, {'A', 1, true}, {'5', 1, true}};
+    for (const auto &k : keys) {
+        // Shift itself comes first and changes nothing.
+        g.Select(2, 2);
         g.SetEditable(2);
-        int k = key;
-        grdForm_KeyDown(*sheet, k, 0);
-        EXPECT_FALSE(g.IsEditing()) << key;
-        EXPECT_EQ(g.Editable(), 0);
-    }
-    // Shift held: Shift itself comes first and changes nothing; then a cursor key opens nothing (it
-    // extends the selection), while a letter or a digit key opens the editor, or a capital typed
-    // first would be lost.
-    for (const auto &[key, opens] : std::vector<std::pair<int, bool>>{{37, false}, {'A', true}, {'5', true}}) {
-        g.SetEditable(2);
-        int shiftKey = 16;
-        grdForm_KeyDown(*sheet, shiftKey, 1);
-        EXPECT_FALSE(g.IsEditing());
-        EXPECT_EQ(g.Editable(), 2) << "Shift alone";
-        int k = key;
-        grdForm_KeyDown(*sheet, k, 1);
-        EXPECT_EQ(g.IsEditing(), opens) << key;
-        EXPECT_EQ(g.Editable(), 0) << key;
+        if (k.shift) {
+            int shiftKey = 16;
+            grdForm_KeyDown(*sheet, shiftKey, 1);
+            EXPECT_FALSE(g.IsEditing());
+            EXPECT_EQ(g.Editable(), 2) << "Shift alone";
+        }
+        int key = k.key;
+        grdForm_KeyDown(*sheet, key, k.shift);
+        EXPECT_EQ(g.IsEditing(), k.opens) << k.key << " shift " << k.shift;
         if (g.IsEditing())
             g.CancelEdit();
     }
-
-    g.SetEditable(2);
-    int left = 37;
-    grdForm_KeyDown(*sheet, left, 0);
-    EXPECT_TRUE(g.IsEditing());
-    g.CancelEdit();
 }
 
 TEST_F(CellEventsTest, EnterOnTheLastRowLeavesTheRowAndDblClickOpensOnlyAnEditableCell)
