@@ -242,7 +242,7 @@ QString ListText(qint16 mmc, int row, int col, dao::Recordset &items, dao::Recor
     std::optional<Cell> cell;
     if (mmc == 832)
         cell = Cell832(row, col);
-    else if (const Cell *at = (mmc == 8321 ? Map8321() : Map833()).At(col))
+    else if (const Cell *at = (mmc == 8321 ? Map8321() : mmc == 839 ? Map839() : Map833()).At(col))
         cell = *at;
     if (!cell)
         return QString();
