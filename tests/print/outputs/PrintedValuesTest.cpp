@@ -1154,6 +1154,9 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
     }
     if (printed_.contains(table) && !mmcs.contains(table))
         forms.append({FormKind::PrintFile, table, -1, -1, QLatin1String(FormKindNames[int(FormKind::PrintFile)])});
+    // A table without records: the report of its own MMC lists the rows the MMC's sheet shows without one.
+    if (empty && reports_.contains(table) && mmcs.contains(table))
+        forms.append({FormKind::Report, table, -1, -1, QStringLiteral("Report \"%1\"").arg(reportNames_.value(table))});
     if (!empty) {
         std::vector<std::unique_ptr<StoredField>> all;
         QList<QStringList> before;
@@ -1440,11 +1443,12 @@ QStringList PrintedValuesTest::RowsPrinted(const QList<ShownBy> &sheets, const Q
     QStringList ruleFaults;
     for (int f = 0; f < forms.size(); ++f) {
         const Form &form = forms[f];
-        if (form.kind == FormKind::Report || (form.kind == FormKind::Preview && !shown.previewed[f]))
+        if (form.kind == FormKind::Preview && !shown.previewed[f])
             continue;
         ruleFaults << RuleFaults(sheets, forms, shown, f);
-        // The entries the form prints: a preview its own; a section every entry of its sheet, or of every
-        // sheet of the table where the section is the table's own MMC's and no sheet of it shows the table.
+        // The entries the form prints: a preview its own; a section or a report every entry of its sheet, or
+        // of every sheet of the table where the section is the table's own MMC's and no sheet of it shows
+        // the table.
         // The SIP sheets 8370 to 8374 each open on the item of table 837 they are named after, which their
         // sections print (the group selector offers the others, each the section of its own sheet).
         const auto printed = [&](int s, int v) {
