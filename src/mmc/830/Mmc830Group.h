@@ -89,6 +89,12 @@ struct SheetContext {
 };
 SheetContext ContextOf(const SheetArgs &call);
 
+// A sheet's cells (SheetBehaviour::cells) as the one map `map` gives, whatever the view.
+inline std::function<QList<SheetMap>(qint16, qint16)> CellsOf(const SheetMap &(*map)())
+{
+    return [map](qint16, qint16) { return QList<SheetMap>{map()}; };
+}
+
 // Finds the first record matching `criteria`; false when none (or the recordset is closed).
 bool FindRecord(dao::Recordset &rs, const QString &criteria);
 

@@ -158,7 +158,7 @@ QList<GroupSheet> Sheets838()
 {
     return {
         {{838}, Load838, Save838},
-        {{839}, Load839, Save839},
+        {{839}, Load839, Save839, {.cells = CellsOf(Map839)}},
     };
 }
 

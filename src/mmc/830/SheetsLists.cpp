@@ -254,9 +254,9 @@ QString ListText(qint16 mmc, int row, int col, dao::Recordset &items, dao::Recor
 QList<GroupSheet> ListSheets()
 {
     return {
-        {{832}, Load832, Save832},
-        {{8321}, Load8321, Save8321, {.groupList = true}},
-        {{833}, Load833, Save833, {.groupList = true, .buttonsOff = CutOff | CopyOff | PasteOff}},
+        {{832}, Load832, Save832, {.cells = CellsOf(Map832)}},
+        {{8321}, Load8321, Save8321, {.groupList = true, .cells = CellsOf(Map8321)}},
+        {{833}, Load833, Save833, {.groupList = true, .buttonsOff = CutOff | CopyOff | PasteOff, .cells = CellsOf(Map833)}},
     };
 }
 
