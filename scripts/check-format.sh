@@ -3,9 +3,16 @@
 # mend them. Run from anywhere: it checks the clone it lives in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-formatter="${CLANG_FORMAT:-clang-format}"
+# The tree is laid out by clang-format 14 (Debian 12's); another major version lays some lines out
+# otherwise, so the check runs that one version only, wherever it runs.
+version=14
+formatter="${CLANG_FORMAT:-clang-format-$version}"
 if ! command -v "$formatter" >/dev/null; then
   echo "check-format: $formatter is missing (scripts/install-deps.sh installs it)" >&2
+  exit 1
+fi
+if ! "$formatter" --version | grep -q "clang-format version $version\."; then
+  echo "check-format: $formatter is not version $version: $("$formatter" --version)" >&2
   exit 1
 fi
 files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests tools -name '*.cpp' -o -name '*.h')

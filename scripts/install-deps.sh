@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev
   libfreexl-dev libminizip-dev libxlsxwriter-dev python3-xlwt python3-openpyxl
   libgtest-dev libgmock-dev libbenchmark-dev
-  ccache clang-format
+  ccache clang-format-14
   fonts-dejavu-core fonts-dejavu-extra
   fonts-liberation2
 )

@@ -12,3 +12,17 @@ INSERT INTO lang_table (lang_id, english, korea) VALUES (12778, '- it does not h
 INSERT INTO lang_table (lang_id, english, korea) VALUES (12779, 'Do you want to replace it all the same?', '그래도 바꾸시겠습니까?');
 INSERT INTO lang_table (lang_id, english, korea) VALUES (12780, 'The disk is full: the file needs %1 in the folder %2, which has only %3 free. Nothing was changed. Make room on the disk, or choose another folder.', '디스크가 가득 찼습니다. 폴더 %2에 %1이(가) 필요하지만 %3만 남아 있습니다. 아무것도 바뀌지 않았습니다. 디스크 공간을 확보하거나 다른 폴더를 고르십시오.');
 INSERT INTO lang_table (lang_id, english, korea) VALUES (12781, 'the access list (ACL)', '접근 제어 목록(ACL)');
+-- A name the user gave that stands for no file of data: %1 is what it stands for (one of the texts
+-- after it); the program adds the name on a line of its own.
+INSERT INTO lang_table (lang_id, english, korea) VALUES (2590, 'This is not a file but %1, so it was not opened. Choose a file.', '이것은 파일이 아니라 %1이므로 열지 않았습니다. 파일을 고르십시오.');
+INSERT INTO lang_table (lang_id, english, korea) VALUES (2591, 'a folder', '폴더');
+INSERT INTO lang_table (lang_id, english, korea) VALUES (2592, 'a named pipe', '명명된 파이프');
+INSERT INTO lang_table (lang_id, english, korea) VALUES (2593, 'a device', '장치');
+INSERT INTO lang_table (lang_id, english, korea) VALUES (2594, 'a socket', '소켓');
+INSERT INTO lang_table (lang_id, english, korea) VALUES (2570, 'The name %1, which the working copy of the file (or its journal) takes beside it, is held by a file the program did not make. That file was left as it is and nothing was changed: move or rename it, and try again.', '이 파일의 작업 사본(또는 그 저널)이 그 옆에서 쓰는 이름 %1을(를) 프로그램이 만들지 않은 파일이 쓰고 있습니다. 그 파일은 그대로 두었고 아무것도 바뀌지 않았습니다. 그 파일을 옮기거나 이름을 바꾼 뒤 다시 시도하십시오.');
+-- A file the program writes for the user (a log, the verification's or the conversion's list) that
+-- could not be written: %1 the file, %2 why.
+INSERT INTO lang_table (lang_id, english) VALUES (2630, 'The file %1 could not be written: %2');
+INSERT INTO lang_table (lang_id, english) VALUES (2634, 'The file written before stays as it was.');
+INSERT INTO lang_table (lang_id, english) VALUES (2631, 'the disk %1 is full: the file needs %3 in the folder %2, which has only %4 free.');
+INSERT INTO lang_table (lang_id, english) VALUES (2632, 'you may not write in the folder %1.');

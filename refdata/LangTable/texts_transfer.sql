@@ -8,7 +8,7 @@ INSERT INTO lang_table (lang_id, english) VALUES (2355, 'Cut off while being sen
 INSERT INTO lang_table (lang_id, english) VALUES (2356, 'Not sent; the system keeps its own data for:');
 INSERT INTO lang_table (lang_id, english) VALUES (2357, 'No table was sent; the system keeps all its own data.');
 INSERT INTO lang_table (lang_id, english) VALUES (2358, 'Before the Upload');
-INSERT INTO lang_table (lang_id, english) VALUES (2371, 'The system did not give the data that was asked for. Nothing was changed.');
+INSERT INTO lang_table (lang_id, english) VALUES (2371, 'The system did not give the data that was asked for.');
 INSERT INTO lang_table (lang_id, english) VALUES (2372, 'Not Compared');
 INSERT INTO lang_table (lang_id, english) VALUES (2380, 'The download did not end. The new file was not made.');
 INSERT INTO lang_table (lang_id, english) VALUES (2376, 'These tables are empty in the file. An upload cannot empty a table in the system, so the system keeps its own data for them:');

@@ -303,6 +303,29 @@ CREATE TABLE db_info (
 CREATE INDEX db_info_msg_id ON db_info (msg_id);
 CREATE INDEX db_info_mmc_no ON db_info (mmc_no);
 
+-- The key of each transfer layout's table: the fields by which its sheets find a record, and what
+-- each may hold (record_key.sql says how a row is written). A download refuses a reply that repeats
+-- a key, holds a key the system cannot have or more records than the table has places. One row per
+-- table of db_info; the first row that applies to the system decides.
+CREATE TABLE record_key (
+  mmc_no SHORT,                    -- 0: the table (db_info's mmc_no)
+  key1 TEXT(30),                   -- 1: the first key field, by name; Null: the table holds one record
+  holds1 TEXT(60),                 -- 2: what the first key field may hold
+  key2 TEXT(30),                   -- 3: the second key field, or Null
+  holds2 TEXT(60),                 -- 4
+  key3 TEXT(30),                   -- 5: the third key field, or Null
+  holds3 TEXT(60),                 -- 6
+  key4 TEXT(30),                   -- 7: the fourth key field, or Null
+  holds4 TEXT(60),                 -- 8
+  free TEXT(10),                   -- 9: a value of the first key field that marks a free record, which may repeat
+  places LONG,                     -- 10: the most records; Null: one for each key the holds allow
+  repeats TEXT(255),               -- 11: why the table's records rightly repeat a key; Null: a key comes once
+  country TEXT(64),                -- 12: applicability
+  System TEXT(64),                 -- 13: applicability
+  Version TEXT(10)                 -- 14: applicability
+);
+CREATE INDEX record_key_mmc_no ON record_key (mmc_no);
+
 -- Line types: the device types whose ports a port-based sheet (or a pick list) lists, in order.
 -- There is a column for every count the byte in field 1 can give.
 CREATE TABLE LineType (

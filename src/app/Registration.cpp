@@ -48,8 +48,8 @@ void RegisterEveryService()
 
 // Every member of a hook table is a std::function, each of one size: a hook added to a table must be
 // named in UnsetHooks below, or these stop the build.
-static_assert(sizeof(MainServices) == 25 * sizeof(std::function<void()>), "name every service in UnsetHooks");
-static_assert(sizeof(FileServices) == 3 * sizeof(std::function<void()>), "name every service in UnsetHooks");
+static_assert(sizeof(MainServices) == 26 * sizeof(std::function<void()>), "name every service in UnsetHooks");
+static_assert(sizeof(FileServices) == 4 * sizeof(std::function<void()>), "name every service in UnsetHooks");
 static_assert(sizeof(SheetServices) == 3 * sizeof(std::function<void()>), "name every service in UnsetHooks");
 static_assert(sizeof(GroupListServices) == sizeof(std::function<void()>), "name every service in UnsetHooks");
 static_assert(sizeof(olink::LinkProcedures) == 3 * sizeof(std::function<void()>), "name every procedure in UnsetHooks");
@@ -62,6 +62,7 @@ QStringList UnsetHooks()
     const olink::LinkProcedures &link = olink::LinkHooks();
     const std::pair<bool, const char *> hooks[] = {
         {bool(s.OpenMmcSheet), "Services().OpenMmcSheet"},
+        {bool(s.KeepEditedSheets), "Services().KeepEditedSheets"},
         {bool(s.AttachLink), "Services().AttachLink"},
         {bool(s.DisconnectFromSystem), "Services().DisconnectFromSystem"},
         {bool(s.CloseLink), "Services().CloseLink"},
@@ -87,6 +88,7 @@ QStringList UnsetHooks()
         {bool(s.UpgradeCopy), "Services().UpgradeCopy"},
         {bool(s.MapSystemVersion), "Services().MapSystemVersion"},
         {bool(f.ForgetSystemPasscodes), "FileHooks().ForgetSystemPasscodes"},
+        {bool(f.RequestLogInTables), "FileHooks().RequestLogInTables"},
         {bool(f.ShowCompare), "FileHooks().ShowCompare"},
         {bool(f.ShowSelectItem), "FileHooks().ShowSelectItem"},
         {bool(sheet.ShowPrintPreview), "SheetHooks().ShowPrintPreview"},

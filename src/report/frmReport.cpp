@@ -1,6 +1,7 @@
 #include "report/frmReport.h"
 
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "report/ReportFrame.h"
 #include "shell/common/LangText.h"
@@ -10,6 +11,7 @@
 #include <QPointer>
 
 namespace {
+const ui::FormRegistration reportForm{frmReport::staticMetaObject, nullptr, ui::WithParent<frmReport>};
 
 QPointer<frmReport> &OpenReportWindow()
 {
@@ -77,7 +79,8 @@ void ShowReport(qint16 mmc, qint16 group, qint16 item)
 {
     frmReport *window = frmReport::Current();
     if (!window)
-        window = new frmReport(QApplication::activeWindow() ? QApplication::activeWindow()->window() : nullptr);
+        window =
+            ui::MakeForm<frmReport>(QApplication::activeWindow() ? QApplication::activeWindow()->window() : nullptr).release();
     window->ReportForEachMMC(mmc, group, item);
 }
 

@@ -231,8 +231,9 @@ void ReportUploadStopped(const QList<TransferItem> &items, const QList<bool> &se
 {
     const UploadStop stop = UploadStopOf(items, sends, stoppedAt, end);
     QString text = failure.isEmpty() ? QString() : failure + CrLf + CrLf;
-    text += end == RunEnd::Refused ? GetLangText(TextRunStopped) + CrLf + items.value(stoppedAt).line
-                                   : GetLangText(TextUploadStopped);
+    // A failure the run held says itself what stopped the upload (the system's refusal among them).
+    text += end == RunEnd::Refused && failure.isEmpty() ? GetLangText(TextRunStopped) + CrLf + items.value(stoppedAt).line
+                                                        : GetLangText(TextUploadStopped);
     const auto group = [&text](qint16 heading, const QStringList &lines) {
         if (lines.isEmpty())
             return;
@@ -345,6 +346,19 @@ void ReportRunRefused(const QString &line)
     ui::MsgBox(GetLangText(TextRunStopped) + CrLf + line, ui::vbExclamation, GetLangText(TextRunStoppedTitle));
 }
 
+void ReportDownloadStopped(const QString &refusedLine, const QString &failure, const QString &fileLeft)
+{
+    QStringList parts;
+    if (!refusedLine.isEmpty())
+        parts << GetLangText(TextRunStopped) + CrLf + refusedLine;
+    if (!failure.isEmpty())
+        parts << failure;
+    if (!fileLeft.isEmpty())
+        parts << fileLeft;
+    if (!parts.isEmpty())
+        ui::MsgBox(parts.join(CrLf + CrLf), ui::vbExclamation, GetLangText(TextRunStoppedTitle));
+}
+
 void RunTransfer()
 {
     const linkcodec::DbInfoRowsKept layouts;
@@ -400,8 +414,9 @@ void RunTransfer()
             QString error;
             if (!newFile) {
                 TidyLeftoversOf(target);
-                if (!FreeWorkingCopyName(partial))
-                    throw runtime::RuntimeError(runtime::ErrCannotOpenFile, QDir::toNativeSeparators(partial));
+                if (QString heldBy; !FreeWorkingCopyName(partial, &heldBy))
+                    throw runtime::RuntimeError(runtime::ErrCannotOpenFile,
+                                                FileText(TextCopyNameTaken).arg(QDir::toNativeSeparators(heldBy)));
                 made = runtime::FileReplacement::CopyToWork(replacing->Target(), partial, &error, &noRoom);
                 if (!made)
                     throw runtime::RuntimeError(runtime::ErrCannotOpenFile, error);
@@ -429,20 +444,25 @@ void RunTransfer()
     RunEnd end = RunEnd::Cancelled;
     form->SetRunning(true);
     form->BeginPacedPaint();
-    // An upload that stops says in one box what stopped it and what the system holds now.
+    // A run that stops says in one box what stopped it and what the file and the system hold now.
     std::optional<olink::FailureHold> hold;
-    if (upload)
-        hold.emplace();
+    hold.emplace();
     try {
         end = SendItems(form, items, upload, &failed);
     } catch (const runtime::RuntimeError &) {
         end = RunEnd::Cancelled;
     }
-    const QString failure = hold ? HeldFailureText(hold->Failure()) : QString();
+    const olink::HeldFailure held = hold->Failure();
     hold.reset();
+    // The system refused a message or answered with what the program cannot use (or a value of the
+    // file could not be sent): the link is still up, and the run ends as after a refusal, on line.
+    if (end == RunEnd::LinkFailed && olink::LinkUpAfter(held))
+        end = RunEnd::Refused;
+    const QString failure = HeldFailureText(held);
     form->EndPacedPaint();
     form->SetRunning(false);
     UnloadLoadForm();
+    QString fileLeft; // what a download that did not end left of the file
     if (!partial.isEmpty()) {
         // The copy grows at the end by what the run wrote into it: a disk without that room keeps the
         // file as it was, and says how much was needed.
@@ -465,8 +485,7 @@ void RunTransfer()
         if (!keep || !replacing->Commit(partial, &why)) {
             QFile::remove(partial);
             const QString kept = GetLangText(fileThere ? TextDownloadFileKept : TextDownloadNoFileMade);
-            const QString message = noRoom ? NoRoomMessage(*noRoom) : kept + (why.isEmpty() ? QString() : CrLf + why);
-            ui::MsgBox(message, ui::vbExclamation, GetLangText(TextRunStoppedTitle));
+            fileLeft = noRoom ? NoRoomMessage(*noRoom) : kept + (why.isEmpty() ? QString() : CrLf + why);
             // The file was not replaced: the run did not end as a download that is finished.
             if (end == RunEnd::Completed)
                 end = RunEnd::Cancelled;
@@ -482,21 +501,17 @@ void RunTransfer()
         EndRunCleanUp();
         break;
     case RunEnd::Cancelled:
-        if (upload)
-            ReportUploadStopped(items, sends, failed, end, failure);
-        EndRunCleanUp();
-        break;
     case RunEnd::Refused:
-        if (upload)
-            ReportUploadStopped(items, sends, failed, end, failure);
-        else
-            ReportRunRefused(items.value(failed).line);
-        EndRunCleanUp();
-        break;
     case RunEnd::LinkFailed:
         if (upload)
             ReportUploadStopped(items, sends, failed, end, failure);
-        EndRunLinkFailed();
+        else
+            ReportDownloadStopped(end == RunEnd::Refused && failure.isEmpty() ? items.value(failed).line : QString(), failure,
+                                  fileLeft);
+        if (end == RunEnd::LinkFailed)
+            EndRunLinkFailed();
+        else
+            EndRunCleanUp();
         break;
     }
 }

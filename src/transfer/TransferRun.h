@@ -46,7 +46,8 @@ enum class RunEnd {
     Completed,  // every message done
     Cancelled,  // Cancel in frmLoad, seen after the message in progress
     LinkFailed, // LinkState 0, or the system hung up: the link is gone
-    Refused,    // the system answered a message with a refusal; the link is still up
+    Refused,    // the system refused a message or answered with what cannot be used, or a value of the file
+                // could not be sent; the link is still up
 };
 
 // What an upload that stopped before its end leaves in the system, by the lines of its tables. A table
@@ -63,7 +64,7 @@ struct UploadStop {
 UploadStop UploadStopOf(const QList<TransferItem> &items, const QList<bool> &sends, int stoppedAt, RunEnd end);
 // Tells the user that the upload stopped before its end and what the system now holds, after a
 // refusal (naming the refused message), a lost link or Cancel; `failure`, when given, first says what
-// stopped it (the link's failure the run held: one box says both).
+// stopped it (the link's failure the run held: one box says both), in place of naming the refusal.
 void ReportUploadStopped(const QList<TransferItem> &items, const QList<bool> &sends, int stoppedAt, RunEnd end,
                          const QString &failure = QString());
 // The words of a failure the link held (olink::FailureHold): its text and what was wrong.
@@ -91,3 +92,7 @@ void EndRunCleanUp();
 void EndRunLinkFailed();
 // Tells the user that the run stopped at message `line` because the system refused it.
 void ReportRunRefused(const QString &line);
+// The one box of a download that did not end: the message the system refused (`refusedLine`, when it
+// answered with a refusal), or the failure the run held (`failure`: what stopped it), then what was left
+// of the file (`fileLeft`).
+void ReportDownloadStopped(const QString &refusedLine, const QString &failure, const QString &fileLeft);

@@ -5,6 +5,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Forms.h"
 #include "shell/common/CardPlaces.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
@@ -14,16 +15,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int DialogIndex = 2;
+
+const ui::FormRegistration compareForm{frmCompare::staticMetaObject, nullptr,
+                                       [](QWidget *opener) { return ui::SizedToContents(new frmCompare(opener)); }};
 constexpr int FirstDataRow = 2;
 
 template <typename F>
@@ -108,6 +112,9 @@ frmCompare::frmCompare(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     }
     layout->addLayout(buttons);
     Form_Load();
+    // Each list as wide as its columns, so that no caption or value of them is cut.
+    for (grid::FlexGrid *g : {grdCard, grdPort})
+        g->setMinimumWidth(std::max(g->minimumWidth(), g->ShownColumnsWidth()));
 }
 
 frmCompare::~frmCompare()
@@ -305,17 +312,13 @@ void frmCompare::reject()
 
 frmCompare *ShowCompareDialog()
 {
-    auto *dialog = new frmCompare(MainForm);
+    auto *dialog = ui::MakeForm<frmCompare>(MainForm).release();
     if (dialog->NothingDiffers()) {
         dialog->CloseHandles();
         DialogFormUnloaded(DialogIndex);
         delete dialog;
         ShowSelectItemDialog();
         return nullptr;
-    }
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        dialog->adjustSize();
-        dialog->move(screen->availableGeometry().center() - QPoint(dialog->width() / 2, dialog->height() / 2));
     }
     dialog->show();
     return dialog;

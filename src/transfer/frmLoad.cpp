@@ -5,6 +5,7 @@
 #include "transfer/TransferState.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/Forms.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +41,8 @@ QPointer<frmLoad> &Instance()
     static QPointer<frmLoad> form;
     return form;
 }
+
+const ui::FormRegistration loadForm{frmLoad::staticMetaObject, nullptr, ui::WithParent<frmLoad>};
 
 void Place(QWidget *w, int left, int top, int width, int height)
 {
@@ -119,6 +124,7 @@ frmLoad::frmLoad(QWidget *parent) : QWidget(parent, WindowFlagsOfRun())
     Label1->setObjectName(QStringLiteral("Label1"));
     SetTag(Label1, 343);
     Place(Label1, 60, 4230, 3975, 195);
+    Label1->resize(Label1->width(), std::max(Label1->height(), Label1->fontMetrics().height())); // its letters whole
     cmdCancel = new QPushButton(this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     SetTag(cmdCancel, 340);
@@ -325,7 +331,7 @@ void frmLoad::closeEvent(QCloseEvent *event)
 frmLoad *LoadForm()
 {
     if (!Instance())
-        Instance() = new frmLoad();
+        Instance() = ui::MakeForm<frmLoad>().release();
     return Instance();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
+#include "shell/file/ReplaceCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,23 +95,16 @@ void RenameTable400Field()
         UserFileDb.RenameField(QStringLiteral("400"), fields[1].name, name);
 }
 
+// The log of the run, kept until the comparison has ended and then written whole in place of the
+// last run's (WriteUserFile): a run that stops, or a disk without room, leaves the earlier log as it was.
 class VerifyLog {
 public:
-    bool Open()
-    {
-        file_.setFileName(runtime::UserFile(QStringLiteral("Verify.txt")));
-        return file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    }
-    void Line(const QString &text = QString())
-    {
-        if (file_.write(runtime::ToAnsi(text + QStringLiteral("\r\n"))) < 0)
-            throw runtime::RuntimeError(runtime::ErrCannotOpenFile, QDir::toNativeSeparators(file_.fileName()));
-    }
-    void Close() { file_.close(); }
-    QString Path() const { return QDir::toNativeSeparators(runtime::UserFile(QStringLiteral("Verify.txt"))); }
+    void Line(const QString &text = QString()) { text_ += runtime::ToAnsi(text + QStringLiteral("\r\n")); }
+    // "" when written; else what to tell the user.
+    QString Write() const { return WriteUserFile(runtime::UserFile(QStringLiteral("Verify.txt")), text_); }
 
 private:
-    QFile file_;
+    QByteArray text_;
 };
 
 QString NowText()
@@ -216,6 +210,9 @@ void frmLoad::UploadAndVerify()
             LinkState = 1;
             linkcodec::UploadTable(items[k].code, markers[k]);
             end = AfterMessage(this);
+            // The system refused the table (or a value of it could not be sent): the link is still up.
+            if (end == StepEnd::LinkFailed && olink::LinkUpAfter(hold->Failure()))
+                end = StepEnd::Refused;
         }
         if (end == StepEnd::Done) {
             grdStatus->SetTextMatrix(1, 2, ElapsedText(osclock::TickCount() - start));
@@ -246,8 +243,6 @@ void frmLoad::UploadAndVerify()
 
             // Step 3: compare.
             start = osclock::TickCount();
-            if (!log.Open())
-                throw runtime::RuntimeError(runtime::ErrCannotOpenFile, log.Path());
             log.Line(QStringLiteral("[") + NowText() + QStringLiteral("] Verifying the database is started."));
             log.Line();
             log.Line(QStringLiteral("Database File ( Upload   ): ") + DbPath);
@@ -319,7 +314,7 @@ void frmLoad::UploadAndVerify()
             log.Line();
             log.Line();
             log.Line();
-            log.Close();
+            const QString unwritten = log.Write();
             EndPacedPaint();
             ui::MsgBox(QStringLiteral("Verifying the database was completed.\r\n( Same : ") + QString::number(same_) +
                            QStringLiteral(", Not Same : ") + QString::number(notSame_) + QStringLiteral(", No Data : ") +
@@ -327,8 +322,8 @@ void frmLoad::UploadAndVerify()
                            (notCompared_ ? QStringLiteral(", ") + GetLangText(TextNotCompared) + QStringLiteral(" : ") +
                                                QString::number(notCompared_)
                                          : QString()) +
-                           QStringLiteral(" )"),
-                       ui::vbOKOnly);
+                           QStringLiteral(" )") + (unwritten.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + unwritten),
+                       unwritten.isEmpty() ? ui::vbOKOnly : ui::vbOKOnly | ui::vbExclamation);
             // The results stay in front of the main window, which the message box activated last.
             raise();
             activateWindow();
@@ -336,7 +331,6 @@ void frmLoad::UploadAndVerify()
     } catch (const runtime::RuntimeError &error) {
         // The run's own step failed (the file, a listed table, the log): say so, then end as after Cancel.
         CommitRunTransaction();
-        log.Close();
         EndPacedPaint();
         end = StepEnd::Cancelled;
         failed = true;

@@ -13,21 +13,23 @@
 #include "shell/main/MmcTree.h"
 
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Forms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int SelectItemDialogIndex = 15;
+
+const ui::FormRegistration selectItemForm{frmSelectItem::staticMetaObject, nullptr,
+                                          [](QWidget *opener) { return ui::SizedToContents(new frmSelectItem(opener)); }};
 
 int HundredOf(const QString &name)
 {
@@ -217,10 +219,6 @@ void frmSelectItem::reject()
 
 void ShowSelectItemDialog()
 {
-    frmSelectItem dialog(MainForm);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        dialog.adjustSize();
-        dialog.move(screen->availableGeometry().center() - QPoint(dialog.width() / 2, dialog.height() / 2));
-    }
-    ShowModal(&dialog);
+    const std::unique_ptr<frmSelectItem> dialog = ui::MakeForm<frmSelectItem>(MainForm);
+    ShowModal(dialog.get());
 }

@@ -9,13 +9,23 @@
 namespace {
 
 std::atomic<bool> diskIsFull{false};
+QString fullFolder;             // "": every disk; set while no file of the engine is written
 sqlite3_vfs *diskVfs = nullptr; // the engine's own default, which the layer passes everything to
 
 // A file of the layer: the engine's own file follows it in the same allocation.
 struct LayerFile {
     sqlite3_file base;
     sqlite3_file *own;
+    const char *name; // the engine keeps it until the file is closed; null for its nameless files
 };
+
+bool OnFullDisk(sqlite3_file *f)
+{
+    if (!diskIsFull)
+        return false;
+    const char *name = reinterpret_cast<LayerFile *>(f)->name;
+    return fullFolder.isEmpty() || (name && runtime::IsAtOrBelow(QString::fromUtf8(name), fullFolder));
+}
 
 sqlite3_file *Own(sqlite3_file *f)
 {
@@ -33,7 +43,7 @@ int LayerRead(sqlite3_file *f, void *to, int n, sqlite3_int64 at)
 int LayerWrite(sqlite3_file *f, const void *from, int n, sqlite3_int64 at)
 {
     sqlite3_file *own = Own(f);
-    if (diskIsFull) {
+    if (OnFullDisk(f)) {
         sqlite3_int64 size = 0;
         if (own->pMethods->xFileSize(own, &size) != SQLITE_OK || at + n > size)
             return SQLITE_FULL;
@@ -127,6 +137,7 @@ int LayerOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, 
 {
     auto *file = reinterpret_cast<LayerFile *>(f);
     file->own = reinterpret_cast<sqlite3_file *>(file + 1);
+    file->name = name;
     const int rc = diskVfs->xOpen(diskVfs, name, file->own, flags, outFlags);
     // A file the engine opened (or half opened: it closes that too) goes through the layer.
     file->base.pMethods = file->own->pMethods ? &LayerMethods : nullptr;
@@ -159,14 +170,17 @@ FullDisk::~FullDisk()
     MakeRoom();
 }
 
-void FullDisk::Fill(qint64 freeBytes)
+void FullDisk::Fill(qint64 freeBytes, const QString &folder)
 {
+    diskIsFull = false;
+    fullFolder = folder;
     diskIsFull = true;
-    runtime::SetFreeDiskSpace(freeBytes);
+    runtime::SetFreeDiskSpace(freeBytes, folder);
 }
 
 void FullDisk::MakeRoom()
 {
     diskIsFull = false;
+    fullFolder.clear();
     runtime::SetFreeDiskSpace(std::nullopt);
 }

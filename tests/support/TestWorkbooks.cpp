@@ -157,6 +157,18 @@ QList<RawPart> OneSheetParts(const QByteArray &sheetData, const QByteArray &shar
     return parts;
 }
 
+bool WriteLongSharedStringBook(const QString &path)
+{
+    QByteArray rows;
+    for (int r = 1; r <= 1000; ++r) {
+        rows += "<row r=\"" + QByteArray::number(r) + "\">";
+        for (char c = 'A'; c <= 'G'; ++c)
+            rows += QByteArray("<c r=\"") + c + QByteArray::number(r) + "\" t=\"s\"><v>0</v></c>";
+        rows += "</row>";
+    }
+    return WriteRawXlsx(path, OneSheetParts(rows, "<si><t>" + QByteArray(32767, 'x') + "</t></si>"), 9);
+}
+
 QList<RawPart> ManySheetParts(int count, const QString &name, qint64 blanks)
 {
     QList<RawPart> parts = OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {});

@@ -50,6 +50,9 @@ bool WriteRawXlsx(const QString &path, const QList<RawPart> &parts, int level = 
 // The parts of a workbook of one worksheet "Sheet1": the <sheetData> content and the <si> elements of
 // the shared strings (no shared-strings part when empty); `blanks` blanks before </sheetData>.
 QList<RawPart> OneSheetParts(const QByteArray &sheetData, const QByteArray &sharedStrings, qint64 blanks = 0);
+// A workbook of about 16 KB whose 7,000 cells (A1:G1000 of "Sheet1") all name one shared string of
+// the longest text a cell holds (32,767 characters): read whole, its cells take more than 400 MB.
+bool WriteLongSharedStringBook(const QString &path);
 // The parts of a workbook whose workbook part lists `count` worksheets, all on the one sheet part of
 // OneSheetParts (A1 holds 201): named "S1", "S2", ... or each `name`; `blanks` blanks before </sheets>.
 QList<RawPart> ManySheetParts(int count, const QString &name = QString(), qint64 blanks = 0);

@@ -1,5 +1,6 @@
 #include "support/UnusualValues.h"
 
+#include "link/codec/RecordKeys.h"
 #include "support/TableDump.h"
 
 #include <QSet>
@@ -91,6 +92,12 @@ void FillEveryTable(const QString &path, const UnusualFill &fill)
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
     const QStringList tables = TableNames(db);
     sqlite3_stmt *st = nullptr;
+    dao::Database keySource;
+    linkcodec::PortSet ports;
+    if (!fill.keysOf.isEmpty()) {
+        keySource = dao::Database::Open(fill.keysOf, dao::ReadOnly);
+        ports = linkcodec::PortsOfModel(keySource, fill.keysModel);
+    }
     RunSql(db, QStringLiteral("BEGIN"));
     for (const QString &table : tables) {
         if (table == QLatin1String("file_info") || table == QLatin1String("20000") || table.startsWith(QLatin1String("sqlite_")))
@@ -106,7 +113,72 @@ void FillEveryTable(const QString &path, const UnusualFill &fill)
         int keys = 0;
         while (keys < names.size() && keys < 3 && IsKeyField(names[keys]))
             ++keys;
-        const auto insert = [&](const QStringList &values) {
+        // A system's table: its record key, the key fields' places and the keys it holds already.
+        std::optional<linkcodec::RecordKey> recordKey;
+        QList<int> keyAt;
+        QSet<QString> seen;
+        qint64 held = 0;
+        if (keySource.IsOpen())
+            recordKey = linkcodec::FindRecordKey(keySource, table.toInt(), 1, fill.keysModel, 303);
+        if (recordKey) {
+            QStringList selected;
+            for (const linkcodec::KeyField &f : recordKey->fields) {
+                int at = -1;
+                for (int i = 0; i < names.size() && at < 0; ++i)
+                    if (names[i].compare(f.name, Qt::CaseInsensitive) == 0)
+                        at = i;
+                keyAt << at;
+                selected << (at < 0 ? QStringLiteral("NULL") : QStringLiteral("\"%1\"").arg(names[at]));
+            }
+            const QByteArray query = QStringLiteral("SELECT %1 FROM \"%2\"")
+                                         .arg(selected.isEmpty() ? QStringLiteral("1") : selected.join(QLatin1Char(',')), table)
+                                         .toUtf8();
+            sqlite3_prepare_v2(db, query.constData(), -1, &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                QStringList tuple;
+                for (int k = 0; k < recordKey->fields.size(); ++k)
+                    tuple << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, k)));
+                seen.insert(tuple.join(QLatin1Char('|')));
+                ++held;
+            }
+            sqlite3_finalize(st);
+        }
+        // Whether a record may go into a system's table, its key fields made what the key row allows.
+        const auto keptToKey = [&](QStringList &values) {
+            if (!recordKey)
+                return true;
+            const qint64 places = recordKey->Places(ports);
+            if (places >= 0 && held >= places)
+                return false;
+            QStringList tuple;
+            for (int k = 0; k < recordKey->fields.size(); ++k) {
+                const linkcodec::KeyHolds &holds = recordKey->fields[k].holds;
+                const int at = keyAt[k];
+                if (at < 0)
+                    return false;
+                bool number = false;
+                const int n = values[at].toInt(&number);
+                if (!holds.any && (!number || !holds.Holds(n, ports))) {
+                    const std::optional<int> first = holds.ports             ? std::optional<int>(0)
+                                                     : holds.spans.isEmpty() ? std::nullopt
+                                                                             : std::optional<int>(holds.spans.first().first);
+                    if (at < keys || !first)
+                        return false; // a key the generator numbers that the system cannot have
+                    values[at] = QString::number(*first);
+                }
+                tuple << values[at];
+            }
+            const QString joined = tuple.join(QLatin1Char('|'));
+            const bool free = recordKey->free && !tuple.isEmpty() && tuple.first() == QString::number(*recordKey->free);
+            if (recordKey->Unique() && !recordKey->fields.isEmpty() && !free && seen.contains(joined))
+                return false;
+            seen.insert(joined);
+            ++held;
+            return true;
+        };
+        const auto insert = [&](QStringList values) {
+            if (!keptToKey(values))
+                return;
             RunSql(db, QStringLiteral("INSERT INTO \"%1\" VALUES (%2)").arg(table, values.join(QStringLiteral(", "))));
         };
         // A row of values for the key `key`, the unusual values chosen by the row's place `n`.

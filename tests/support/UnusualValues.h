@@ -18,6 +18,13 @@ struct UnusualFill {
     // 255 in the 16-bit fields and the texts ("255"), and bytes of 254 (shown plus one as 255), besides
     // the bytes of 255; without (253 in place of 254), a 255 read from the file is a byte not set.
     bool wide255 = true;
+    // A system's tables: every record keeps to its table's record key (record_key of this SheetInfo.mdb,
+    // for `keysModel`, country 1, version 3.03): a key field holds only what the key row allows (a
+    // field the generator does not number gets the first value it holds), no key comes twice (those
+    // the table holds already included) and no key is Null, as a telephone system holds its tables.
+    // Empty: the file's, with repeated keys and keys of Null.
+    QString keysOf;
+    int keysModel = 13;
 };
 
 // The values (SQL literals) a field of the declared type is given, in turn: Null, the "not set"

@@ -199,6 +199,21 @@ bool PbxSimulator::TakeFault(Fault fault)
     return true;
 }
 
+QByteArray PbxSimulator::ReplyData(const TransferLayout &layout)
+{
+    QByteArray data = tables_.Encode(layout);
+    const int mmcNo = layout.mmcNo;
+    if (TakeReplyFault(Fault::RecordAgain, mmcNo))
+        data = tables_.WithRecordAgain(layout, data);
+    if (TakeReplyFault(Fault::ForeignKey, mmcNo))
+        data = tables_.WithForeignKey(layout, data);
+    if (TakeReplyFault(Fault::ReplyAgain, mmcNo))
+        data += data;
+    if (TakeReplyFault(Fault::Remainder, mmcNo))
+        data += QByteArray(5, char(0xFF));
+    return data;
+}
+
 bool PbxSimulator::TakeReplyFault(Fault fault, int mmcNo)
 {
     auto it = replyFaults_.find({fault, mmcNo});

@@ -59,6 +59,11 @@ enum class Fault {
     ReplyAgain, // the next n replies carry their data twice over, the blocks numbered on
     BlockTwice, // the next n replies of more than one block: the first block comes twice, the
                 // blocks numbered on
+    // Replies whose records do not keep to their table's record key (record_key of SheetInfo.mdb):
+    RecordAgain, // the next n replies carry their first record once more at the end
+    ForeignKey,  // the next n replies carry one more record: a copy of the first whose first key field
+                 // that can holds a value the system cannot have (a port beyond the model's last, an
+                 // entry beyond the table's)
 };
 
 struct SimConfig {
@@ -134,6 +139,10 @@ public:
     QList<QByteArray> Received() const { return received_; } // every message taken in, in order
     QList<StoredTable> Stored() const { return stored_; }    // every table stored from an upload
     void ClearLog();
+
+    // The data of a reply of the layout's table as the system sends it: its records, with the faults
+    // of a reply's data armed for the table (or for any reply) taken and applied.
+    QByteArray ReplyData(const TransferLayout &layout);
 
     // Used by the links.
     bool TakeFault(Fault fault);

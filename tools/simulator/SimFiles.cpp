@@ -83,6 +83,15 @@ struct FileService::Session {
     QByteArray rx;
 };
 
+QString FileSystemNameOf(int model)
+{
+    if (model >= 9 && model <= 16)
+        return QStringLiteral("VEMO100");
+    if (model >= 30 && model <= 37)
+        return QStringLiteral("VEMO500P");
+    return QStringLiteral("VEMO500");
+}
+
 FileService::FileService(PbxSimulator *pbx, FileServiceConfig config) : pbx_(pbx), config_(std::move(config))
 {
     pbx_->SetFileService(this);
@@ -325,7 +334,8 @@ QList<QByteArray> FileService::ListReply()
         used += f.size;
     PutWord32(common, 0, config_.totalSize);
     PutWord32(common, 4, used);
-    common.replace(8, 11, Padded(config_.systemName, 11));
+    const QString name = config_.systemName.isEmpty() ? FileSystemNameOf(pbx_->Config().identity.model) : config_.systemName;
+    common.replace(8, 11, Padded(name, 11));
     common[19] = char(config_.modeFlag ? 1 : 0);
 
     const bool badCount = TakeFault(FileFault::BadListCount);

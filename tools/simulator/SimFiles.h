@@ -41,9 +41,13 @@ struct StoredProgramFile {
     QByteArray data; // the bytes uploaded (empty for files preset by a test)
 };
 
+// The system name a file service gives in its list for a system of `model`: the family of the model
+// (VEMO100 for models 9 to 16, VEMO500P for 30 to 37, VEMO500 for the others).
+QString FileSystemNameOf(int model);
+
 struct FileServiceConfig {
-    QString systemName = QStringLiteral("VEMO500"); // bytes 16-26 of the list's first block
-    bool modeFlag = true;                           // byte 27
+    QString systemName;   // bytes 16-26 of the list's first block; "": FileSystemNameOf the system's model
+    bool modeFlag = true; // byte 27
     quint32 totalSize = 16u * 1024u * 1024u;
     int writeSteps = 2;        // progress reports before the last one
     int reportIntervalMs = 20; // real time between two write reports

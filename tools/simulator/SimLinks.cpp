@@ -203,12 +203,8 @@ void SimLink::Request(const QByteArray &msg)
         Transmit({StatusAnswer(msg, kMarkerStatusOnly, 0)});
         return;
     }
-    QByteArray data = sim_->Tables().Encode(*layout);
+    const QByteArray data = sim_->ReplyData(*layout);
     const int mmcNo = layout->mmcNo;
-    if (sim_->TakeReplyFault(Fault::ReplyAgain, mmcNo))
-        data += data;
-    if (sim_->TakeReplyFault(Fault::Remainder, mmcNo))
-        data += QByteArray(5, char(0xFF));
     // The data of each block, 72 bytes each but the last.
     QList<QByteArray> pieces;
     for (qsizetype at = 0; at < data.size(); at += kDataMax)

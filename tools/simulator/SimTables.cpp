@@ -3,6 +3,7 @@
 #include "SimFactory.h"
 
 #include "link/codec/FixedLayouts.h"
+#include "link/codec/RecordKeys.h"
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/RuntimeError.h"
 #include "shell/common/ModelKeys.h"
@@ -741,6 +742,81 @@ QByteArray SimTables::EncodeRows(const TransferLayout &layout, const QString &ta
     for (; !rs.EOF(); rs.MoveNext())
         out.append(EncodeByRuns(*runs, rs, layout.recordSize));
     return out;
+}
+
+QByteArray SimTables::EncodeTableRows(const TransferLayout &layout) const
+{
+    return EncodeRows(layout, TableName(layout.mmcNo));
+}
+
+std::optional<QPair<int, int>> SimTables::NumberPlace(const TransferLayout &layout, int field) const
+{
+    const std::optional<QList<linkcodec::LayoutRun>> runs = linkcodec::FixedLayoutOf(
+        layout.mmcNo, linkcodec::LayoutDirection::Download, layout.fieldsCnt, qint16(identity_.version), quint8(identity_.model));
+    if (runs) {
+        for (const linkcodec::LayoutRun &run : *runs) {
+            if (field < run.firstField || field >= run.firstField + run.count)
+                continue;
+            if (run.kind == linkcodec::LayoutRun::Bytes)
+                return QPair<int, int>{run.offset + field - run.firstField, 1};
+            if (run.kind == linkcodec::LayoutRun::Words)
+                return QPair<int, int>{run.offset + 2 * (field - run.firstField), 2};
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+    int offset = 0;
+    for (int k = 0; k < layout.fieldsCnt && k < layout.widths.size(); ++k) {
+        const int w = layout.widths.at(k);
+        if (k == field)
+            return (w == 1 || w == 2) && !IsShortText(layout.mmcNo, k, w) ? std::optional(QPair<int, int>{offset, w})
+                                                                          : std::nullopt;
+        offset += std::max(w, 0);
+    }
+    return std::nullopt;
+}
+
+QByteArray SimTables::WithRecordAgain(const TransferLayout &layout, const QByteArray &data) const
+{
+    if (layout.recordSize <= 0 || data.size() < layout.recordSize)
+        return data;
+    return data + data.left(layout.recordSize);
+}
+
+QByteArray SimTables::WithForeignKey(const TransferLayout &layout, const QByteArray &data, int keyField) const
+{
+    if (layout.recordSize <= 0)
+        return data;
+    dao::Database sheetInfo = sheetInfo_;
+    const std::optional<linkcodec::RecordKey> key =
+        linkcodec::FindRecordKey(sheetInfo, layout.mmcNo, identity_.country, identity_.model, identity_.version);
+    if (!key)
+        return data;
+    const linkcodec::PortSet ports = linkcodec::PortsOfModel(sheetInfo, identity_.model);
+    const QList<dao::FieldDef> fields = systemDb_.TableFields(TableName(layout.mmcNo));
+    QByteArray record = data.size() >= layout.recordSize ? data.left(layout.recordSize) : QByteArray(layout.recordSize, '\0');
+    for (int k = 0; k < key->fields.size(); ++k) {
+        if (keyField >= 0 && k != keyField)
+            continue;
+        int field = -1;
+        for (int i = 0; i < fields.size() && field < 0; ++i)
+            if (fields.at(i).name.compare(key->fields.at(k).name, Qt::CaseInsensitive) == 0)
+                field = i;
+        const std::optional<QPair<int, int>> place = field < 0 ? std::nullopt : NumberPlace(layout, field);
+        if (!place || place->first + place->second > record.size())
+            continue;
+        const std::optional<int> foreign = key->fields.at(k).holds.FirstNotHeld(ports, 0, place->second == 1 ? 256 : 32768);
+        if (!foreign)
+            continue;
+        if (place->second == 1) {
+            record[place->first] = char(*foreign);
+        } else {
+            record[place->first] = char(*foreign >> 8);
+            record[place->first + 1] = char(*foreign & 0xFF);
+        }
+        return data + record;
+    }
+    return data;
 }
 
 bool SimTables::UsesRaw(const TransferLayout &layout) const

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QSet>
 #include <QString>
 
@@ -99,11 +100,26 @@ public:
     // changed), as a system that did not keep what it was sent; the database stays as it is.
     void AlterNextReplies(int mmcNo, int count = 1);
 
+    // The reply data with their first record once more at the end, as a record repeated on the way;
+    // data without a record as they are.
+    QByteArray WithRecordAgain(const TransferLayout &layout, const QByteArray &data) const;
+    // The reply data with one more record: a copy of the first (a record of zero bytes when there is
+    // none) whose key field `keyField` (its place among the table's key fields in record_key) holds
+    // the lowest value the system cannot have that the field's bytes can carry. With keyField -1 the
+    // first key field that can takes it. The data as they are when no key field can.
+    QByteArray WithForeignKey(const TransferLayout &layout, const QByteArray &data, int keyField = -1) const;
+    // The bytes of the table's rows (the system database's) by the layout of the link, written out by
+    // hand or generic, whatever the system keeps the table as.
+    QByteArray EncodeTableRows(const TransferLayout &layout) const;
+
     QByteArray RawTable(int mmcNo) const;
     bool HasRawTable(int mmcNo) const;
     void SetRawTable(int mmcNo, const QByteArray &data);
 
 private:
+    // Where field `field` of a record stands in the layout: its offset and width (1 a byte, 2 a word);
+    // nothing for a field the layout does not carry as a number.
+    std::optional<QPair<int, int>> NumberPlace(const TransferLayout &layout, int field) const;
     QByteArray EncodeStored(const TransferLayout &layout) const;
     // The rows of `table` by the generic layout.
     QByteArray EncodeRecords(const TransferLayout &layout, const QString &table) const;

@@ -55,12 +55,14 @@ const FaultName faultNames[] = {
     {"remainder", sim::Fault::Remainder},
     {"reply-again", sim::Fault::ReplyAgain},
     {"block-twice", sim::Fault::BlockTwice},
+    {"record-again", sim::Fault::RecordAgain},
+    {"foreign-key", sim::Fault::ForeignKey},
 };
 
 bool IsReplyDataFault(sim::Fault fault)
 {
     return fault == sim::Fault::ShortBlock || fault == sim::Fault::Remainder || fault == sim::Fault::ReplyAgain ||
-           fault == sim::Fault::BlockTwice;
+           fault == sim::Fault::BlockTwice || fault == sim::Fault::RecordAgain || fault == sim::Fault::ForeignKey;
 }
 
 // "--fault NAME[=N]": the next N (default 1) of that fault; "--fault NAME-every=N": once after every
@@ -162,9 +164,11 @@ int main(int argc, char **argv)
         QStringLiteral("line-baud"),
         QStringLiteral("Over TCP, carry every message at the pace of a line of BAUD (ten bits a byte)."), QStringLiteral("BAUD"));
     parser.addOptions({fault, alterNext, delayMs, dropAfter, lineBaud});
-    const QCommandLineOption fileSystem(QStringLiteral("file-system"),
-                                        QStringLiteral("System name in the stored-file list (default VEMO500)."),
-                                        QStringLiteral("NAME"));
+    const QCommandLineOption fileSystem(
+        QStringLiteral("file-system"),
+        QStringLiteral("System name in the stored-file list (default: that of the --model's family, "
+                       "VEMO100, VEMO500 or VEMO500P)."),
+        QStringLiteral("NAME"));
     parser.addOption(filePort);
     parser.addOption(fileSystem);
     parser.addOptions({tcp, noTcp, pty, modem, model, country, passcode, version, layoutVersion, old, db, sheetInfo, templ});

@@ -6,6 +6,8 @@
 #include "shell/common/DialogForms.h"
 #include "shell/common/LangText.h"
 
+#include "platform/ui/Forms.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -14,7 +16,14 @@
 namespace conversion::lp {
 // The tool window entry the check list's viewer shares with the upgrade log viewer.
 constexpr int CheckListFormIndex = 16;
+// The check list of the last conversion.
+const ui::FormRegistration checkListForm{frmResult::staticMetaObject, nullptr,
+                                         [](QWidget *opener) { return new frmResult(CheckListPath(), opener); }};
 } // namespace conversion::lp
+
+namespace {
+constexpr qint16 TextCheckList = 2635; // the page header: what the list holds
+} // namespace
 
 frmResult::frmResult(const QString &checkListPath, QWidget *parent) : LineDocWindow(Item1::Separator, parent)
 {
@@ -24,7 +33,7 @@ frmResult::frmResult(const QString &checkListPath, QWidget *parent) : LineDocWin
     if (file.open(QIODevice::ReadOnly))
         text = file.readAll();
     SetTexts(GetLangText(400), GetLangText(25), GetLangText(25), QString(), GetLangText(356));
-    SetHeader(GetLangText(88));
+    SetHeader(GetLangText(TextCheckList));
     SetLines(versionup::LogLines(text));
     DialogFormLoaded(conversion::lp::CheckListFormIndex, this);
 }
@@ -42,9 +51,9 @@ void frmResult::closeEvent(QCloseEvent *event)
 
 namespace conversion {
 
-void ShowCheckList(const QString &checkListPath, QWidget *parent)
+void ShowCheckList(QWidget *parent)
 {
-    auto *w = new frmResult(checkListPath, parent); // deletes itself when closed
+    auto *w = ui::MakeForm<frmResult>(parent).release(); // deletes itself when closed
     QPointer<frmResult> alive(w);
     QEventLoop loop;
     QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -57,5 +66,5 @@ void ShowCheckList(const QString &checkListPath, QWidget *parent)
 
 void RegisterCheckListViewer()
 {
-    conversion::CheckListViewer() = [](QWidget *parent) { conversion::ShowCheckList(conversion::CheckListPath(), parent); };
+    conversion::CheckListViewer() = [](QWidget *parent) { conversion::ShowCheckList(parent); };
 }

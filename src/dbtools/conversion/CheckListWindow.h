@@ -1,6 +1,6 @@
 #pragma once
 // The check list's viewer: the check list of the last conversion run, read once when the window opens,
-// as pages of header text 88 with the dated footer; Print and Cancel. It is the tool window of entry 16,
+// as pages of header "Conversion Check List" with the dated footer; Print and Cancel. It is the tool window of entry 16,
 // which the upgrade log viewer uses as well.
 #include "print/preview/LineDocWindow.h"
 
@@ -18,8 +18,9 @@ protected:
 
 namespace conversion {
 
-// Shows the check list at `checkListPath` modally and returns when the user has closed it.
-void ShowCheckList(const QString &checkListPath, QWidget *parent);
+// Shows the check list of the last conversion (CheckListPath) modally and returns when the user has
+// closed it.
+void ShowCheckList(QWidget *parent);
 
 } // namespace conversion
 

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 namespace conversion {
@@ -31,12 +30,26 @@ bool FilledFromOlderShape(int sourceModel, int targetModel, qint16 mmc)
     return (from == Family::M500 && (to == Family::MP500 || to == Family::LP500)) || (from == Family::L500 && to != Family::L500);
 }
 
-QStringList LowerNames(const QList<dao::FieldDef> &fields)
+// The kind of value a field holds, as far as a copy from one field into another keeps it: a number
+// (a Yes/No among them), a text, a moment.
+enum class ValueKind { Number, Text, Moment };
+
+ValueKind KindOfValue(dao::FieldType type)
 {
-    QStringList names;
-    for (const dao::FieldDef &f : fields)
-        names << f.name.toLower();
-    return names;
+    switch (type) {
+    case dao::Text:
+    case dao::Memo: return ValueKind::Text;
+    case dao::DateTime: return ValueKind::Moment;
+    case dao::Byte:
+    case dao::Integer:
+    case dao::Long:
+    case dao::Single:
+    case dao::Double:
+    case dao::Currency:
+    case dao::YesNo:
+    case dao::Counter: break;
+    }
+    return ValueKind::Number;
 }
 
 } // namespace
@@ -161,29 +174,44 @@ QList<SourceTable> SourceTablesOf(const QList<ConvMmcEntry> &mmcs, dao::Database
         if (entry.mmc_no == 0 || !templ.TableExists(own))
             continue;
         if (FilledFromOlderShape(sourceModel, targetModel, entry.mmc_no))
-            tables << SourceTable{QString::number(entry.mmc_no / 10), entry.mmc_no, false};
+            tables << SourceTable{QString::number(entry.mmc_no / 10), entry.mmc_no};
         else
-            tables << SourceTable{own, entry.mmc_no, true};
+            tables << SourceTable{own, entry.mmc_no};
     }
     return tables;
 }
 
-QString SourceTableProblem(dao::Database &source, dao::Database &target, const SourceTable &table)
+std::optional<TableProblem> SourceTableProblem(dao::Database &source, dao::Database &target, const SourceTable &table)
 {
+    const auto problem = [&](const QString &why, const QString &field = QString()) {
+        return std::optional<TableProblem>(TableProblem{why, field});
+    };
     try {
         if (!source.TableExists(table.name))
-            return QStringLiteral("table %1 is missing from the source file").arg(table.name);
-        if (table.byPosition && target.TableExists(table.name)) {
-            // Fields are copied by position: each must land in the field of its name.
-            const QStringList from = LowerNames(source.TableFields(table.name));
-            const QStringList to = LowerNames(target.TableFields(table.name));
-            for (int f = 0; f < std::min(from.size(), to.size()); ++f)
-                if (from.at(f) != to.at(f))
-                    return QStringLiteral("field %1 of table %2 of the source file is \"%3\" where the program expects \"%4\"")
-                        .arg(f)
-                        .arg(table.name, from.at(f), to.at(f));
+            return problem(QStringLiteral("table %1 is missing from the source file").arg(table.name));
+        if (target.TableExists(table.name)) {
+            // The run reads the source's fields by position, as the new file has them: each must be
+            // there, of its name and of a kind of value the new file's field takes.
+            const QList<dao::FieldDef> from = source.TableFields(table.name);
+            const QList<dao::FieldDef> to = target.TableFields(table.name);
+            for (int f = 0; f < to.size(); ++f) {
+                const QString &name = to.at(f).name;
+                if (f >= from.size())
+                    return problem(QStringLiteral("table %1 of the source file has no field \"%2\"").arg(table.name, name), name);
+                if (from.at(f).name.compare(name, Qt::CaseInsensitive) != 0)
+                    return problem(
+                        QStringLiteral("field %1 of table %2 of the source file is \"%3\" where the program expects \"%4\"")
+                            .arg(f)
+                            .arg(table.name, from.at(f).name, name),
+                        name);
+                if (KindOfValue(from.at(f).type) != KindOfValue(to.at(f).type))
+                    return problem(QStringLiteral("field \"%1\" of table %2 of the source file holds another kind of value "
+                                                  "than the program reads there")
+                                       .arg(name, table.name),
+                                   name);
+            }
             if (from.isEmpty())
-                return QStringLiteral("table %1 of the source file has no fields").arg(table.name);
+                return problem(QStringLiteral("table %1 of the source file has no fields").arg(table.name));
         }
         dao::Recordset rs = source.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(table.name), dao::Snapshot);
         for (; !rs.EOF(); rs.MoveNext())
@@ -191,9 +219,9 @@ QString SourceTableProblem(dao::Database &source, dao::Database &target, const S
                 rs.Value(f);
         rs.Close();
     } catch (const runtime::RuntimeError &e) {
-        return QStringLiteral("table %1 of the source file cannot be read: %2").arg(table.name, DescribeFailure(e));
+        return problem(QStringLiteral("table %1 of the source file cannot be read: %2").arg(table.name, DescribeFailure(e)));
     }
-    return {};
+    return std::nullopt;
 }
 
 std::optional<UnreadableTable> UnreadableSourceTable(dao::Database &source, dao::Database &templ, dao::Database &sheetInfo,
@@ -203,12 +231,11 @@ std::optional<UnreadableTable> UnreadableSourceTable(dao::Database &source, dao:
     for (const int target : TargetModelsOf(sourceModel)) {
         const QList<ConvMmcEntry> mmcs = ConvMmcListFor(sheetInfo, sourceCountry, target);
         for (const SourceTable &table : SourceTablesOf(mmcs, templ, sourceModel, target)) {
-            const QString key = table.name + (table.byPosition ? QStringLiteral("@") : QString());
-            if (checked.contains(key))
+            if (checked.contains(table.name))
                 continue;
-            checked.insert(key);
-            if (const QString why = SourceTableProblem(source, templ, table); !why.isEmpty())
-                return UnreadableTable{table.name, why};
+            checked.insert(table.name);
+            if (const auto problem = SourceTableProblem(source, templ, table))
+                return UnreadableTable{table.name, problem->field, problem->why};
         }
     }
     return std::nullopt;
@@ -216,8 +243,8 @@ std::optional<UnreadableTable> UnreadableSourceTable(dao::Database &source, dao:
 
 void NeedSourceTable(ConvRun &run, const SourceTable &table)
 {
-    if (const QString why = SourceTableProblem(run.source, run.target, table); !why.isEmpty())
-        run.Fail(table.mmc, QStringLiteral("reading the source file"), why);
+    if (const auto problem = SourceTableProblem(run.source, run.target, table))
+        run.Fail(table.mmc, QStringLiteral("reading the source file"), problem->why);
 }
 
 bool CopyTemplateFile(const QString &templatePath, const QString &path, QString *error, runtime::NoRoom *noRoom)
@@ -412,13 +439,12 @@ ConvOutcome RunConversion(const ConvRequest &request)
         return outcome;
     }
 
-    // The check list first: a run whose list cannot be written changes nothing.
-    QDir().mkpath(QFileInfo(request.checkListPath).absolutePath());
-    QSaveFile out(request.checkListPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(list.Bytes()) != list.Bytes().size() || !out.commit()) {
+    // The check list first: a run whose list cannot be written changes nothing. A run that lists
+    // nothing writes none, and the list of an earlier run goes with the file it was made with.
+    const bool listed = !list.IsEmpty();
+    if (const QString unwritten = listed ? WriteUserFile(request.checkListPath, list.Bytes()) : QString(); !unwritten.isEmpty()) {
         QFile::remove(work);
-        outcome.error =
-            QStringLiteral("The check list %1 could not be written.").arg(QDir::toNativeSeparators(request.checkListPath));
+        outcome.error = unwritten;
         return outcome;
     }
     if (!replacing.Commit(work)) {
@@ -426,8 +452,10 @@ ConvOutcome RunConversion(const ConvRequest &request)
         outcome.error = QStringLiteral("The new file could not replace %1.").arg(QDir::toNativeSeparators(request.targetPath));
         return outcome;
     }
+    if (!listed)
+        QFile::remove(request.checkListPath);
     // A pair without a check list of its own still lists what it could not convert.
-    outcome.checkList = outcome.checkList || !list.IsEmpty();
+    outcome.checkList = listed;
     outcome.ok = true;
     return outcome;
 }

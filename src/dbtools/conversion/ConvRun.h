@@ -3,7 +3,8 @@
 // target, stamped with its own file_info row, filled by the converter of the model pair, and renamed
 // into place only when every step succeeded. A failed run discards the copy: the source, an existing
 // target and the earlier check list stay byte for byte as they were, and the error names the MMC and
-// the step. The check list ("ResultConv.log", in the user's folder) is written whole after the run.
+// the step. The check list ("ResultConv.log", in the user's folder) is written whole after the run,
+// when the run listed anything.
 //
 // The converters of the pairs within a family, 500M to 500L and 500M to 500MP live here
 // (ConvSameFamily.cpp, Conv500M.cpp); those to 500LP beside them.
@@ -53,12 +54,10 @@ QList<ConvMmcEntry> ConvMmcListFor(dao::Database &sheetInfo, int sourceCountry, 
 // The model ids a source of `sourceModel` may be converted to: those the conversion window offers.
 QList<int> TargetModelsOf(int sourceModel);
 
-// One table of the source that a run reads: its name, the MMC it is read for, and whether the run
-// takes its fields by position (a copy) rather than by a field map of their own.
+// One table of the source that a run reads: its name and the MMC it is read for.
 struct SourceTable {
     QString name;
     qint16 mmc = 0;
-    bool byPosition = true;
 };
 
 // The tables of the source that the run of the pair reads for its MMC list: each MMC's own table, or
@@ -66,16 +65,25 @@ struct SourceTable {
 // whose table the template lacks too is none of them: there is nothing to carry.
 QList<SourceTable> SourceTablesOf(const QList<ConvMmcEntry> &mmcs, dao::Database &templ, int sourceModel, int targetModel);
 
-// What keeps table `table` of the source from being carried whole into the new file: "" when every
-// row of it can be read; else why, naming it: it is missing, a row of it cannot be read, or, for a
-// table taken by position, its columns are not the new file's (`target`, the template or its copy)
-// as far as both go, so that a value would land in another field.
-QString SourceTableProblem(dao::Database &source, dao::Database &target, const SourceTable &table);
+// What keeps table `table` of the source from being carried whole into the new file: why, naming
+// the table, and the field that is the cause where a field is: the table is missing, a row of it
+// cannot be read, or a field of the table as the new file (`target`, the template or its copy) has
+// it is not in the source at its place, of its name (in any case) and of the kind of value (number,
+// text, moment) the new file's field holds: the run reads the source's fields by their place, so that
+// a field missing or moved would leave the new file without its values or put them in another field.
+// Fields the source has beyond the new file's are not read. Nothing when every field and row can be
+// read.
+struct TableProblem {
+    QString why;
+    QString field; // "" when no one field is the cause
+};
+std::optional<TableProblem> SourceTableProblem(dao::Database &source, dao::Database &target, const SourceTable &table);
 
 // The first table that a conversion of the source to any of its targets needs and cannot read
 // (SourceTableProblem); nullopt when every one can be read.
 struct UnreadableTable {
     QString name;
+    QString field; // the field that is the cause ("" when none is)
     QString why;
 };
 std::optional<UnreadableTable> UnreadableSourceTable(dao::Database &source, dao::Database &templ, dao::Database &sheetInfo,
@@ -136,8 +144,9 @@ struct ConvOutcome {
     bool checkList = false; // the pair writes a check list, or the run listed something (the viewer follows)
 };
 
-// The whole run. On success the target holds the converted file and the check list file is
-// rewritten (empty for the pairs without one); on failure nothing the user has changes.
+// The whole run. On success the target holds the converted file and the check list file holds what
+// the run listed (a run that listed nothing leaves none: the list of an earlier run goes); on failure
+// nothing the user has changes.
 ConvOutcome RunConversion(const ConvRequest &request);
 
 // The converter of a pair (same family, 500M to 500L, ...); false when the pair has none.

@@ -23,7 +23,7 @@ int CopyTableRows(ConvRun &run, qint16 mmc)
     const QString table = QString::number(mmc);
     if (!run.source.TableExists(table) && !run.target.TableExists(table))
         return 0; // a table of neither file: nothing to carry
-    NeedSourceTable(run, SourceTable{table, mmc, true});
+    NeedSourceTable(run, SourceTable{table, mmc});
     int copied = 0;
     RunStep(run, mmc, QStringLiteral("copying the table"), [&] {
         dao::Recordset from = run.source.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(table), dao::Snapshot);

@@ -93,7 +93,7 @@ bool CopyRows(ConvRun &run, qint16 mmc)
     const QString table = Num(mmc);
     if (!run.source.TableExists(table) && !run.target.TableExists(table))
         return false; // a table of neither file: nothing to carry
-    NeedSourceTable(run, SourceTable{table, mmc, true});
+    NeedSourceTable(run, SourceTable{table, mmc});
     RunStep(run, mmc, QStringLiteral("row copy"), [&] {
         dao::Recordset source = run.source.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
         if (source.EOF())

@@ -296,7 +296,7 @@ void CopyRestructuredTable(ConvRun &run, qint16 mmc_no, qint16 base, qint16 extr
         dao::Recordset target = run.target.OpenRecordset(QStringLiteral("SELECT * FROM ") + table);
         if (!target.EOF())
             run.target.Execute(QStringLiteral("DELETE * FROM ") + table);
-        NeedSourceTable(run, SourceTable{sourceTable, mmc_no, false});
+        NeedSourceTable(run, SourceTable{sourceTable, mmc_no});
         dao::Recordset source = run.source.OpenRecordset(QStringLiteral("SELECT * FROM ") + sourceTable);
         const int sourceFields = source.FieldCount();
         const int targetFields = target.FieldCount();

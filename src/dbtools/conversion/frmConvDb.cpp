@@ -4,6 +4,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/UserPath.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -11,6 +12,7 @@
 #include "shell/common/TemplateDatabase.h"
 #include "shell/file/FileCheck.h"
 #include "shell/file/FileDialog.h"
+#include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
 #include "shell/file/PasscodeBox.h"
 #include "shell/file/ReplaceCheck.h"
@@ -38,6 +40,8 @@ using conversion::Family;
 
 namespace {
 
+const ui::FormRegistration convDbForm{frmConvDb::staticMetaObject, nullptr, ui::WithParent<frmConvDb>};
+
 // The width of the window in twips.
 constexpr int ConvWidth = 7740;
 
@@ -47,9 +51,11 @@ constexpr qint16 TextNotAFileName = 12451;
 constexpr qint16 TextTargetIsSource = 12452;
 constexpr qint16 TextConversionFailed = 12453;
 constexpr qint16 TextSourceTableUnreadable = 12454; // names the table (%1)
+constexpr qint16 TextSourceFieldUnreadable = 2571;  // names the table (%1) and the field (%2)
 constexpr qint16 TextTemplateMissing = 9340;
 // The closing message of a conversion that leaves nothing on the check list (within one family).
 constexpr qint16 TextNothingToCheck = 12761;
+constexpr qint16 TextPasscodeFrame = 2637; // the frame that asks for the source's passcode
 
 const char *const ConvFamilyNames[] = {"Vemo100 MEM3", "Vemo100 MEM4", "Vemo500M", "Vemo500L", "Vemo500MP", "Vemo500LP"};
 const char *const ConvKindNames[] = {"Standard", "Enhanced", "Hotel", "All"};
@@ -79,7 +85,7 @@ public:
 frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmConvDb"));
-    setWindowTitle(QStringLiteral("Database Conversion "));
+    setWindowTitle(QStringLiteral("Database Conversion"));
     SetTag(this, 220);
 
     auto *outer = new QVBoxLayout(this);
@@ -147,9 +153,12 @@ frmConvDb::frmConvDb(QWidget *parent) : QDialog(parent)
     outer->addWidget(fraSelect);
 
     // The passcode frame, in place of the selection frame while it shows.
-    fraPassword = new QGroupBox(QStringLiteral("Input  the  database  file  password"), this);
+    fraPassword = new QGroupBox(QStringLiteral("Passcode of the Database File"), this);
+    SetTag(fraPassword, TextPasscodeFrame);
     auto *password = new QGridLayout(fraPassword);
-    password->addWidget(new QLabel(QStringLiteral("Password"), fraPassword), 0, 0);
+    auto *passcodeLabel = new QLabel(QStringLiteral("Passcode"), fraPassword);
+    SetTag(passcodeLabel, 353);
+    password->addWidget(passcodeLabel, 0, 0);
     txtPassword = new QLineEdit(fraPassword);
     MakePasscodeBox(txtPassword);
     password->addWidget(txtPassword, 0, 1);
@@ -237,7 +246,13 @@ bool frmConvDb::IsMpSource() const
 
 void frmConvDb::UpdateCaption(const QString &from, const QString &to)
 {
-    setWindowTitle(GetLangText(220) + QStringLiteral(" From [") + from + QStringLiteral("] To [") + to + QStringLiteral("]"));
+    // Only what is known: no source chosen yet, the title names none.
+    QString title = GetLangText(220);
+    if (!from.isEmpty())
+        title += QStringLiteral(" From [") + from + QStringLiteral("]");
+    if (!from.isEmpty() && !to.isEmpty())
+        title += QStringLiteral(" To [") + to + QStringLiteral("]");
+    setWindowTitle(title);
 }
 
 void frmConvDb::keyPressEvent(QKeyEvent *event)
@@ -271,7 +286,10 @@ void frmConvDb::cmdSource_Click()
     setEnabled(true);
     if (name.isEmpty())
         return;
-    SourcePath = name.contains(QLatin1Char('.')) ? name : name + QStringLiteral(".zvk");
+    const QString source = name.contains(QLatin1Char('.')) ? name : name + QStringLiteral(".zvk");
+    if (RefusedAsNotAFile(source))
+        return;
+    SourcePath = source;
     DbPath = SourcePath;
     TidyLeftoversOf(SourcePath);
     if (!QFileInfo::exists(SourcePath)) {
@@ -520,8 +538,10 @@ bool frmConvDb::ShowConversionTargets()
     if (refusal.isEmpty()) {
         try {
             if (const auto unreadable = conversion::UnreadableSourceTable(source, templ, SheetInfoDb, SourceModel, SourceCountry))
-                refusal = GetLangText(TextSourceTableUnreadable).arg(unreadable->name) + QStringLiteral("\r\n") +
-                          QDir::toNativeSeparators(SourcePath);
+                refusal = (unreadable->field.isEmpty()
+                               ? GetLangText(TextSourceTableUnreadable).arg(unreadable->name)
+                               : GetLangText(TextSourceFieldUnreadable).arg(unreadable->name, unreadable->field)) +
+                          QStringLiteral("\r\n") + QDir::toNativeSeparators(SourcePath);
         } catch (const runtime::RuntimeError &error) {
             refusal = error.Description();
         }
@@ -811,8 +831,8 @@ void frmConvDb::cmdStart_Click()
 
 void ShowConvDb()
 {
-    frmConvDb window(QApplication::activeWindow());
-    ShowModal(&window);
+    const std::unique_ptr<frmConvDb> window = ui::MakeForm<frmConvDb>(QApplication::activeWindow());
+    ShowModal(window.get());
 }
 
 void RegisterConvDbServices()

@@ -68,45 +68,6 @@ std::optional<int> WholeNumber(const QString &text)
     return int(v);
 }
 
-// The exact whole number a key cell holds, as the digits the sheet's digit cell takes: digits stay as
-// they are ("0012"); a number in another form ("+3", "3.0", "1e3") gives its digits ("3", "3", "1000")
-// so that one key never becomes two entries; nothing for a number that is no whole number of zero or
-// more ("12.5", "-1", "1e-3"). The text must be a number (IsNumberText).
-std::optional<QString> IntegerKey(const QString &text)
-{
-    const QString number = runtime::Trim(text);
-    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-    if (digits.match(number).hasMatch())
-        return number;
-    static const QRegularExpression parts(QStringLiteral("^([+-]?)(\\d*)\\.?(\\d*)(?:[eE]([+-]?\\d+))?$"));
-    const QRegularExpressionMatch m = parts.match(number);
-    if (!m.hasMatch())
-        return std::nullopt;
-    // The digits of the mantissa with the decimal point moved by the exponent.
-    QString all = m.captured(2) + m.captured(3);
-    bool ok = false;
-    const qint64 exponent = m.captured(4).isEmpty() ? 0 : m.captured(4).toLongLong(&ok);
-    if (!m.captured(4).isEmpty() && (!ok || exponent > 64 || exponent < -64))
-        return std::nullopt;
-    const qint64 point = m.captured(2).size() + exponent; // digits before the point
-    if (point < 0)
-        all.prepend(QString(-point, QLatin1Char('0')));
-    const qsizetype whole = qMax<qint64>(point, 0);
-    if (whole > all.size())
-        all.append(QString(whole - all.size(), QLatin1Char('0')));
-    for (qsizetype i = whole; i < all.size(); ++i)
-        if (all[i] != QLatin1Char('0'))
-            return std::nullopt; // a fraction
-    QString integer = all.left(whole);
-    while (integer.size() > 1 && integer.startsWith(QLatin1Char('0')))
-        integer.remove(0, 1);
-    if (integer.isEmpty())
-        integer = QStringLiteral("0");
-    if (m.captured(1) == QLatin1String("-") && integer != QLatin1String("0"))
-        return std::nullopt;
-    return integer;
-}
-
 // A cell text as a message quotes it: a long one is cut (a word longer than the message box is wide
 // would run past it).
 QString Quoted(const QString &text)
@@ -198,6 +159,24 @@ std::optional<int> HighestEntry(qint16 mmc)
     }
 }
 
+// The column of the MMC's sheet that each field row fills, in grid order (ImportField::sheetCol); -1
+// for 105's station, which the sheet's selector shows.
+QList<int> SheetColumnsOf(qint16 mmc)
+{
+    switch (mmc) {
+    case 104:
+    case 404:
+    case 405: return {1, 2};
+    case 105: return {-1, 0, 1, 2, 3};
+    case 705: return {0, 1, 2, 3};
+    case 707:
+    case 728: return {1, 2};
+    case 708: return {1};
+    case 714: return {1, 3, 5, 7, 9, 11, 13, 14, 15, 16, 17, 18}; // the digits, destinations 1 to 6, 14 to 18
+    default: return {};
+    }
+}
+
 struct Station {
     int port = 0;
     int device = -1; // -1: Null
@@ -211,7 +190,8 @@ dao::Recordset OpenOn(dao::Database &db, const QString &sql)
 
 class Run {
 public:
-    Run(const ImportRequest &request, const AskOverwrite &ask) : req_(request), ask_(ask) {}
+    Run(const ImportRequest &request, const AskOverwrite &ask) : req_(request), ask_(ask), sheetCols_(SheetColumnsOf(request.mmc))
+    {}
 
     void Go()
     {
@@ -261,9 +241,9 @@ private:
 
     bool Mapped(int field) const { return field < req_.columns.size() && req_.columns[field] != NotMapped; }
     int ColumnOf(int field) const { return Mapped(field) ? req_.columns[field] + 1 : 0; }
-    // The trimmed cell of a field in the current row; a cell that holds an error value (a formula
-    // that failed) stands where a value should and is refused.
-    QString Cell(int field) const
+    // The trimmed cell of a field in the current row as the workbook gives it; a cell that holds an
+    // error value (a formula that failed) stands where a value should and is refused.
+    QString GivenCell(int field) const
     {
         if (!Mapped(field))
             return QString();
@@ -275,6 +255,31 @@ private:
                 field,
                 QStringLiteral("%1 is an error value of the workbook (a formula that failed), not a value.").arg(Quoted(text)));
         return text;
+    }
+    // The trimmed cell of a field in the current row, as the cell of the sheet the field fills takes
+    // it typed (RefuseIfCellRefuses); a text longer than any cell of the sheets takes is refused.
+    QString Cell(int field)
+    {
+        const QString text = GivenCell(field);
+        if (text.isEmpty())
+            return text;
+        if (req_.cutCells.contains({row_, req_.columns[field]}))
+            Refuse(field, QStringLiteral("%1 goes on: the workbook's cell holds more than any cell of the sheet of MMC %2 takes.")
+                              .arg(Quoted(text))
+                              .arg(req_.mmc));
+        RefuseIfCellRefuses(field, text);
+        return text;
+    }
+    // The key of the current row, as its sheet's cell takes it; nothing when the row is passed over
+    // because its key cell is empty or holds no key (no number; for 714, not digits, * and # either).
+    std::optional<QString> RowKey()
+    {
+        const QString key = GivenCell(0);
+        if (!IsNumberText(key) && !(req_.mmc == 714 && IsDidKey(key))) {
+            Skip(SkipNoKey, 0);
+            return std::nullopt;
+        }
+        return Cell(0);
     }
     QString Caption(int field) const { return field < req_.captions.size() ? runtime::Trim(req_.captions[field]) : QString(); }
 
@@ -320,37 +325,29 @@ private:
         return text;
     }
 
-    // The trimmed cell of a text field that column `sheetCol` of the MMC's sheet shows: Null when
-    // empty; refused when that column's cell would not take it typed (its key rule) or the field
-    // cannot hold it.
-    QVariant SheetTextOf(int field, int bytes, int sheetCol)
+    // Refuses `text` of `field` when the cell of the MMC's sheet that the field fills would not take it
+    // typed (its key rule); a cell the sheet shows but the user does not type takes the digits it shows.
+    void RefuseIfCellRefuses(int field, const QString &text)
     {
-        const QVariant text = TextOf(field, bytes);
-        RefuseIfCellRefuses(field, text.toString(), sheetCol);
-        return text;
-    }
-    // Refuses `text` of `field` when column `sheetCol` of the MMC's sheet would not take it typed.
-    void RefuseIfCellRefuses(int field, const QString &text, int sheetCol)
-    {
-        QString takes;
-        if (const qsizetype refused = FirstKeyRefused(req_.mmc, 1, sheetCol, text, &takes); refused >= 0)
+        const int sheetCol = field < sheetCols_.size() ? sheetCols_[field] : -1;
+        auto kind = keyKinds_.find(field);
+        if (kind == keyKinds_.end())
+            kind = keyKinds_.insert(field, sheetCol < 0 ? 0 : KeyRuleKind(req_.mmc, 1, sheetCol));
+        QString takes = QStringLiteral("digits");
+        qsizetype refused = -1;
+        if (*kind == 0) {
+            for (qsizetype i = 0; i < text.size() && refused < 0; ++i)
+                if (text[i] < u'0' || text[i] > u'9')
+                    refused = i;
+        } else if (*kind != 1) {
+            refused = FirstKeyRefused(req_.mmc, 1, sheetCol, text, &takes);
+        }
+        if (refused >= 0)
             Refuse(field, QStringLiteral("%1 holds \"%2\", which this column's cell on the sheet of MMC %3 does not take: it "
                                          "takes %4.")
                               .arg(Quoted(text), text.at(refused))
                               .arg(req_.mmc)
                               .arg(takes));
-    }
-    // The key of a list stored as its number (707, 708, 728): the exact whole number the cell holds
-    // (IntegerKey), refused when the cell holds another number or the key is longer than `width`.
-    QString IntegerKeyText(int field, int width)
-    {
-        const std::optional<QString> key = IntegerKey(Cell(field));
-        if (!key)
-            Refuse(field, QStringLiteral("%1 is not a whole number of 0 or more; a key holds the whole number it is.")
-                              .arg(Quoted(Cell(field))));
-        if (const QString why = TextRefusal(*key, width); !why.isEmpty())
-            Refuse(field, why);
-        return *key;
     }
 
     // A number cell, read as the key cells are: blank gives `blank`; a whole number from low to high
@@ -558,17 +555,16 @@ private:
         Remember(rs, keyOf, false);
         QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
-            const QString key = Cell(0);
-            if (!IsNumberText(key)) {
-                Skip(SkipNoKey, 0);
+            const std::optional<QString> rowKey = RowKey();
+            if (!rowKey)
                 continue;
-            }
+            const QString &key = *rowKey;
             const std::optional<Station> station = StationOf(key);
             if (!station || !Serves(mmc, *station)) {
                 Skip(station ? SkipNotServed : SkipNoStation, 0);
                 continue;
             }
-            const QVariant text = SheetTextOf(1, 11, 2);
+            const QVariant text = TextOf(1, 11);
             const QString portKey = QString::number(station->port);
             if (Seek(rs, index, portKey)) {
                 const QVariant stored = rs.Value(1);
@@ -611,11 +607,10 @@ private:
             b.Close();
         }
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
-            const QString key = Cell(0);
-            if (!IsNumberText(key)) {
-                Skip(SkipNoKey, 0);
+            const std::optional<QString> rowKey = RowKey();
+            if (!rowKey)
                 continue;
-            }
+            const QString &key = *rowKey;
             const std::optional<Station> station = StationOf(key);
             if (!station || !Serves(105, *station)) {
                 Skip(station ? SkipNotServed : SkipNoStation, 0);
@@ -637,7 +632,7 @@ private:
                 continue;
             }
             const QVariant name = TextOf(2, 11);
-            const QVariant number = SheetTextOf(4, 24, 3);
+            const QVariant number = TextOf(4, 24);
             const QString entryKey = QString::number(station->port) + QLatin1Char('/') + QString::number(*entry);
             const bool found = Seek(rs, index, entryKey);
             const auto differs = [&] {
@@ -700,18 +695,17 @@ private:
         Remember(rs, keyOf, false);
         QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
-            const QString key = Cell(0);
-            if (!IsNumberText(key)) {
-                Skip(SkipNoKey, 0);
+            const std::optional<QString> rowKey = RowKey();
+            if (!rowKey)
                 continue;
-            }
+            const QString &key = *rowKey;
             const double entry = runtime::Val(key);
             if (entry < base || entry > base + size - 1 || entry != std::floor(entry)) {
                 Skip(SkipOutsideList, 0);
                 continue;
             }
             const QVariant name = TextOf(1, 11);
-            const QVariant number = SheetTextOf(3, 24, 3);
+            const QVariant number = TextOf(3, 24);
             const QString entryKey = QString::number(int(entry));
             const bool found = Seek(rs, index, entryKey);
             const auto differs = [&] {
@@ -805,12 +799,9 @@ private:
         AskAboutList(rs, table, scope);
         QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
-            const QString key = Cell(0);
-            if (!IsNumberText(key)) {
-                Skip(SkipNoKey, 0);
+            if (!RowKey())
                 continue;
-            }
-            const QString code = IntegerKeyText(0, width);
+            const QString code = KeyText(0, width);
             if (Seek(rs, index, KeyOf(code))) {
                 rs.Edit();
             } else {
@@ -840,11 +831,8 @@ private:
         QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         dao::Recordset items;
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
-            const QString key = Cell(0);
-            if (!IsDidKey(key)) {
-                Skip(SkipNoKey, 0);
+            if (!RowKey())
                 continue;
-            }
             const QString digits = KeyText(0, 16);
             const bool found = Seek(rs, index, KeyOf(digits));
             if (found) {
@@ -918,15 +906,9 @@ private:
         AskAboutList(rs, QStringLiteral("728"), QString());
         QHash<QString, QVariant> index = IndexRows(rs, keyOf);
         for (row_ = 0; row_ < req_.rows.size(); ++row_) {
-            const QString key = Cell(0);
-            if (!IsNumberText(key)) {
-                Skip(SkipNoKey, 0);
+            if (!RowKey())
                 continue;
-            }
-            // The sheet's number cell takes digits only: a number written otherwise ("1e3", "+5",
-            // "5.0") is refused as typing it there would be, not stored as other digits.
-            RefuseIfCellRefuses(0, runtime::Trim(key), 1);
-            const QString number = IntegerKeyText(0, 14);
+            const QString number = KeyText(0, 14);
             if (Seek(rs, index, KeyOf(number))) {
                 rs.Edit();
             } else {
@@ -955,6 +937,8 @@ private:
     bool stationsLoaded_ = false;
     QHash<QString, Station> stations_;
     QHash<qint16, QSet<int>> lineTypes_;
+    const QList<int> sheetCols_; // by field: the column of the MMC's sheet it fills
+    QHash<int, int> keyKinds_;   // by field: the key rule kind of that column
 };
 
 } // namespace
@@ -975,29 +959,43 @@ QList<ImportField> ImportFields(qint16 mmc)
         qint16 second = 0;
         return GetHeaderText(captions, number, twoLines, second);
     };
+    // A field's caption is its sheet column's, but for 105's station and 714's destinations.
+    const QList<int> columns = SheetColumnsOf(mmc);
     QList<ImportField> fields;
+    for (int field = 0; field < columns.size(); ++field) {
+        const int col = columns[field];
+        QString caption;
+        if (col < 0)
+            caption = GetLangText(StationCaptionText);
+        else if (mmc == 714 && field >= 1 && field <= 6)
+            caption = text(21) + QString::number(field);
+        else
+            caption = text(qint16(col));
+        fields.append({caption, false, col});
+    }
+    // Create insists on the key and on what makes an entry of it.
+    QList<int> required{0};
     switch (mmc) {
     case 104:
     case 404:
-    case 405: fields = {{text(1), true}, {text(2), true}}; break;
-    case 105:
-        fields = {{GetLangText(StationCaptionText), true}, {text(0), true}, {text(1), false}, {text(2), false}, {text(3), true}};
-        break;
-    case 705: fields = {{text(0), true}, {text(1), false}, {text(2), false}, {text(3), true}}; break;
-    case 707:
-    case 728: fields = {{text(1), true}, {text(2), false}}; break;
-    case 708: fields = {{text(1), true}}; break;
-    case 714:
-        fields = {{text(1), true}};
-        for (int k = 1; k <= 6; ++k)
-            fields.append({text(21) + QString::number(k), k == 1});
-        for (qint16 n = 14; n <= 18; ++n)
-            fields.append({text(n), false});
-        break;
+    case 405: required << 1; break;
+    case 105: required << 1 << 4; break;
+    case 705: required << 3; break;
+    case 714: required << 1; break;
     default: break;
     }
+    for (const int field : required)
+        fields[field].required = true;
     captions.Close();
     return fields;
+}
+
+int ImportLongestText()
+{
+    int longest = 0;
+    for (const qint16 mmc : ImportMmcs())
+        longest = qMax(longest, LongestTypedText(mmc));
+    return longest;
 }
 
 ImportResult ImportIntoTables(const ImportRequest &request, const AskOverwrite &ask)

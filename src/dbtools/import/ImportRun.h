@@ -8,13 +8,15 @@
 // types them (stations looked up in the tenant, 714 kinds and bases, 705 list size); a value that
 // sheet would refuse is refused here too, never replaced by another: a text or code longer than its
 // field (bytes in the code page of the stored texts) or with a character that code page lacks is
-// refused whole, never cut; a number column (105's speed-dial number, 707's class, 714's digits to
-// delete and call count) is read as a key cell is read, and a cell that holds other than a whole
-// number of the column's range ("abc", "2x", "1.5") is refused, never read as the number it begins
-// with. A number to dial (105, 705) and a trunk's number (405) take what the cell of their sheet
-// takes typed (its key rule), and the key of 707, 708 and 728 the exact whole number its cell holds
-// ("+3" and "3.0" are "3"; "12.5" and "-1" are refused); a cell that holds an error value ("#N/A")
-// is refused wherever a field takes it. Keys are looked up in the form they are stored in, so
+// refused whole, never cut. Every cell a field takes holds what the cell of the MMC's sheet that the
+// field fills (ImportField::sheetCol) takes typed, by that cell's key rule; a cell the sheet shows
+// and the user does not type (an entry's number, a station) takes the digits it shows. So a key, a
+// number column (105's speed-dial number, 707's class, 714's digits to delete and call count), a line
+// and a number to dial take one rule: "1e3", "+3", "3.0", "12.5" and "-1" are refused where the sheet
+// takes digits, never stored as another number; a number column holds a whole number of its range. A
+// cell that holds an error value ("#N/A"), or a text longer than any cell of the sheets takes (its
+// beginning only is in the preview), is refused wherever a field takes it. Keys are looked up in the
+// form they are stored in, so
 // importing the same sheet twice updates rather than adds, and a stored text equal to the cell but
 // for blanks around it is kept as it is. Cell texts are compared as values, never pasted into a query.
 //
@@ -41,10 +43,12 @@ constexpr int NotMapped = -1;
 const QList<qint16> &ImportMmcs();
 
 // One row of the field map of an MMC: its caption (from the MMC's mmc_text rows, or language text
-// 8001 for the station of 105) and whether Create insists on a column for it.
+// 8001 for the station of 105), whether Create insists on a column for it, and the column of the
+// MMC's sheet whose cells it fills (-1 for 105's station, which the sheet's selector shows).
 struct ImportField {
     QString caption;
     bool required = false;
+    int sheetCol = -1;
 };
 // The field rows of an MMC, in grid order; empty for an MMC the import does not serve. Needs
 // SheetInfoDb and the language texts.
@@ -61,6 +65,7 @@ struct ImportRequest {
     qint16 tenantIndex = 0;           // 0 tenant 1, 1 tenant 2
     QList<QStringList> rows;          // the preview's data rows, cells as text
     QSet<QPair<int, int>> errorCells; // the cells of rows (row, column; 0-based) that hold an error value
+    QSet<QPair<int, int>> cutCells;   // the cells whose text went on past ImportLongestText
     QList<int> columns;               // per field row: its 0-based preview column, or NotMapped
     QStringList captions;             // per field row: its caption, for the prompt's messages
     QString worksheet;                // where the preview was read from, for the messages
@@ -93,6 +98,11 @@ struct ImportResult {
     int removed = 0;           // entries of a list replaced (as the user answered) that no row took the place of
     QList<SkippedRow> skipped; // rows passed over, in sheet order
 };
+
+// The longest text in characters that a cell of any sheet the import fills takes typed (their key
+// rules): a workbook's cell longer than that no field takes, so a reading for the import takes no
+// more of it (excel::CellBounds). Needs SheetInfoDb.
+int ImportLongestText();
 
 // Runs the import. Needs SystemDb open, SheetInfoDb, SystemModel and the language texts.
 ImportResult ImportIntoTables(const ImportRequest &request, const AskOverwrite &ask);

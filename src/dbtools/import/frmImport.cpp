@@ -4,11 +4,13 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/registry/Registry.h"
 #include "platform/runtime/Convert.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/LangText.h"
 #include "shell/common/SettingsKeys.h"
 #include "shell/file/FileDialog.h"
+#include "shell/file/FileTexts.h"
 #include "shell/main/MainHooks.h"
 #include "shell/startup/StartUp.h"
 
@@ -36,6 +38,7 @@
 namespace {
 
 constexpr int ImportFormIndex = 8;
+const ui::FormRegistration importForm{frmImport::staticMetaObject, nullptr, ui::WithParent<frmImport>};
 constexpr int MaxPreviewRows = 32766;
 constexpr int MaxPreviewCols = 255;
 // The most cells the preview holds, from the range's first cell to its last value: a preview of a
@@ -314,6 +317,11 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
 
 frmImport::~frmImport()
 {
+    // The boxes are deleted after the dialog's own members: no signal of theirs may reach the dialog
+    // then (the editable MMC box says it was activated when it loses the focus, and its slot would
+    // fill the field map the dialog no longer holds).
+    for (QObject *child : findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, this, nullptr);
     DialogFormUnloaded(ImportFormIndex);
 }
 
@@ -390,9 +398,9 @@ void frmImport::cmdFile_Click()
         GetLangText(2151) + QStringLiteral(" (*.*)|*.*| ") + GetLangText(9187) + QStringLiteral("(*.xls;*.xlsx)|*.xls;*.xlsx|");
     options.filterIndex = 1;
     const QString name = ui::Current().GetOpenFileName(options);
-    // Cancelled, or a file that cannot be read (told): the dialog stays as it was, a typed sheet name
-    // too.
-    if (name.isEmpty() || !ReadSheetNames(name))
+    // Cancelled, no file (told), or a file that cannot be read (told): the dialog stays as it was, a
+    // typed sheet name too.
+    if (name.isEmpty() || RefusedAsNotAFile(name, GetLangText(2024)) || !ReadSheetNames(name))
         return;
     ImportFilePath = name;
     lblFile->setText(name);
@@ -446,7 +454,9 @@ void frmImport::ImportRange()
                        ui::vbOKOnly | ui::vbCritical, GetLangText(2024));
             return;
         }
-        cells = book.ReadCells(sheet, range);
+        // No more is taken than the import can use: texts as long as the longest cell of its sheets,
+        // as many values as the preview holds.
+        cells = book.ReadCells(sheet, range, {dbimport::ImportLongestText(), MaxPreviewCells});
     } catch (const excel::ExcelError &e) {
         if (e.Number() == excel::ErrReadCancelled)
             return;
@@ -496,10 +506,15 @@ void frmImport::ImportRange()
         grdFile->SetCellAlignment(grid::AlignCenterCenter);
     }
     previewErrors_.clear();
+    previewCut_.clear();
     for (const excel::Cell &cell : cells) {
-        grdFile->SetTextMatrix(cell.row - range.topLeft.row + 1, cell.col - range.topLeft.col, cell.text);
+        // A text longer than the import takes shows its beginning, and that it goes on.
+        grdFile->SetTextMatrix(cell.row - range.topLeft.row + 1, cell.col - range.topLeft.col,
+                               cell.cut ? cell.text + QChar(0x2026) : cell.text);
         if (cell.error)
             previewErrors_.insert({cell.row - range.topLeft.row, cell.col - range.topLeft.col});
+        if (cell.cut)
+            previewCut_.insert({cell.row - range.topLeft.row, cell.col - range.topLeft.col});
     }
     if (grdFile->Rows() > 1)
         grdFile->Select(1, 0);
@@ -578,6 +593,7 @@ void frmImport::Create()
         request.captions << caption(r);
     request.worksheet = previewSheet_;
     request.errorCells = previewErrors_;
+    request.cutCells = previewCut_;
     request.firstRow = previewTopLeft_.row;
     request.firstCol = previewTopLeft_.col;
     for (int r = grdFile->FixedRows(); r < grdFile->Rows(); ++r) {
@@ -662,8 +678,8 @@ void frmImport::reject()
 
 void ShowImport()
 {
-    frmImport window(QApplication::activeWindow());
-    ShowModal(&window);
+    const std::unique_ptr<frmImport> window = ui::MakeForm<frmImport>(QApplication::activeWindow());
+    ShowModal(window.get());
 }
 
 void RegisterImportServices()

@@ -100,6 +100,7 @@ private:
     excel::CellRef previewTopLeft_{1, 1}; // the worksheet cell of the preview's first cell
     int previewRangeCols_ = 0;            // the columns of the range previewed (empty ones after the last value too)
     QSet<QPair<int, int>> previewErrors_; // the preview cells (data row, column; 0-based) that hold an error value
+    QSet<QPair<int, int>> previewCut_;    // the preview cells whose text goes on past what the import takes
 };
 
 // Shows the dialog modally (the Option menu's File Import).

@@ -12,6 +12,7 @@
 #include "shell/common/NotSet.h"
 #include "shell/common/TemplateDatabase.h"
 #include "shell/common/WaitWindow.h"
+#include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
 #include "shell/file/ReplaceCheck.h"
 #include "shell/main/MainHooks.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace versionup {
 namespace {
@@ -196,7 +196,11 @@ RunResult UpgradeFile(const QString &path, const QString &templatePath, dao::Dat
     TidyLeftoversOf(replacing.Target());
     QString copyError;
     runtime::NoRoom noRoom;
-    if (!FreeWorkingCopyName(work) || !runtime::FileReplacement::CopyToWork(replacing.Target(), work, &copyError, &noRoom)) {
+    if (QString heldBy; !FreeWorkingCopyName(work, &heldBy)) {
+        result.error = FileText(TextCopyNameTaken).arg(QDir::toNativeSeparators(heldBy));
+        return result;
+    }
+    if (!runtime::FileReplacement::CopyToWork(replacing.Target(), work, &copyError, &noRoom)) {
         result.error = noRoom.needed > 0 ? NoRoomMessage(noRoom)
                                          : QStringLiteral("A working copy of the file could not be made beside it (%1). %2")
                                                .arg(QDir::toNativeSeparators(work), copyError)
@@ -224,11 +228,9 @@ RunResult UpgradeFile(const QString &path, const QString &templatePath, dao::Dat
         return result;
     }
     // The log first: a run whose log cannot be written changes nothing.
-    QSaveFile out(logPath);
-    QDir().mkpath(QFileInfo(logPath).absolutePath());
-    if (!out.open(QIODevice::WriteOnly) || out.write(log) != log.size() || !out.commit()) {
+    if (const QString unwritten = WriteUserFile(logPath, log); !unwritten.isEmpty()) {
         QFile::remove(work);
-        result.error = QStringLiteral("The upgrade log could not be written (%1).").arg(logPath);
+        result.error = unwritten;
         return result;
     }
     // Replace the file in one step, with its mode.

@@ -15,7 +15,9 @@
 //
 // A run works on a copy of the file beside it and replaces the file only when every step succeeded;
 // a failed step leaves the file byte for byte as it was, stamps nothing, and names the step. The log
-// ("conversion.log", one header and every block of the run) is written whole with the user's files.
+// ("conversion.log", one header and every block of the run) is written whole with the user's files,
+// before the file is replaced: a log that cannot be written (a full disk) leaves the file and the
+// last run's log as they were, and the error names the log and why.
 #include "platform/dao/Dao.h"
 #include "platform/runtime/Convert.h"
 

@@ -2,6 +2,7 @@
 
 #include "dbtools/versionup/VersionUp.h"
 #include "platform/runtime/Ansi.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "print/preview/frmPrint.h"
 #include "shell/common/DialogForms.h"
@@ -32,6 +33,9 @@ namespace {
 
 constexpr int DetailsFormIndex = 3;
 constexpr int LogPrintFormIndex = 16;
+const ui::FormRegistration detailsForm{frmDetails::staticMetaObject, nullptr, ui::WithParent<frmDetails>};
+const ui::FormRegistration logPrintForm{frmLogPrint::staticMetaObject, nullptr, ui::WithParent<frmLogPrint>};
+constexpr qint16 TextUpgradeLog = 2633; // the page header: what the log holds
 
 void CentreOnScreen(QWidget *w)
 {
@@ -196,7 +200,7 @@ frmLogPrint::frmLogPrint(QWidget *parent) : LineDocWindow(Item1::Separator, pare
         log = file.readAll();
     SetTexts(GetLangText(400), GetLangText(25), GetLangText(25), QString(), GetLangText(356));
     resize(1000, 760);
-    SetHeader(GetLangText(88));
+    SetHeader(GetLangText(versionup::TextUpgradeLog));
     SetLines(versionup::LogLines(log));
     DialogFormLoaded(versionup::LogPrintFormIndex, this);
 }
@@ -214,12 +218,6 @@ void frmLogPrint::closeEvent(QCloseEvent *event)
 
 void RegisterVersionWindowServices()
 {
-    Services().ShowDetails = [] {
-        auto *w = new frmDetails(QApplication::activeWindow());
-        w->show();
-    };
-    Services().ShowLogPrint = [] {
-        auto *w = new frmLogPrint(QApplication::activeWindow());
-        w->ShowModal();
-    };
+    Services().ShowDetails = [] { ui::MakeForm<frmDetails>(QApplication::activeWindow()).release()->show(); };
+    Services().ShowLogPrint = [] { ui::MakeForm<frmLogPrint>(QApplication::activeWindow()).release()->ShowModal(); };
 }

@@ -55,7 +55,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 };
 
-// The upgrade log viewer: the log as pages of header text 88, read once when the window opens.
+// The upgrade log viewer: the log as pages headed "Database Upgrade Log", read once when the window opens.
 class frmLogPrint : public LineDocWindow {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #include "link/codec/TableCodec.h"
 
 #include "link/codec/FieldCodec.h"
+#include "link/codec/RecordKeys.h"
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/Convert.h"
 #include "shell/common/Globals.h"
@@ -23,7 +24,11 @@ constexpr int MaxReplyRecords = 32767;
 // Why a reply was refused; %1 is always the MMC.
 constexpr qint16 TextNotWholeRecords = 2314; // %2 bytes, %3 a record, %4 left over
 constexpr qint16 TextMorePlaces = 2315;      // %2 records, %3 places
-constexpr qint16 TextPortTwice = 2316;       // %2 the port
+constexpr qint16 TextKeyTwice = 2540;        // %2 the key, in words
+constexpr qint16 TextKeyNotHeld = 2541;      // %2 the key field, %3 its value, %4 what it may hold
+constexpr qint16 TextThePorts = 2542;        // %1: the model's ports, as spans
+constexpr qint16 TextSpan = 2543;            // %1 to %2
+constexpr qint16 TextNoValue = 2544;         // a key field without a value
 constexpr int DbInfoFirstWidth = 4;
 constexpr int DbInfoWidthColumns = 255;
 
@@ -150,41 +155,83 @@ void CompleteDevices(dao::Database &db, dao::Database &sheetInfo, quint8 systemM
     numbers.Close();
 }
 
-// The tables of one record per port: those whose port (field 0 `port_no`) is the key of their records
-// alone. The port sheets find a port's record by the port and show its first one, so a second record
-// of a port would never show, and a save would write only the first. The other tables whose first
-// field is a port hold several records of a port (its keys, alarms, messages, speed-dial entries,
-// lists, a port per tenant) or are keyed by more than the port.
-bool IsOneRecordPerPort(int table)
+// The words of a key field's value in a message: "10240", or "no value" for Null.
+QString ValueWords(const QVariant &value)
 {
-    static const QSet<int> tables = {100,  101, 102, 1021, 1022, 103, 1031, 104, 108, 1081, 109, 110, 1101, 111, 114, 115,
-                                     1151, 119, 120, 121,  122,  125, 204,  205, 207, 208,  209, 211, 212,  218, 221, 222,
-                                     223,  300, 301, 302,  305,  306, 308,  309, 310, 312,  316, 317, 318,  319, 320, 400,
-                                     401,  402, 403, 404,  405,  406, 408,  410, 411, 412,  413, 414, 415,  416, 417, 418,
-                                     419,  421, 422, 425,  4251, 427, 430,  434, 435, 436,  437, 502, 503,  724};
-    return tables.contains(table);
+    if (runtime::IsNull(value))
+        return GetLangTextOrEmpty(TextNoValue);
+    return runtime::Trim(runtime::CStr(value));
 }
 
-// The ports a system of the model has: every port of the port_info ranges of its system kind (the
-// slots of its cabinets and the ranges of its numbering). 0 when the model has no such rows or they
-// cannot be read: nothing is then known of its places.
-int PortPlaces(dao::Database &sheetInfo, quint8 systemModel)
+// Spans of numbers in words: "0 to 133, 182 to 371", "999".
+QString SpanWords(const QList<QPair<int, int>> &spans)
 {
-    const quint8 kind = SystemKindOf(systemModel);
-    if (kind == 0)
-        return 0;
-    QSet<int> ports;
-    runtime::SkipOnError([&] {
-        dao::Recordset info = sheetInfo.OpenRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = %1").arg(kind));
-        for (; !info.EOF(); info.MoveNext()) {
-            const int start = runtime::CLng(info.Value(QStringLiteral("start")));
-            const int end = runtime::CLng(info.Value(QStringLiteral("end")));
-            for (int port = start; port <= end && end - start < 100000; ++port)
-                ports.insert(port);
-        }
-        info.Close();
-    });
-    return int(ports.size());
+    QStringList parts;
+    for (const auto &span : spans)
+        parts.append(span.first == span.second ? QString::number(span.first)
+                                               : GetLangTextOrEmpty(TextSpan).arg(span.first).arg(span.second));
+    return parts.join(QStringLiteral(", "));
+}
+
+// What a key field may hold, in words: "the ports 0 to 133, 182 to 371, 999", "0 to 49".
+QString HoldsWords(const KeyHolds &holds, const PortSet &ports)
+{
+    QStringList parts;
+    if (holds.ports)
+        parts.append(GetLangTextOrEmpty(TextThePorts).arg(SpanWords(ports.spans)));
+    if (!holds.spans.isEmpty())
+        parts.append(SpanWords(holds.spans));
+    return parts.join(QStringLiteral(", "));
+}
+
+// How a message names a key field: its name without "_no", "port" for port_no.
+QString KeyFieldWords(const QString &name)
+{
+    QString words = name;
+    if (words.endsWith(QLatin1String("_no"), Qt::CaseInsensitive))
+        words.chop(3);
+    return words.replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+// The index of each key field in the recordset; a field the table lacks is -1.
+QList<int> KeyFieldIndexes(const RecordKey &key, dao::Recordset &rs)
+{
+    QList<int> indexes;
+    for (const KeyField &f : key.fields) {
+        int at = -1;
+        for (int i = 0; i < rs.FieldCount() && at < 0; ++i)
+            if (rs.Fields(i).Name().compare(f.name, Qt::CaseInsensitive) == 0)
+                at = i;
+        indexes.append(at);
+    }
+    return indexes;
+}
+
+// Why the record being added cannot be stored by the table's key (a key the system cannot have, or
+// one that came before, remembered in `seen`); empty when it can.
+QString KeyRefusal(int table, const RecordKey &key, const QList<int> &indexes, const dao::Recordset &rs, const PortSet &ports,
+                   QSet<QString> &seen)
+{
+    QStringList values, words;
+    for (int k = 0; k < key.fields.size(); ++k) {
+        const QVariant value = rs.Value(indexes[k]);
+        const QString field = KeyFieldWords(key.fields[k].name);
+        if (!key.fields[k].holds.Holds(value, ports))
+            return GetLangTextOrEmpty(TextKeyNotHeld)
+                .arg(table)
+                .arg(field, ValueWords(value), HoldsWords(key.fields[k].holds, ports));
+        values.append(runtime::IsNull(value) ? QString() : runtime::Trim(runtime::CStr(value)));
+        words.append(field + QLatin1Char(' ') + ValueWords(value));
+    }
+    if (!key.Unique() || key.fields.isEmpty())
+        return QString();
+    if (key.free && !values.isEmpty() && values.first() == QString::number(*key.free))
+        return QString(); // a free record
+    const QString joined = values.join(QLatin1Char('\x1f'));
+    if (seen.contains(joined))
+        return GetLangTextOrEmpty(TextKeyTwice).arg(table).arg(words.join(QStringLiteral(", ")));
+    seen.insert(joined);
+    return QString();
 }
 
 // ---- encoding
@@ -502,24 +549,37 @@ StoreResult DecodeTable(const DbInfoRow &row, const QByteArray &data, qint32 byt
     const std::optional<QList<LayoutRun>> fixed =
         FixedLayoutOf(table, LayoutDirection::Download, row.fields_cnt, activeVersion, systemModel);
     const QString tableName = QString::number(table);
+    // The table's record key: the records it takes, and the most. The connect reply is one record
+    // whatever its length; its records here are counted in the layout's record size.
+    std::optional<RecordKey> key;
+    PortSet ports;
+    try {
+        key = FindRecordKey(sheetInfo, table, CountryCode, systemModel, activeVersion);
+        if (key)
+            ports = PortsOfModel(sheetInfo, systemModel);
+    } catch (const runtime::RuntimeError &error) {
+        return Failed(QStringLiteral("MMC %1 could not be stored: %2").arg(table).arg(DescribeFailure(error, false)));
+    }
+    const qint64 replyRecords =
+        table == 20000 && row.record_size > 0 ? (length + row.record_size - 1) / row.record_size : records;
+    const qint64 places = key ? key->Places(ports) : -1;
     db.BeginTrans();
     try {
         SqlText = QStringLiteral("SELECT * FROM ") + tableName;
         dao::Recordset rs = db.OpenRecordset(SqlText);
-        // A table of one record per port (its first field the port) takes each port once, and no more
-        // records than the model has ports.
-        const bool perPort = IsOneRecordPerPort(table) && rs.FieldCount() > 0 &&
-                             rs.Fields(0).Name().compare(QLatin1String("port_no"), Qt::CaseInsensitive) == 0;
-        const qint64 places = perPort ? PortPlaces(sheetInfo, systemModel) : 0;
-        if (places > 0 && records > places) {
+        if (places >= 0 && replyRecords > places) {
             rs.Close();
             db.Rollback();
-            return Failed(GetLangTextOrEmpty(TextMorePlaces).arg(table).arg(records).arg(places));
+            return Failed(GetLangTextOrEmpty(TextMorePlaces).arg(table).arg(replyRecords).arg(places));
         }
+        // A file's table that lacks a key field by its name (a damaged one) takes the records by
+        // position, unchecked: its sheets say they cannot read it.
+        const QList<int> keyIndexes = key ? KeyFieldIndexes(*key, rs) : QList<int>();
+        const bool keyed = key && !keyIndexes.contains(-1);
         if (rs.RecordCount() > 0)
             db.Execute(QStringLiteral("DELETE * FROM ") + tableName);
         qint32 position = 0;
-        QSet<int> ports;
+        QSet<QString> seen;
         QString refusal;
         for (qint64 r = 0; r < records && refusal.isEmpty(); ++r) {
             rs.AddNew();
@@ -527,13 +587,8 @@ StoreResult DecodeTable(const DbInfoRow &row, const QByteArray &data, qint32 byt
                 DecodeRuns(*fixed, data, rs, static_cast<qint32>(r * recordSize));
             else
                 position = DecodeGeneric(row, table, fieldCount, data, rs, position);
-            if (perPort) {
-                const QVariant port = rs.Value(0);
-                if (!runtime::IsNull(port) && ports.contains(runtime::CLng(port)))
-                    refusal = GetLangTextOrEmpty(TextPortTwice).arg(table).arg(runtime::CLng(port));
-                else if (!runtime::IsNull(port))
-                    ports.insert(runtime::CLng(port));
-            }
+            if (keyed)
+                refusal = KeyRefusal(table, *key, keyIndexes, rs, ports, seen);
             if (refusal.isEmpty())
                 rs.Update();
             else

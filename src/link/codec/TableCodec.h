@@ -68,9 +68,12 @@ struct StoreResult {
 // Decodes the first byteCount bytes of `data` by `row` into the table row.mmc_no of `db`, replacing
 // its rows, all in one transaction. The table is left unchanged, and the result fails naming the MMC,
 // when the data are not whole records (bytes left over after the last one), hold no record, more
-// records than a reply may carry (32767) or, for a table of one record per port, than the model has
-// ports (port_info of `sheetInfo`), when such a table holds a port twice, or when writing a row
-// fails. A value a field refuses leaves that field (and the rest of its run) Null, as before.
+// records than a reply may carry (32767), or when they do not keep to the table's record key
+// (record_key of `sheetInfo`, RecordKeys.h, for CountryCode, systemModel and activeVersion): more
+// records than the table has places, a record whose key field holds what this system cannot have
+// (a port beyond the model's last port, an entry beyond the table's), or a key that comes twice; or
+// when writing a row fails. A table without a key row is stored as it came. A value a field refuses
+// leaves that field (and the rest of its run) Null, as before.
 // For table 20000 the field count is byteCount - 3 and the record size byteCount.
 // Table 724 gets the device of each port afterwards, from table 9991 of `db` or port_info of
 // `sheetInfo` by `systemModel`.

@@ -286,6 +286,14 @@ void ParseLanReply(qint32 byteCount)
     const int count = reply.size() / olink::MessageSize;
     for (int i = 0; i < count; ++i) {
         const olink::LinkMessage block = olink::LinkMessage::FromBytes(reply, i * olink::MessageSize);
+        // The system hung up in the middle of its reply: the hang-up ends the request, not the reply's
+        // fault.
+        if (block.CommandCode() == olink::CmdConnect && block.SubCode() == 0 && command != olink::CmdConnect) {
+            olink::ParseConnectReply(reply.mid(i * olink::MessageSize, olink::MessageSize));
+            if (LinkState != 3)
+                LinkState = 0;
+            return;
+        }
         if (block.CommandCode() != command) {
             if (otherCommand < 0)
                 otherCommand = block.CommandCode();

@@ -26,7 +26,8 @@ void ReceiveReply(quint8 command);
 // LAN: walks the complete reply in LanRxBuffer (byteCount bytes, a multiple of 80): acknowledges it
 // once, joins the data of its blocks into RxData and stores it. A block out of sequence fails the
 // reply (LinkState 0, nothing stored), and so do a block before the last that ends inside a record
-// (as ReceiveReply) and a reply without its last block.
+// (as ReceiveReply) and a reply without its last block. The system's hang-up message among its blocks
+// ends the request as a hang-up (ParseConnectReply, LinkState 3), not as a fault of the reply.
 void ParseLanReply(qint32 byteCount);
 // The request message of a command as RequestFromSystem sends it (80 bytes).
 QByteArray BuildRequestMessage(quint8 command, quint8 subCode, const QString &text);

@@ -47,11 +47,14 @@ void ShowRequestFailure()
     QString text = GetLangText(reason);
     if (reason == olink::TextAnswerUnreadable)
         text = text.arg(MmcOfCode(CurrentCommand));
+    // A reply that came but could not be used changed nothing; of a request without an answer that is
+    // not known.
+    const QString left = GetLangText(olink::TextNothingChanged);
     if (!g_storeFailure.isEmpty())
-        olink::TellFailure(GetLangText(TextReplyNotStored), g_storeFailure, QString(), ui::vbCritical, GetLangText(2308),
+        olink::TellFailure(GetLangText(TextReplyNotStored), g_storeFailure, left, ui::vbCritical, GetLangText(2308),
                            olink::FailureKind::Other);
     else
-        olink::TellFailure(text, QString(), QString(), ui::vbCritical, GetLangText(2308),
+        olink::TellFailure(text, QString(), reason == 2309 ? QString() : left, ui::vbCritical, GetLangText(2308),
                            reason == 2309 ? olink::FailureKind::NoAnswer : olink::FailureKind::Other);
     g_storeFailure.clear();
 }

@@ -9,6 +9,9 @@ namespace linkcodec {
 inline constexpr int TextReplyNotStored = 2311; // a reply that cannot be stored
 inline constexpr int TextValueNotSent = 2312;   // a value that cannot be sent
 inline constexpr int TextNoLayout = 2313;       // no transfer layout for an upload
+// What an upload that stopped before its first message left, said by its own box only (TellFailure's
+// advice): a holder says what its work left.
+inline constexpr int TextNothingSent = 2551;
 // Why a reply was refused; %1 is always the MMC.
 inline constexpr int TextBlockEndsInRecord = 2317; // %2 the block, %3 its data bytes, %4 a record
 inline constexpr int TextOutOfSequence = 2318;     // %2 the block, %3 the block expected
@@ -27,8 +30,10 @@ void ClearStoreFailure();
 // Text 2227, CR LF, text 9191; exclamation; title 2228 (after HideWaitMessage). While on line it
 // first ends the on-line mode (DisconnectFromSystem, without the log-off message).
 void ShowLinkDownMessage();
-// The failure of a request: the stored reply's reason (text 2311) when there is one, else text 2309;
-// critical; title 2308 (after HideWaitMessage). A FailureHold keeps it instead (olink::TellFailure).
+// The failure of a request: the stored reply's reason (text 2311) when there is one, else the reply's
+// fault (olink::ReplyFaultText) or text 2309; then, for a reply that came, text 2550 (nothing was
+// changed); critical; title 2308 (after HideWaitMessage). A FailureHold keeps it instead, without
+// text 2550 (olink::TellFailure).
 void ShowRequestFailure();
 // A failure of an upload with the given text number, detail and advice (what the user may do, which a
 // FailureHold leaves out); critical; title 2301. `noAnswer`: the system did not answer, so it may

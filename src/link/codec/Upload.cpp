@@ -185,13 +185,14 @@ void UploadTable(quint8 msgId, quint8 marker)
 
     const std::optional<DbInfoRow> layout = FindDbInfoRow(SheetInfoDb, msgId);
     if (!layout) {
-        ShowUploadFailure(TextNoLayout, QStringLiteral("Message code %1.").arg(msgId));
+        ShowUploadFailure(TextNoLayout, QStringLiteral("Message code %1.").arg(msgId), GetLangText(TextNothingSent));
         LinkState = 0;
         return;
     }
     if (layout->record_size < 1 || layout->record_size > 255) {
         ShowUploadFailure(TextNoLayout,
-                          QStringLiteral("Table %1 has a record size of %2 bytes.").arg(layout->mmc_no).arg(layout->record_size));
+                          QStringLiteral("Table %1 has a record size of %2 bytes.").arg(layout->mmc_no).arg(layout->record_size),
+                          GetLangText(TextNothingSent));
         LinkState = 0;
         return;
     }
@@ -214,7 +215,7 @@ void UploadTable(quint8 msgId, quint8 marker)
         PackTable(*layout, recordSize, rows, TxData, ActiveVersion, SystemModel);
     } catch (const EncodeError &error) {
         rows.Close();
-        ShowUploadFailure(TextValueNotSent, error.Description());
+        ShowUploadFailure(TextValueNotSent, error.Description(), GetLangText(TextNothingSent));
         LinkState = 0;
         return;
     }

@@ -7,9 +7,11 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/UserPath.h"
+#include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 #include "shell/common/Passcodes.h"
+#include "shell/file/ReplaceCheck.h"
 
 #include <QFile>
 #include <QSet>
@@ -21,16 +23,34 @@ namespace olink {
 
 namespace {
 
-std::unique_ptr<QFile> &TraceFile()
+// The trace of the link in progress. It is kept here while the link runs and written whole in place of
+// the last link's when the link ends (WriteUserFile): a trace the disk has no room for leaves the
+// earlier one as it was, and the user is told.
+struct Trace {
+    QByteArray text;
+    bool rotated = false; // the trace reached its limit and went on in a fresh one
+};
+
+std::unique_ptr<Trace> &OpenTrace()
 {
-    static std::unique_ptr<QFile> file;
-    return file;
+    static std::unique_ptr<Trace> trace;
+    return trace;
 }
 
 void Put(const QString &text)
 {
-    if (TraceFile())
-        TraceFile()->write(runtime::ToAnsi(text));
+    if (OpenTrace())
+        OpenTrace()->text += runtime::ToAnsi(text);
+}
+
+// Writes `bytes` as the trace file at `path`; when it cannot be, tells the user which file and why.
+bool WriteTrace(const QString &path, const QByteArray &bytes)
+{
+    const QString unwritten = WriteUserFile(path, bytes);
+    if (unwritten.isEmpty())
+        return true;
+    ui::MsgBox(unwritten, ui::vbExclamation);
+    return false;
 }
 
 using runtime::CrLf;
@@ -93,26 +113,25 @@ QString CommLogPath()
 
 bool CommLogIsOpen()
 {
-    return TraceFile() != nullptr;
+    return OpenTrace() != nullptr;
 }
 
 void CloseCommLog()
 {
-    if (TraceFile()) {
-        TraceFile()->close();
-        TraceFile().reset();
-    }
+    const std::unique_ptr<Trace> trace = std::move(OpenTrace());
+    if (!trace)
+        return;
+    // The older half of a trace that reached its limit belongs to an earlier link unless this one
+    // made it.
+    if (WriteTrace(CommLogPath(), trace->text) && !trace->rotated)
+        QFile::remove(CommLogOldPath());
 }
 
 namespace {
 
-bool CreateTrace(const QString &path)
+void CreateTrace()
 {
-    QFile::remove(path);
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return false;
-    TraceFile() = std::move(file);
+    OpenTrace() = std::make_unique<Trace>();
     const QString rule = QString(77, QLatin1Char('-'));
     Put(rule + CrLf);
     QString linkLine = QStringLiteral("1, Link ==> ");
@@ -124,20 +143,18 @@ bool CreateTrace(const QString &path)
     Put(linkLine + CrLf);
     Put(QStringLiteral("2, Date ==> ") + osclock::Now().toString(QStringLiteral("yyyy-MM-dd")) + CrLf);
     Put(rule + CrLf + CrLf);
-    return true;
 }
 
-// A trace that has reached its limit becomes "CommLog.old.log" (an older one goes) and the trace
-// goes on in a fresh file, so a link that sends without end cannot fill the disk.
+// A trace that has reached its limit is written as "CommLog.old.log" (in place of an older one) and
+// the trace goes on afresh, so a link that sends without end fills neither the memory nor the disk.
 void RotateWhenFull()
 {
-    if (!TraceFile() || TraceFile()->size() < sizeLimit)
+    if (!OpenTrace() || OpenTrace()->text.size() < sizeLimit)
         return;
-    CloseCommLog();
-    const QString path = CommLogPath();
-    QFile::remove(CommLogOldPath());
-    QFile::rename(path, CommLogOldPath());
-    CreateTrace(path);
+    const std::unique_ptr<Trace> full = std::move(OpenTrace());
+    WriteTrace(CommLogOldPath(), full->text);
+    CreateTrace();
+    OpenTrace()->rotated = true;
 }
 
 } // namespace
@@ -157,8 +174,7 @@ void OpenCommLog()
     CloseCommLog();
     if (CurrentLinkKind == 2)
         return;
-    QFile::remove(CommLogOldPath());
-    CreateTrace(CommLogPath());
+    CreateTrace();
 }
 
 QList<int> MaskedForTrace(const QByteArray &bytes)
@@ -200,7 +216,7 @@ QString CommLogLines(quint8 direction, const QByteArray &bytes, const QString &m
 
 void WriteCommLog(quint8 direction, const QByteArray &bytes)
 {
-    if (!TraceFile())
+    if (!OpenTrace())
         return;
     RotateWhenFull();
     Put(CommLogLines(direction, bytes, osclock::Now().toString(QStringLiteral("mm:ss"))));

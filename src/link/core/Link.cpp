@@ -1,6 +1,7 @@
 #include "link/core/Link.h"
 
 #include "link/core/CommLog.h"
+#include "link/core/LinkLogIn.h"
 #include "link/core/SerialFrame.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/Timer.h"
@@ -13,12 +14,15 @@
 #include "shell/common/ShellProcedures.h"
 #include "shell/common/TemplateDatabase.h"
 #include "shell/common/WaitWindow.h"
+#include "shell/file/FileHooks.h"
+#include "shell/main/MainHooks.h"
 #include "shell/main/ProgramMode.h"
 
 #include <QPointer>
 #include <QProgressBar>
 
 #include <algorithm>
+#include <optional>
 
 namespace olink {
 
@@ -284,7 +288,7 @@ void TellFailure(const QString &text, const QString &detail, const QString &advi
 {
     if (holds > 0) {
         if (held.text.isEmpty())
-            held = HeldFailure{text, detail, title, kind};
+            held = HeldFailure{text, detail, title, kind, icon};
         return;
     }
     QString box = text;
@@ -292,6 +296,23 @@ void TellFailure(const QString &text, const QString &detail, const QString &advi
         if (!more.isEmpty())
             box += CrLf + more;
     ui::MsgBox(box, icon, title);
+}
+
+void TellNoDataGiven()
+{
+    ui::MsgBox(GetLangText(TextNoDataGiven) + CrLf + GetLangText(TextNothingChanged), ui::vbExclamation, GetLangText(2308));
+}
+
+void TellHeldFailure(const HeldFailure &failure)
+{
+    if (!failure.text.isEmpty())
+        TellFailure(failure.text, failure.detail, QString(), failure.icon, failure.title, failure.kind);
+}
+
+bool LinkUpAfter(const HeldFailure &failure)
+{
+    const comm::Transport *medium = CurrentMedium();
+    return !failure.text.isEmpty() && failure.kind == FailureKind::Other && medium && medium->IsOpen();
 }
 
 void ReportLinkLost()
@@ -542,7 +563,31 @@ QList<quint8> StartUpCodes()
     return {141};
 }
 
-qint16 ConnectToSystem()
+namespace {
+
+// The log-off message; no answer is awaited.
+void SendLogOff()
+{
+    const QByteArray bye = MakeDisconnect().Bytes();
+    if (CurrentLinkKind == 2) {
+        LanSend(bye);
+        osclock::DoEvents();
+    } else {
+        SendBlock(bye);
+    }
+}
+
+// The one box of a start-up or log-in table the program could not use: what was wrong, and that the
+// program logged off.
+void TellLoggedOff(const HeldFailure &failure)
+{
+    QString box = failure.text;
+    if (!failure.detail.isEmpty())
+        box += CrLf + failure.detail;
+    ui::MsgBox(box + CrLf + CrLf + GetLangText(TextLoggedOff), failure.icon, failure.title);
+}
+
+qint16 ConnectSteps()
 {
     // Whatever ended the last try (a Cancel, a time-out, a lost link), this one starts as new.
     ResetReceiveState();
@@ -576,16 +621,68 @@ qint16 ConnectToSystem()
         CloseLink();
         return vbFalse;
     }
+    // A start-up table the program cannot use is told in one box with the log-off it leads to.
+    std::optional<FailureHold> hold;
+    hold.emplace();
     for (quint8 code : StartUpCodes()) {
         request(code, SubWholeTable, QString());
         if (LinkState != 1 && LinkState != 4) {
+            const HeldFailure failure = hold->Failure();
+            hold.reset();
             HideWaitMessage();
+            if (LinkState == 0 && LinkUpAfter(failure)) {
+                SendLogOff();
+                CloseLink();
+                TellLoggedOff(failure);
+                return vbFalse;
+            }
             CloseLink();
+            TellHeldFailure(failure);
             return vbFalse;
         }
     }
     HideWaitMessage();
     return vbTrue;
+}
+
+} // namespace
+
+qint16 ConnectToSystem()
+{
+    const qint16 made = ConnectSteps();
+    // The trace of a link that did not come about is written now: it is what the user reads next.
+    if (made != vbTrue && CommLogOn == vbTrue)
+        CloseCommLog();
+    return made;
+}
+
+LogInEnd RequestLogInTables()
+{
+    const auto request = LinkHooks().RequestFromSystem;
+    std::optional<FailureHold> hold;
+    hold.emplace();
+    for (quint8 code : {quint8(144), quint8(145), quint8(118), quint8(163), quint8(18), quint8(130)}) {
+        if (request)
+            request(code, SubWholeTable, QString());
+        else
+            LinkState = 0;
+        if (CancelRequested == vbTrue)
+            return LogInEnd::Cancelled;
+        if (LinkState != 0)
+            continue;
+        const HeldFailure failure = hold->Failure();
+        hold.reset();
+        // The system answered, with what the program cannot use: the link is up, and is ended in order.
+        if (OnlineFlag == vbTrue && LinkUpAfter(failure)) {
+            HideWaitMessage();
+            DisconnectFromSystem();
+            TellLoggedOff(failure);
+            return LogInEnd::Refused;
+        }
+        TellHeldFailure(failure);
+        return LogInEnd::Failed;
+    }
+    return LogInEnd::Done;
 }
 
 void ParseConnectReply(const QByteArray &reply)
@@ -639,16 +736,12 @@ void DisconnectFromSystem()
     const bool pending = TransferKind == 1 || TransferKind == 2;
     if (!pending)
         ShowWaitMessage(GetLangText(6026), GetLangText(6020));
-    if (OnlineFlag == vbTrue) {
-        const QByteArray bye = MakeDisconnect().Bytes();
-        if (CurrentLinkKind == 2) {
-            LanSend(bye);
-            osclock::DoEvents();
-        } else {
-            SendBlock(bye);
-        }
-    }
+    if (OnlineFlag == vbTrue)
+        SendLogOff();
     CloseLink();
+    // A sheet with edits stays with them: its Save cannot reach the system any more.
+    if (Services().KeepEditedSheets)
+        Services().KeepEditedSheets();
     EnableLinkTimers(vbFalse);
     if (!pending)
         HideWaitMessage();

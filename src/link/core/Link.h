@@ -74,6 +74,11 @@ bool RequestDeadlinePassed();
 extern int ReplyFaultText;
 inline constexpr int TextNoDataGiven = 2371;      // the system answered, but not with the data
 inline constexpr int TextAnswerUnreadable = 2375; // the system answered with what cannot be read (%1 the MMC)
+// What a request whose answer could not be used left, said where its failure is told on its own.
+inline constexpr int TextNothingChanged = 2550;
+// The box of a request the system answered without the data (status 2, or a repeat asked for): texts
+// 2371 and 2550; exclamation; title 2308.
+void TellNoDataGiven();
 
 // Sends the 80 bytes of a message on cltSocket; false when it is not connected.
 bool LanSend(const QByteArray &bytes);
@@ -119,7 +124,8 @@ void tmrAlive_Timer();
 qint16 OpenLink();
 // Closes cltSocket (LAN) or the serial port when not closed.
 void CloseLink();
-// Opens the link, sends the connect message and fetches the start-up tables; -1 on success.
+// Opens the link, sends the connect message and fetches the start-up tables; -1 on success. A link
+// that does not come about ends the trace (CloseCommLog), so that the trace file shows the attempt.
 qint16 ConnectToSystem();
 // The system's block(s) with CommandCode 254: the connect reply or a hang-up. reply holds at least
 // the first 80 bytes.
@@ -143,6 +149,7 @@ struct HeldFailure {
     QString detail; // what was wrong, when the failure names it (a reply's fault)
     QString title;
     FailureKind kind = FailureKind::Other;
+    int icon = 0; // the ui::MsgBox style its box has
 };
 // A procedure that tells the user itself how its work ended (a transfer run, a sheet's on-line Save)
 // holds the link's failure boxes while it lives: the first failure is kept instead of shown, so that
@@ -160,9 +167,18 @@ private:
     bool outer_;
 };
 // Shows the box of a failure of the link (text, then `detail` and `advice` on lines of their own;
-// `icon` a ui::MsgBox style), or keeps it for the FailureHold that lives.
+// `icon` a ui::MsgBox style), or keeps it for the FailureHold that lives. `advice` is what the failure
+// left and what the user may do, as its own box says it: the holder says instead what its work left,
+// so a held failure keeps no advice.
 void TellFailure(const QString &text, const QString &detail, const QString &advice, int icon, const QString &title,
                  FailureKind kind);
+// Shows a failure a FailureHold kept (once the hold has ended), in the box it would have had then.
+void TellHeldFailure(const HeldFailure &failure);
+// Whether the link is still up after `failure`, the failure of a request or an upload: the system
+// refused the data, or answered with what the program could not use, or a value could not be sent;
+// not a lost link nor a system that did not answer, and the medium is still open. The program may go
+// on using the link.
+bool LinkUpAfter(const HeldFailure &failure);
 
 // The start-up message codes sent after an accepted connect, by UserMode and OldProtocol.
 QList<quint8> StartUpCodes();

@@ -49,6 +49,7 @@ void RegisterLinkServices()
     s.DialModem = [](qint16 test) { return DialModem(test); };
     s.ConnectToSystem = [] { return ConnectToSystem(); };
     FileHooks().ForgetSystemPasscodes = [] { ForgetSystemPasscodes(); };
+    FileHooks().RequestLogInTables = [] { return RequestLogInTables(); };
 }
 
 } // namespace olink

@@ -309,9 +309,3 @@ void frmLink::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
-
-void ShowLinkSetup()
-{
-    frmLink form(MainForm);
-    form.exec();
-}

@@ -2,6 +2,7 @@
 // (sheet/rules/GroupEditRules.h).
 #include "mmc/100/Mmc100Group.h"
 
+#include "mmc/common/PairedPorts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
@@ -124,7 +125,7 @@ void mmc100::RegisterAfterEditRules()
                             .putBackSheets = {100, 103, 109, 1031},
                             .clearedCells = ClearedCell100,
                             .valueRuleSheets = {101},
-                            .portChecks = portchecks::PortCells100,
+                            .portChecks = WithPairedPortCopy(portchecks::PortCells100),
                             .valueRules = {{101, values::Mmc101}}});
     RegisterChoiceRule({100, 103, 109});
 }

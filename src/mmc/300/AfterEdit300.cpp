@@ -2,6 +2,7 @@
 // (sheet/rules/GroupEditRules.h).
 #include "mmc/300/Mmc300Group.h"
 
+#include "mmc/common/PairedPorts.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/rules/GroupEditRules.h"
@@ -109,7 +110,7 @@ void mmc300::RegisterAfterEditRules()
                             .putBackSheets = {300, 304, 312, 314, 317, 318, 433, 3141},
                             .putBackCells = {{316, [](qint32, qint32 col) { return col == 3; }}},
                             .clearedCells = ClearedCell300,
-                            .portChecks = aftertable::PortCells300,
+                            .portChecks = WithPairedPortCopy(aftertable::PortCells300),
                             .afterTableRules = {{301, PartnerCopyRule},
                                                 {310, PartnerCopyRule},
                                                 {303, aftertable::Mmc303},

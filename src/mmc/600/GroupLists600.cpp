@@ -34,6 +34,22 @@ std::optional<bool> MembersOfType1(CellChoices &c)
 
 } // namespace
 
+std::optional<QList<int>> mmc600::StationGroups(qint16 tenantIndex, const QString &typeCondition)
+{
+    // Models 17 and 18 keep their groups in table 6011, every other model in 601.
+    const QString table = Between(SystemModel, 17, 18) ? QStringLiteral("6011") : QStringLiteral("601");
+    dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE tenant_no = ") +
+                                      QString::number(tenantIndex) + QStringLiteral(" and (") + typeCondition + QLatin1Char(')'));
+    if (!rs.IsOpen())
+        return std::nullopt;
+    QList<int> groups;
+    for (; !rs.EOF(); rs.MoveNext())
+        if (!dao::IsNull(rs.Value(1)))
+            ReadStep([&] { groups << runtime::CInt(rs.Value(1)); });
+    rs.Close();
+    return groups;
+}
+
 void mmc600::GroupColumns6011(AfterEditContext &c)
 {
     grid::FlexGrid &g = *c.sheet.grdForm;

@@ -52,6 +52,7 @@ void RegisterMmc600Group()
                  {{6011}, [](A a) { Load6011(a.index1, a.items); }, [](A a) { Save6011(a.index1, a.items); }},
                  {{6031}, [](A a) { Load6031(a.index1, a.items); }, [](A a) { Save6031(a.index1, a.items); }},
              });
+    RegisterStationGroups(StationGroups);
     RegisterMmc610Group();
     mmc600::RegisterAfterEditRules();
     RegisterSheetEvents();

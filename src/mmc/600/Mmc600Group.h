@@ -34,6 +34,8 @@ void GroupColumns6011(AfterEditContext &context);
 // The list kinds the group owns, by number, which its cell rules register: its groups by type, the
 // members 6011 offers, 607's paging entries (GroupLists600.cpp).
 QList<std::pair<qint16, ListKindRule>> ListKinds600();
+// The groups of the group table (601, on models 17 and 18 6011) that StationGroupsOf answers with.
+std::optional<QList<int>> StationGroups(qint16 tenantIndex, const QString &typeCondition);
 } // namespace mmc600
 
 namespace mmc600 {

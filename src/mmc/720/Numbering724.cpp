@@ -5,6 +5,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "platform/ui/Forms.h"
 #include "sheet/rules/AfterEditRules.h"
 #include "sheet/rules/RuleSupport.h"
 #include "sheet/rules/values/DuplicateDialog.h"
@@ -53,7 +54,8 @@ void NumberingRule(AfterEditContext &c)
         return;
     }
 
-    frmDuplicate dialog(&c.sheet);
+    const std::unique_ptr<frmDuplicate> made = ui::MakeForm<frmDuplicate>(&c.sheet);
+    frmDuplicate &dialog = *made;
     dialog.PrepareList(tenant);
     for (int port = 0; port < Mmc724Ports.size(); ++port) {
         if (port == editedPort)

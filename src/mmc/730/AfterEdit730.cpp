@@ -2,6 +2,7 @@
 // (sheet/rules/GroupEditRules.h).
 #include "mmc/730/Mmc730Group.h"
 
+#include "mmc/common/PairedPorts.h"
 #include "platform/grid/FlexGrid.h"
 #include "sheet/rules/CellSelection.h"
 #include "sheet/rules/GroupEditRules.h"
@@ -114,7 +115,7 @@ void mmc730::RegisterAfterEditRules()
          .putBackCells = {{743, [](qint32, qint32 col) { return col == 4; }}, {761, [](qint32, qint32 col) { return col == 1; }}},
          .clearedCells = ClearedCell730,
          .valueRuleSheets = {732, 733, 760},
-         .portChecks = aftertable::PortCells740,
+         .portChecks = WithPairedPortCopy(aftertable::PortCells740),
          .valueRules = {{732, DestinationCells732}, {733, DestinationCells733}, {760, values::Mmc760}},
          .afterTableRules = {{761, aftertable::Mmc761}}});
 }

@@ -3,6 +3,7 @@
 #include "mmc/900/Mmc900Group.h"
 
 #include "mmc/900/CardSlotRules.h"
+#include "mmc/common/PairedPorts.h"
 #include "sheet/rules/GroupEditRules.h"
 
 namespace {
@@ -22,5 +23,6 @@ void mmc900::RegisterAfterEditRules()
     RegisterGroupEditRules({.groups = {900},
                             .putBackCells = {{997, [](qint32, qint32 col) { return col == 1; }}},
                             .clearedCells = ClearedCell900,
-                            .valueRuleSheets = {999}});
+                            .valueRuleSheets = {999},
+                            .portChecks = WithPairedPortCopy({})});
 }

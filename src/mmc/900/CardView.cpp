@@ -6,6 +6,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/DialogForms.h"
@@ -27,6 +28,7 @@ namespace cards {
 namespace {
 
 constexpr int CardFormIndex = 1;
+const ui::FormRegistration cardForm{frmCard::staticMetaObject, nullptr, ui::WithParent<frmCard>};
 
 bool BigModel()
 {
@@ -339,9 +341,9 @@ void frmCard::keyPressEvent(QKeyEvent *event)
 
 void ShowCardView()
 {
-    frmCard window(QApplication::activeWindow());
-    if (window.Loaded())
-        window.exec();
+    const std::unique_ptr<frmCard> window = ui::MakeForm<frmCard>(QApplication::activeWindow());
+    if (window->Loaded())
+        window->exec();
 }
 
 } // namespace cards

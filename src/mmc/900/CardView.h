@@ -38,6 +38,8 @@ CardViewData ReadCardViewSlots();
 QStringList ReadCardViewPorts(int button);
 
 class frmCard : public QDialog {
+    Q_OBJECT
+
 public:
     explicit frmCard(QWidget *parent = nullptr);
     ~frmCard() override;

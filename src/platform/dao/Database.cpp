@@ -1,4 +1,5 @@
 #include "platform/dao/DaoInternal.h"
+#include "platform/runtime/PathKind.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +81,10 @@ void CheckDatabaseHeader(const QString &path)
         throw DaoError(ErrFileNotFound, QStringLiteral("Could not find the file '%1'.").arg(path));
     if (info.isDir())
         throw DaoError(ErrCannotOpenFile, QStringLiteral("'%1' is a folder, not a database file.").arg(path));
+    // Opening a named pipe would wait until another program writes into it; a device is no file.
+    if (runtime::KindOfPath(path) != runtime::PathKind::File)
+        throw DaoError(ErrCannotOpenFile,
+                       QStringLiteral("'%1' is a named pipe, a device or a socket, not a database file.").arg(path));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw DaoError(ErrCannotOpenFile,

@@ -9,8 +9,9 @@ struct WorkbookReader::Book {
     QString path;
     QStringList names; // the worksheets in workbook order
     // The cells of the rectangle of worksheet `sheet` (an index into names) that hold a value, row by
-    // row, each row from left to right.
-    virtual QList<Cell> ReadCells(int sheet, const CellRange &range) = 0;
+    // row, each row from left to right. A format read in this process gives the texts whole: the
+    // reader process keeps within `bounds` what it sends back, and the program takes no more.
+    virtual QList<Cell> ReadCells(int sheet, const CellRange &range, const CellBounds &bounds) = 0;
 };
 
 // The workbook read here, in this process (the reader process), by its first bytes.

@@ -9,14 +9,17 @@
 //
 //   "ORVIKWB1", then one kind byte and its body, then "END!":
 //     'N' names: u32 count, each u32 length + UTF-8 bytes
-//     'C' cells: u32 count, each i32 row, i32 col, u8 error, u32 length + UTF-8 bytes
+//     'C' cells: u32 count, each i32 row, i32 col, u8 flags (1 an error value, 2 a text cut at the
+//         longest the program asked for), u32 length + UTF-8 bytes
 //     'E' refusal: i32 number, u32 length + UTF-8 bytes (the refusal's own text)
 //   every number little-endian.
 //
 // The program takes the frame only whole and within its bounds (names as the workbook reader bounds
-// them, cells inside the rectangle, texts no longer than a cell holds). A reader past its time is
-// killed; one that runs out of memory exits with ReaderOutOfMemory; either way the workbook is refused
-// saying it needs more than the limit to read, and the memory it took goes with the process.
+// them, cells inside the rectangle, no more of them and no longer texts than it asked for, CellBounds),
+// and takes no more bytes than such a frame holds: a reader that sends more is stopped as the bytes
+// come. A reader past its time is killed; one that runs out of memory exits with ReaderOutOfMemory;
+// either way the workbook is refused saying it needs more than the limit to read, and the memory it
+// took goes with the process.
 #include "platform/excel/BookFormats.h"
 
 #include <QDir>
@@ -160,9 +163,56 @@ QString ReaderPath()
                    .arg(path, memory ? megabytes : seconds, megabytes, seconds));
 }
 
+// Whether a reader that ended by `signal` failed on what it read (a fault of its own): any other
+// signal (SIGKILL, SIGTERM, ...) came from outside, from a user or the system, and says nothing of the
+// workbook. The program's own kill (Cancel, the time limit) is told apart before this is asked.
+bool CrashedOnTheFile(int signal)
+{
+    switch (signal) {
+    case SIGSEGV:
+    case SIGBUS:
+    case SIGFPE:
+    case SIGILL:
+    case SIGABRT:
+    case SIGSYS:
+    case SIGTRAP: return true;
+    default: return false;
+    }
+}
+
+// The most bytes a frame of names takes: MaxSheets names of MaxSheetName characters (UTF-8 takes at
+// most three bytes for a character a name holds), the count and the frame's ends.
+constexpr qint64 MostNameBytes = 64 + qint64(MaxSheets) * (4 + 3 * MaxSheetName);
+
+// The most bytes a frame of cells within `bounds` takes: each cell its row, column, flags, length and
+// text, and the count and the frame's ends; never more than MaxAnswerBytes.
+qint64 MostCellBytes(const CellBounds &bounds)
+{
+    const qint64 cell = 13 + 3 * qint64(qMax(0, bounds.longestText));
+    const qint64 cells = qMax<qint64>(0, bounds.mostCells);
+    return 64 + (cells > (MaxAnswerBytes - 64) / cell ? MaxAnswerBytes : cells * cell);
+}
+
+// A range that holds more values than a reading takes (CellBounds::mostCells), or whose reading sent
+// more bytes than those values take (`bytes`, when not 0).
+[[noreturn]] void MoreThanARead(const QString &path, const QString &sheet, const CellRange &range, const CellBounds &bounds,
+                                qint64 bytes = 0)
+{
+    const QLocale english(QLocale::English);
+    const QString rangeName = CellName(range.topLeft.row, range.topLeft.col) + QLatin1Char(':') +
+                              CellName(range.bottomRight.row, range.bottomRight.col);
+    const QString what = bytes > 0 ? QStringLiteral("gives more than %1 MB of values").arg(bytes / (1024 * 1024))
+                                   : QStringLiteral("holds more than %1 values").arg(english.toString(bounds.mostCells));
+    Unreadable(QStringLiteral("The range %1 of worksheet \"%2\" of the workbook \"%3\" %4; at most %5 values of at most %6 "
+                              "characters each are read at once. Nothing was read. Choose a smaller range.")
+                   .arg(rangeName, sheet, path, what, english.toString(bounds.mostCells), english.toString(bounds.longestText)));
+}
+
 // Runs the reader with `arguments` (after the workbook's path) and returns the frame's body after its
-// kind byte, or raises the refusal the reader gave or the limit that stopped it.
-QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &arguments)
+// kind byte, or raises the refusal the reader gave or the limit that stopped it. The reader is stopped
+// the moment it has sent more than `mostBytes`, and `tooMuch` raises the refusal.
+QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &arguments, qint64 mostBytes,
+                     const std::function<void()> &tooMuch)
 {
     const ReaderLimits limits = Limits();
     const QString program = ReaderPath();
@@ -204,9 +254,12 @@ QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &ar
     ::close(fds[1]);
 
     QByteArray output;
+    // Room for the most the answer may take, set out at once: the memory is taken only as bytes come,
+    // and the answer is never copied while it grows.
+    output.reserve(qsizetype(mostBytes) + 65536);
     bool cancelled = false;
     bool late = false;
-    bool tooMuch = false;
+    bool overflowed = false;
     for (;;) {
         const qint64 left = limits.milliseconds - clock.elapsed();
         if (left <= 0) {
@@ -222,8 +275,8 @@ QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &ar
                 break; // the reader is done
             if (n > 0) {
                 output.append(buffer, n);
-                if (output.size() > limits.memoryBytes) {
-                    tooMuch = true;
+                if (output.size() > mostBytes) {
+                    overflowed = true;
                     break;
                 }
             } else if (errno != EINTR && errno != EAGAIN) {
@@ -236,7 +289,9 @@ QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &ar
         }
     }
     ::close(fds[0]);
-    if (cancelled || late || tooMuch)
+    if (overflowed)
+        output = QByteArray(); // what came is given up at once
+    if (cancelled || late || overflowed)
         ::kill(pid, SIGKILL);
     int status = 0;
     rusage usage{};
@@ -257,12 +312,21 @@ QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &ar
         late = true; // its processor time ran out first
     if (cancelled)
         throw ExcelError(ErrReadCancelled, QStringLiteral("The reading of \"%1\" was cancelled.").arg(path));
+    if (overflowed) {
+        tooMuch();
+        ReaderFailed(path, QStringLiteral("the workbook reader gave back more than was asked for"));
+    }
     if (late)
         NeedsMore(path, limits, false);
-    const bool outOfMemory = tooMuch || (WIFEXITED(status) && WEXITSTATUS(status) == ReaderOutOfMemory) ||
+    const bool outOfMemory = (WIFEXITED(status) && WEXITSTATUS(status) == ReaderOutOfMemory) ||
                              (WIFSIGNALED(status) && usage.ru_maxrss * 1024 > limits.memoryBytes / 2);
     if (outOfMemory)
         NeedsMore(path, limits, true);
+    if (WIFSIGNALED(status) && !CrashedOnTheFile(WTERMSIG(status)))
+        Unreadable(QStringLiteral("The reading of the workbook \"%1\" was stopped from outside the program (signal %2) before "
+                                  "it ended. Nothing was changed. Choose the workbook again to read it.")
+                       .arg(path)
+                       .arg(WTERMSIG(status)));
     if (WIFSIGNALED(status))
         ReaderFailed(path,
                      QStringLiteral("the workbook reader stopped on it (signal %1): the file is damaged").arg(WTERMSIG(status)));
@@ -299,7 +363,7 @@ public:
     explicit ProcessBook(const QString &file)
     {
         path = file;
-        const QByteArray body = RunReader(path, 'N', {});
+        const QByteArray body = RunReader(path, 'N', {}, MostNameBytes, [] {});
         FrameReader frame(body);
         quint32 count = 0;
         bool sound = frame.U32(count) && count <= quint32(MaxSheets);
@@ -312,26 +376,31 @@ public:
             ReaderFailed(path, QStringLiteral("what the workbook reader gave back is incomplete"));
     }
 
-    QList<Cell> ReadCells(int sheet, const CellRange &range) override
+    QList<Cell> ReadCells(int sheet, const CellRange &range, const CellBounds &bounds) override
     {
         const QByteArray body =
             RunReader(path, 'C',
                       {QByteArray::number(sheet), QByteArray::number(range.topLeft.row), QByteArray::number(range.topLeft.col),
-                       QByteArray::number(range.bottomRight.row), QByteArray::number(range.bottomRight.col)});
+                       QByteArray::number(range.bottomRight.row), QByteArray::number(range.bottomRight.col),
+                       QByteArray::number(bounds.longestText), QByteArray::number(bounds.mostCells)},
+                      MostCellBytes(bounds), [&] { MoreThanARead(path, names[sheet], range, bounds, MostCellBytes(bounds)); });
         FrameReader frame(body);
         quint32 count = 0;
         bool sound = frame.U32(count) && qint64(count) <= qint64(range.Rows()) * range.Cols();
+        if (sound && qint64(count) > bounds.mostCells)
+            MoreThanARead(path, names[sheet], range, bounds);
         QList<Cell> cells;
         for (quint32 i = 0; sound && i < count; ++i) {
             quint32 row = 0;
             quint32 col = 0;
-            quint8 error = 0;
+            quint8 flags = 0;
             Cell cell;
-            sound = frame.U32(row) && frame.U32(col) && frame.Byte(error) && error <= 1 && frame.Text(cell.text, MaxCellText) &&
-                    range.Contains(int(row), int(col));
+            sound = frame.U32(row) && frame.U32(col) && frame.Byte(flags) && flags <= 3 &&
+                    frame.Text(cell.text, qMin(bounds.longestText, MaxCellText)) && range.Contains(int(row), int(col));
             cell.row = int(row);
             cell.col = int(col);
-            cell.error = error == 1;
+            cell.error = (flags & 1) != 0;
+            cell.cut = (flags & 2) != 0;
             cells.append(std::move(cell));
         }
         if (!sound || !frame.AtEnd())
@@ -385,24 +454,29 @@ int ReaderMain(int argc, char **argv)
             PutU32(out, quint32(book->names.size()));
             for (const QString &name : book->names)
                 PutText(out, name);
-        } else if (kind == 'C' && argc == 8) {
+        } else if (kind == 'C' && argc == 10) {
             const std::unique_ptr<WorkbookReader::Book> book = OpenBook(path);
             const int sheet = QByteArray(argv[3]).toInt();
             const CellRange range{{QByteArray(argv[4]).toInt(), QByteArray(argv[5]).toInt()},
                                   {QByteArray(argv[6]).toInt(), QByteArray(argv[7]).toInt()}};
+            const CellBounds bounds{QByteArray(argv[8]).toInt(), QByteArray(argv[9]).toLongLong()};
             if (sheet < 0 || sheet >= book->names.size())
                 return 2;
-            const QList<Cell> cells = book->ReadCells(sheet, range);
+            const QList<Cell> cells = book->ReadCells(sheet, range, bounds);
+            if (cells.size() > bounds.mostCells)
+                MoreThanARead(path, book->names[sheet], range, bounds);
             out += 'C';
             PutU32(out, quint32(cells.size()));
             for (const Cell &cell : cells) {
                 if (cell.text.size() > MaxCellText)
                     TextTooLong(
                         QStringLiteral("Cell %1 of worksheet \"%2\"").arg(CellName(cell.row, cell.col), book->names[sheet]));
+                // Only the beginning of a text longer than the program takes is sent.
+                const bool cut = cell.text.size() > bounds.longestText;
                 PutU32(out, quint32(cell.row));
                 PutU32(out, quint32(cell.col));
-                out += char(cell.error ? 1 : 0);
-                PutText(out, cell.text);
+                out += char((cell.error ? 1 : 0) | (cut ? 2 : 0));
+                PutText(out, cut ? cell.text.left(qMax(0, bounds.longestText)) : cell.text);
             }
         } else {
             return 2;

@@ -1,6 +1,7 @@
 #include "platform/excel/WorkbookReader.h"
 
 #include "platform/excel/BookFormats.h"
+#include "platform/runtime/PathKind.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -54,6 +55,20 @@ void TooManySheets(const QString &path, qint64 count)
 }
 
 namespace {
+
+// A name that stands for no file of data is refused before anything opens it: opening a named pipe
+// would wait until another program writes into it.
+void RefuseIfNoFile(const QString &path)
+{
+    switch (runtime::KindOfPath(path)) {
+    case runtime::PathKind::Nothing:
+    case runtime::PathKind::File: return;
+    case runtime::PathKind::Folder: NotAWorkbook(path, QStringLiteral("it is a folder, not a file"));
+    case runtime::PathKind::NamedPipe: NotAWorkbook(path, QStringLiteral("it is a named pipe, not a file"));
+    case runtime::PathKind::Device: NotAWorkbook(path, QStringLiteral("it is a device, not a file"));
+    case runtime::PathKind::Socket: NotAWorkbook(path, QStringLiteral("it is a socket, not a file"));
+    }
+}
 
 constexpr int MaxRow = 1048576;
 constexpr int MaxCol = 16384; // XFD
@@ -494,7 +509,7 @@ public:
         }
     }
 
-    QList<Cell> ReadCells(int sheet, const CellRange &range) override
+    QList<Cell> ReadCells(int sheet, const CellRange &range, const CellBounds &) override
     {
         const QList<RawCell> raw = SheetCells(sheet, range);
         QSet<int> wanted;
@@ -519,11 +534,7 @@ public:
             case RawCell::Shared: {
                 const auto it = shared.constFind(cell.index);
                 if (it == shared.constEnd())
-                    Unreadable(QStringLiteral("Cell %1 of worksheet \"%2\" names shared string %3, which the part \"%4\" "
-                                              "of the workbook does not hold. The workbook is not read.")
-                                   .arg(CellName(cell.row, cell.col), names[sheet])
-                                   .arg(cell.index)
-                                   .arg(sharedPart_.isEmpty() ? QStringLiteral("xl/sharedStrings.xml") : sharedPart_));
+                    NoSuchSharedString(names[sheet], {cell.row, cell.col}, QString::number(cell.index));
                 text = *it;
                 break;
             }
@@ -545,6 +556,16 @@ public:
     }
 
 private:
+    // A cell that names a shared string the workbook's part does not hold (`named` as the cell gives
+    // it): the workbook is damaged.
+    [[noreturn]] void NoSuchSharedString(const QString &sheet, const CellRef &at, const QString &named) const
+    {
+        Unreadable(QStringLiteral("Cell %1 of worksheet \"%2\" names shared string %3, which the part \"%4\" of the "
+                                  "workbook does not hold: the workbook \"%5\" is damaged. The workbook is not read.")
+                       .arg(CellName(at.row, at.col), sheet, named,
+                            sharedPart_.isEmpty() ? QStringLiteral("xl/sharedStrings.xml") : sharedPart_, path));
+    }
+
     // Streams the sheet part up to the first row below the rectangle and keeps the cells inside it.
     QList<RawCell> SheetCells(int sheet, const CellRange &range)
     {
@@ -640,7 +661,16 @@ private:
         }
         if (type == QLatin1String("s")) {
             cell.kind = RawCell::Shared;
-            cell.index = value.trimmed().toInt();
+            // The number of a shared string, written in digits; anything else (a fraction, a number
+            // beyond any table, a word) names no string: the workbook is damaged.
+            const QString index = value.trimmed();
+            bool whole =
+                !index.isEmpty() && std::all_of(index.cbegin(), index.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+            cell.index = whole ? index.toInt(&whole) : 0;
+            if (!whole)
+                NoSuchSharedString(sheet, at,
+                                   QLatin1Char('"') + (index.size() > 20 ? index.left(17) + QStringLiteral("...") : index) +
+                                       QLatin1Char('"'));
         } else if (type == QLatin1String("b")) {
             cell.text = IsTrue(value.trimmed()) ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         } else if (type == QLatin1String("e")) {
@@ -870,6 +900,7 @@ WorkbookReader::~WorkbookReader() = default;
 
 WorkbookReader WorkbookReader::Open(const QString &path)
 {
+    RefuseIfNoFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         NotAWorkbook(path, file.exists() ? QStringLiteral("it cannot be opened") : QStringLiteral("it does not exist"));
@@ -879,6 +910,7 @@ WorkbookReader WorkbookReader::Open(const QString &path)
 
 std::unique_ptr<WorkbookReader::Book> OpenBook(const QString &path)
 {
+    RefuseIfNoFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         NotAWorkbook(path, file.exists() ? QStringLiteral("it cannot be opened") : QStringLiteral("it does not exist"));
@@ -916,9 +948,9 @@ CellRange WorkbookReader::Range(const QString &sheet, const QString &cell1, cons
     return {{qMin(a.row, b.row), qMin(a.col, b.col)}, {qMax(a.row, b.row), qMax(a.col, b.col)}};
 }
 
-QList<Cell> WorkbookReader::ReadCells(const QString &sheet, const CellRange &range) const
+QList<Cell> WorkbookReader::ReadCells(const QString &sheet, const CellRange &range, const CellBounds &bounds) const
 {
-    return book_->ReadCells(SheetIndex(sheet), range);
+    return book_->ReadCells(SheetIndex(sheet), range, bounds);
 }
 
 QList<QStringList> WorkbookReader::ReadRange(const QString &sheet, const CellRange &range) const

@@ -29,15 +29,16 @@
 // needs more than the limit to read. No cell text longer than MaxCellText characters is taken: an
 // .xlsx part is refused as soon as one of its texts grows past that, before it is kept whole.
 // Every failure raises ExcelError:
-//   - ErrNotAWorkbook (the file is missing, unreadable, neither kind of workbook, or protected by a
-//     password);
+//   - ErrNotAWorkbook (the file is missing, unreadable, no file at all but a folder, a named pipe, a
+//     device or a socket, neither kind of workbook, or protected by a password);
 //   - ErrInvalidReference (1004, a spreadsheet's number for it) for a cell reference that is no
 //     reference ("1A", " A1", "A0") or a sheet name the workbook does not have;
 //   - ErrReadCancelled when the waiter (SetReaderWaiter) stopped the reading;
 //   - ErrUnreadable for a part that is broken, larger or nested deeper than its bound, a workbook of more worksheets
-//     or (.xls) more places than the bounds above, or a cell of the rectangle whose value the file
-//     does not keep (a formula saved without its result); the text names the part, the worksheet or
-//     the cell ("B2").
+//     or (.xls) more places than the bounds above, a cell of the rectangle whose value the file
+//     does not keep (a formula saved without its result) or that names a shared string the workbook
+//     does not hold, a rectangle of more values than the reading takes (CellBounds), or a reader
+//     stopped from outside the program; the text names the part, the worksheet or the cell ("B2").
 #include "platform/runtime/RuntimeError.h"
 
 #include <QList>
@@ -76,6 +77,11 @@ constexpr qint64 MaxXlsCells = 4000000;
 
 // The longest text a cell of a worksheet holds (a spreadsheet takes no more).
 constexpr int MaxCellText = 32767;
+// The most cells with a value one reading takes back, unless the caller asks for fewer.
+constexpr qint64 MaxCellsRead = 1000000;
+// The most bytes the program takes back from one reading, whatever the caller asks for: a million
+// cells of short texts take about 20 MB.
+constexpr qint64 MaxAnswerBytes = qint64(64) * 1024 * 1024;
 
 // What the workbook reader may take: a workbook within the bounds above takes less (an .xls workbook
 // of MaxXlsCells places about 64 MB for its layout; the reader itself about 10 MB).
@@ -115,13 +121,25 @@ bool ParseCellRef(const QString &text, CellRef &ref);
 QString CellName(int row, int col);
 
 // A cell that holds a value, by its 1-based worksheet row and column, and its text; `error` for an
-// error value ("#N/A": a formula that failed), which stands where a value should.
+// error value ("#N/A": a formula that failed), which stands where a value should; `cut` for a text
+// longer than the reading took (CellBounds): `text` holds its beginning only.
 struct Cell {
     int row = 0;
     int col = 0;
     QString text;
     bool error = false;
+    bool cut = false;
     bool operator==(const Cell &) const = default;
+};
+
+// What one reading of cells takes back at most, by what the caller can use: no text longer than
+// `longestText` characters (the reader sends only the beginning of a longer one, marked `cut`), and
+// no more than `mostCells` cells with a value (more refuse the reading, naming the workbook, the
+// worksheet and the range). The answer is bounded as it comes: the program stops the reader the
+// moment it has sent more than such cells take, or more than MaxAnswerBytes.
+struct CellBounds {
+    int longestText = MaxCellText;
+    qint64 mostCells = MaxCellsRead;
 };
 
 // The rectangle spanned by two cells given in either corner order.
@@ -165,8 +183,8 @@ public:
     CellRange Range(const QString &sheet, const QString &cell1, const QString &cell2) const;
 
     // The cells of the rectangle of the named sheet that hold a value (an empty text is none), row by
-    // row, each row from left to right. ErrInvalidReference for an unknown sheet.
-    QList<Cell> ReadCells(const QString &sheet, const CellRange &range) const;
+    // row, each row from left to right, within `bounds`. ErrInvalidReference for an unknown sheet.
+    QList<Cell> ReadCells(const QString &sheet, const CellRange &range, const CellBounds &bounds = {}) const;
     // The same cells laid out from the rectangle's top-left cell down to the last row and across to
     // the last column that hold a value, row by row; "" for an empty cell; no row at all when the
     // rectangle holds no value.

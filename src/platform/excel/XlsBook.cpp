@@ -70,43 +70,81 @@ QByteArray WorkbookStream(const QByteArray &file, const QString &path)
         BrokenRecords(path);
     const int sectorShift = U16(file, 30);
     const int miniShift = U16(file, 32);
-    if (sectorShift < 7 || sectorShift > 16 || miniShift < 2 || miniShift >= sectorShift)
+    // The library reads sectors of 512 or 4,096 bytes only.
+    if ((sectorShift != 9 && sectorShift != 12) || miniShift < 2 || miniShift >= sectorShift)
         BrokenRecords(path);
     const qint64 sectorSize = qint64(1) << sectorShift;
     const qint64 miniSize = qint64(1) << miniShift;
     const qint64 sectors = (file.size() - 512 + sectorSize - 1) / sectorSize;
+    // Sector s lies after the header's sector, where the library seeks it: (s + 1) x the sector size,
+    // counted in 32 bits (a number past the file may come round to a sector in it).
+    const auto offsetOf = [&](quint32 s) { return qint64(quint32((s + 1U) * quint32(sectorSize))); };
     const auto sector = [&](quint32 s) -> QByteArray {
-        const qint64 at = 512 + qint64(s) * sectorSize;
+        const qint64 at = offsetOf(s);
         if (s >= sectors || at >= file.size())
             BrokenRecords(path);
         return file.mid(at, sectorSize);
     };
 
-    // The allocation table, its sectors named by the header and the chain after it.
+    // The allocation table, sector by sector as the library reads it: the sector of every entry of
+    // the header's 109 that is not free (whatever count of them the header gives), then, when the
+    // header counts sectors of the allocation index (DIFAT), the index's chain from the sector it
+    // names. Each sector of the index names the table's next sectors in its entries and, in its last
+    // one, the next sector of the chain; the library stops at the end mark, in any entry, or once it
+    // has read as many index sectors as the header counts (a count it does not compare with the
+    // chain). The library sets out room for each table sector it reads, as often as it is named: a
+    // table sector named twice, or a chain that comes back to a sector it has been through (read as
+    // often as the header's count says, up to four thousand million times), refuses the workbook
+    // here, before the library reads it; so does a sector the library could not read whole.
+    constexpr quint32 FreeSector = 0xFFFFFFFF;
+    const int perSector = int(sectorSize / 4);
     QList<quint32> fatSectors;
-    for (int i = 0; i < 109; ++i)
-        fatSectors << U32(file, 76 + 4 * i);
-    for (quint32 s = U32(file, 68), hops = 0; s < 0xFFFFFFF0; ++hops) {
-        if (hops > quint32(sectors))
+    QSet<qint64> fatSeen;
+    const auto tableSector = [&](quint32 s) {
+        const qint64 at = offsetOf(s);
+        if (at + sectorSize > file.size())
             BrokenRecords(path);
-        const QByteArray more = sector(s);
-        for (qint64 i = 0; i + 4 < sectorSize; i += 4)
-            fatSectors << U32(more, i);
-        s = U32(more, sectorSize - 4);
+        if (fatSeen.contains(at))
+            Damaged(path, QStringLiteral("its allocation table names sector %1 more than once").arg(s));
+        fatSeen.insert(at);
+        fatSectors << s;
+    };
+    for (int i = 0; i < 109; ++i)
+        if (const quint32 s = U32(file, 76 + 4 * i); s != FreeSector)
+            tableSector(s);
+    if (const quint32 indexSectors = U32(file, 72); indexSectors > 0) {
+        QSet<qint64> indexSeen;
+        quint32 next = U32(file, 68);
+        for (quint32 read = 0;;) {
+            const qint64 at = offsetOf(next);
+            if (at + sectorSize > file.size())
+                BrokenRecords(path);
+            if (indexSeen.contains(at))
+                Damaged(path, QStringLiteral("the chain of its allocation index comes back to sector %1").arg(next));
+            indexSeen.insert(at);
+            const QByteArray index = file.mid(at, sectorSize);
+            ++read;
+            bool end = false;
+            for (int i = 0; i < perSector && !end; ++i) {
+                const quint32 entry = U32(index, 4 * i);
+                if (entry == EndOfChain)
+                    end = true;
+                else if (i == perSector - 1)
+                    next = entry;
+                else if (entry != FreeSector)
+                    tableSector(entry);
+            }
+            if (read == indexSectors || end)
+                break;
+        }
     }
     const quint32 fatCount = U32(file, 44);
     if (fatCount > quint32(sectors))
         Damaged(path, QStringLiteral("its allocation table is said to take %1 sectors, more than the file holds").arg(fatCount));
-    QSet<quint32> fatSeen;
-    for (quint32 i = 0; i < fatCount && i < quint32(fatSectors.size()); ++i) {
-        if (fatSeen.contains(fatSectors[int(i)]))
-            Damaged(path, QStringLiteral("its allocation table names sector %1 more than once").arg(fatSectors[int(i)]));
-        fatSeen.insert(fatSectors[int(i)]);
-    }
     QList<quint32> fat;
-    for (quint32 i = 0; i < fatCount && i < quint32(fatSectors.size()); ++i) {
-        const QByteArray part = sector(fatSectors[int(i)]);
-        for (qint64 k = 0; k < sectorSize; k += 4)
+    for (const quint32 s : fatSectors) {
+        const QByteArray part = sector(s);
+        for (qint64 k = 0; k + 4 <= part.size(); k += 4)
             fat << U32(part, k);
     }
     const auto chain = [&](const QList<quint32> &table, quint32 start, qint64 limit) {
@@ -572,7 +610,7 @@ public:
         handle_ = nullptr;
     }
 
-    QList<Cell> ReadCells(int sheet, const CellRange &range) override
+    QList<Cell> ReadCells(int sheet, const CellRange &range, const CellBounds &) override
     {
         CellMap cells;
         PlainCells(sheet, range, cells);

@@ -121,19 +121,9 @@ bool WorkbookWriter::Save(const QString &path, QString *error, runtime::NoRoom *
     QString why;
     if (!Bytes(&bytes, &why))
         return fail(why);
-    const QString tempPath = replacing.CreateWork(QStringLiteral(".%1.XXXXXX"), &why);
-    if (tempPath.isEmpty())
-        return fail(why);
-    const auto failAndRemove = [&](const QString &what) {
-        QFile::remove(tempPath);
-        return fail(what);
-    };
-    if (!runtime::FileReplacement::WriteWork(bytes, tempPath, &why, noRoom))
-        return failAndRemove(why);
-
     // One rename replaces the earlier file: a reader sees the old workbook or the new one.
-    if (!replacing.Commit(tempPath, &why))
-        return failAndRemove(why);
+    if (!replacing.ReplaceWith(bytes, &why, noRoom))
+        return fail(why);
     return true;
 }
 

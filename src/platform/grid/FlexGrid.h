@@ -287,6 +287,10 @@ public:
     // ---- the on-screen view ----
     QTableView *View(); // created on first use
     bool HasView() const;
+    // The width the grid needs to show every shown column whole, side by side: the columns as wide as
+    // they show (at least as wide as their texts), the view's frame and a vertical scroll bar. Makes
+    // the view.
+    int ShownColumnsWidth();
 
     struct Impl; // the grid's state; see FlexGridImpl.h
 

@@ -891,6 +891,18 @@ int FlexGrid::Impl::ShownColPx(int c) const
     return std::max(px, textPx[size_t(c)]);
 }
 
+int FlexGrid::ShownColumnsWidth()
+{
+    QTableView *v = View();
+    if (d->textPxDirty)
+        d->MeasureTexts();
+    int width = 2 * v->frameWidth() + d->vScroll->sizeHint().width();
+    for (int c = 0; c < d->ColCount(); ++c)
+        if (d->ColShown(c))
+            width += d->ShownColPx(c);
+    return width;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Bringing the view up to date: once per batch of changes.
 

@@ -1,7 +1,9 @@
 #include "platform/runtime/Convert.h"
 
+#include <QLocale>
 #include <QMetaType>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -355,6 +357,46 @@ QString Hex(qint32 value)
 QString Hex(qint16 value)
 {
     return QString::number(quint16(value), 16).toUpper();
+}
+
+namespace {
+
+// The unit of a size: 0 bytes, 1 kB, 2 MB, ... (powers of 1024), as SizeText chooses it.
+int UnitOf(qint64 bytes)
+{
+    int unit = 0;
+    for (qint64 rest = bytes < 0 ? -bytes : bytes; rest >= 1024 && unit < 6; rest /= 1024)
+        ++unit;
+    return unit;
+}
+
+// A size in a given unit, a whole number of it; the unit's name as the locale gives it.
+QString SizeIn(qint64 bytes, int unit)
+{
+    const QLocale locale;
+    const double scale = std::pow(1024.0, unit);
+    // The name of the unit: what the locale writes after the number of two such units.
+    const QString two = locale.formattedDataSize(qint64(2 * scale), 0, QLocale::DataSizeTraditionalFormat);
+    qsizetype end = two.size();
+    while (end > 0 && !two.at(end - 1).isDigit())
+        --end;
+    return locale.toString(double(bytes) / scale, 'f', 0) + two.mid(end);
+}
+
+} // namespace
+
+QString SizeText(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+std::pair<QString, QString> SizeTexts(qint64 first, qint64 second)
+{
+    std::pair<QString, QString> texts{SizeText(first), SizeText(second)};
+    for (int unit = std::max(UnitOf(first), UnitOf(second)) - 1; first != second && texts.first == texts.second && unit >= 0;
+         --unit)
+        texts = {SizeIn(first, unit), SizeIn(second, unit)};
+    return texts;
 }
 
 QString Format(double value, const QString &pattern)

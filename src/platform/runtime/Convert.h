@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <utility>
+
 namespace runtime {
 
 // ---- values ----
@@ -64,6 +66,14 @@ inline QString FormatNumber(double value, const QString &pattern)
 {
     return Format(value, pattern);
 }
+
+// A size of data in bytes as the user reads it: "512 bytes", "3.4 kB", "2 MB" (units of 1024, at most
+// one decimal, in the user's locale).
+QString SizeText(qint64 bytes);
+// Two sizes shown side by side ("needs 2.5 MB, has 1.9 MB free"): as SizeText gives them, unless that
+// rounds two sizes that differ alike ("2 MB" and "2 MB"); then both in the next smaller unit, whole
+// ("2,016 kB" and "2,004 kB"), and so on down to bytes, until their digits differ.
+std::pair<QString, QString> SizeTexts(qint64 first, qint64 second);
 
 // ---- text functions (classic semantics) ----
 

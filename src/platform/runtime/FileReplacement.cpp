@@ -1,5 +1,6 @@
 #include "platform/runtime/FileReplacement.h"
 
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/WorkingCopies.h"
 
 #include <QDir>
@@ -94,10 +95,15 @@ std::optional<FileUser> &PlayedUser()
     return user;
 }
 
-std::optional<qint64> &PlayedFreeSpace()
+struct PlayedDisk {
+    qint64 free = 0;
+    QString folder; // "": every disk
+};
+
+std::optional<PlayedDisk> &PlayedFreeSpace()
 {
-    static std::optional<qint64> bytes;
-    return bytes;
+    static std::optional<PlayedDisk> disk;
+    return disk;
 }
 
 #ifdef Q_OS_UNIX
@@ -269,10 +275,9 @@ bool WriteWhole(const QString &work, qint64 size, const std::function<QString(QS
     const auto full = [&](qint64 free) {
         if (noRoom)
             *noRoom = NoRoom{size, free, Native(folder)};
-        return Failed(error, QStringLiteral("The disk has no room for the working copy %1: it needs %2 bytes, %3 are free.")
-                                 .arg(Native(work))
-                                 .arg(size)
-                                 .arg(free));
+        const auto [needed, freeText] = SizeTexts(size, free);
+        return Failed(error, QStringLiteral("The disk has no room for the working copy %1: it needs %2, and only %3 is free.")
+                                 .arg(Native(work), needed, freeText));
     };
     const qint64 free = FreeDiskSpace(folder);
     if (free >= 0 && free < size)
@@ -294,6 +299,10 @@ bool WriteWhole(const QString &work, qint64 size, const std::function<QString(QS
     const QString why = fill(out);
     if (!why.isEmpty())
         return fail(why);
+    // What the device still holds goes to the disk here, where a failure is seen: the save file's own
+    // commit writes it too, but puts a file that was cut short in place all the same.
+    if (!out.flush())
+        return fail(QStringLiteral("The working copy %1 could not be written: %2.").arg(Native(work), out.errorString()));
     if (!out.commit()) // written to the disk, then put in place whole
         return fail(QStringLiteral("The working copy %1 could not be written: %2.").arg(Native(work), out.errorString()));
     return true;
@@ -328,8 +337,9 @@ void ActAsFileUser(std::optional<FileUser> user)
 
 qint64 FreeDiskSpace(const QString &folder)
 {
-    if (PlayedFreeSpace())
-        return *PlayedFreeSpace();
+    if (const std::optional<PlayedDisk> &played = PlayedFreeSpace();
+        played && (played->folder.isEmpty() || IsAtOrBelow(folder, played->folder)))
+        return played->free;
     const QStorageInfo disk(folder);
     if (!disk.isValid())
         return -1;
@@ -337,9 +347,19 @@ qint64 FreeDiskSpace(const QString &folder)
     return CurrentFileUser().administrator ? disk.bytesFree() : disk.bytesAvailable();
 }
 
-void SetFreeDiskSpace(std::optional<qint64> bytes)
+void SetFreeDiskSpace(std::optional<qint64> bytes, const QString &disk)
 {
-    PlayedFreeSpace() = bytes;
+    if (bytes)
+        PlayedFreeSpace() = PlayedDisk{*bytes, disk};
+    else
+        PlayedFreeSpace().reset();
+}
+
+bool IsAtOrBelow(const QString &path, const QString &folder)
+{
+    const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString f = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return p == f || p.startsWith(f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/'));
 }
 
 FileReplacement::FileReplacement(const QString &chosen, NewFileAccess access) : access_(access)
@@ -517,6 +537,18 @@ bool FileReplacement::WriteWork(const QByteArray &bytes, const QString &work, QS
     if (written)
         NoteWorkingCopy(work);
     return written;
+}
+
+bool FileReplacement::ReplaceWith(const QByteArray &bytes, QString *error, NoRoom *noRoom) const
+{
+    const QString work = CreateWork(QStringLiteral(".%1.XXXXXX"), error);
+    if (work.isEmpty())
+        return false;
+    if (WriteWork(bytes, work, error, noRoom) && Commit(work, error))
+        return true;
+    QFile::remove(work);
+    ForgetWorkingCopy(work);
+    return false;
 }
 
 bool FileReplacement::Commit(const QString &work, QString *error) const

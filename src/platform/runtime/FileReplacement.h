@@ -1,6 +1,7 @@
 #pragma once
 // The one way the program puts a new file in the place of a file the user chose (a download into a
-// file, the upgrade of an old file, a model conversion, a new file, an exported workbook). The new
+// file, the upgrade of an old file, a model conversion, a new file, an exported workbook) or of a
+// file it writes for the user (its logs, the verification's and the conversion's lists). The new
 // content is made whole in a working copy beside the file, the user's alone while it is written, and
 // takes the file's place in one rename, only when all went well: a failure leaves the file as it was.
 //
@@ -69,8 +70,11 @@ void ActAsFileUser(std::optional<FileUser> user);
 
 // The bytes free for this user on the disk of `folder`; -1 when unknown.
 qint64 FreeDiskSpace(const QString &folder);
-// Makes every disk show `bytes` free (std::nullopt: what it has), so that tests play a full disk.
-void SetFreeDiskSpace(std::optional<qint64> bytes);
+// Makes the disk of `disk` (the folder and everything below it; every disk when "") show `bytes` free
+// (std::nullopt: what the disks have), so that tests play a full disk.
+void SetFreeDiskSpace(std::optional<qint64> bytes, const QString &disk = QString());
+// Whether `path` is `folder` or lies below it (both made absolute and clean).
+bool IsAtOrBelow(const QString &path, const QString &folder);
 
 class FileReplacement {
 public:
@@ -106,6 +110,11 @@ public:
     static bool CopyToWork(const QString &from, const QString &work, QString *error = nullptr, NoRoom *noRoom = nullptr);
     // `bytes` written into `work` as CopyToWork writes a copy.
     static bool WriteWork(const QByteArray &bytes, const QString &work, QString *error = nullptr, NoRoom *noRoom = nullptr);
+    // The target replaced by `bytes` in one call: a working copy made beside it (CreateWork, named
+    // ".<name>.XXXXXX"), written whole (WriteWork) and put in its place (Commit). False with the reason
+    // in `error` (and the room the disk lacked in `noRoom`); the target is then as it was, and the
+    // working copy is gone.
+    bool ReplaceWith(const QByteArray &bytes, QString *error = nullptr, NoRoom *noRoom = nullptr) const;
     // Puts `work` in the place of the target in one step, with the target's mode, owner, group and
     // extended attributes, less what WhatCannotBeKept names (a new target: the mode its NewFileAccess
     // gives). False with the reason in `error`; `work` then stays for the caller to remove.

@@ -11,8 +11,8 @@
 // alone proves nothing: the notes a user saved under the name of a copy since removed may have its
 // number, never its birth. Where the file system keeps no birth time, the copy must be as the record
 // last saw it: of the same change time and size (a copy a killed run wrote on after that is then not
-// proven by the record; a copy of a system file still proves itself by what it holds, Leftovers.h). A
-// name alone proves nothing either: a user's file of the same look is not on the record.
+// proven, and stays as a file of the user's does). Nothing else proves a copy the program's: neither
+// its name nor what it holds, since a user's file of the same look is not on the record.
 //
 // The record is a file of the user's folder ("working-copies.list"), one line a copy:
 //   <device> <file number> <birth> <change> <size> <path, percent-encoded>

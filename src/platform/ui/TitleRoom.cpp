@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -11,6 +14,9 @@ namespace {
 
 // The frame's icon, its three buttons and the gaps between them, in pixels.
 constexpr int FrameRoom = 160;
+// The frame's title bar and its borders, as the common window managers draw them.
+constexpr int TitleBarHeight = 30;
+constexpr int BorderWidth = 4;
 
 } // namespace
 
@@ -31,6 +37,20 @@ void WidenToTitle(QWidget &window)
     }
     if (window.minimumWidth() < needed)
         window.setMinimumWidth(needed);
+}
+
+void FitOnScreen(QWidget &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry().adjusted(0, TitleBarHeight, 0, 0);
+    // The frame it has already, if any, and the room of one drawn around it.
+    const QSize frame = QSize(2 * BorderWidth, TitleBarHeight + BorderWidth) + window.frameGeometry().size() - window.size();
+    window.resize(window.size().boundedTo(area.size() - frame));
+    const QSize outer = window.size() + frame;
+    window.move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+                area.top() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 } // namespace ui

@@ -13,4 +13,10 @@ int TitleBarWidth(const QString &title);
 // Makes a window at least as wide as its title needs (a window of fixed size stays fixed, wider).
 void WidenToTitle(QWidget &window);
 
+// Makes a window no larger than the free area of its screen with a window manager's frame around it
+// (a title bar above, a border on each side), and puts it in the middle of that area. A window's
+// position is its frame's; as some window managers put the window itself there and its title bar
+// above, the window also leaves a title bar's room above its position.
+void FitOnScreen(QWidget &window);
+
 } // namespace ui

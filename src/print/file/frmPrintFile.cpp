@@ -6,6 +6,7 @@
 #include "print/file/PrintFile.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/LangText.h"
@@ -21,15 +22,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
 constexpr int PrintDialogIndex = 12;
+
+const ui::FormRegistration printFileForm{frmPrintFile::staticMetaObject, nullptr,
+                                         [](QWidget *opener) { return ui::SizedToContents(new frmPrintFile(opener)); }};
+
 constexpr int CheckColumn = 2;
 // The print dialog's list is not kept by a byte index: every catalogue entry fits.
 constexpr int PrintListLimit = 1 << 15;
@@ -217,7 +220,7 @@ void frmPrintFile::cmdPath_Click()
     options.filterIndex = 2;
     options.initDir = QFileInfo(lblPath->text().trimmed()).absolutePath();
     const QString chosen = ui::Current().GetSaveFileName(options);
-    if (chosen.trimmed().isEmpty() || !MayWrite(chosen, false))
+    if (chosen.trimmed().isEmpty() || RefusedAsNotAFile(chosen) || !MayWrite(chosen, false))
         return;
     replaceAgreed_ = QFileInfo::exists(chosen) ? chosen : QString();
     lblPath->setText(chosen);
@@ -286,10 +289,8 @@ void frmPrintFile::cmdButton_Click(int index)
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     if (!written) {
-        const runtime::NoRoom noRoom = printfile::PrintFileNoRoom();
-        ui::MsgBox(noRoom.needed > 0 ? NoRoomMessage(noRoom)
-                                     : GetLangText(12401).replace(QStringLiteral("%1"), printfile::PrintFileError()),
-                   ui::vbExclamation, GetLangText(2211));
+        ui::MsgBox(UnwrittenFileMessage(path, printfile::PrintFileError(), printfile::PrintFileNoRoom()), ui::vbExclamation,
+                   GetLangText(2211));
         return;
     }
     const QStringList failed = printfile::FailedMmcs();
@@ -303,12 +304,8 @@ void frmPrintFile::cmdButton_Click(int index)
 
 void ShowPrintFileDialog()
 {
-    frmPrintFile dialog(MainForm);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        dialog.adjustSize();
-        dialog.move(screen->availableGeometry().center() - QPoint(dialog.width() / 2, dialog.height() / 2));
-    }
-    ShowModal(&dialog);
+    const std::unique_ptr<frmPrintFile> dialog = ui::MakeForm<frmPrintFile>(MainForm);
+    ShowModal(dialog.get());
 }
 
 void RegisterPrintFileServices()

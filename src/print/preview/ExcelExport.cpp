@@ -121,13 +121,8 @@ void ExportGridToWorkbook(qint16 mmc, const grid::FlexGrid &grid)
         error = QStringLiteral("the folder could not be created");
     else if (!SheetWorkbook(mmc, grid).Save(path, &error, &noRoom) && error.isEmpty())
         error = QStringLiteral("the file could not be saved");
-    if (noRoom.needed > 0) {
-        ui::MsgBox(NoRoomMessage(noRoom), ui::vbCritical);
-        return;
-    }
     if (!error.isEmpty()) {
-        ui::MsgBox(QStringLiteral("The workbook %1 could not be written: %2.").arg(QDir::toNativeSeparators(path), error),
-                   ui::vbCritical);
+        ui::MsgBox(UnwrittenFileMessage(path, error, noRoom), ui::vbCritical);
         return;
     }
     ui::MsgBox(QStringLiteral("The sheet was written to the workbook %1.").arg(QDir::toNativeSeparators(path)),

@@ -1,5 +1,6 @@
 #include "print/preview/LineDocWindow.h"
 
+#include "platform/ui/TitleRoom.h"
 #include "platform/ui/Ui.h"
 #include "print/preview/frmPrint.h"
 
@@ -12,6 +13,7 @@
 #include <QEvent>
 #include <QGraphicsView>
 #include <QScreen>
+#include <QShowEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -97,17 +99,11 @@ bool PreviewTop::ShowPageWidth()
     const int extra = needed - view->width();
     if (extra <= 0)
         return false;
-    int width = window_->width() + extra;
-    const QScreen *screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect();
-    const int frame = window_->frameGeometry().width() - window_->width();
-    if (screen && width + frame > area.width()) {
-        width = area.width() - frame;
-        preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    }
+    const int width = window_->width() + extra;
     window_->resize(width, window_->height());
-    if (screen)
-        window_->move(area.left() + (area.width() - width - frame) / 2, window_->y());
+    ui::FitOnScreen(*window_);
+    if (window_->width() < width)
+        preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
     return true;
 }
 
@@ -203,16 +199,18 @@ void LineDocWindow::SetLines(const QStringList &lines, const QDate &day)
 
 void LineDocWindow::ShowWindow()
 {
-    if (!isVisible()) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect s = screen->availableGeometry();
-            move(s.left() + (s.width() - width()) / 2, s.top() + (s.height() - height()) / 2);
-        }
-    }
     show();
     raise();
     activateWindow();
     top_->Request();
+}
+
+// Each time the window appears it fits the screen with its frame, in the middle.
+void LineDocWindow::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        ui::FitOnScreen(*this);
+    QWidget::showEvent(event);
 }
 
 void LineDocWindow::ShowModal()

@@ -84,7 +84,8 @@ public:
     void SetHeader(const QString &header);
     // Replaces the document by `lines`, footer dated `day`, and shows its first page at zoom 98.
     void SetLines(const QStringList &lines, const QDate &day = QDate::currentDate());
-    // Centres the window and shows it; ShowModal blocks the other windows of the program while it is open.
+    // Shows the window (made to fit the screen and centred as it appears); ShowModal blocks the other
+    // windows of the program while it is open.
     void ShowWindow();
     void ShowModal();
 
@@ -95,6 +96,9 @@ public:
     // the user accepted it. Tests replace it.
     static std::function<bool(QPrinter &printer, QWidget *parent)> &PageSetupHook();
     QPrinter &Printer() { return printer_; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void PageSetup();

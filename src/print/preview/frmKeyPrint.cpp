@@ -2,6 +2,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "print/preview/frmPrint.h"
 #include "sheet/window/SheetWindow.h"
@@ -30,6 +31,9 @@
 namespace {
 
 constexpr int KeyPrintDialogIndex = 9;
+// The key labels of the key sheet it opens from, a window of its own.
+const ui::FormRegistration keyPrintForm{frmKeyPrint::staticMetaObject, &frmChild::staticMetaObject,
+                                        [](QWidget *opener) { return new frmKeyPrint(*static_cast<frmChild *>(opener)); }};
 constexpr int KeyBackspace = 8;
 
 const QString NoStationRowText =
@@ -346,9 +350,8 @@ void ShowKeyPrint()
         open->raise();
         return;
     }
-    const frmChild *sheet = ActiveSheet();
+    frmChild *sheet = ActiveSheet();
     if (!sheet)
         return;
-    auto *window = new frmKeyPrint(*sheet);
-    window->show();
+    ui::MakeForm<frmKeyPrint>(sheet).release()->show();
 }

@@ -1,5 +1,6 @@
 #include "print/preview/frmPrint.h"
 
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "print/preview/LineDocWindow.h"
 #include "print/preview/PreviewDispatch.h"
@@ -24,6 +25,14 @@
 namespace {
 
 constexpr int PrintDialogIndex = 11;
+// The preview of the sheet it opens from, a window of its own.
+const ui::FormRegistration printForm{frmPrint::staticMetaObject, &frmChild::staticMetaObject, [](QWidget *opener) {
+                                         return new frmPrint(preview::PreviewInputOf(*static_cast<frmChild *>(opener)));
+                                     }};
+const ui::FormRegistration selectForm{frmSelect::staticMetaObject, &frmPrint::staticMetaObject, [](QWidget *opener) {
+                                          auto *preview = static_cast<frmPrint *>(opener);
+                                          return new frmSelect(preview->Input.mmc, preview->Input.grid, preview);
+                                      }};
 constexpr double PreviewZoom = 0.98;
 
 // Shown when the pages could not reach the printer.
@@ -149,10 +158,10 @@ void frmPrint::PageSetup()
 
 void frmPrint::SelectRange()
 {
-    frmSelect dialog(Input.mmc, Input.grid, this);
-    dialog.exec();
-    if (dialog.Accepted())
-        ApplySelection(dialog.Selection());
+    const std::unique_ptr<frmSelect> dialog = ui::MakeForm<frmSelect>(this);
+    dialog->exec();
+    if (dialog->Accepted())
+        ApplySelection(dialog->Selection());
 }
 
 void frmPrint::closeEvent(QCloseEvent *event)
@@ -178,9 +187,8 @@ void ShowPrintPreview()
         open->raise();
         return;
     }
-    const frmChild *sheet = ActiveSheet();
+    frmChild *sheet = ActiveSheet();
     if (!sheet)
         return;
-    auto *window = new frmPrint(preview::PreviewInputOf(*sheet));
-    window->show();
+    ui::MakeForm<frmPrint>(sheet).release()->show();
 }

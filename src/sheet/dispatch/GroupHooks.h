@@ -10,8 +10,9 @@
 //     EditableRules().Register(710, mmc700::EditableRule);
 //
 // The framework asks by MMC number (For): the hook of the group that serves it (GroupOfMmc), or an
-// empty procedure when that group registered none, which means "no rule of its own". With no group
-// registered at all (a test that took them out again) no group's hook runs.
+// empty procedure when that group registered none, which means "no rule of its own". Asked with no
+// group registered at all, it stops the process (RequireGroupsRegistered): every sheet would run
+// without its rules.
 #include "sheet/dispatch/SheetGroups.h"
 
 #include <QHash>
@@ -42,8 +43,7 @@ public:
     }
     Proc For(qint16 mmc) const
     {
-        if (hooks_.isEmpty() || !AnyGroupRegistered())
-            return {};
+        RequireGroupsRegistered(mmc);
         return hooks_.value(GroupOfMmc(mmc));
     }
 

@@ -49,14 +49,10 @@ QList<SheetUpload> ResolveUploads(qint16 sheetMmc, SaveContext &save)
             tables.append(table);
     for (qint16 table : tables) {
         SaveStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM tree_text WHERE mmc_no =") + QString::number(table);
-            dao::Recordset row = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-            if (row.EOF()) {
+            if (const std::optional<quint8> code = MessageCodeOfTable(table))
+                uploads.append(SheetUpload{table, *code});
+            else
                 save.Fail(GetLangTextOrEmpty(TextNotSendable) + QLatin1Char(' ') + QString::number(table));
-            } else {
-                uploads.append(SheetUpload{table, runtime::CByte(row.Value(0))});
-            }
-            row.Close();
         });
     }
     return uploads;
@@ -243,6 +239,17 @@ bool CatchUpStaleSheet(frmChild &sheet, QString *told)
         changed[i].grid->SetTextMatrix(rows[i], changed[i].col, changed[i].text);
     sheet.Modified = vbTrue;
     return true;
+}
+
+std::optional<quint8> MessageCodeOfTable(qint16 table)
+{
+    SqlText = QStringLiteral("SELECT * FROM tree_text WHERE mmc_no =") + QString::number(table);
+    dao::Recordset row = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    std::optional<quint8> code;
+    if (!row.EOF())
+        code = runtime::CByte(row.Value(0));
+    row.Close();
+    return code;
 }
 
 QList<qint16> UploadTablesOf(qint16 sheetMmc)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class frmChild;
 
 // A table to send to the telephone system after an on-line save, with its message code.
@@ -51,3 +53,6 @@ bool CatchUpStaleSheet(frmChild &sheet, QString *told = nullptr);
 // (SheetBehaviour::uploadTables), else the MMC's own table. A saver that changed another table as well
 // names it to its SaveContext (AlsoSend), and the save sends it after these.
 QList<qint16> UploadTablesOf(qint16 sheetMmc);
+// The message code by which table `table` goes to the system (its TREE_TEXT row); none without a row.
+// A reference database that cannot be read raises.
+std::optional<quint8> MessageCodeOfTable(qint16 table);

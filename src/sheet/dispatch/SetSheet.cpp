@@ -11,6 +11,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/ModelKeys.h"
 #include "shell/common/WaitWindow.h"
 
 #include "platform/grid/FlexGrid.h"
@@ -243,81 +244,43 @@ void SetForEachMMC(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 
 qint16 GroupPortBase()
 {
-    const int m = SystemModel;
-    if (m >= 1 && m <= 4)
-        return 296;
-    if (m >= 5 && m <= 8)
-        return 928;
-    if (m >= 9 && m <= 16)
-        return 182;
-    if (m == 17 || m == 18)
-        return 32;
-    if (m >= 19 && m <= 21)
-        return 39;
-    if (m >= 30 && m <= 33)
-        return 672;
-    if (m >= 34 && m <= 37)
-        return 1512;
-    return 0;
+    const std::optional<NumberingPorts> ports = NumberingPortsOf(SystemModel);
+    return ports ? qint16(ports->groupBase) : qint16(0);
+}
+qint16 BlockBPortBase()
+{
+    const std::optional<NumberingPorts> ports = NumberingPortsOf(SystemModel);
+    return ports ? qint16(ports->blockBBase) : qint16(0);
+}
+qint16 FeaturePortBase()
+{
+    const std::optional<NumberingPorts> ports = NumberingPortsOf(SystemModel);
+    return ports ? qint16(ports->featureBase) : qint16(0);
 }
 
 namespace {
 
-qint16 PortOfModel(int m14, int m58, int m916, int m1718, int m1921, int m3033, int m3437)
+StationGroupsProc &StationGroups()
 {
-    const int m = SystemModel;
-    if (m >= 1 && m <= 4)
-        return qint16(m14);
-    if (m >= 5 && m <= 8)
-        return qint16(m58);
-    if (m >= 9 && m <= 16)
-        return qint16(m916);
-    if (m == 17 || m == 18)
-        return qint16(m1718);
-    if (m >= 19 && m <= 21)
-        return qint16(m1921);
-    if (m >= 30 && m <= 33)
-        return qint16(m3033);
-    if (m >= 34 && m <= 37)
-        return qint16(m3437);
-    return 0;
+    static StationGroupsProc proc;
+    return proc;
 }
 
 } // namespace
 
-qint16 BlockBPortBase()
+StationGroupsProc RegisterStationGroups(StationGroupsProc proc)
 {
-    return PortOfModel(326, 978, 202, 48, 49, 712, 1592);
+    return std::exchange(StationGroups(), std::move(proc));
 }
-qint16 FeaturePortBase()
+
+std::optional<QList<int>> StationGroupsOf(qint16 tenantIndex, const QString &typeCondition)
 {
-    return PortOfModel(337, 1028, 221, 64, 53, 742, 1622);
+    if (!StationGroups())
+        return QList<int>();
+    return StationGroups()(tenantIndex, typeCondition);
 }
 
 namespace {
-
-QString GroupTable()
-{
-    return (SystemModel == 17 || SystemModel == 18) ? QStringLiteral("6011") : QStringLiteral("601");
-}
-
-// True when group port `portNo` of MMC 741 stands for a group of type 4 in the tenant.
-bool IsType4GroupPort(qint16 portNo, qint16 tenantIndex)
-{
-    bool type4 = false;
-    dao::Recordset group;
-    LoadStep([&] {
-        const qint16 groupNo = qint16(portNo - GroupPortBase());
-        group = OpenSheetRows(QStringLiteral("SELECT * FROM ") + GroupTable() + QStringLiteral(" WHERE tenant_no =") +
-                              QString::number(tenantIndex) + QStringLiteral(" and grp_no =") + QString::number(groupNo));
-        if (!group.IsOpen())
-            return;
-        if (!group.EOF())
-            type4 = runtime::CInt(group.Value(QStringLiteral("type"))) == 4;
-    });
-    LoadStep([&] { group.Close(); });
-    return type4;
-}
 
 // Adds the rows from grid row `next` on, which it leaves at the row after them.
 void AddPortsOfType(grid::FlexGrid &g, unsigned rule, qint16 tenantIndex, int device, int &next)
@@ -332,10 +295,14 @@ void AddPortsOfType(grid::FlexGrid &g, unsigned rule, qint16 tenantIndex, int de
         return;
     LoadStep([&] { g.SetRows(ports.RecordCount() + next); });
     const qint16 base = GroupPortBase();
+    // The group ports of the tenant's groups of type 4, which some sheets leave out.
+    const QList<int> type4 = (rule & PortRowsNoType4Groups) && base > 0
+                                 ? StationGroupsOf(tenantIndex, QStringLiteral("type = 4")).value_or(QList<int>())
+                                 : QList<int>();
     for (; !ports.EOF(); ports.MoveNext()) {
         qint16 portNo = 0;
         LoadStep([&] { portNo = runtime::CInt(ports.Value(0)); });
-        if ((rule & PortRowsNoType4Groups) && base > 0 && portNo >= base && IsType4GroupPort(portNo, tenantIndex))
+        if (portNo >= base && type4.contains(portNo - base))
             continue;
         LoadStep([&] { g.SetTextMatrix(next, 0, ports.Value(0)); });
         LoadStep([&] { g.SetTextMatrix(next, 1, ports.Value(tenantIndex + 2)); });
@@ -351,13 +318,11 @@ void AddType3GroupPorts(grid::FlexGrid &g, qint16 tenantIndex, int &next)
 {
     dao::Recordset numbering;
     numbering = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
-    dao::Recordset groups = OpenSheetRows(QStringLiteral("SELECT * FROM ") + GroupTable() + QStringLiteral(" WHERE tenant_no =") +
-                                          QString::number(tenantIndex) + QStringLiteral(" and type = 3"));
-    if (groups.IsOpen() && !groups.EOF()) {
-        LoadStep([&] { g.SetRows(g.Rows() + groups.RecordCount()); });
-        for (; !groups.EOF(); groups.MoveNext()) {
-            qint16 port = 0;
-            LoadStep([&] { port = qint16(runtime::CInt(groups.Value(1)) + GroupPortBase()); });
+    const QList<int> groups = StationGroupsOf(tenantIndex, QStringLiteral("type = 3")).value_or(QList<int>());
+    if (!groups.isEmpty()) {
+        LoadStep([&] { g.SetRows(g.Rows() + groups.size()); });
+        for (const int group : groups) {
+            const qint16 port = qint16(group + GroupPortBase());
             LoadStep([&] { g.SetTextMatrix(next, 0, QString::number(port)); });
             LoadStep([&] {
                 numbering.FindFirst(QStringLiteral("port_no =") + QString::number(port));
@@ -368,7 +333,6 @@ void AddType3GroupPorts(grid::FlexGrid &g, qint16 tenantIndex, int &next)
         }
     }
     LoadStep([&] { numbering.Close(); });
-    LoadStep([&] { groups.Close(); });
 }
 
 } // namespace
@@ -422,11 +386,8 @@ QList<int> LineTypeDevices(qint16 mmc)
             int device = -1;
             if (!LoadStep([&] { device = runtime::CInt(lineType.Value(i)); }))
                 continue;
-            if (SystemModel == 21 && device == 39)
-                continue;
-            if (SystemModel == 21 && device == 53)
-                device = 39;
-            devices.append(device);
+            if (const std::optional<int> kept = NumberingDeviceOf(SystemModel, device))
+                devices.append(*kept);
         }
     }
     LoadStep([&] { lineType.Close(); });

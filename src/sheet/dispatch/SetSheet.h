@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class frmChild;
 
 // The load dispatcher. Opens the MMC's item-text and default recordsets (SheetArgs::items,
@@ -56,6 +59,16 @@ QList<int> PortRowsOf(qint16 mmc, qint16 tenantIndex);
 // The device types whose ports SetPortRows lists for the MMC, in its order (none without an
 // applicable LineType row): a printed form of a port sheet lists the same ports.
 QList<int> LineTypeDevices(qint16 mmc);
+// The station and trunk groups (their group numbers) of tenant index `tenantIndex` whose type meets
+// `typeCondition` (a condition on the group table, such as "type = 3"), in the table's order, those
+// without a number left out; nullopt when the table cannot be read (a failed step of the load that runs).
+// The group that keeps the group table registers how they are read (RegisterStationGroups); while none
+// is registered there are no groups.
+using StationGroupsProc = std::function<std::optional<QList<int>>(qint16 tenantIndex, const QString &typeCondition)>;
+// Replaces what was registered before and returns it, so that a test can put it back.
+StationGroupsProc RegisterStationGroups(StationGroupsProc proc);
+std::optional<QList<int>> StationGroupsOf(qint16 tenantIndex, const QString &typeCondition);
+
 // While one lives (a print run, which writes nothing to the file), LineTypeDevices and PortRowsOf
 // answer each question once: the sheets that list the ports of the same line types share one answer.
 // The answers go with the last of them, so a later print after an edit reads the file again.

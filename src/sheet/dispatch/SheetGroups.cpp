@@ -88,6 +88,12 @@ bool AnyGroupRegistered()
     return !Registry().isEmpty();
 }
 
+void RequireGroupsRegistered(qint16 mmc)
+{
+    if (!AnyGroupRegistered())
+        qFatal("MMC %d: a sheet was asked about before the MMC groups were registered (RegisterMmcGroups)", int(mmc));
+}
+
 qint16 GroupOfMmc(qint16 mmc)
 {
     if (Registry().isEmpty())
@@ -146,8 +152,7 @@ SheetProc SheetLoaderFor(qint16 mmc)
 }
 SheetBehaviour BehaviourOf(qint16 mmc)
 {
-    if (!AnyGroupRegistered())
-        return {};
+    RequireGroupsRegistered(mmc);
     return SheetGroupOf(GroupOfMmc(mmc)).Behaviours.value(mmc);
 }
 // A sheet its group's table names without a saver (a view) is never saved: its Save stays off and a

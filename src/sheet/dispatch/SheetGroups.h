@@ -77,6 +77,10 @@ inline constexpr qint16 CatchAllGroup = 900;
 qint16 GroupOfMmc(qint16 mmc);
 // Whether any group is registered, so that GroupOfMmc can answer.
 bool AnyGroupRegistered();
+// Stops the process, naming the MMC, when no group is registered: the program registers every group
+// at its start (RegisterMmcGroups), so a sheet asked about before that is a process (a test) that
+// forgot to, and would run every sheet without its group's rules and say nothing.
+void RequireGroupsRegistered(qint16 mmc);
 
 // The loader / saver that serves an MMC number (empty when its group is not registered; the saver
 // is empty too for a number its group's table holds in a row without a saver: the views, never

@@ -253,6 +253,18 @@ int KeyRuleKind(qint16 mmc, qint32 row, qint32 col)
     return kind;
 }
 
+int LongestTypedText(qint16 mmc)
+{
+    dao::Recordset rs;
+    int longest = 0;
+    if (FindKeyPressRow(rs, mmc))
+        for (int position = 1; position <= 255; ++position)
+            if (const QVariant length = rules::RuleParamValue(rs, position); !dao::IsNull(length))
+                longest = qMax(longest, int(runtime::Val(length.toString())));
+    rs.Close();
+    return longest;
+}
+
 void FilterKeyPress(frmChild &sheet, qint16 mmc, qint32 row, qint32 col, qint16 &keyAscii)
 {
     dao::Recordset rs;

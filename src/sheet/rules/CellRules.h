@@ -86,3 +86,6 @@ qsizetype FirstKeyRefused(qint16 mmc, qint32 row, qint32 col, const QString &tex
 // The key rule kind of cell (row, col) of the MMC (KeyPressEdit: 0 none, 1 any, 2 digits, 3 digits,
 // "#" and "*", 4 digits and the MMC's characters, 5 an address of digits and dots).
 int KeyRuleKind(qint16 mmc, qint32 row, qint32 col);
+// The longest text in bytes that any cell of the MMC's sheet takes typed: the largest length its
+// applicable KeyPressEdit row gives a position; 0 without such a row.
+int LongestTypedText(qint16 mmc);

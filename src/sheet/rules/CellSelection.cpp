@@ -3,6 +3,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/TitleRoom.h"
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/SetSheet.h"
@@ -11,6 +12,7 @@
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
+#include "shell/common/ModelKeys.h"
 #include "shell/common/NotSet.h"
 
 #include <QEvent>
@@ -22,32 +24,9 @@
 #include <utility>
 
 namespace {
+const ui::FormRegistration cellSelectionForm{frmCellSelection::staticMetaObject, nullptr, ui::WithParent<frmCellSelection>};
 
 constexpr int kTwips = 15;
-
-struct ModelPorts {
-    int base = -1;  // group G is port base + G
-    int extra = -1; // the model's extra port
-};
-
-ModelPorts PortsOfModel(quint8 model)
-{
-    if (model >= 1 && model <= 4)
-        return {296, 339};
-    if (model >= 5 && model <= 8)
-        return {928, 1030};
-    if (model >= 9 && model <= 16)
-        return {182, 223};
-    if (model == 17 || model == 18)
-        return {32, 66};
-    if (model >= 19 && model <= 21)
-        return {39, 55};
-    if (model >= 30 && model <= 33)
-        return {672, 744};
-    if (model >= 34 && model <= 37)
-        return {1512, 1624};
-    return {};
-}
 
 // Collects the allowed values; stops as soon as the typed text is one of them.
 class SelectionList : public CellChoices {
@@ -56,7 +35,7 @@ public:
         : sheet_(sheet), kind_(kind), typed_(typed), row_(row), col_(col)
     {
         tenant_ = rules::SelectorIndex(sheet.cboTenant);
-        ports_ = PortsOfModel(SystemModel);
+        ports_ = NumberingPortsOf(SystemModel);
         mmc_ = sheet.MmcNumber();
     }
 
@@ -88,7 +67,7 @@ public:
     qint16 Kind() const override { return kind_; }
     const QString &Typed() const override { return typed_; }
     QStringList &Entries() override { return entries; }
-    int ExtraPort() const override { return ports_.extra; }
+    int ExtraPort() const override { return ports_ ? ports_->extraPort : -1; }
 
 private:
     // A sheet may show and store tenant-1 numbers whatever tenant it shows.
@@ -127,18 +106,11 @@ private:
 
     bool OfferGroups(const QString &typeCondition) override
     {
-        const QString table = (SystemModel == 17 || SystemModel == 18) ? QStringLiteral("6011") : QStringLiteral("601");
-        dao::Recordset groups =
-            OpenSheetRows(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE (tenant_no = ") +
-                          QString::number(tenant_) + QStringLiteral(" and ") + typeCondition + QLatin1Char(')'));
-        if (!groups.IsOpen())
+        if (!ports_)
             return false;
-        for (; !groups.EOF(); groups.MoveNext()) {
-            if (ports_.base < 0 || dao::IsNull(groups.Value(1)))
-                continue;
-            if (OfferPort(ports_.base + runtime::CInt(groups.Value(1))))
+        for (const int group : StationGroupsOf(qint16(tenant_), typeCondition).value_or(QList<int>()))
+            if (OfferPort(ports_->groupBase + group))
                 return true;
-        }
         return false;
     }
 
@@ -167,14 +139,10 @@ private:
         for (int i = 1; i <= count && i + 1 < lineTypes_.FieldCount(); ++i) {
             if (dao::IsNull(lineTypes_.Value(i + 1)))
                 continue;
-            int device = runtime::CInt(lineTypes_.Value(i + 1));
-            if (SystemModel == 21) {
-                if (device == 39)
-                    continue;
-                if (device == 53)
-                    device = 39;
-            }
-            if (OfferPorts(QStringLiteral("SELECT * FROM 724 WHERE device = ") + QString::number(device)))
+            const std::optional<int> device = NumberingDeviceOf(SystemModel, runtime::CInt(lineTypes_.Value(i + 1)));
+            if (!device)
+                continue;
+            if (OfferPorts(QStringLiteral("SELECT * FROM 724 WHERE device = ") + QString::number(*device)))
                 return true;
         }
         return false;
@@ -198,7 +166,7 @@ private:
     qint32 col_;
     qint16 tenant_ = 0;
     qint16 mmc_ = 0;
-    ModelPorts ports_;
+    std::optional<NumberingPorts> ports_;
     dao::Recordset lineTypes_;
 };
 
@@ -312,7 +280,7 @@ void ShowCellSelection(frmChild &sheet, qint16 kind, const QString &typed, qint3
 
 QString ChooseCellEntry(frmChild &sheet, const QStringList &entries)
 {
-    QPointer<frmCellSelection> popup = new frmCellSelection(MainForm ? MainForm.data() : &sheet);
+    QPointer<frmCellSelection> popup = ui::MakeForm<frmCellSelection>(MainForm ? MainForm.data() : &sheet).release();
     popup->lstCellItem->addItems(entries);
     // The entry the list shows marked is the one Enter takes: the first until the user moves.
     popup->lstCellItem->setCurrentRow(0);

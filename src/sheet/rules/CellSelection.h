@@ -60,7 +60,8 @@ public:
     // The port numbers of the rows of table 724 an SQL text selects.
     virtual bool OfferPorts(const QString &sql) = 0;
     virtual bool OfferPort(int port) = 0;
-    // The pseudo ports of the groups of the tenant of a type (a condition on table 601 or 6011).
+    // The pseudo ports of the groups of the tenant of a type (a condition on the group table,
+    // StationGroupsOf).
     virtual bool OfferGroups(const QString &typeCondition) = 0;
     // The model's extra port (none: -1).
     virtual int ExtraPort() const = 0;

@@ -45,7 +45,7 @@ enum AfterEditKind : int {
     AtLeastKind = 3,  // at least as many characters as the parameter
     AtMostKind = 5,   // at most as many characters: a longer text is cut after asking
     ExactlyKind = 6,  // exactly as many characters: a longer text is cut after asking
-    PortCellKind = 7, // the group's port checks (PortCellChecks), then the copy to the paired port
+    PortCellKind = 7, // the group's port checks (PortCellChecks)
 };
 // Field position + 2 as text ("" for Null or a position beyond the row).
 QString RuleParam(dao::Recordset &rs, int position);

@@ -10,6 +10,7 @@
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
+#include "shell/common/ModelKeys.h"
 #include "shell/common/NotSet.h"
 
 #include <QComboBox>
@@ -190,12 +191,10 @@ std::optional<QStringList> SheetStations(qint16 mmc, qint16 tenantIndex)
         const QVariant dv = lineTypes.Value(k + 1);
         if (dao::IsNull(dv))
             continue;
-        int d = CInt(dv);
-        if (SystemModel == 21 && d == 39)
+        const std::optional<int> d = NumberingDeviceOf(SystemModel, CInt(dv));
+        if (!d)
             continue;
-        if (SystemModel == 21 && d == 53)
-            d = 39;
-        dao::Recordset ports = OpenSheetRows(StationsOfDevice(d, tenantIndex));
+        dao::Recordset ports = OpenSheetRows(StationsOfDevice(*d, tenantIndex));
         if (!ports.IsOpen()) {
             lineTypes.Close();
             return std::nullopt;

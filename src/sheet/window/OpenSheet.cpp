@@ -4,6 +4,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -26,6 +27,9 @@
 #include <vector>
 
 namespace {
+
+// A start address that is no hexadecimal number of at most six digits: what it must be.
+constexpr qint16 TextAddressDigits = 2638;
 
 // The sheets whose on-line request asks for more than their own message code, or for another: the
 // sheet's message code and the codes asked, in the order they are asked.
@@ -51,12 +55,13 @@ QList<quint8> SheetRequestCodes(quint8 msgId)
 bool MmcNumberRequestText(const QString &answer, QString &number)
 {
     number.clear();
-    if (answer.isEmpty())
+    const QString address = answer.trimmed().toUpper();
+    if (address.isEmpty() || address.size() > StartAddressDigits)
         return false;
-    for (const QChar ch : answer)
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+    for (const QChar ch : address)
+        if (!ch.isDigit() && (ch < QLatin1Char('A') || ch > QLatin1Char('F')))
             return false;
-    number = answer.size() >= 6 ? answer.left(6) : answer.rightJustified(6, QLatin1Char('0'));
+    number = address.rightJustified(StartAddressDigits, QLatin1Char('0'));
     return true;
 }
 
@@ -152,10 +157,12 @@ private:
     QSet<int> pressed_;
 };
 
-frmChild *CreateSheetWindow()
+// A sheet window in the main window's area (the main window `opener`), or a window of its own
+// without one.
+QWidget *MakeSheetWindow(QWidget *opener)
 {
     auto *sheet = new frmChild;
-    mdiOrvik *main = MainWindow();
+    auto *main = qobject_cast<mdiOrvik *>(opener);
     if (main && main->mdiArea) {
         QMdiSubWindow *sub = main->mdiArea->addSubWindow(sheet);
         sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -163,11 +170,21 @@ frmChild *CreateSheetWindow()
         const QSize area = main->mdiArea->viewport()->size();
         sub->resize(qMax(area.width() * 3 / 4, 640), qMax(area.height() * 3 / 4, 400));
         KeepSheetsMaximised(main->mdiArea, sub);
-        sub->showMaximized();
     } else {
         sheet->setAttribute(Qt::WA_DeleteOnClose);
-        sheet->show();
     }
+    return sheet;
+}
+
+const ui::FormRegistration sheetForm{frmChild::staticMetaObject, nullptr, MakeSheetWindow};
+
+frmChild *CreateSheetWindow()
+{
+    frmChild *sheet = ui::MakeForm<frmChild>(MainWindow()).release();
+    if (QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(sheet->parentWidget()))
+        sub->showMaximized();
+    else
+        sheet->show();
     ActivateSheet(sheet);
     return sheet;
 }
@@ -228,7 +245,8 @@ void OpenMmcSheetWindow()
         if (entry.msg_id == 237) {
             const QString answer = ui::InputBox(GetLangText(2362), GetLangText(2363), QString());
             if (!MmcNumberRequestText(answer, text)) {
-                ui::MsgBox(GetLangText(2306) + GetLangText(2324), ui::vbInformation, GetLangText(2024));
+                const QString why = answer.trimmed().isEmpty() ? GetLangText(2306) : GetLangText(TextAddressDigits).arg(answer);
+                ui::MsgBox(why + GetLangText(2324), ui::vbInformation, GetLangText(2024));
                 return;
             }
         }
@@ -251,7 +269,7 @@ void OpenMmcSheetWindow()
                 // window with what the file held before would pass for the system's data.
                 if (LinkState == 2 || LinkState == 6) {
                     HideWaitMessage();
-                    ui::MsgBox(GetLangText(olink::TextNoDataGiven), ui::vbExclamation, GetLangText(2308));
+                    olink::TellNoDataGiven();
                 }
                 fetchFailed = true;
                 break;
@@ -286,4 +304,5 @@ void OpenMmcSheetWindow()
 void RegisterSheetServices()
 {
     Services().OpenMmcSheet = OpenMmcSheetWindow;
+    Services().KeepEditedSheets = KeepEditedSheets;
 }

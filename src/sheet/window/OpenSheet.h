@@ -11,13 +11,15 @@
 // window and counts it in OpenSheetCount. SelectedMmc is empty afterwards on every way out.
 void OpenMmcSheetWindow();
 
-// Registers OpenMmcSheetWindow as Services().OpenMmcSheet.
+// Registers OpenMmcSheetWindow as Services().OpenMmcSheet and KeepEditedSheets as
+// Services().KeepEditedSheets.
 void RegisterSheetServices();
 
 // The message codes requested on line for an MMC of message code msgId, in order.
 QList<quint8> SheetRequestCodes(quint8 msgId);
 
-// The six-character number sent with request 237 from the user's answer: 1 to 5 digits are padded
-// with leading zeros, longer answers are cut to six. False (and `number` empty) when the answer is
-// empty or holds anything but the digits 0 to 9.
+// The six-character start address sent with request 237 (the memory read of MMC 990) from the user's
+// answer: 1 to 6 hexadecimal digits (either case; blanks around them left out), padded with leading
+// zeros and sent in capitals ("12af" gives "0012AF"). False (and `number` empty) for any other answer.
+inline constexpr int StartAddressDigits = 6;
 bool MmcNumberRequestText(const QString &answer, QString &number);

@@ -85,6 +85,16 @@ QString LinkSite()
     return where + QStringLiteral(" model %1 country %2").arg(SystemModel).arg(CountryCode);
 }
 
+// The sheet stays open with the user's changes over the end of the link: it remembers the site it was
+// read from, its selectors hold still, and it is saved only on line with that site again.
+void KeepOverLinkEnd(frmChild &sheet)
+{
+    sheet.CarriedFromSite = LinkSite();
+    sheet.Picture1->setEnabled(false);
+    sheet.setProperty(SheetKeepsUnsentEdits, true);
+    sheet.Modified = vbTrue;
+}
+
 // The sheet's tables did not all reach the system: what the system holds now is not known, and the
 // scratch copy that holds the Save goes if the link goes (now or when its loss is noticed later). The
 // sheet keeps its changes for a Save on line: it remembers its load as before this Save (`before`),
@@ -93,23 +103,28 @@ QString LinkSite()
 // leaves it open.
 void CarryOverUnsentSave(frmChild &sheet, const RememberedSheet &before)
 {
-    sheet.CarriedFromSite = LinkSite();
     before.PutBack();
-    sheet.Picture1->setEnabled(false);
-    sheet.setProperty(SheetKeepsUnsentEdits, true);
-    sheet.Modified = vbTrue;
+    KeepOverLinkEnd(sheet);
 }
 
 // A sheet carried over a lost link, saved on line again: its tables (and what their requests bring
 // with them) are read from the system into the new scratch copy, so that the Save writes the user's
-// changes into what the system holds now. False when the system did not give them (told).
+// changes into what the system holds now: the tables its Save sends and those an earlier Save could
+// not send. False when the system did not give them (told).
 bool FetchCarriedTables(const frmChild &sheet)
 {
     const auto request = Services().RequestFromSystem;
+    QList<SheetUpload> tables;
+    for (const qint16 table : UploadTablesOf(sheet.MmcNumber()))
+        runtime::SkipOnError([&] {
+            if (const std::optional<quint8> code = MessageCodeOfTable(table))
+                tables.append(SheetUpload{table, *code});
+        });
+    tables += sheet.UnsentUploads;
     QList<quint8> asked;
     EnableLinkTimers(vbFalse);
     ShowWaitMessage(sheet.lblTitle->text(), GetLangText(6028));
-    for (const SheetUpload &table : sheet.UnsentUploads) {
+    for (const SheetUpload &table : tables) {
         for (const quint8 code : SheetRequestCodes(table.msgId)) {
             if (asked.contains(code))
                 continue;
@@ -119,7 +134,7 @@ bool FetchCarriedTables(const frmChild &sheet)
                 continue;
             if (LinkState != 0) {
                 HideWaitMessage();
-                ui::MsgBox(GetLangText(olink::TextNoDataGiven), ui::vbExclamation, GetLangText(2308));
+                olink::TellNoDataGiven();
             }
             HideWaitMessage();
             if (OnlineFlag == vbTrue)
@@ -281,6 +296,19 @@ void ReloadSheet(frmChild &sheet)
 }
 
 } // namespace
+
+void KeepEditedSheets()
+{
+    for (frmChild *sheet : OpenSheets()) {
+        // A sheet carried already belongs to the site it was read from; the sheet whose Save is
+        // sending keeps itself (its Save says what reached the system).
+        if (sheet->IsUnloaded() || sheet->CarriedFromSite || sheet->property(SheetKeepsUnsentEdits).toBool())
+            continue;
+        const bool editing = (sheet->grdForm && sheet->grdForm->IsEditing()) || (sheet->grdToll && sheet->grdToll->IsEditing());
+        if ((sheet->Modified == vbTrue || editing) && sheet->ButtonEnabled(FnSave))
+            KeepOverLinkEnd(*sheet);
+    }
+}
 
 int AskSaveChanges()
 {

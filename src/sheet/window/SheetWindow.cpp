@@ -374,6 +374,7 @@ void frmChild::Form_Initialize()
         setWindowTitle(caption);
         lblTitle->setText(caption);
         lblTitle->adjustSize();
+        PlaceTitle();
 
         const qint16 mmc = MmcNumber();
         // A sheet named after an entry of its group selector (the SIP sub-sheets 8370 "SIP Option",
@@ -441,7 +442,17 @@ void frmChild::Form_Load()
 
 void frmChild::Form_Resize()
 {
+    PlaceTitle();
     ApplySizeRule(width() * Twips, height() * Twips);
+}
+
+void frmChild::PlaceTitle()
+{
+    const int row = 480 / Twips;
+    const int beside = 5850 / Twips;
+    const bool fits = beside + lblTitle->width() <= width();
+    lblTitle->move(fits ? beside : std::max(0, std::min(beside, width() - lblTitle->width())), (fits ? 0 : row) + 135 / Twips);
+    Picture1->setFixedHeight(fits ? row : 2 * row);
 }
 
 void frmChild::ApplySizeRule(int widthTwips, int heightTwips)
@@ -449,7 +460,8 @@ void frmChild::ApplySizeRule(int widthTwips, int heightTwips)
     QRect g = grdForm->geometry();
     if (widthTwips > 1500)
         g.setWidth((widthTwips - 1000) / Twips);
-    const int h = heightTwips - (tbrChild->height() * Twips - 450);
+    // The selector row's second line (the title's, in a narrow sheet) takes its room from the grid.
+    const int h = heightTwips - ((tbrChild->height() + Picture1->height() - 480 / Twips) * Twips - 450);
     if (h > 3000)
         g.setHeight((h - 2000) / Twips);
     grdForm->setGeometry(g);

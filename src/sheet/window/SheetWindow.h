@@ -149,6 +149,9 @@ public:
 
     // Size rule in twips (the window's own size is taken in pixels x 15).
     void ApplySizeRule(int widthTwips, int heightTwips);
+    // The sheet's title whole: beside the selectors where their row has room for it, else on a line of
+    // its own below them.
+    void PlaceTitle();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -177,6 +180,12 @@ private:
 bool AskToSaveSheet(frmChild &sheet, bool staysOpen = false, bool *cancelled = nullptr);
 // The save question about the active sheet's edits (Yes, No or Cancel; Escape answers Cancel).
 int AskSaveChanges();
+// The link ends: every open sheet with edits not saved (or a value still in a cell's editor) whose
+// Save is on keeps them over the link's end, as a sheet whose Save the link did not let through does
+// (frmChild::CarriedFromSite): nothing asks about them, and their Save on line with the same site
+// again reads their tables from the system and sends the edits. Registered as
+// Services().KeepEditedSheets.
+void KeepEditedSheets();
 // The user comes back to a sheet whose tables another sheet's Save changed (frmChild::StaleTables):
 // without edits it is loaded again, keeping its selectors, cursor and scroll; with edits the user is
 // asked first (text 2500, Yes, No or Cancel): Yes saves the cells the user changed over what the file

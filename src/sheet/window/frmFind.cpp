@@ -3,6 +3,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/LangText.h"
 #include "sheet/dispatch/SheetGroups.h"
@@ -20,6 +21,8 @@
 #include <initializer_list>
 
 namespace {
+const ui::FormRegistration findForm{frmFind::staticMetaObject, &frmChild::staticMetaObject,
+                                    [](QWidget *opener) { return new frmFind(*static_cast<frmChild *>(opener)); }};
 
 QString Header(const grid::FlexGrid &g, int row, int col)
 {
@@ -225,6 +228,5 @@ void frmFind::cmdFind_Click()
 
 void ShowFind(frmChild &sheet)
 {
-    frmFind find(sheet);
-    find.exec();
+    ui::MakeForm<frmFind>(&sheet)->exec();
 }

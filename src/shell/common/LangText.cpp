@@ -57,6 +57,22 @@ QString GetLangTextOr(qint16 number, const QString &fallback)
     return fallback;
 }
 
+bool LanguageHasTexts(quint8 index)
+{
+    bool has = false;
+    runtime::SkipOnError([&] {
+        if (int(index) + 1 >= LangTexts.FieldCount())
+            return;
+        const QString column = LangTexts.Fields(int(index) + 1).Name();
+        dao::Recordset rs = LangTableDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM lang_table WHERE [%1] <> Null AND [%1] <> ''").arg(column), dao::Snapshot);
+        for (; !rs.EOF() && !has; rs.MoveNext())
+            has = !runtime::Trim(rs.Value(column).toString()).isEmpty();
+        rs.Close();
+    });
+    return has;
+}
+
 namespace {
 
 qint16 TextNumberOfTag(const QString &tag)

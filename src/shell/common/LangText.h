@@ -27,6 +27,10 @@ QString GetLangTextOrEmpty(qint16 number);
 // the reference data: the program's log says which one (once for each number).
 QString GetLangTextOr(qint16 number, const QString &fallback);
 
+// Whether language `index` (the language menu's order: column index + 1 of lang_table) has texts of its
+// own in the language table; false when they cannot be read. A language without them shows English.
+bool LanguageHasTexts(quint8 index);
+
 // For every control inside the window (not the window itself) whose Tag, trimmed, is not empty: sets
 // its caption to GetLangText of the number at the start of the tag (0 when the tag does not begin
 // with a number). Captions: QLabel and button texts, QGroupBox titles, QAction texts; a tagged

@@ -23,6 +23,34 @@ quint8 SystemKindOf(quint8 model)
     return 0;
 }
 
+std::optional<NumberingPorts> NumberingPortsOf(quint8 model)
+{
+    if (model >= 1 && model <= 4)
+        return NumberingPorts{296, 326, 337, 339};
+    if (model >= 5 && model <= 8)
+        return NumberingPorts{928, 978, 1028, 1030};
+    if (model >= 9 && model <= 16)
+        return NumberingPorts{182, 202, 221, 223};
+    if (model == 17 || model == 18)
+        return NumberingPorts{32, 48, 64, 66};
+    if (model >= 19 && model <= 21)
+        return NumberingPorts{39, 49, 53, 55};
+    if (model >= 30 && model <= 33)
+        return NumberingPorts{672, 712, 742, 744};
+    if (model >= 34 && model <= 37)
+        return NumberingPorts{1512, 1592, 1622, 1624};
+    return std::nullopt;
+}
+
+std::optional<int> NumberingDeviceOf(quint8 model, int device)
+{
+    if (model != 21)
+        return device;
+    if (device == 39)
+        return std::nullopt;
+    return device == 53 ? 39 : device;
+}
+
 quint8 CardKindOf(quint8 model)
 {
     if ((model >= 1 && model <= 8) || (model >= 30 && model <= 37))

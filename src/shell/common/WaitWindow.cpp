@@ -5,6 +5,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 
 #include <QCloseEvent>
@@ -26,6 +27,8 @@ QPointer<frmDispMsg> &Instance()
     static QPointer<frmDispMsg> form;
     return form;
 }
+
+const ui::FormRegistration waitForm{frmDispMsg::staticMetaObject, nullptr, ui::WithParent<frmDispMsg>};
 
 bool TransferQuiet()
 {
@@ -169,7 +172,7 @@ frmDispMsg *DispMsgForm()
 {
     if (!Instance()) {
         ui::SetBeforeMessage(&TakeDownWaitWindowBeforeMessage);
-        Instance() = new frmDispMsg();
+        Instance() = ui::MakeForm<frmDispMsg>().release();
     }
     return Instance();
 }

@@ -1,5 +1,6 @@
 #include "shell/display/frmAbout.h"
 
+#include "platform/ui/Forms.h"
 #include "platform/ui/TitleRoom.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/LangText.h"
@@ -16,6 +17,7 @@
 namespace {
 constexpr int AboutFlagIndex = 0;
 constexpr qint16 TextOk = 205;
+const ui::FormRegistration aboutForm{frmAbout::staticMetaObject, nullptr, ui::WithParent<frmAbout>};
 } // namespace
 
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -94,6 +96,6 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
 
 void ShowAbout(QWidget *parent)
 {
-    frmAbout form(parent);
-    form.exec();
+    const std::unique_ptr<frmAbout> form = ui::MakeForm<frmAbout>(parent);
+    form->exec();
 }

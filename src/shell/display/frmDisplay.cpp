@@ -9,6 +9,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/registry/Registry.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
@@ -29,6 +30,7 @@ using runtime::SkipOnError;
 namespace {
 
 constexpr int DisplayFlagIndex = 5;
+const ui::FormRegistration displayForm{frmDisplay::staticMetaObject, nullptr, ui::WithParent<frmDisplay>};
 
 // The sheet grid of the main window's active sheet window, or nullptr.
 grid::FlexGrid *ActiveSheetGrid()
@@ -290,6 +292,6 @@ void frmDisplay::closeEvent(QCloseEvent *event)
 
 void ShowDisplaySetup(QWidget *parent)
 {
-    frmDisplay form(parent);
-    form.exec();
+    const std::unique_ptr<frmDisplay> form = ui::MakeForm<frmDisplay>(parent);
+    form->exec();
 }

@@ -1,22 +1,14 @@
 #include "shell/file/FileCheck.h"
 
-#include "platform/runtime/UserPath.h"
-#include "shell/common/TemplateDatabase.h"
 #include "shell/file/FileTexts.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QScopeGuard>
-#include <QStringList>
-#include <QUrl>
 
 #include <sqlite3.h>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -79,66 +71,6 @@ void RollBackInterruptedSave(const QString &local)
     sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
 }
 
-// A database opened as it lies on the disk: "immutable", the engine reads the file alone, takes no
-// lock and looks for no journal. Nothing when it is no database at all (no header).
-std::unique_ptr<sqlite3, DbCloser> OpenAsItLies(const QString &local)
-{
-    const QFileInfo info(local);
-    if (!info.isFile())
-        return nullptr;
-    QFile file(local);
-    if (!file.open(QIODevice::ReadOnly) || file.read(16) != QByteArray("SQLite format 3\0", 16))
-        return nullptr;
-    file.close();
-    const QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded() + "?immutable=1";
-    sqlite3 *raw = nullptr;
-    const int rc = sqlite3_open_v2(uri.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    std::unique_ptr<sqlite3, DbCloser> db(raw);
-    if (rc != SQLITE_OK)
-        return nullptr;
-    return db;
-}
-
-// The tables of a database and their columns in their order, names in small letters.
-using Schema = QHash<QString, QStringList>;
-
-bool ReadSchema(sqlite3 *db, Schema &schema)
-{
-    sqlite3_stmt *raw = nullptr;
-    int rc = sqlite3_prepare_v2(db,
-                                "SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
-                                "WHERE m.type = 'table' ORDER BY m.name, p.cid",
-                                -1, &raw, nullptr);
-    Statement stmt(raw);
-    if (rc != SQLITE_OK)
-        return false;
-    const auto text = [&stmt](int column) {
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt.get(), column))).toLower();
-    };
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
-        schema[text(0)].append(text(1));
-    return rc == SQLITE_DONE;
-}
-
-// The template's schema, read again only when the template changed; nothing when it cannot be read.
-const Schema *TemplateSchema()
-{
-    static QString readPath;
-    static QDateTime readTime;
-    static std::optional<Schema> read;
-    const QFileInfo info(QDir::fromNativeSeparators(TemplateDatabasePath()));
-    if (info.absoluteFilePath() != readPath || info.lastModified() != readTime) {
-        readPath = info.absoluteFilePath();
-        readTime = info.lastModified();
-        read.reset();
-        Schema schema;
-        const std::unique_ptr<sqlite3, DbCloser> db = OpenAsItLies(readPath);
-        if (db && ReadSchema(db.get(), schema) && schema.contains(QStringLiteral("file_info")))
-            read = std::move(schema);
-    }
-    return read ? &*read : nullptr;
-}
-
 } // namespace
 
 FileCheck CheckSystemFile(const QString &path)
@@ -180,67 +112,6 @@ FileCheck CheckSystemFile(const QString &path)
     if (rc != SQLITE_OK)
         return FromError(rc);
     return table.isEmpty() ? FileCheck::Foreign : FileCheck::Sound;
-}
-
-bool HoldsSystemFileSchema(const QString &path)
-{
-    const QString local = QDir::fromNativeSeparators(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    const Schema *templ = TemplateSchema();
-    if (!templ || !QFileInfo(local).isFile())
-        return false;
-    // A write cut off midway leaves its journal beside the file, and the file may then be half of
-    // that write, which no reader makes sense of. What the file holds is what it holds once the
-    // journal is played back: on a copy of the two in the program's scratch folder, so that the
-    // file and its journal stay as they are.
-    const QString journal = local + QStringLiteral("-journal");
-    const QString proofCopy = runtime::ScratchFile(QStringLiteral("leftover-proof.db"));
-    const bool playBack = QFileInfo(journal).isFile() && QFileInfo(journal).size() > 0;
-    const auto removeCopy = qScopeGuard([&] {
-        if (playBack)
-            runtime::RemoveScratchFile(QStringLiteral("leftover-proof.db"));
-    });
-    if (playBack) {
-        runtime::RemoveScratchFile(QStringLiteral("leftover-proof.db"));
-        if (!QFile::copy(local, proofCopy) || !QFile::copy(journal, proofCopy + QStringLiteral("-journal")))
-            return false;
-        RollBackInterruptedSave(proofCopy);
-    }
-    const std::unique_ptr<sqlite3, DbCloser> db = OpenAsItLies(playBack ? proofCopy : local);
-    Schema schema;
-    if (!db || !ReadSchema(db.get(), schema))
-        return false;
-
-    int shared = 0;
-    for (auto table = templ->cbegin(); table != templ->cend(); ++table) {
-        const QStringList columns = schema.value(table.key());
-        if (!columns.isEmpty() && table.value().mid(0, columns.size()) == columns)
-            ++shared;
-    }
-    if (shared * 2 <= templ->size())
-        return false;
-
-    // file_info as the program writes it, today's layout or the older one, and a row of the program's.
-    const QStringList fileInfo = schema.value(QStringLiteral("file_info"));
-    const QStringList current = templ->value(QStringLiteral("file_info"));
-    QStringList older = current;
-    older.removeAll(QStringLiteral("system_id"));
-    QString model;
-    if (fileInfo == current && current.contains(QStringLiteral("system_id")))
-        model = QStringLiteral("system_id");
-    else if (older.size() < current.size() && fileInfo.size() == older.size() && fileInfo.mid(1) == older.mid(1))
-        model = fileInfo.first();
-    else
-        return false;
-    const QString quotedModel =
-        QLatin1Char('"') + QString(model).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    const QByteArray sql =
-        QStringLiteral("SELECT count(*) FROM file_info WHERE ver_major <> '' AND ver_major NOT GLOB '*[^0-9]*' "
-                       "AND ver_minor <> '' AND ver_minor NOT GLOB '*[^0-9]*' "
-                       "AND typeof(%1) = 'integer' AND %1 BETWEEN 0 AND 255")
-            .arg(quotedModel)
-            .toUtf8();
-    QString rows;
-    return FirstText(db.get(), sql.constData(), rows) == SQLITE_OK && rows.toInt() > 0;
 }
 
 QString FileCheckMessage(FileCheck check, const QString &path)

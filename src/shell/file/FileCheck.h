@@ -17,18 +17,5 @@ enum class FileCheck {
 // Rolls back a journal left by an interrupted save, then opens the file read-only, runs the engine's integrity check and looks for the table file_info.
 FileCheck CheckSystemFile(const QString &path);
 
-// Whether what the file holds proves it a system database file of this program (the user's file or
-// a copy the program made of it or of the template), beyond the name of a table that another
-// program's database may hold as well:
-//   - the template's tables, more than half of them, each with the template's columns (all of them,
-//     or the first ones as a file of an older version holds them);
-//   - file_info in a layout the program writes: the template's, or the older one of ten fields with
-//     the model first and no System_id;
-//   - in it a row the program writes: a version of digits and a model number.
-// It changes nothing of the file: a journal beside it (a write cut off midway) is played back on a
-// copy of the two in the program's scratch folder, and the file is read without a lock. False when
-// the template cannot be read.
-bool HoldsSystemFileSchema(const QString &path);
-
 // The message that tells the user why the file cannot be opened (naming it); "" for Sound.
 QString FileCheckMessage(FileCheck check, const QString &path);

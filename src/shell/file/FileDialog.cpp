@@ -98,7 +98,7 @@ void SelectDatabaseFile(qint16 kind)
         kind == FileKindSaveAs ? ui::Current().GetSaveFileName(options) : ui::Current().GetOpenFileName(options);
     if (MainForm)
         MainForm->setEnabled(true);
-    if (chosen.isEmpty()) {
+    if (chosen.isEmpty() || RefusedAsNotAFile(DbPathFor(chosen))) {
         TransferKind = 0;
         return;
     }

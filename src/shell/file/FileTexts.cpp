@@ -1,10 +1,14 @@
 #include "shell/file/FileTexts.h"
 
+#include "platform/runtime/PathKind.h"
+#include "platform/ui/Ui.h"
 #include "shell/common/LangText.h"
 
 #include <QDir>
 
 namespace {
+
+constexpr qint16 TextNotAFile = 2590; // 2591 to 2594: what the name stands for
 
 QString EnglishOf(qint16 number)
 {
@@ -21,6 +25,10 @@ QString EnglishOf(qint16 number)
     case TextReadOnlyKept:
         return QStringLiteral("This file is read-only, so it was left as it is. To have it replaced, remove its "
                               "read-only mark first.");
+    case TextFileNotWritten: return QStringLiteral("The file %1 could not be written: %2");
+    case TextEarlierFileKept: return QStringLiteral("The file written before stays as it was.");
+    case TextDiskFull: return QStringLiteral("the disk %1 is full: the file needs %3 in the folder %2, which has only %4 free.");
+    case TextFolderUnwritable: return QStringLiteral("you may not write in the folder %1.");
     default: return {};
     }
 }
@@ -35,4 +43,27 @@ QString FileText(qint16 number)
 QString FileMessage(qint16 number, const QString &path)
 {
     return FileText(number) + QStringLiteral("\r\n") + QDir::toNativeSeparators(path);
+}
+
+QString NotAFileMessage(const QString &path)
+{
+    qint16 what = 0;
+    switch (runtime::KindOfPath(path)) {
+    case runtime::PathKind::Nothing:
+    case runtime::PathKind::File: return QString();
+    case runtime::PathKind::Folder: what = TextNotAFile + 1; break;
+    case runtime::PathKind::NamedPipe: what = TextNotAFile + 2; break;
+    case runtime::PathKind::Device: what = TextNotAFile + 3; break;
+    case runtime::PathKind::Socket: what = TextNotAFile + 4; break;
+    }
+    return GetLangText(TextNotAFile).arg(GetLangText(what)) + QStringLiteral("\r\n") + QDir::toNativeSeparators(path);
+}
+
+bool RefusedAsNotAFile(const QString &path, const QString &title)
+{
+    const QString message = NotAFileMessage(path);
+    if (message.isEmpty())
+        return false;
+    ui::MsgBox(message, ui::vbOKOnly | ui::vbExclamation, title);
+    return true;
 }

@@ -18,28 +18,22 @@ namespace {
 const QString JournalSuffix = QStringLiteral("-journal");
 constexpr QDir::Filters AllFiles = QDir::Files | QDir::Hidden | QDir::System;
 
-enum class Proof {
-    RecordOrContent, // the record of working copies, or what it holds (a copy of a database)
-    Record,          // the record alone
-};
-
 // A road's working copy: its name, with "%1" for the name of its file; "XXXXXX" as QTemporaryFile
 // and QSaveFile make it unique.
 struct CopyKind {
     const char *name;
-    Proof proof;
     bool takesName; // a sound copy takes its file's name when the file is missing
 };
 
 constexpr CopyKind CopyKinds[] = {
-    {"%1.part", Proof::RecordOrContent, true},             // download
-    {"%1.upgrade", Proof::RecordOrContent, true},          // upgrade
-    {".%1.XXXXXX.convert", Proof::RecordOrContent, false}, // conversion
-    {"%1.XXXXXX.new", Proof::RecordOrContent, false},      // File > New
-    {"%1.XXXXXX.new.XXXXXX.tmp", Proof::RecordOrContent, false},
-    {"%1.XXXXXX.tmp", Proof::RecordOrContent, false},
-    {".%1.XXXXXX", Proof::Record, false}, // exported workbook
-    {"%1.XXXXXX", Proof::Record, false},  // print file
+    {"%1.part", true},             // download
+    {"%1.upgrade", true},          // upgrade
+    {".%1.XXXXXX.convert", false}, // conversion
+    {"%1.XXXXXX.new", false},      // File > New
+    {"%1.XXXXXX.new.XXXXXX.tmp", false},
+    {"%1.XXXXXX.tmp", false},
+    {".%1.XXXXXX", false}, // exported workbook, print file
+    {"%1.XXXXXX", false},  // print file, as the program named its copy before
 };
 
 // The pattern of a kind's names: of the copies of `file`, or of any file (captured).
@@ -58,17 +52,11 @@ bool OwnPlainFile(const QFileInfo &file)
     return file.isFile() && !file.isSymLink() && runtime::OwnedByThisUser(file);
 }
 
-// The proof that a working copy is the program's: beside its name, what it holds or the record.
-bool IsOwnCopy(const QFileInfo &copy, Proof proof)
+// The proof that a working copy is the program's: beside its name, the record of working copies.
+// What the file holds proves nothing: a user's copy of a system file holds what the program's does.
+bool IsOwnCopy(const QFileInfo &copy)
 {
-    if (!OwnPlainFile(copy))
-        return false;
-    const QString path = copy.absoluteFilePath();
-    switch (proof) {
-    case Proof::RecordOrContent: return runtime::IsRecordedWorkingCopy(path) || HoldsSystemFileSchema(path);
-    case Proof::Record: return runtime::IsRecordedWorkingCopy(path);
-    }
-    return false;
+    return OwnPlainFile(copy) && runtime::IsRecordedWorkingCopy(copy.absoluteFilePath());
 }
 
 // The kind of copy of the program's that `copy` is, and the name of its file; nothing when the name
@@ -77,7 +65,7 @@ std::optional<std::pair<CopyKind, QString>> OwnCopyKind(const QFileInfo &copy, c
 {
     for (const CopyKind &kind : CopyKinds) {
         const QRegularExpressionMatch match = KindPattern(kind, file).match(copy.fileName());
-        if (match.hasMatch() && IsOwnCopy(copy, kind.proof))
+        if (match.hasMatch() && IsOwnCopy(copy))
             return std::make_pair(kind, match.captured(1));
     }
     return std::nullopt;
@@ -131,6 +119,14 @@ int TidyLeftoversOf(const QString &file)
     return Tidy(target.absolutePath(), target.fileName());
 }
 
+QStringList WorkingCopyNames()
+{
+    QStringList names;
+    for (const CopyKind &kind : CopyKinds)
+        names << QString::fromLatin1(kind.name);
+    return names;
+}
+
 bool IsProvenLeftover(const QString &path)
 {
     const QFileInfo info(path);
@@ -139,13 +135,25 @@ bool IsProvenLeftover(const QString &path)
     return OwnCopyKind(info, std::nullopt).has_value();
 }
 
-bool FreeWorkingCopyName(const QString &copy)
+bool FreeWorkingCopyName(const QString &copy, QString *heldBy)
 {
-    const QFileInfo info(copy);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    if (!IsOwnCopy(info, Proof::RecordOrContent))
+    const auto held = [heldBy](const QString &path) {
+        if (heldBy)
+            *heldBy = path;
         return false;
-    RemoveJournalOf(info.absoluteFilePath());
-    return QFile::remove(info.absoluteFilePath());
+    };
+    const QFileInfo info(copy);
+    if (info.exists() || info.isSymLink()) {
+        if (!IsOwnCopy(info))
+            return held(info.absoluteFilePath());
+        RemoveJournalOf(info.absoluteFilePath());
+        if (!QFile::remove(info.absoluteFilePath()))
+            return held(info.absoluteFilePath());
+    }
+    // A journal of that name without its copy is no journal of the program's, and the engine would
+    // play it back into the new copy.
+    const QFileInfo journal(copy + JournalSuffix);
+    if (journal.exists() || journal.isSymLink())
+        return held(journal.absoluteFilePath());
+    return true;
 }

@@ -4,30 +4,30 @@
 // working copy beside the file it replaces (beside the file a link names), of a name made from the
 // file's name F:
 //
-//   road                         working copy                      proof that it is the program's
-//   download                     F.part                            the record, or what it holds
-//   upgrade                      F.upgrade                         the record, or what it holds
-//   conversion                   .F.XXXXXX.convert                 the record, or what it holds
+//   road                         working copy
+//   download                     F.part
+//   upgrade                      F.upgrade
+//   conversion                   .F.XXXXXX.convert
 //   File > New                   F.XXXXXX.new, F.XXXXXX.new.XXXXXX.tmp, F.XXXXXX.tmp
-//                                                                  the record, or what it holds
-//   exported workbook            .F.XXXXXX                         the record
-//   print file                   F.XXXXXX                          the record
-//   each of these                its "-journal"                    its copy's; it goes with its copy
+//   exported workbook            .F.XXXXXX
+//   print file                   .F.XXXXXX (F.XXXXXX as the program named it before)
+//   each of these                its "-journal"; it goes with its copy
 //
-// "What it holds" is the proof of a system database file (HoldsSystemFileSchema: the template's
-// tables with their columns and a file_info row the program writes), never a table's name alone. The
-// record is the list of working copies the program keeps while it writes them
-// (runtime::NoteWorkingCopy): a copy still on it was left by a killed run, whatever it holds, while it
-// is provably the file the record names (its number and birth there, WorkingCopies.h); a user's file
-// that took the number of a copy since removed is not.
-// Anything else stays: "movie.mkv.part", "thesis.upgrade", another program's database of any tables,
-// another user's file, a link, a folder.
+// A copy is the program's only when the record of working copies proves it: the list of the copies
+// the program keeps while it writes them (runtime::NoteWorkingCopy). A copy still on it was left by
+// a killed run, whatever it holds, while it is provably the file the record names (its number and
+// birth there, WorkingCopies.h); a user's file that took the number of a copy since removed is not.
+// Neither a name nor what a file holds proves anything: "site.zvk.upgrade" the user copied from a
+// download to keep holds what the program's copy would, and stays, as do "movie.mkv.part",
+// "thesis.upgrade", any database, another user's file, a link, a folder. What a proven copy holds
+// decides only what becomes of it: a sound download or upgrade copy whose file is missing takes its
+// name; any other goes.
 //
-// A copy of the program's goes; a sound download or upgrade copy whose file is missing takes its name
-// instead. Each road tidies the copies of its own
-// file when it runs on the file or opens it (TidyLeftoversOf); the file dialogs tidy the program's
-// folder of files they open on (TidyLeftovers) and list no proven leftover (IsProvenLeftover).
+// Each road tidies the copies of its own file when it runs on the file or opens it (TidyLeftoversOf);
+// the file dialogs tidy the program's folder of files they open on (TidyLeftovers) and list no proven
+// leftover (IsProvenLeftover).
 #include <QString>
+#include <QStringList>
 
 // The end of a conversion's working copy; its name is ".<file>.XXXXXX" and this.
 inline const QString ConversionCopySuffix = QStringLiteral(".convert");
@@ -40,10 +40,15 @@ int TidyLeftovers(const QString &folder);
 // number of files that were removed or took their file's name.
 int TidyLeftoversOf(const QString &file);
 
+// The names of the working copies of the table above (not their journals): "%1" stands for the name
+// of their file, "XXXXXX" for the part made unique.
+QStringList WorkingCopyNames();
+
 // Whether `path` is a leftover the program can show it made (as the tidy would remove it).
 bool IsProvenLeftover(const QString &path);
 
 // Makes room for a working copy of a fixed name ("<file>.part", "<file>.upgrade"): a copy of the
-// program's of that name goes, with its journal. False when a file that is not the program's holds the
-// name: it stays, and no copy may be made there.
-bool FreeWorkingCopyName(const QString &copy);
+// program's of that name goes, with its journal. False when a file the record does not prove the
+// program's holds the name, or a journal of it stands there without such a copy: that file stays, its
+// path in `heldBy`, and no copy may be made there.
+bool FreeWorkingCopyName(const QString &copy, QString *heldBy = nullptr);

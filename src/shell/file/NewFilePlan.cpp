@@ -5,6 +5,9 @@
 
 namespace {
 
+// The last MMC 724 item id a numbering carries.
+constexpr int LastItemId = 150;
+
 // An empty text (not Null) for the number fields.
 const QString EmptyText = QStringLiteral("");
 
@@ -114,21 +117,14 @@ void AddSmallPortRows(dao::Database &system, quint8 model)
 
 qint16 ItemPortBase(quint8 model)
 {
-    if (model >= 1 && model <= 4)
-        return 337;
-    if (model >= 5 && model <= 8)
-        return 1028;
-    if (model >= 9 && model <= 16)
-        return 221;
-    if (model == 17 || model == 18)
-        return 64;
-    if (model >= 19 && model <= 21)
-        return 53;
-    if (model >= 30 && model <= 33)
-        return 742;
-    if (model >= 34 && model <= 37)
-        return 1622;
-    return -1;
+    const std::optional<NumberingPorts> ports = NumberingPortsOf(model);
+    return ports ? qint16(ports->featureBase) : qint16(-1);
+}
+
+qint16 LastItemPort(quint8 model)
+{
+    const qint16 base = ItemPortBase(model);
+    return base < 0 ? qint16(-1) : qint16(base + LastItemId);
 }
 
 void FillDialNumberPlan(dao::Database &system, dao::Database &sheetInfo, quint8 model, quint8 country, qint16 version)
@@ -182,7 +178,7 @@ void FillDialNumberPlan(dao::Database &system, dao::Database &sheetInfo, quint8 
         if (!RowApplies(countryMask, systemMask, versionRange, country, model, version))
             continue;
         const int id = runtime::CLng(items.Value(1));
-        if (id < 0 || id > 150)
+        if (id < 0 || id > LastItemId)
             continue;
         QString number = EmptyText;
         if (small && !dao::IsNull(items.Value(5)))

@@ -11,6 +11,9 @@
 // The port number of MMC 724 item 0 on a model (an item's port is its id plus this base); -1 for a
 // model without items (22 to 29, 0, above 37).
 qint16 ItemPortBase(quint8 model);
+// The port of the last MMC 724 item a numbering carries (ids 0 to 150), the model's last feature port;
+// -1 for a model without items.
+qint16 LastItemPort(quint8 model);
 
 // Fills `system` for the model and country from the reference rows of `sheetInfo`, testing the items'
 // applicability against `version`. Traps nothing: a failing database operation reaches the caller. A

@@ -4,10 +4,11 @@
 #include "platform/ui/Ui.h"
 #include "shell/common/LangText.h"
 #include "shell/file/FileTexts.h"
+#include "shell/file/Leftovers.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
+#include <QStorageInfo>
 
 namespace {
 
@@ -24,11 +25,6 @@ constexpr qint16 TextReplaceAllTheSame = 12779;
 constexpr qint16 TextNoRoom = 12780;
 constexpr qint16 TextAccessList = 12781;
 constexpr qint16 TextNoRoomToSave = 2479;
-
-QString SizeText(qint64 bytes)
-{
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
-}
 
 // The lines that say what a new file in the place of `path` would have otherwise.
 QString LossLines(const runtime::Losses &losses)
@@ -115,7 +111,8 @@ QString FolderRefusesSave(const QString &path)
 
 QString NoRoomMessage(const runtime::NoRoom &noRoom)
 {
-    return FileText(TextNoRoom).arg(SizeText(noRoom.needed), QDir::toNativeSeparators(noRoom.folder), SizeText(noRoom.free));
+    const auto [needed, free] = runtime::SizeTexts(noRoom.needed, noRoom.free);
+    return FileText(TextNoRoom).arg(needed, QDir::toNativeSeparators(noRoom.folder), free);
 }
 
 bool HasRoomBeside(const QString &path, qint64 bytes, const QString &title)
@@ -135,5 +132,36 @@ QString NoRoomToSaveMessage(const QString &path)
     const QString text = GetLangTextOrEmpty(TextNoRoomToSave);
     if (text.isEmpty() || free < 0)
         return {};
-    return text.arg(SizeText(QFileInfo(file.Target()).size()), QDir::toNativeSeparators(folder), SizeText(free));
+    const auto [room, freeText] = runtime::SizeTexts(QFileInfo(file.Target()).size(), free);
+    return text.arg(room, QDir::toNativeSeparators(folder), freeText);
+}
+
+QString UnwrittenFileMessage(const QString &path, const QString &error, const runtime::NoRoom &noRoom)
+{
+    const runtime::FileReplacement file(path);
+    QString why = error;
+    if (noRoom.needed > 0) {
+        const QString folder = noRoom.folder.isEmpty() ? file.Folder() : noRoom.folder;
+        const QStorageInfo disk(folder);
+        const auto [needed, free] = runtime::SizeTexts(noRoom.needed, noRoom.free);
+        why = FileText(TextDiskFull)
+                  .arg(QDir::toNativeSeparators(disk.isValid() ? disk.rootPath() : folder), QDir::toNativeSeparators(folder),
+                       needed, free);
+    } else if (file.WhyRefused() == runtime::Refusal::ReadOnlyFolder) {
+        why = FileText(TextFolderUnwritable).arg(QDir::toNativeSeparators(file.Folder()));
+    }
+    const QString text = FileText(TextFileNotWritten).arg(QDir::toNativeSeparators(file.Target()), why);
+    return file.Exists() ? text + QLatin1Char(' ') + FileText(TextEarlierFileKept) : text;
+}
+
+QString WriteUserFile(const QString &path, const QByteArray &bytes)
+{
+    const runtime::FileReplacement file(path, runtime::NewFileAccess::Usual);
+    QDir().mkpath(file.Folder());
+    TidyLeftoversOf(path);
+    QString error;
+    runtime::NoRoom noRoom;
+    if (file.ReplaceWith(bytes, &error, &noRoom))
+        return {};
+    return UnwrittenFileMessage(path, error, noRoom);
 }

@@ -2,7 +2,9 @@
 // Before a file the user chose is replaced (a download into it, its upgrade, a conversion or a new
 // file in its place, an exported workbook, a print file): the user learns why it may not be, and is
 // asked first when the new file could not keep the owner, group or extended attributes the file has.
-// The messages of a file that opens but takes no change, and of a disk without room, belong here too.
+// The messages of a file that opens but takes no change, and of a disk without room, belong here too,
+// and the one way the program writes a file it keeps for the user (its logs, the verification's and
+// the conversion's lists).
 //
 //   ReplaceRefusal("/team/site.zvk")  "This file belongs to another user (anna), so it was left as it
 //                                      is. Only that user may change it." and the path
@@ -39,3 +41,14 @@ bool HasRoomBeside(const QString &path, qint64 bytes, const QString &title = QSt
 // engine keeps a copy of what it changes beside the file until it is written: up to the file's
 // size) and what is free in the file's folder.
 QString NoRoomToSaveMessage(const QString &path);
+
+// What to tell the user of a file at `path` that could not be written (`error` the writer's reason,
+// `noRoom` the room the disk lacked, when it lacked room): the file, why (the disk and folder without
+// room, with what the file needed and what was free; the folder the user may not write in; else
+// `error`), and, when there is one, that the file written before stays as it was.
+QString UnwrittenFileMessage(const QString &path, const QString &error, const runtime::NoRoom &noRoom);
+// A file the program writes for the user (a log, the verification's or the conversion's list) given
+// `bytes` in one step: written whole beside it and put in its place (FileReplacement::ReplaceWith),
+// after the copies killed runs left beside it are tidied. "" when written; else UnwrittenFileMessage,
+// and the file is as it was.
+QString WriteUserFile(const QString &path, const QByteArray &bytes);

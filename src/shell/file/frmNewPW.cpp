@@ -4,6 +4,7 @@
 #include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/runtime/WorkingCopies.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
@@ -37,6 +38,12 @@
 namespace {
 
 constexpr int NewPWFormIndex = 10;
+// Loaded as it shows: its title, texts and what it read of the file (or the system).
+const ui::FormRegistration newFileForm{frmNewPW::staticMetaObject, nullptr, [](QWidget *opener) {
+                                           auto *form = new frmNewPW(opener);
+                                           form->Form_Load();
+                                           return form;
+                                       }};
 // What the dial-number plan and the file's own row add to the template's copy while they are written,
 // at most: the pages they fill (a whole download of every table adds 11 pages of 4 KB) and the
 // engine's journal of the pages they change.
@@ -492,10 +499,9 @@ void frmNewPW::reject()
 
 void ShowNewFileDialog()
 {
-    frmNewPW dialog(MainForm);
-    dialog.Form_Load();
-    if (!dialog.IsUnloaded())
-        ShowModal(&dialog);
-    if (!dialog.IsUnloaded())
-        dialog.Form_Unload();
+    const std::unique_ptr<frmNewPW> dialog = ui::MakeForm<frmNewPW>(MainForm);
+    if (!dialog->IsUnloaded())
+        ShowModal(dialog.get());
+    if (!dialog->IsUnloaded())
+        dialog->Form_Unload();
 }

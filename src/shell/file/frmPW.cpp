@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/UserPath.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/TitleRoom.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
@@ -30,6 +31,12 @@
 namespace {
 
 constexpr int PWFormIndex = 13;
+// Loaded as it shows: its title, texts and what it read of the file (or the system).
+const ui::FormRegistration passcodeForm{frmPW::staticMetaObject, nullptr, [](QWidget *opener) {
+                                            auto *form = new frmPW(opener);
+                                            form->Form_Load();
+                                            return form;
+                                        }};
 using runtime::CrLf;
 constexpr qint16 NotRead = -2;
 
@@ -412,7 +419,6 @@ void frmPW::EndLink()
 bool frmPW::OnlineLogIn()
 {
     const MainServices &services = Services();
-    const std::function<void(quint8, quint8, const QString &)> request = services.RequestFromSystem;
     ActiveVersion = services.MapSystemVersion();
     if (ActiveVersion > CurrentDbVersion) {
         const int answer =
@@ -428,23 +434,24 @@ bool frmPW::OnlineLogIn()
     ShowWaitMessage(GetLangText(6029), GetLangText(6020));
     if (IsDispMsgLoaded())
         DispMsgForm()->cmdCancel->setVisible(true);
-    bool loggedIn = true;
-    for (quint8 command : {quint8(144), quint8(145), quint8(118), quint8(163), quint8(18), quint8(130)}) {
-        request(command, 255, QString());
-        if (CancelRequested == vbTrue) {
-            loggedIn = false;
-            break;
-        }
-        if (LinkState == 0) {
-            OnlineFlag = vbFalse;
-            loggedIn = false;
-            break;
-        }
-    }
+    const LogInEnd end = FileHooks().RequestLogInTables();
     if (IsDispMsgLoaded())
         DispMsgForm()->cmdCancel->setVisible(false);
     HideWaitMessage();
-    if (!loggedIn) {
+    switch (end) {
+    case LogInEnd::Done: break;
+    case LogInEnd::Refused:
+        // The link has logged off in order and said why.
+        Form_Unload();
+        return false;
+    case LogInEnd::Cancelled:
+        // Still on line: the link ends with the log-off message, and the box says so.
+        Form_Unload();
+        EndLink();
+        ui::MsgBox(GetLangText(TextLoggedOff), ui::vbInformation, GetLangText(2280));
+        return false;
+    case LogInEnd::Failed:
+        OnlineFlag = vbFalse;
         Form_Unload();
         ui::MsgBox(GetLangText(2227), ui::vbCritical, GetLangText(2228));
         EndLink();
@@ -533,10 +540,9 @@ void frmPW::cmdCancel_Click()
 
 void ShowPasscodeDialog()
 {
-    frmPW dialog(MainForm);
-    dialog.Form_Load();
-    if (!dialog.IsUnloaded())
-        ShowModal(&dialog);
-    if (!dialog.IsUnloaded())
-        dialog.Form_Unload();
+    const std::unique_ptr<frmPW> dialog = ui::MakeForm<frmPW>(MainForm);
+    if (!dialog->IsUnloaded())
+        ShowModal(dialog.get());
+    if (!dialog->IsUnloaded())
+        dialog->Form_Unload();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/Convert.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/LangText.h"
 #include "shell/main/mdiOrvik.h"
@@ -22,6 +23,7 @@
 namespace {
 QPointer<frmHelp> helpWindow;
 constexpr qint16 TextClose = 12760;
+const ui::FormRegistration helpForm{frmHelp::staticMetaObject, nullptr, ui::WithParent<frmHelp>};
 } // namespace
 
 frmHelp::frmHelp(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -72,7 +74,7 @@ QString ShowHelp(const QString &topic)
         return QString();
     }
     if (!helpWindow)
-        helpWindow = new frmHelp(MainWindow());
+        helpWindow = ui::MakeForm<frmHelp>(MainWindow()).release();
     helpWindow->txtHelp->setSearchPaths({HelpFolder()});
     helpWindow->txtHelp->setSource(QUrl::fromLocalFile(page));
     helpWindow->show();

@@ -17,6 +17,11 @@ struct MainServices {
     // Opens the sheet of MmcList entry SelectedMmc (or brings its open sheet to the front) and empties
     // SelectedMmc.
     std::function<void()> OpenMmcSheet;
+    // The link ends (lost, hung up, closed after a Save or the idle time) with sheets open: each sheet
+    // with edits not saved stays with them over the link's end, as a sheet whose Save the link did
+    // not let through does, to be saved on line again. No sheet is asked about: a Save could not reach
+    // the system any more. DisconnectFromSystem calls it before the mode changes.
+    std::function<void()> KeepEditedSheets;
 
     // ---- link to the telephone system
     // Hands the main window's serial port, TCP client and link timers to the link, whose handlers take

@@ -31,10 +31,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProcess>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 namespace {
 
 using runtime::CrLf;
+
+constexpr qint16 TextShownInEnglish = 2636; // the chosen language's texts are not installed
 
 // False when a sheet stayed open (its edits could not be saved): the menu item then does nothing.
 // `keepUnsent`: a sheet that keeps changes a lost link did not let it send stays (CloseAllSheets).
@@ -164,7 +168,10 @@ void mdiOrvik::mnuLang_Click(int index)
 {
     if (index == LangIndex)
         return;
-    if (ui::MsgBox(GetLangText(9195), ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
+    // A language whose texts are not installed shows English: the question says so.
+    const QString english =
+        LanguageHasTexts(quint8(index)) ? QString() : GetLangText(TextShownInEnglish).arg(mnuLang[index]->text()) + CrLf + CrLf;
+    if (ui::MsgBox(english + GetLangText(9195), ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
         return;
     // The program ends for the new language: open sheets ask about their edits first.
     if (!CloseSheetsIfOpen())
@@ -221,10 +228,6 @@ void mdiOrvik::ArrangeSheets(int how)
         if (w->isMinimized() || w->isMaximized())
             w->showNormal();
     }
-    if (how == 2) {
-        mdiArea->cascadeSubWindows();
-        return;
-    }
     QList<QMdiSubWindow *> visible;
     for (QMdiSubWindow *w : windows) {
         if (w->isVisible())
@@ -234,6 +237,10 @@ void mdiOrvik::ArrangeSheets(int how)
         return;
     const QRect area = mdiArea->viewport()->rect();
     const int n = int(visible.size());
+    if (how == 2) {
+        CascadeSheets(visible, area);
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         QRect r;
         if (how == 3) {
@@ -244,6 +251,31 @@ void mdiOrvik::ArrangeSheets(int how)
             r = QRect(area.left() + i * w, area.top(), i == n - 1 ? area.width() - i * w : w, area.height());
         }
         visible[i]->setGeometry(r);
+    }
+}
+
+// Each sheet a title bar's height below and beside the one before, all of one size: the area less the
+// steps of the others, yet never less than three quarters of the area, so that each shows its
+// captions and rows. Where the next step would leave the area, the steps begin again at its corner.
+// The active sheet stays in front.
+void mdiOrvik::CascadeSheets(const QList<QMdiSubWindow *> &sheets, const QRect &area)
+{
+    QMdiSubWindow *active = mdiArea->activeSubWindow();
+    QStyleOptionTitleBar title;
+    title.initFrom(sheets.first());
+    const int step = qMax(1, sheets.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, sheets.first()));
+    const int n = int(sheets.size());
+    const QSize least = area.size() * 3 / 4;
+    const QSize size = (area.size() - QSize(step, step) * (n - 1)).expandedTo(least);
+    const int steps = qMax(1, qMin(area.width() - size.width(), area.height() - size.height()) / step + 1);
+    for (int i = 0; i < n; ++i) {
+        const int offset = (i % steps) * step;
+        sheets[i]->setGeometry(QRect(area.topLeft() + QPoint(offset, offset), size));
+        sheets[i]->raise();
+    }
+    if (active) {
+        active->raise();
+        mdiArea->setActiveSubWindow(active);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/clock/Timer.h"
 #include "platform/registry/Registry.h"
 #include "platform/runtime/Convert.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -45,6 +46,7 @@
 namespace {
 
 QPointer<mdiOrvik> theMainWindow;
+const ui::FormRegistration mainForm{mdiOrvik::staticMetaObject, nullptr, ui::WithParent<mdiOrvik>};
 
 // Twips of the design at 96 dots per inch.
 constexpr int TwipsPerPixel = 15;
@@ -244,15 +246,15 @@ void mdiOrvik::BuildMenus()
           {"-", {}, false},
           {"MODEM &Test", {}, false}},
          QStringLiteral("Link_Menu"), Link_Menu);
-    fill(mnuMain[2], {{"File &Import ", {}}, {"File &Upload", {}}, {"&Database Conversion", {}}, {"Select &Langusge", {}}},
+    fill(mnuMain[2], {{"File &Import", {}}, {"File &Upload", {}}, {"&Database Conversion", {}}, {"Select &Language", {}}},
          QStringLiteral("Opt_Menu"), Opt_Menu);
 
     // The language submenu hangs on Option item 3.
     auto *langMenu = new QMenu(this);
     langMenu->setObjectName(QStringLiteral("mnuLang"));
     Opt_Menu[3]->setMenu(langMenu);
-    static const char *languages[] = {"English", "Korean", "German",  "Portugal", "Norsk",
-                                      "Danish",  "Dutch",  "Italian", "Spanish",  "Swedish"};
+    static const char *languages[] = {"English", "Korean", "German",  "Portuguese", "Norwegian",
+                                      "Danish",  "Dutch",  "Italian", "Spanish",    "Swedish"};
     for (int i = 0; i < 10; ++i) {
         QAction *a = langMenu->addAction(QString::fromLatin1(languages[i]));
         a->setObjectName(QStringLiteral("mnuLang(%1)").arg(i));
@@ -281,7 +283,7 @@ void mdiOrvik::BuildMenus()
          {{"&Contents/Index", QKeySequence(Qt::Key_F1)},
           {"&About  Orvik", QKeySequence(Qt::CTRL | Qt::Key_A)},
           {"About  Orvik &History", {}},
-          {"&Database Conversion Informations", {}}},
+          {"Database &Upgrade Log...", {}}},
          QStringLiteral("Help_Menu"), Help_Menu);
 
     static const char *reportTitles[] = {"&Extension Reports", "&Trunk Reports", "&Group Reports", "Tables"};
@@ -678,6 +680,6 @@ void ShowMainWindow()
 {
     mdiOrvik *window = MainWindow();
     if (!window)
-        window = new mdiOrvik;
+        window = ui::MakeForm<mdiOrvik>().release();
     window->MDIForm_Load();
 }

@@ -12,6 +12,8 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
+class QRect;
 class QMenu;
 class QSplitter;
 class QStatusBar;
@@ -122,6 +124,7 @@ private:
     void GoOnLine();
     void StartCustomerUtility();
     void ArrangeSheets(int how);
+    void CascadeSheets(const QList<QMdiSubWindow *> &sheets, const QRect &area);
 
     QList<QAction *> buttons_; // index 0 = button 1
     QList<QLabel *> panels_;   // index 0 = panel 1

@@ -3,8 +3,9 @@
 #include "shell/common/Globals.h"
 
 #include "platform/runtime/AppPath.h"
-#include "platform/runtime/UserPath.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/FileReplacement.h"
+#include "platform/runtime/UserPath.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -176,16 +177,14 @@ bool TakeOverLinkInfo(const QString &from, const QString &to)
 {
     if (QFileInfo::exists(to) || !QFileInfo(from).isFile())
         return false;
-    // Copied whole under a temporary name and renamed: a copy cut short is never taken for the sites.
-    const QString part = to + QStringLiteral(".part");
-    QFile::remove(part);
-    if (!QFile::copy(from, part)) {
-        QFile::remove(part);
+    // Copied whole into a working copy of a name of its own and put in place: a copy cut short is never
+    // taken for the sites, and no file of another name is touched.
+    const runtime::FileReplacement replacing(to);
+    const QString work = replacing.CreateWork(QStringLiteral("%1.XXXXXX.tmp"));
+    if (work.isEmpty())
         return false;
-    }
-    QFile(part).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (!QFile::rename(part, to)) {
-        QFile::remove(part);
+    if (!runtime::FileReplacement::CopyToWork(from, work) || !replacing.Commit(work)) {
+        QFile::remove(work);
         return false;
     }
     return true;

@@ -5,15 +5,20 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/runtime/UserPath.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 
 #include <optional>
 
 bool Main()
 {
-    if (!AcquireInstanceLock()) {
+    QString lockNotMade;
+    switch (AcquireInstanceLock(&lockNotMade)) {
+    case InstanceLockOutcome::Held: break;
+    case InstanceLockOutcome::AnotherRuns:
         ui::MsgBox(DuplicationText, ui::vbOKOnly | ui::vbInformation, DuplicationText);
         return false;
+    case InstanceLockOutcome::NotMade: ui::MsgBox(LockNotMadeText(lockNotMade), ui::vbOKOnly | ui::vbExclamation); break;
     }
     // The scratch folders that killed programs of this user left in the program's scratch parent.
     runtime::RemoveAbandonedScratchFolders();
@@ -26,9 +31,16 @@ bool Main()
     return true;
 }
 
+QString LockNotMadeText(const QString &why)
+{
+    return QStringLiteral("Orvik could not make its lock file, with which it notices a second copy of itself started by "
+                          "you: %1. It starts all the same; run only one copy at a time.")
+        .arg(why);
+}
+
 void ShowStartWindow()
 {
-    auto *form = new frmStart();
+    auto *form = ui::MakeForm<frmStart>().release();
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
 }

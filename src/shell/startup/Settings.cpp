@@ -5,15 +5,27 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/UserPath.h"
 
+#include <QDir>
 #include <QLockFile>
+#include <QSysInfo>
 
 #include <cmath>
 #include <memory>
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#endif
+
 namespace {
+
+// Less room than a block of the disk holds no lock file (its mark is the holder's process, machine
+// and program).
+constexpr qint64 LockFileRoom = 4096;
 
 std::unique_ptr<QLockFile> &InstanceLock()
 {
@@ -46,6 +58,37 @@ qint32 ReadColour(const QString &name)
     return qint32(ReadNumber(OPTION, name, 0, -2147483648LL, 2147483647LL));
 }
 
+// Whether the lock at `lock`'s path is held by a program that runs: one on this machine whose process
+// is there, or one of another machine sharing the folder (which this program cannot look at). A lock
+// without a holder's mark is no running program's: a program marks its lock as it makes it.
+bool HeldByRunningProgram(const QLockFile &lock)
+{
+    qint64 pid = 0;
+    QString host, application;
+    if (!lock.getLockInfo(&pid, &host, &application))
+        return false;
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return true;
+#ifdef Q_OS_UNIX
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+#else
+    return true;
+#endif
+}
+
+// Why the lock file at `path` could not be made: its folder full, or not one the user may write in.
+QString LockNotMadeReason(const QString &path)
+{
+    const runtime::FileReplacement lock(path);
+    const QString folder = QDir::toNativeSeparators(lock.Folder());
+    if (lock.WhyRefused() == runtime::Refusal::ReadOnlyFolder)
+        return QStringLiteral("you may not write in the folder %1").arg(folder);
+    const qint64 free = runtime::FreeDiskSpace(lock.Folder());
+    if (free >= 0 && free < LockFileRoom)
+        return QStringLiteral("the disk of the folder %1 is full (%2 bytes free)").arg(folder).arg(free);
+    return QStringLiteral("the file could not be written in the folder %1").arg(folder);
+}
+
 } // namespace
 
 QString ReadSetting(const QString &key, const QString &name)
@@ -67,16 +110,29 @@ void SetInstanceLockPath(const QString &path)
     LockPathSetting() = path;
 }
 
-bool AcquireInstanceLock()
+InstanceLockOutcome AcquireInstanceLock(QString *why)
 {
     if (InstanceLock())
-        return true;
-    auto lock = std::make_unique<QLockFile>(InstanceLockPath());
+        return InstanceLockOutcome::Held;
+    const QString path = InstanceLockPath();
+    auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0); // a lock is stale only when its process is gone
-    if (!lock->tryLock(0))
-        return false;
+    bool held = lock->tryLock(0);
+    if (!held && lock->error() == QLockFile::LockFailedError) {
+        if (HeldByRunningProgram(*lock))
+            return InstanceLockOutcome::AnotherRuns;
+        // A lock no running program holds (a killed one's, which the lock could not replace: on a
+        // full disk it cannot write its own mark for the removal) goes, and is made again.
+        lock->removeStaleLockFile();
+        held = lock->tryLock(0);
+    }
+    if (!held) {
+        if (why)
+            *why = LockNotMadeReason(path);
+        return InstanceLockOutcome::NotMade;
+    }
     InstanceLock() = std::move(lock);
-    return true;
+    return InstanceLockOutcome::Held;
 }
 
 void ReleaseInstanceLock()

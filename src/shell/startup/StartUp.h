@@ -21,10 +21,14 @@ inline constexpr qint32 ColorWindowText = qint32(0x80000008);       // -21474836
 
 inline const QString DefaultModemModel = QStringLiteral("U.S. Robotics 56K Faxmodem");
 inline const QString DuplicationText = QStringLiteral("Duplication Orvik...");
+// The message of a lock file that could not be made (`why` from AcquireInstanceLock). The language is
+// not known yet: the text is English.
+QString LockNotMadeText(const QString &why);
 
 // The program's entry, after the application object exists and CommandLine is set. Refuses a second
 // instance (information box "Duplication Orvik..." as text and title; returns false: the program
-// ends, nothing read or written). Otherwise writes the defaults when FORMDEF "APPRUN" is empty or
+// ends, nothing read or written). A lock that cannot be made is told (LockNotMadeText) and the program
+// starts all the same. Otherwise writes the defaults when FORMDEF "APPRUN" is empty or
 // missing, loads the display and link settings, shows the start window without waiting and returns
 // true.
 bool Main();
@@ -37,8 +41,11 @@ void LoadDisplaySettings();
 void LoadCommSettings();
 
 // The single-instance test, per user: holds a lock file (by default "orvik.lock" in the user's
-// folder, runtime::UserPath) for the rest of the process. False when another running instance holds it.
-bool AcquireInstanceLock();
+// folder, runtime::UserPath) for the rest of the process. AnotherRuns only when a running program
+// holds it (a killed program's lock is taken over); NotMade when the lock file cannot be made, with
+// `why` naming the folder and the reason (the disk full, a folder the user may not write in).
+enum class InstanceLockOutcome { Held, AnotherRuns, NotMade };
+InstanceLockOutcome AcquireInstanceLock(QString *why = nullptr);
 // Frees the lock (tests).
 void ReleaseInstanceLock();
 // The lock file used; SetInstanceLockPath points it elsewhere (tests; "" restores the default).

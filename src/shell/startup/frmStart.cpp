@@ -7,6 +7,7 @@
 #include "shell/startup/StartWindow.h"
 
 #include "platform/clock/Timer.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 
 #include <QComboBox>
@@ -16,6 +17,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+namespace {
+// The start window opens before any other window.
+const ui::FormRegistration startForm{frmStart::staticMetaObject, nullptr, ui::WithParent<frmStart>};
+} // namespace
 
 frmStart::frmStart(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/Globals.h"
 
@@ -25,6 +26,7 @@
 #include <QShortcut>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -46,6 +48,8 @@ QPointer<frmData> &Instance()
     static QPointer<frmData> form;
     return form;
 }
+
+const ui::FormRegistration differenceForm{frmData::staticMetaObject, nullptr, ui::WithParent<frmData>};
 
 QStringList KeyNamesOf(qint16 table)
 {
@@ -148,14 +152,21 @@ frmData::frmData(QWidget *parent) : QWidget(parent, Qt::Window)
         chkModify[k] = new QCheckBox(QStringLiteral("Modified"), frmSearch[k]);
         chkModify[k]->setObjectName(QStringLiteral("chkModify") + i);
         chkModify[k]->setGeometry(Px(240), Px(720), Px(1095), Px(495));
+        // Each box as wide as its caption needs, the colour it marks beside the wider one.
+        int colourLeft = Px(1440);
+        for (QCheckBox *box : {chkAdd[k], chkModify[k]}) {
+            box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+            colourLeft = std::max(colourLeft, box->geometry().right() + 3);
+        }
         auto *red = new QWidget(frmSearch[k]);
         red->setObjectName(QStringLiteral("picRed"));
-        red->setGeometry(Px(1440), Px(360), Px(255), Px(255));
+        red->setGeometry(colourLeft, Px(360), Px(255), Px(255));
         red->setStyleSheet(QStringLiteral("background-color: rgb(255,170,170);"));
         auto *blue = new QWidget(frmSearch[k]);
         blue->setObjectName(QStringLiteral("picBlue"));
-        blue->setGeometry(Px(1440), Px(840), Px(255), Px(255));
+        blue->setGeometry(colourLeft, Px(840), Px(255), Px(255));
         blue->setStyleSheet(QStringLiteral("background-color: rgb(187,187,255);"));
+        frmSearch[k]->resize(std::max(frmSearch[k]->width(), blue->geometry().right() + Px(240)), frmSearch[k]->height());
     }
     Form_Load();
     // Escape closes the viewer, as it closes the program's other viewers.
@@ -417,7 +428,7 @@ frmData *ShowDifferenceViewer()
     }
     if (IsLoadFormLoaded())
         LoadForm()->setEnabled(false);
-    Instance() = new frmData();
+    Instance() = ui::MakeForm<frmData>().release();
     Instance()->show();
     return Instance();
 }

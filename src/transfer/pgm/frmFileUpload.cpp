@@ -7,15 +7,21 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/PathKind.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/TitleRoom.h"
+#include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 #include "shell/common/ShellProcedures.h"
 #include "shell/common/WaitWindow.h"
+#include "shell/file/FileTexts.h"
 #include "shell/file/PasscodeBox.h"
 #include "shell/main/MainHooks.h"
 #include "shell/main/ProgramMode.h"
+#include "transfer/pgm/SystemPasscodeBox.h"
 #include "link/core/CommLog.h"
 #include "link/core/Link.h"
 
@@ -36,6 +42,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace pgm {
@@ -45,29 +53,21 @@ namespace {
 constexpr int FormIndex = 6; // DialogForms entry of this dialog
 using runtime::CrLf;
 QPointer<frmFileUpload> theForm;
+const ui::FormRegistration fileUploadForm{frmFileUpload::staticMetaObject, nullptr, ui::WithParent<frmFileUpload>};
 
 // Texts of this dialog that the language table adds.
 constexpr qint16 TextLogInRefused = 9770;
 constexpr qint16 TextWriteNotConfirmed = 9771;
 constexpr qint16 TextFileUnreadable = 9772;
-constexpr qint16 TextNotInProgramFolder = 9773;
 constexpr qint16 TextOnLineFirst = 9774;
+constexpr qint16 TextNotInProgramFolders = 2639; // names the user's folder and the program's
+constexpr qint16 TextTickToDelete = 2640;        // Delete with no file ticked: names the column to tick
 
 QString AskPasscode()
 {
-    QDialog box;
-    box.setWindowTitle(GetLangText(380));
-    auto *edit = new QLineEdit(&box);
-    MakePasscodeBox(edit);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
-    auto *layout = new QVBoxLayout(&box);
-    layout->addWidget(new QLabel(GetLangText(382), &box));
-    layout->addWidget(edit);
-    layout->addWidget(buttons);
-    const QString typed = box.exec() == QDialog::Accepted ? edit->text() : QString();
-    ClearPasscodeBox(edit);
+    const std::unique_ptr<SystemPasscodeBox> box = ui::MakeForm<SystemPasscodeBox>(MainForm);
+    const QString typed = box->exec() == QDialog::Accepted ? box->txtPasscode->text() : QString();
+    ClearPasscodeBox(box->txtPasscode);
     return typed;
 }
 
@@ -99,11 +99,22 @@ QString ProgramFolder()
     return runtime::AppFile(QStringLiteral("\\Program"));
 }
 
+QString UserProgramFolder()
+{
+    return runtime::UserFolder(QStringLiteral("\\Program"));
+}
+
 bool InProgramFolder(const QString &path)
 {
-    const QString folder = QFileInfo(ProgramFolder()).canonicalFilePath();
     const QString file = QFileInfo(path).canonicalFilePath();
-    return !folder.isEmpty() && !file.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
+    if (file.isEmpty())
+        return false;
+    for (const QString &each : {UserProgramFolder(), ProgramFolder()}) {
+        const QString folder = QFileInfo(each).canonicalFilePath();
+        if (!folder.isEmpty() && file.startsWith(folder + QLatin1Char('/')))
+            return true;
+    }
+    return false;
 }
 
 QString frmFileUpload::KindName(int systemType, int kind)
@@ -232,9 +243,10 @@ frmFileUpload::~frmFileUpload()
 
 void frmFileUpload::Form_Load()
 {
+    setWindowTitle(GetLangText(260));
+    ui::WidenToTitle(*this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    setWindowTitle(GetLangText(260));
     TranslateForm(this);
     for (int i = 1; i <= 3; ++i)
         mnuSelect1[i]->setText(GetLangText(qint16(273 + i)));
@@ -266,6 +278,27 @@ void frmFileUpload::showEvent(QShowEvent *event)
         }
     }
     Form_Activate();
+}
+
+void frmFileUpload::FitListColumns()
+{
+    // Each shown column as wide as its widest text (the tick column as its box at least), and the list
+    // as wide as its columns with room for its scroll bar: the tick column ends inside the list.
+    QTableView *view = grdList->View();
+    const QFontMetrics metrics = view->fontMetrics();
+    const int padding = 3 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    int total = 0;
+    for (int c = 0; c < grdList->Cols(); ++c) {
+        if (grdList->ColWidth(c) == 0)
+            continue; // the tick column of a system whose files are not deleted
+        int needed = c == 4 ? view->style()->pixelMetric(QStyle::PM_IndicatorWidth) : 0;
+        for (int r = 0; r < grdList->Rows(); ++r)
+            needed = std::max(needed, metrics.horizontalAdvance(grdList->TextMatrix(r, c)));
+        grdList->SetColWidth(c, (needed + padding) * grid::TwipsPerPixel);
+        total += needed + padding;
+    }
+    // The grid's own vertical scroll bar stands beside its view, which has its frame.
+    grdList->setMinimumWidth(total + 2 * view->frameWidth() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void frmFileUpload::closeEvent(QCloseEvent *event)
@@ -437,6 +470,7 @@ void frmFileUpload::DispFileListIntoGrid()
     cmdDelete->setEnabled(n > 0 && UploadSystemType != 2);
     if (UploadSystemType == 2)
         grdList->SetColWidth(4, 0);
+    FitListColumns();
 }
 
 void frmFileUpload::FetchUploadFile(QString &name)
@@ -462,19 +496,27 @@ void frmFileUpload::FetchUploadFile(QString &name)
 void frmFileUpload::cmdOpen_Click()
 {
     const QString remembered = lblPath->text();
-    QDir().mkpath(ProgramFolder());
     ui::FileDialogOptions options;
     options.flags = ui::cdlOFNHideReadOnly | ui::cdlOFNFileMustExist;
     options.filter = GetLangText(2151) + QStringLiteral(" (*.*)|*.*| ") + GetLangText(2152) + QStringLiteral("(*.pgm)|*.PGM|");
     options.filterIndex = 2;
-    options.initDir = ProgramFolder();
+    // The user's own folder, unless it is empty and the program came with program files.
+    const QString own = UserProgramFolder();
+    const bool ownEmpty = QDir(own).isEmpty(QDir::Files | QDir::NoDotAndDotDot);
+    options.initDir = ownEmpty && !QDir(ProgramFolder()).isEmpty(QDir::Files | QDir::NoDotAndDotDot) ? ProgramFolder() : own;
     const QString chosen = ui::Current().GetOpenFileName(options);
     if (chosen.isEmpty()) {
         lblPath->setText(remembered);
         return;
     }
+    if (RefusedAsNotAFile(chosen)) {
+        lblPath->setText(remembered);
+        return;
+    }
     if (!InProgramFolder(chosen)) {
-        ui::MsgBox(GetLangText(TextNotInProgramFolder), ui::vbInformation);
+        ui::MsgBox(
+            GetLangText(TextNotInProgramFolders).arg(QDir::toNativeSeparators(own), QDir::toNativeSeparators(ProgramFolder())),
+            ui::vbInformation);
         lblPath->setText(remembered);
         return;
     }
@@ -531,7 +573,9 @@ void frmFileUpload::mnuSelect1_Click(int index)
 bool frmFileUpload::ReadChosenFile(QByteArray &data)
 {
     QFile file(lblPath->text());
-    if (!InProgramFolder(file.fileName()) || !file.open(QIODevice::ReadOnly))
+    // A name that was a file when it was chosen may be something else by now.
+    if (!InProgramFolder(file.fileName()) || runtime::KindOfPath(file.fileName()) != runtime::PathKind::File ||
+        !file.open(QIODevice::ReadOnly))
         return false;
     data = file.readAll();
     return file.error() == QFileDevice::NoError && !data.isEmpty() && data.size() == file.size();
@@ -733,6 +777,10 @@ void frmFileUpload::cmdDelete_Click()
         if (grdList->CellCheckedAt(r, 4) == grid::Checked)
             checked << name;
     }
+    if (checked.isEmpty()) {
+        ui::MsgBox(GetLangText(TextTickToDelete).arg(grdList->TextMatrix(0, 4)), ui::vbInformation);
+        return;
+    }
     for (const QString &name : checked) {
         if (isProcessor(name)) {
             // The last processor file stays; only a delete that went through counts.
@@ -810,7 +858,7 @@ void frmFileUpload::grdList_DblClick()
 frmFileUpload *FileUploadForm(bool load)
 {
     if (!theForm && load)
-        theForm = new frmFileUpload(MainForm);
+        theForm = ui::MakeForm<frmFileUpload>(MainForm).release();
     return theForm;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // frmFileUpload, the program file dialog: the system's file storage (sizes and stored files, Refresh,
-// Delete) and the upload of a program file "*.pgm" of the folder "Program" under the program's folder,
-// with the upload mode (upload and restart, upload only, restart only) and the write reports.
+// Delete) and the upload of a program file "*.pgm" of a folder "Program": the user's own (beside
+// DB_USER) or the one under the program's folder, with the upload mode (upload and restart, upload only, restart only) and the write reports.
 //
 // Before it lists, deletes or uploads, the dialog sends the link's connect message and checks the
 // passcode the user types (PasscodePrompt) against the system's, as going on line does; on line over
@@ -94,6 +94,9 @@ protected:
 
 private:
     void Form_Load();
+    // The list's columns as wide as their texts, and the list as wide as its columns: the tick
+    // column lies inside its right edge.
+    void FitListColumns();
     // The connect exchange and the passcode check (three tries; the typed passcode is kept for a
     // fresh connection); false when the user cancels, the system refuses or the passcode is wrong
     // (a message has been shown).
@@ -111,9 +114,12 @@ private:
 // The one dialog while it is loaded.
 frmFileUpload *FileUploadForm(bool load = true);
 void UnloadFileUpload();
-// The folder "Program" under the program's folder.
+// The folder "Program" under the program's folder, where program files come with the program.
 QString ProgramFolder();
-// True when path names a file inside the Program folder (links resolved).
+// The folder "Program" in the user's folder (beside DB_USER), where the user puts program files;
+// made when missing.
+QString UserProgramFolder();
+// True when path names a file inside one of the two Program folders (links resolved).
 bool InProgramFolder(const QString &path);
 
 // Registers RequestFileUploadConnect, ShowFileUpload and UnloadFileUpload in the main window's

@@ -1,6 +1,7 @@
 // The reports' road in the real main window: an ADMIN user opens a model 9 file with programmed
 // tables, chooses every item of the four Report submenus, sets up the page and prints to PDF; each
 // report replaces the one before in the one report window, and the file stays as it was.
+#include "mmc/common/MmcGroups.h"
 #include "support/FileRows.h"
 #include "shell/file/FileFixture.h"
 
@@ -25,6 +26,7 @@ protected:
     {
         FileRoadTest::SetUp();
         RegisterReportServices();
+        RegisterMmcGroups(); // the reports read the sheets' port rows, as the program's do
         DbPath = UserFile(QStringLiteral("site.zvk"));
     }
     void TearDown() override

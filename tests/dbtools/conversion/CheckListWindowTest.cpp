@@ -40,7 +40,7 @@ TEST_F(LpCheckListWindowTest, ShowsTheListLineForLineWithItsTrailingBlanks)
     auto *w = new frmResult(path);
     EXPECT_EQ(DialogOpenFlags[16], -1);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Log Viewer"));
-    EXPECT_EQ(w->Doc.Header, QStringLiteral("Database Conversion Log"));
+    EXPECT_EQ(w->Doc.Header, QStringLiteral("Conversion Check List")); // what the list holds
     EXPECT_TRUE(w->Doc.Footer.endsWith(QStringLiteral("|| Page %d ")));
     EXPECT_EQ(w->mnuPrint1[0]->text(), QStringLiteral("&Print"));
     EXPECT_TRUE(w->mnuPrint1[1]->isSeparator());

@@ -187,9 +187,8 @@ TEST_F(ConvRunTest, SameFamilyCopiesEveryTable)
     EXPECT_EQ(progress.size(), progress.first() + 1);
     EXPECT_EQ(progress.last(), progress.first());
 
-    QFile list(UserFile(QStringLiteral("ResultConv.log")));
-    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(list.readAll().isEmpty());
+    // A run that lists nothing leaves no check list, and the earlier run's list goes with its file.
+    EXPECT_FALSE(QFileInfo::exists(UserFile(QStringLiteral("ResultConv.log"))));
 
     dao::Database db = dao::Database::Open(target, dao::ReadOnly);
     EXPECT_EQ(Rows(db, QStringLiteral("724"), QString(), QStringLiteral("port_no")),
@@ -273,7 +272,7 @@ TEST_F(ConvRunTest, TheNewFileReplacesTheFileALinkNamesWithItsModeAndLeavesARead
     }
     QStringList left = QDir(folder.DbUser()).entryList(QDir::Files | QDir::Hidden);
     left.sort();
-    EXPECT_EQ(left.join(u' '), QStringLiteral("ResultConv.log linked.zvk mem3.zvk new.zvk readonly.zvk"));
+    EXPECT_EQ(left.join(u' '), QStringLiteral("linked.zvk mem3.zvk new.zvk readonly.zvk"));
     EXPECT_EQ(QDir(backup).entryList(QDir::Files | QDir::Hidden), QStringList{"linked.zvk"});
 }
 

@@ -8,6 +8,7 @@
 #include "dbtools/versionup/VersionUp.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/UserPath.h"
+#include "platform/runtime/WorkingCopies.h"
 #include "shell/common/LangText.h"
 #include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
@@ -17,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -82,10 +84,47 @@ protected:
 
 TEST_F(ConvWindowTest, LoadsEmpty)
 {
-    EXPECT_EQ(window->windowTitle(), Caption(QString(), QString()));
+    // No source chosen yet: the title names none.
+    EXPECT_EQ(window->windowTitle(), GetLangText(220));
     EXPECT_FALSE(window->fraSystem->isEnabled());
     EXPECT_FALSE(window->Tall());
     EXPECT_TRUE(window->SourcePath.isEmpty());
+}
+
+// Every text the window shows, in each of its steps, says "passcode" as the other windows do, and
+// holds no doubled blank.
+TEST_F(ConvWindowTest, ItsTextsSayPasscodeWithoutDoubledBlanks)
+{
+    const auto texts = [this] {
+        QStringList all{window->windowTitle()};
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            all << label->text();
+        for (const QGroupBox *box : window->findChildren<QGroupBox *>())
+            all << box->title();
+        for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+            all << button->text();
+        return all;
+    };
+    const auto check = [](const QStringList &shown) {
+        for (const QString &text : shown) {
+            EXPECT_FALSE(text.contains(QStringLiteral("  "))) << '"' << text.toStdString() << '"';
+            EXPECT_FALSE(text.contains(QStringLiteral("password"), Qt::CaseInsensitive)) << text.toStdString();
+        }
+    };
+    check(texts());
+    path = UserFile(QStringLiteral("source.zvk"));
+    convsources::MakeSource(templatePath, path, 1, 1, QStringLiteral("1234"));
+    Choose(path);
+    ASSERT_FALSE(window->fraPassword->isHidden());
+    EXPECT_EQ(window->fraPassword->title(), GetLangText(2637));
+    QStringList asked;
+    for (const QLabel *label : window->fraPassword->findChildren<QLabel *>())
+        asked << label->text();
+    EXPECT_EQ(asked, QStringList{GetLangText(353)});
+    check(texts());
+    window->txtPassword->setText(QStringLiteral("1234"));
+    window->cmdButtons_Click(0);
+    check(texts());
 }
 
 TEST_F(ConvWindowTest, CaptionsComeFromTheLanguageTexts)
@@ -110,16 +149,21 @@ TEST_F(ConvWindowTest, CaptionsComeFromTheLanguageTexts)
 
 TEST_F(ConvWindowTest, ChoosingAFile)
 {
-    // An upgrade killed midway left its working copy beside the file: the dialog tidies its folder
-    // and lists no such copy.
+    // An upgrade killed midway left its working copy beside the file, on the record of working copies:
+    // the dialog tidies its folder and lists no such copy. The user's copy of a file under a working
+    // copy's name, not on the record, stays and is listed.
     ASSERT_TRUE(QFile::copy(templatePath, UserFile(QStringLiteral("old.zvk"))));
     ASSERT_TRUE(QFile::copy(templatePath, UserFile(QStringLiteral("old.zvk.upgrade"))));
+    runtime::NoteWorkingCopy(UserFile(QStringLiteral("old.zvk.upgrade")));
+    ASSERT_TRUE(QFile::copy(templatePath, UserFile(QStringLiteral("old.zvk.part"))));
     // A name without a point gets ".zvk"; a missing file says so and asks no passcode.
     Choose(UserFile(QStringLiteral("missing")));
     const auto &hides = scripted().Questions().first().file.hides;
     ASSERT_TRUE(hides);
     EXPECT_FALSE(hides(UserFile(QStringLiteral("old.zvk"))));
     EXPECT_FALSE(QFileInfo::exists(UserFile(QStringLiteral("old.zvk.upgrade"))));
+    EXPECT_TRUE(QFileInfo::exists(UserFile(QStringLiteral("old.zvk.part"))));
+    EXPECT_FALSE(hides(UserFile(QStringLiteral("old.zvk.part"))));
     EXPECT_TRUE(QFileInfo::exists(UserFile(QStringLiteral("old.zvk"))));
     EXPECT_EQ(window->SourcePath, UserFile(QStringLiteral("missing.zvk")));
     EXPECT_EQ(DbPath, window->SourcePath);
@@ -420,31 +464,48 @@ TEST_F(ConvWindowTest, AnOlderFileInfoIsReadByItsOwnLayout)
     EXPECT_EQ(window->lblSource->text(), path);
 }
 
-// A source with a table that a conversion needs and cannot read is refused, the table named, before
-// any target is offered: it is never converted as a table without rows.
+// A source with a table that a conversion needs and cannot read is refused, the table named (and the
+// field, where one is the cause), before any target is offered: it is never converted as a table
+// without rows or without a field, and no file is made.
 TEST_F(ConvWindowTest, ASourceWithATableThatCannotBeReadIsRefusedNamingIt)
 {
     struct Case {
         int model;
         const char *sql;
         const char *table;
+        const char *field; // the field named, where one is the cause
     };
     const Case cases[] = {
-        {12, R"(ALTER TABLE "9991" RENAME TO "9991_old")", "9991"},
-        {2, R"(DROP TABLE "999"; CREATE TABLE "999" (slot_no BYTE, cabinet_no BYTE, card_id BYTE, action_flag SHORT))", "999"},
-        {31, R"(ALTER TABLE "999" RENAME TO "999_old")", "999"},
-        {6, R"(DROP TABLE "807")", "807"}, // the 500LP's 8071 is filled from it
+        {12, R"(ALTER TABLE "9991" RENAME TO "9991_old")", "9991", nullptr},
+        {2, R"(DROP TABLE "999"; CREATE TABLE "999" (slot_no BYTE, cabinet_no BYTE, card_id BYTE, action_flag SHORT))", "999",
+         "cabinet_no"},
+        {31, R"(ALTER TABLE "999" RENAME TO "999_old")", "999", nullptr},
+        {6, R"(DROP TABLE "807")", "807", nullptr}, // the 500LP's 8071 is filled from it
+        // 999 cut to its first field: the slots, their cards and flags would be lost.
+        {13,
+         R"(CREATE TABLE cut (cabinet_no BYTE); INSERT INTO cut SELECT cabinet_no FROM "999"; DROP TABLE "999";
+            ALTER TABLE cut RENAME TO "999")",
+         "999", "slot_no"},
+        // Its cards as texts: not the numbers the conversion reads there.
+        {13,
+         R"(CREATE TABLE kinds (cabinet_no BYTE, slot_no BYTE, card_id TEXT(10), action_flag SHORT);
+            INSERT INTO kinds SELECT * FROM "999"; DROP TABLE "999"; ALTER TABLE kinds RENAME TO "999")",
+         "999", "card_id"},
     };
     for (const Case &c : cases) {
         window = std::make_unique<frmConvDb>();
         scripted().Clear();
         prepare = [&c](const QString &file) { convsources::RunSql(file, QString::fromUtf8(c.sql)); };
         Accept(c.model);
-        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(12454).arg(QString::fromUtf8(c.table)) +
-                                                        QStringLiteral("\r\n") + QDir::toNativeSeparators(path)})
+        const QString table = QString::fromUtf8(c.table);
+        const QString refusal =
+            c.field ? GetLangText(2571).arg(table, QString::fromUtf8(c.field)) : GetLangText(12454).arg(table);
+        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{refusal + QStringLiteral("\r\n") + QDir::toNativeSeparators(path)})
             << c.model;
         EXPECT_TRUE(window->lblSource->text().isEmpty()) << c.model;
         EXPECT_FALSE(window->fraSystem->isEnabled()) << c.model;
+        EXPECT_EQ(QDir(folder.DbUser()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("source.zvk")})
+            << c.model;
     }
 }
 

@@ -274,15 +274,18 @@ TEST_F(LpRestructuredTest, FieldMapsOfTheIpTables)
 
 TEST_F(LpRestructuredTest, FieldForFieldCopiesLeaveOutReserved)
 {
+    // The source's tables hold the fields of the program's layout and one more each.
     run.source.DropTable(QStringLiteral("103"));
-    run.source.CreateTable(QStringLiteral("103"),
-                           {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("reserved", dao::Integer),
-                            dao::FieldDef("setting2", dao::Integer), dao::FieldDef("extra", dao::Integer)});
-    Put(run.source, QStringLiteral("103"), {{200, 1, 2, 3}});
+    run.source.CreateTable(QStringLiteral("103"), {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("setting", dao::Byte),
+                                                   dao::FieldDef("reserved", dao::Integer)});
+    Put(run.source, QStringLiteral("103"), {{200, 1, 2}});
+    QList<dao::FieldDef> fields115{dao::FieldDef("port_no", dao::Integer), dao::FieldDef("msg_no", dao::Byte)};
+    for (int e = 1; e <= 5; ++e)
+        fields115 << dao::FieldDef(QStringLiteral("entry%1").arg(e), dao::Text, 6);
+    fields115 << dao::FieldDef("Reserved", dao::Integer);
     run.source.DropTable(QStringLiteral("115"));
-    run.source.CreateTable(QStringLiteral("115"),
-                           {dao::FieldDef("port_no", dao::Integer), dao::FieldDef("Reserved", dao::Integer)});
-    Put(run.source, QStringLiteral("115"), {{5, 9}});
+    run.source.CreateTable(QStringLiteral("115"), fields115);
+    Put(run.source, QStringLiteral("115"), {{5, 9, Null, Null, Null, Null, Null, 7}});
     Put(run.source, QStringLiteral("314"), {{176, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
     Put(run.source, QStringLiteral("807"), {{11, 1}, {11, 2}, {3, 3}});
     Put(run.source, QStringLiteral("820"), {{QStringLiteral("a"), 1}});
@@ -290,10 +293,9 @@ TEST_F(LpRestructuredTest, FieldForFieldCopiesLeaveOutReserved)
         QString text = Text(QString::number(mmc));
         CopyRestructuredTable(run, mmc, 376, -1, text);
     }
-    // "reserved" is left at the new row's value, a field the target lacks is not copied; "Reserved"
-    // differs in case and is copied.
-    EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 1031")), LpRows({{600, Null, 2}}));
-    EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 1151"), 3), LpRows({{5, 9, Null}}));
+    // "reserved" is left at the new row's value; "Reserved" differs in case and is copied.
+    EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 1031")), LpRows({{600, 1, Null}}));
+    EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 1151"), 9), LpRows({{5, 9, Null, Null, Null, Null, Null, 7, Null}}));
     // 3141 is filled like 1031, and its port follows the slot-8 card.
     EXPECT_EQ(Get(run.target, QStringLiteral("SELECT * FROM 3141"), 12), LpRows({{376, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}));
     // Only the first row of type 11 becomes 14.

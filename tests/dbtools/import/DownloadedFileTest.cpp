@@ -2,6 +2,7 @@
 // installer starts from), from the kept workbooks of a spreadsheet program and of writers that keep
 // no formula results, in both formats.
 #include "dbtools/import/ImportFixture.h"
+#include "mmc/common/MmcGroups.h"
 #include "dbtools/import/frmImport.h"
 #include "transfer/run/TransferRig.h"
 
@@ -29,6 +30,7 @@ protected:
         TransferRig::SetUp();
         if (HasFatalFailure())
             return;
+        RegisterMmcGroups(); // what a cell takes is its group's rule, as in the program
         QString error;
         ASSERT_TRUE(sim::MakeFactoryFresh(*pbx, &error)) << error.toStdString();
         // Download the tables the import reads and writes, and the overviews that show them.

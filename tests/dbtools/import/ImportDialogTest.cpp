@@ -3,6 +3,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "support/EditorKeys.h"
+#include "support/PeakMemory.h"
 #include "platform/registry/Registry.h"
 #include "shell/common/LangText.h"
 #include "shell/common/SettingsKeys.h"
@@ -442,4 +443,36 @@ TEST_F(ImportDialogTest, CancelStopsTheReadingAndLeavesTheDialogAsItWas)
     EXPECT_EQ(d->grdFile->Rows(), 3);
     EXPECT_EQ(d->grdFile->TextMatrix(1, 0), QStringLiteral("201"));
     EXPECT_TRUE(d->cmdButton[0]->isEnabled());
+}
+
+// The 16 KB workbook whose 7,000 cells name one shared string of 32,767 characters: Import previews
+// each cell's beginning, as long as the longest cell of the sheets the import fills, and that it goes
+// on; the program's memory stays near what it was (it peaked at 730 MB and held 508 MB while the
+// dialog stayed open). A key cell that long is no key: its row is passed over, and nothing is written.
+TEST_F(ImportDialogTest, AWorkbookOfLongTextsIsPreviewedWithinWhatTheImportTakes)
+{
+    const QString path = folder.File("\\DB_USER\\long.xlsx");
+    ASSERT_TRUE(WriteLongSharedStringBook(path));
+    auto d = Open();
+    ChooseFile(*d, path);
+    const PeakMemory peak;
+    d->cboSheet->setCurrentText(QStringLiteral("Sheet1"));
+    d->txtCell[0]->setText(QStringLiteral("A1"));
+    d->txtCell[1]->setText(QStringLiteral("G1000"));
+    d->cmdButton_Click(0);
+    EXPECT_LT(peak.GrowthKilobytes(), 24 * 1024) << "kilobytes of the program's peak memory grew";
+    const int longest = dbimport::ImportLongestText();
+    EXPECT_EQ(longest, 24);
+    ASSERT_EQ(d->grdFile->Rows(), 1001);
+    ASSERT_EQ(d->grdFile->Cols(), 7);
+    EXPECT_EQ(d->grdFile->TextMatrix(1000, 6), QString(longest, QLatin1Char('x')) + QChar(0x2026));
+
+    const FileSnapshot before = Snapshot();
+    d->cboMmc->setCurrentText(QStringLiteral("728"));
+    d->cboMmc_Click();
+    Type(*d, 1, QStringLiteral("1"));
+    d->cmdButton_Click(1);
+    EXPECT_EQ(LastMessage(), QStringLiteral("No row was written, 1000 rows skipped:\n- 1000 rows: the key cell is empty or not a "
+                                            "number (A1, A2, A3, A4, A5, ...)"));
+    ExpectOthersUnchanged(before, {});
 }

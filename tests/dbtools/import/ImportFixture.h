@@ -101,6 +101,7 @@ protected:
         request.tenantIndex = tenant;
         request.rows = rows;
         request.errorCells = errorCells;
+        request.cutCells = cutCells;
         request.columns = columns;
         for (const dbimport::ImportField &field : dbimport::ImportFields(mmc))
             request.captions << field.caption;
@@ -119,6 +120,7 @@ protected:
     }
 
     QSet<QPair<int, int>> errorCells; // cells of the next run's rows that hold an error value
+    QSet<QPair<int, int>> cutCells;   // cells of the next run's rows whose text went on
     std::deque<dbimport::OverwriteAnswer> answers;
     dbimport::ImportRequest lastRequest; // the request of the last run, for its messages
     QStringList asked;

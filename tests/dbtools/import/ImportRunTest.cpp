@@ -1,5 +1,6 @@
 #include "dbtools/import/ImportFixture.h"
 
+#include "sheet/rules/CellRules.h"
 #include "shell/common/LangText.h"
 #include "support/StoredNull.h"
 
@@ -394,6 +395,27 @@ TEST_F(ImportRunTest, ADialNumberTakesWhatItsSheetsCellTakes)
     EXPECT_EQ(TableOf(QStringLiteral("405")), TableRows({Row({5, "#N/A 12.5"})}));
 }
 
+// A cell whose text went on past what any cell of the sheets takes (the preview holds its beginning)
+// is refused wherever a field takes it, naming the cell, never stored cut; as a key it is no key.
+TEST_F(ImportRunTest, ATextLongerThanAnyCellTakesIsRefusedWhereAFieldTakesIt)
+{
+    const QString cut = QStringLiteral("Front desk of the main b") + QChar(0x2026);
+    cutCells = {{1, 1}, {2, 0}};
+    const FileSnapshot before = Snapshot();
+    const dbimport::ImportResult result = Import(104, {{"201", "Desk"}, {"202", cut}, {cut, "Kitchen"}}, {0, 1});
+    EXPECT_FALSE(result.committed);
+    EXPECT_EQ(dbimport::ImportFailureText(result, lastRequest),
+              QStringLiteral("Worksheet \"Names\", cell B3: \"Front desk of the main b%1\" goes on: the workbook's cell holds "
+                             "more than any cell of the sheet of MMC 104 takes.\nNothing was imported: the tables are as they "
+                             "were.")
+                  .arg(QChar(0x2026)));
+    ExpectOthersUnchanged(before, {});
+    cutCells = {{1, 0}};
+    const dbimport::ImportResult keyed = Import(104, {{"201", "Desk"}, {cut, "Kitchen"}}, {0, 1});
+    ASSERT_TRUE(keyed.committed) << keyed.problem.toStdString();
+    EXPECT_EQ(keyed.skipped.size(), 1);
+}
+
 // A cell that holds an error value of the workbook (a formula that failed) is refused wherever a field
 // takes it, a key or a text any sheet cell would take; in a column no field takes it is not read.
 TEST_F(ImportRunTest, AnErrorValueIsRefusedWhereAFieldTakesIt)
@@ -484,67 +506,61 @@ TEST_F(ImportRunTest, ClipTranslationKeysAndOrder)
     ExpectOthersUnchanged(before, {QStringLiteral("728")});
 }
 
-// A key of 707 and 708 holds the exact whole number its cell holds: a number written another way
-// ("+3", "3.0", "1e3") is its digits, so "3", "3.0" and "+3" are one entry; digits stay as typed
-// ("0012"). A number that is no whole number of 0 or more is refused by its cell, nothing written.
-// 728's number cell takes what its sheet's cell takes typed, digits: a number written another way is
-// refused by that cell, as 105 refuses it, and not stored as other digits.
-TEST_F(ImportRunTest, KeysHoldTheWholeNumberTheCellHolds)
+// Every cell a field takes holds what the cell of the MMC's sheet that the field fills takes typed,
+// one rule for the keys, the numbers, the lines and the numbers to dial of every sheet the import
+// fills. The fields are those of each MMC's field map (ImportFields, with the sheet column each
+// fills) whose sheet column takes less than any text (its KeyPressEdit rule; a column the sheet shows
+// and the user does not type takes the digits it shows): "1e3", "1E2", "+3" and "3.0" are refused
+// naming the cell, nothing written (707 and 708 stored "1e3" as 1000 and "1E2" as 100 while 728
+// refused them). Digits are kept as they stand ("0012").
+TEST_F(ImportRunTest, EveryKeyAndNumberCellTakesWhatItsSheetsCellTakes)
 {
-    const QList<QStringList> sheet{{"3", "A"}, {"3.0", "B"}, {"+3", "C"}, {" 1e3 ", "D"}, {"0012", "E"}, {"12.50E1", "F"}};
-    struct {
-        qint16 mmc;
-        QList<int> columns;
-        QString table, order;
-        TableRows rows;
-    } const written[] = {
-        {707,
-         {0, NotMapped},
-         "707",
-         " ORDER BY entry_no",
-         {Row({0, 0, "0012", 0}), Row({1, 0, "1000", 0}), Row({2, 0, "125", 0}), Row({3, 0, "3", 0})}},
-        {708, {0}, "708", " ORDER BY entry_no", {Row({0, 0, "0012"}), Row({1, 0, "1000"}), Row({2, 0, "125"}), Row({3, 0, "3"})}},
+    // A row of each MMC that it writes, a cell for each of its fields.
+    const QHash<qint16, QStringList> rows = {
+        {104, {"201", "Desk"}},
+        {404, {"701", "City"}},
+        {405, {"701", "5551234"}},
+        {105, {"201", "1", "Name", "", "123"}},
+        {705, {"500", "Name", "", "123"}},
+        {707, {"1234", "2"}},
+        {708, {"1234"}},
+        {714, {"100", "201", "", "", "", "", "", "", "", "", "3", "4"}},
+        {728, {"5", "Name"}},
     };
-    for (const auto &w : written) {
-        const dbimport::ImportResult result = Import(w.mmc, sheet, w.columns);
-        ASSERT_TRUE(result.committed) << w.mmc << ": " << result.problem.toStdString();
-        EXPECT_EQ(TableOf(w.table, w.order), w.rows) << w.mmc;
-        EXPECT_EQ(dbimport::ImportEndText(result, lastRequest),
-                  GetLangText(2181) + QStringLiteral("\n6 rows written into 4 entries (4 changed)."))
-            << w.mmc;
-    }
-    for (const qint16 mmc : {707, 708})
-        for (const char *key : {"12.5", "-1", "1e-3", "0x1F"}) {
-            const FileSnapshot before = Snapshot();
+    const auto mapOf = [](const QList<dbimport::ImportField> &fields, int tested) {
+        QList<int> columns;
+        for (int f = 0; f < fields.size(); ++f)
+            columns << (fields[f].required || f == tested ? f : NotMapped);
+        return columns;
+    };
+    for (const qint16 mmc : dbimport::ImportMmcs()) {
+        const QList<dbimport::ImportField> fields = dbimport::ImportFields(mmc);
+        ASSERT_EQ(rows.value(mmc).size(), fields.size()) << mmc;
+        for (int field = 0; field < fields.size(); ++field) {
+            if (KeyRuleKind(mmc, 1, fields[field].sheetCol) == 1)
+                continue; // any text: a name, a ring plan
             answers = {AnswerYes};
-            const dbimport::ImportResult result = Import(mmc, {{"5", "x"}, {key, "y"}}, {0, NotMapped});
-            if (QLatin1String(key) == QLatin1String("0x1F")) { // no number: passed over, as a heading is
-                EXPECT_TRUE(result.committed) << mmc;
-                continue;
+            ASSERT_TRUE(Import(mmc, {rows.value(mmc)}, mapOf(fields, field)).committed)
+                << mmc << " field " << field << " refused its own row: " << lastRequest.captions.value(field).toStdString();
+            for (const char *value : {"1e3", "1E2", "+3", "3.0"}) {
+                SCOPED_TRACE(std::to_string(mmc) + " field " + std::to_string(field) + " " + value);
+                QStringList row = rows.value(mmc);
+                row[field] = QLatin1String(value);
+                const FileSnapshot before = Snapshot();
+                answers = {AnswerYes};
+                const dbimport::ImportResult result = Import(mmc, {row}, mapOf(fields, field));
+                EXPECT_FALSE(result.committed);
+                EXPECT_EQ(result.column, field + 1) << result.problem.toStdString();
+                ExpectOthersUnchanged(before, {});
             }
-            EXPECT_FALSE(result.committed) << mmc << " took " << key;
-            EXPECT_EQ(dbimport::ImportFailureText(result, lastRequest),
-                      QStringLiteral("Worksheet \"Names\", cell A3: \"%1\" is not a whole number of 0 or more; a key holds the "
-                                     "whole number it is.\nNothing was imported: the tables are as they were.")
-                          .arg(QLatin1String(key)));
-            ExpectOthersUnchanged(before, {});
         }
+    }
 
-    ASSERT_TRUE(Import(728, {{"3", "A"}, {" 0012 ", "E"}}, {0, 1}).committed);
-    EXPECT_EQ(TableOf(QStringLiteral("728"), QStringLiteral(" ORDER BY entry_no")),
-              TableRows({Row({0, "0012", "E"}), Row({1, "3", "A"})}));
-    for (const char *key : {"1e3", " 1E3 ", "3.0", "+3", "12.50E1", "12.5", "-1", "1e-3"}) {
-        const FileSnapshot before = Snapshot();
-        answers = {AnswerYes};
-        const dbimport::ImportResult result = Import(728, {{"5", "x"}, {key, "y"}}, {0, 1});
-        EXPECT_FALSE(result.committed) << "728 took " << key;
-        const QString text = QString::fromLatin1(key).trimmed();
-        const qsizetype bad = text.indexOf(QRegularExpression(QStringLiteral("[^0-9]")));
-        EXPECT_EQ(
-            dbimport::ImportFailureText(result, lastRequest),
-            QStringLiteral("Worksheet \"Names\", cell A3: \"%1\" holds \"%2\", which this column's cell on the sheet of MMC 728 "
-                           "does not take: it takes digits.\nNothing was imported: the tables are as they were.")
-                .arg(text, text.at(bad)));
-        ExpectOthersUnchanged(before, {});
+    answers = {AnswerYes};
+    for (const qint16 mmc : {707, 708, 728}) {
+        ASSERT_TRUE(Import(mmc, {{"3", "A"}, {" 0012 ", "E"}}, {0, NotMapped}).committed) << mmc;
+        EXPECT_EQ(TableOf(QString::number(mmc), QStringLiteral(" ORDER BY entry_no")).value(0).value(mmc == 728 ? 1 : 2),
+                  QStringLiteral("0012"))
+            << mmc;
     }
 }

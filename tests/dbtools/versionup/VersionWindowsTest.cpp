@@ -37,7 +37,7 @@ protected:
                         dao::FieldDef(QStringLiteral("detail_korea"), dao::Memo)});
         for (const auto &[id, text] :
              {std::pair{9168, "[ New ]"}, std::pair{9169, "[ Changed ]"}, std::pair{9170, "[ Corrected ]"},
-              std::pair{88, "Conversion Log"}, std::pair{132, "Version"}})
+              std::pair{2633, "Upgrade Log"}, std::pair{132, "Version"}})
             Add(QStringLiteral("lang_table"), {id, QString::fromLatin1(text), Null});
         LangIndex = 0;
         LangTableDb = db;
@@ -135,7 +135,7 @@ TEST_F(VersionWindowsTest, TheLogIsShownLineForLineWithItsIndentsOnPagesOfItsHea
     auto *w = new frmLogPrint;
     EXPECT_EQ(DialogOpenFlags[16], -1);
     EXPECT_EQ(w->windowTitle(), GetLangText(400));
-    EXPECT_EQ(w->Doc.Header, QStringLiteral("Conversion Log"));
+    EXPECT_EQ(w->Doc.Header, QStringLiteral("Upgrade Log")); // what the log holds
     EXPECT_TRUE(w->Doc.Footer.endsWith(QStringLiteral("|| Page %d ")));
     EXPECT_TRUE(w->mnuPrint1[1]->isSeparator()); // the viewer has no Page Setup
     const QStringList paragraphs = w->Doc.Paragraphs();

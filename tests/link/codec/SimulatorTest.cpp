@@ -70,6 +70,23 @@ protected:
         rs.Close();
     }
 
+    // `count` programmed keys of table 722, forty to a station from port 0 on.
+    static void AddKeys(dao::Database &db, int count)
+    {
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 722"));
+        db.BeginTrans();
+        for (int i = 0; i < count; ++i) {
+            rs.AddNew();
+            rs.SetValue(0, i / 40);
+            rs.SetValue(1, i % 40);
+            rs.SetValue(2, i % 200);
+            rs.SetValue(3, i);
+            rs.Update();
+        }
+        db.CommitTrans();
+        rs.Close();
+    }
+
     TestProgramFolder folder;
 };
 
@@ -95,10 +112,10 @@ TEST_P(SimulatorTest, UploadWithMarker241AndDownloadAgain)
 
 TEST_P(SimulatorTest, ALargeReplyIsAcknowledgedAndStored)
 {
-    AddPairs(pbx->SystemDb(), 1000); // 4000 bytes: 56 blocks, acknowledged at 24, 48 and the end
-    linkcodec::RequestFromSystem(18, 255, QString());
+    AddKeys(pbx->SystemDb(), 700); // 4200 bytes: 59 blocks, acknowledged at 24, 48 and the end
+    linkcodec::RequestFromSystem(153, 255, QString());
     ASSERT_EQ(LinkState, 1) << folder.scripted().MsgBoxTexts().join(QStringLiteral(" / ")).toStdString();
-    EXPECT_EQ(Rows(SystemDb, QStringLiteral("217")).size(), 1000);
+    EXPECT_EQ(Rows(SystemDb, QStringLiteral("722")).size(), 700);
     const auto acks = [this] {
         int n = 0;
         for (const QByteArray &m : pbx->Received())

@@ -45,10 +45,10 @@ TEST_F(TableCodecTest, GenericLayoutRoundTrip)
     EXPECT_EQ(Pack(40), expected);
 }
 
-// A reply that does not fit its layout is refused whole, naming the MMC, and the table keeps what it
-// held: bytes left over after the last record (whatever was lost or added before them), more records
-// than the model has ports, or a port twice in a table of one record per port (104). A table that
-// holds several records of a port (722, a port's keys) takes a port more than once.
+// A reply that does not fit its layout or its table's record key is refused whole, naming the MMC,
+// and the table keeps what it held: bytes left over after the last record (whatever was lost or
+// added before them), a key twice, a port beyond the model's last one, more records than the table
+// has places. A table keyed by more than the port (722, a port's keys) takes a port more than once.
 class ReplyFitTest : public CodecFixture {
 protected:
     void SetUp() override
@@ -62,10 +62,25 @@ protected:
                                                             {"type", dao::Byte},
                                                             {"start", dao::Integer},
                                                             {"end", dao::Integer}});
-        // Model 12 (system kind 3): 30 ports, in a slot and a numbering range that overlap by 2.
+        // Model 12 (system kind 3): its slots end at port 29; its cards' ports at 133; its numbering's
+        // group ports start at 182 and its last feature port is 371.
         AddRow(sheetInfo, QStringLiteral("port_info"), {3, 0, 0, 255, 0, 19});
         AddRow(sheetInfo, QStringLiteral("port_info"), {3, 200, 0, 10, 18, 29});
-        AddRow(sheetInfo, QStringLiteral("port_info"), {4, 0, 0, 255, 0, 99}); // another kind
+        AddRow(sheetInfo, QStringLiteral("port_info"), {4, 0, 0, 255, 0, 999}); // another kind
+        QList<dao::FieldDef> keyFields{{"mmc_no", dao::Integer}};
+        for (int k = 1; k <= 4; ++k)
+            keyFields.append(
+                {{QStringLiteral("key%1").arg(k), dao::Text, 30}, {QStringLiteral("holds%1").arg(k), dao::Text, 60}});
+        keyFields.append({{"free", dao::Text, 10}, {"places", dao::Long}, {"repeats", dao::Text, 255}});
+        keyFields.append({{"country", dao::Text, 64}, {"System", dao::Text, 64}, {"Version", dao::Text, 10}});
+        sheetInfo.CreateTable(QStringLiteral("record_key"), keyFields);
+        const auto keyRow = [this](int table, const QVariant &key2, const QVariant &holds2) {
+            AddRow(sheetInfo, QStringLiteral("record_key"),
+                   {table, QStringLiteral("port_no"), QStringLiteral("port"), key2, holds2, Null, Null, Null, Null, Null, Null,
+                    Null, QString(47, QLatin1Char('1')), QString(37, QLatin1Char('1')), QStringLiteral("0000099999")});
+        };
+        keyRow(104, Null, Null);
+        keyRow(722, QStringLiteral("key_no"), QStringLiteral("0..47"));
         MakeTable(104, {{"port_no", dao::Integer}, {"name", dao::Text, 11}});
         AddLayout(5, 104, {2, 11});
         MakeTable(722, {{"port_no", dao::Integer}, {"key_no", dao::Byte}});
@@ -88,41 +103,48 @@ protected:
     TestProgramFolder folder;
 };
 
-TEST_F(ReplyFitTest, AReplyThatDoesNotFitItsLayoutIsRefused)
+TEST_F(ReplyFitTest, AReplyThatDoesNotFitItsLayoutOrKeyIsRefused)
 {
     const QByteArray honest = Names(0, 24);
     struct Case {
+        int msgId;
         const char *name;
         QByteArray reply;
         const char *why; // empty: stored
     } cases[] = {
-        {"24 ports", honest, ""},
-        {"every port of the model", Names(0, 30), ""},
-        {"five bytes after the last record", honest + QByteArray(5, char(0xFF)), "5 are left over"},
-        {"32 bytes of a block lost", honest.left(112) + honest.mid(144), "are left over"},
-        {"a port twice", Names(0, 10) + Names(0, 10), "port 0 more than once"},
-        {"the data three times over", honest + honest + honest, "more than the system has places for (30)"},
-        {"more ports than the model has", Names(0, 31), "more than the system has places for (30)"},
+        {5, "24 ports", honest, ""},
+        {5, "every port of the model", Names(0, 134) + Names(182, 190), ""},
+        {5, "five bytes after the last record", honest + QByteArray(5, char(0xFF)), "5 are left over"},
+        {5, "32 bytes of a block lost", honest.left(112) + honest.mid(144), "are left over"},
+        {5, "a port twice", Names(0, 10) + Names(0, 10), "0 more than once"},
+        {5, "the data three times over", honest + honest + honest, "0 more than once"},
+        {5, "a port beyond the model's last", Names(360, 13),
+         "372, which this system cannot have (it holds the ports 0 to 133, 182 to 371)"},
+        {5, "a port between the cards' ports and the numbering's", Names(130, 5), "134, which this system cannot have"},
+        {5, "more records than places", Names(0, 134) + Names(182, 190) + Names(0, 1),
+         "more than the system has places for (324)"},
+        {60, "a port's keys", Bytes({0, 1, 0, 0, 1, 1, 0, 1, 2}), ""},
+        {60, "a key twice", Bytes({0, 1, 0, 0, 1, 1, 0, 1, 0}), "more than once"},
+        {60, "a key the telephone cannot have", Bytes({0, 1, 0, 0, 1, 48}),
+         "48, which this system cannot have (it holds 0 to 47)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        system.Execute(QStringLiteral("DELETE * FROM 104"));
-        AddRow(104, {7, QStringLiteral("KEEP")});
+        const int table = c.msgId == 5 ? 104 : 722;
+        system.Execute(QStringLiteral("DELETE * FROM ") + QString::number(table));
+        AddRow(table, {7, table == 104 ? QVariant(QStringLiteral("KEEP")) : QVariant(3)});
+        const auto before = Rows(table);
         const bool stored = QByteArray(c.why).isEmpty();
-        EXPECT_EQ(Store(5, c.reply), stored);
+        EXPECT_EQ(Store(c.msgId, c.reply), stored) << LastStoreError().toStdString();
         if (stored) {
-            EXPECT_EQ(Rows(104).size(), c.reply.size() / 13);
+            EXPECT_EQ(Rows(table).size(), c.reply.size() / (table == 104 ? 13 : 3));
             continue;
         }
-        EXPECT_EQ(Rows(104), (QList<QList<QVariant>>{{7, QStringLiteral("KEEP")}}));
-        EXPECT_TRUE(LastStoreError().contains(QStringLiteral("MMC 104"))) << LastStoreError().toStdString();
+        EXPECT_EQ(Rows(table), before);
+        EXPECT_TRUE(LastStoreError().contains(QStringLiteral("MMC %1").arg(table))) << LastStoreError().toStdString();
         EXPECT_TRUE(LastStoreError().contains(QLatin1String(c.why))) << LastStoreError().toStdString();
     }
     EXPECT_EQ(system.TransactionLevel(), 0);
-
-    // A port's keys: the port comes once a key.
-    EXPECT_TRUE(Store(60, Bytes({0, 1, 0, 0, 1, 1, 0, 1, 2})));
-    EXPECT_EQ(Rows(722).size(), 3);
 }
 
 TEST_F(TableCodecTest, ARecordMayRunAcrossBlocks)

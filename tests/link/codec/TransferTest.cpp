@@ -234,8 +234,8 @@ TEST_F(TransferTest, ABlockThatEndsInsideARecordFailsTheReply)
     }
 }
 
-// An answer that came but cannot be read is not a silence: the message says so and names the MMC.
-// A system that sends nothing did not answer.
+// An answer that came but cannot be read is not a silence: the message says so, names the MMC and
+// that nothing was changed. A system that sends nothing did not answer.
 TEST_F(TransferTest, AnAnswerThatCannotBeReadIsNotASilence)
 {
     const QList<QByteArray> good = Blocks(1, Records(30), false);
@@ -273,8 +273,9 @@ TEST_F(TransferTest, AnAnswerThatCannotBeReadIsNotASilence)
         RequestFromSystem(1, 255, QString());
         EXPECT_EQ(LinkState, 0);
         ASSERT_EQ(folder.scripted().MsgBoxTexts().size(), 1);
+        const QString left = c.text == 2309 ? QString() : QStringLiteral("\r\n") + GetLangText(2550);
         EXPECT_EQ(folder.scripted().MsgBoxTexts().first(),
-                  GetLangText(c.text).replace(QStringLiteral("%1"), QStringLiteral("100")));
+                  GetLangText(c.text).replace(QStringLiteral("%1"), QStringLiteral("100")) + left);
     }
 }
 

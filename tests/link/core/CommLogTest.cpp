@@ -109,6 +109,30 @@ TEST(CommLogFileTest, HeaderOfADirectAndAModemLinkAndNoneOnLan)
     ResetGlobals();
 }
 
+// The trace of the last link stays as it is while the next link runs, and the new trace takes its
+// place whole when that link ends.
+TEST(CommLogFileTest, TheLastLinksTraceStaysUntilTheNewOneIsWhole)
+{
+    TestProgramFolder folder;
+    ResetGlobals();
+    OpenReferenceDatabases(folder);
+    CurrentLinkKind = 0;
+    QFile last(CommLogPath());
+    ASSERT_TRUE(last.open(QIODevice::WriteOnly));
+    last.write("the last link's trace\r\n");
+    last.close();
+
+    OpenCommLog();
+    WriteCommLog(0, QByteArray(1, 0x05));
+    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+    EXPECT_EQ(last.readAll(), QByteArray("the last link's trace\r\n"));
+    last.close();
+    CloseCommLog();
+    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(last.readAll().endsWith(")S : 05 \r\n"));
+    ResetGlobals();
+}
+
 // A link that sends without end: the trace is capped, keeps its newest lines in two files with
 // their headers, and passcodes stay masked in both.
 TEST(CommLogFileTest, EndlessTraceRotatesAtItsLimitAndStaysMasked)

@@ -308,6 +308,37 @@ TEST_P(ConnectSimTest, ConnectAnsweredWithStatusTwo)
     EXPECT_FALSE(clt.IsOpen());
 }
 
+// A start-up table the program cannot use (its reply is not whole records) ends the connect in order:
+// the system gets the log-off message, the link closes, and one box names the MMC, says what was wrong
+// and that the program logged off. The table is the first start-up table of more than a byte a record
+// (five bytes more are whole records of one byte).
+TEST_P(ConnectSimTest, AStartUpTableTheProgramCannotUseLogsOffInOrder)
+{
+    ASSERT_TRUE(Dial());
+    OldProtocol = GetParam().oldProtocol ? vbTrue : vbFalse;
+    int table = 0;
+    for (const quint8 code : StartUpCodes()) {
+        const std::optional<linkcodec::DbInfoRow> row = linkcodec::FindDbInfoRow(SheetInfoDb, code);
+        if (row && row->record_size > 1) {
+            table = row->mmc_no;
+            break;
+        }
+    }
+    ASSERT_NE(table, 0);
+    pbx->InjectReplyFault(sim::Fault::Remainder, table);
+    EXPECT_EQ(ConnectToSystem(), vbFalse);
+    const QStringList told = Messages();
+    ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("MMC %1").arg(table))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("\r\n\r\n") + GetLangText(2552))) << told[0].toStdString();
+    osclock::WaitUntil([&] { return ReceivedCommands().endsWith(254); }, 2000);
+    ASSERT_FALSE(pbx->Received().isEmpty());
+    EXPECT_EQ(quint8(pbx->Received().last().at(CommandCodeAt)), CmdConnect);
+    EXPECT_EQ(quint8(pbx->Received().last().at(SubCodeAt)), 0) << "the log-off message";
+    EXPECT_FALSE(sio.IsOpen());
+    EXPECT_FALSE(clt.IsOpen());
+}
+
 // A serial link recognises the hang-up only as the answer to a connect: LAN only.
 class LanHangUpTest : public ConnectSimTest {};
 

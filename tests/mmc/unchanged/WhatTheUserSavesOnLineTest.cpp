@@ -1,5 +1,6 @@
 // The save net on line: the simulated system holds a file of unusual values (the factory numbering and
-// card configuration, every other table filled by the generator), the program opens sheets on line
+// card configuration, every other table filled by the generator with what a system can hold: each
+// record keeps to its table's record key, or the download refuses the table), the program opens sheets on line
 // as the tree opens them and saves them. A Save without an edit leaves the system's tables as they
 // were (nothing is sent); a Save of one edited station key changes that key only, on the system and
 // in the scratch database, whatever the link cannot tell apart (Null, 255, 32767, padded texts) in
@@ -22,7 +23,10 @@ protected:
         // the ports of its numbering their devices on line); the program works on a fresh scratch
         // database.
         SystemDb.Close();
-        FillEveryTable(file_);
+        UnusualFill fill;
+        fill.keysOf = QStringLiteral(ORVIK_BUILD_DB100 "/SheetInfo.mdb");
+        fill.keysModel = c.model;
+        FillEveryTable(file_, fill);
         sqlite3 *db = nullptr;
         ASSERT_EQ(sqlite3_open(file_.toUtf8().constData(), &db), SQLITE_OK);
         RunSql(db, QStringLiteral(R"(DELETE FROM "999"; DELETE FROM "9991")"));
@@ -50,7 +54,7 @@ protected:
         // What the log-in fetches: the cards, the numbering and the system's options.
         for (quint8 code : {quint8(144), quint8(145), quint8(118), quint8(163), quint8(18), quint8(130)}) {
             linkcodec::RequestFromSystem(code, 255, QString());
-            ASSERT_EQ(LinkState, 1) << int(code);
+            ASSERT_EQ(LinkState, 1) << int(code) << ": " << linkcodec::LastStoreError().toStdString();
         }
         LangIndex = 0;
         SetLanguageTables(0);

@@ -1,14 +1,19 @@
 #include "platform/excel/WorkbookReader.h"
 
 #include "platform/excel/XlsxWriter.h"
+#include "support/PeakMemory.h"
 #include "support/TestWorkbooks.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <functional>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -676,8 +681,10 @@ void PutFileBytes(const QString &path, const QByteArray &bytes)
 
 // Files that pass what the workbook's list and its first allocation say, while the .xls library reads
 // another file: worksheets listed only inside another worksheet's records (each of 16 million places
-// for the library), an allocation index naming one sector over and over, and two directory entries
-// for the workbook stream (the library's of far cells). Each is refused naming the file and what is
+// for the library), an allocation index naming one sector over and over (in the header, or in the
+// sectors of its chain, which the library follows as far as the header counts them), a chain of the
+// index that comes back to itself, and two directory entries for the workbook stream (the library's of
+// far cells). Each is refused naming the file and what is
 // wrong, the reader's memory and time as it starts; the file is never changed.
 TEST(WorkbookReaderBounds, AnXlsTheLibraryWouldReadOtherwiseIsRefusedAtOnce)
 {
@@ -694,6 +701,32 @@ TEST(WorkbookReaderBounds, AnXlsTheLibraryWouldReadOtherwiseIsRefusedAtOnce)
         bytes.replace(76 + 4 * i, 4, firstFat);
     bytes += QByteArray(512 * 1024, '\0');
     PutFileBytes(difat, bytes);
+
+    // A header naming one sector of the allocation index (DIFAT), whose chain of 1,000 sectors names the
+    // allocation table's one sector over and over: the library sets out room for it 127,000 times
+    // (516 MB, 30 s); and a chain of the index that comes back to its first sector, read as often as
+    // the header counts (2,147,483,647 times).
+    const auto withIndex = [&](const QString &name, int chained, quint32 counted, bool comesBack) {
+        const QString path = dir.filePath(name);
+        if (!WriteRawXls(path, {{"S1", XlsDimension(1, 1) + XlsNumber(1, 1, 201)}}))
+            return QString();
+        QByteArray file = FileBytes(path);
+        const QByteArray table = file.mid(76, 4);
+        const quint32 first = quint32((file.size() - 512) / 512);
+        // The sectors of a chain that comes back name no table sector (their entries are free).
+        const QByteArray named = comesBack ? LittleEndian32(0xFFFFFFFFu) : table;
+        for (int i = 0; i < chained; ++i) {
+            const bool last = i == chained - 1;
+            file += named.repeated(127) + LittleEndian32(last ? (comesBack ? first : 0xFFFFFFFEu) : first + quint32(i) + 1);
+        }
+        file += QByteArray(512 * 1000, '\0');
+        file.replace(68, 4, LittleEndian32(first));
+        file.replace(72, 4, LittleEndian32(counted));
+        PutFileBytes(path, file);
+        return path;
+    };
+    const QString index = withIndex(QStringLiteral("index.xls"), 1000, 1000, false);
+    const QString loop = withIndex(QStringLiteral("loop.xls"), 1, 0x7FFFFFFF, true);
 
     // The check's stream first (of any case), the library's after it (of the exact name): far cells.
     const QString twice = dir.filePath(QStringLiteral("twice.xls"));
@@ -713,6 +746,8 @@ TEST(WorkbookReaderBounds, AnXlsTheLibraryWouldReadOtherwiseIsRefusedAtOnce)
              "a record that lists a worksheet stands among the records of worksheet \"S1\", outside the workbook's list")},
         {difat, QStringLiteral("its allocation table names sector")},
         {twice, QStringLiteral("its directory lists the workbook stream \"Workbook\" 2 times")},
+        {index, QStringLiteral("its allocation table names sector")},
+        {loop, QStringLiteral("the chain of its allocation index comes back to sector")},
     };
     for (const auto &c : cases) {
         const QByteArray before = HashOf(c.path);
@@ -835,4 +870,138 @@ TEST(WorkbookReaderBounds, AnXlsWhoseTextsOrVersionDoNotFitIsRefusedSayingWhy)
         QStringLiteral(
             "the records of worksheet 1 of its list are of another .xls version (BIFF8) than the workbook's own (BIFF5)"),
         "older.xls");
+}
+
+// ---------------------------------------------------------------- what the program takes back
+
+// The 16 KB workbook whose 7,000 cells name one shared string of 32,767 characters (read whole, the
+// program took 730 MB of it). A reading of texts of at most 24 characters takes each cell's first 24,
+// marked cut, and the program's own memory stays as it was, the reader's too; a reading of at most
+// 1,000 values, and a reading of whole texts whose answer would pass 64 MB, are refused naming the
+// workbook, the worksheet and the range, the program stopping the reader as the answer comes.
+TEST(WorkbookReaderBounds, TheProgramTakesNoMoreThanItsReadingAsksFor)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.xlsx"));
+    ASSERT_TRUE(WriteLongSharedStringBook(path));
+    EXPECT_LT(QFileInfo(path).size(), 24 * 1024);
+    const WorkbookReader book = WorkbookReader::Open(path);
+    const excel::CellRange range{{1, 1}, {1000, 7}};
+
+    const PeakMemory peak;
+    const QList<excel::Cell> cells = book.ReadCells(QStringLiteral("Sheet1"), range, {24, 1000000});
+    EXPECT_LT(peak.GrowthKilobytes(), 16 * 1024) << "kilobytes of the program's peak memory grew";
+    EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << "the reader's peak kilobytes";
+    ASSERT_EQ(cells.size(), 7000);
+    for (const excel::Cell &cell : cells)
+        if (cell.text != QString(24, QLatin1Char('x')) || !cell.cut || cell.error) {
+            ADD_FAILURE() << "cell " << excel::CellName(cell.row, cell.col).toStdString() << ": " << cell.text.size()
+                          << " characters, cut " << cell.cut;
+            break;
+        }
+
+    // Its first 300 rows (2,100 cells) read whole would answer 69 MB.
+    struct {
+        excel::CellRange range;
+        excel::CellBounds bounds;
+        const char *why;
+    } const refused[] = {
+        {range, {24, 1000}, "holds more than 1,000 values; at most 1,000 values of at most 24 characters each are read at once"},
+        {{{1, 1}, {300, 7}},
+         {},
+         "gives more than 64 MB of values; at most 1,000,000 values of at most 32,767 characters each are read at once"},
+    };
+    for (const auto &r : refused) {
+        const PeakMemory again;
+        ExpectUnreadable([&] { book.ReadCells(QStringLiteral("Sheet1"), r.range, r.bounds); },
+                         QStringLiteral("The range A1:G%1 of worksheet \"Sheet1\" of the workbook \"%2\" %3")
+                             .arg(r.range.bottomRight.row)
+                             .arg(path, QLatin1String(r.why)),
+                         r.why);
+        EXPECT_LT(again.GrowthKilobytes(), 72 * 1024) << r.why << ": kilobytes of the program's peak memory grew";
+    }
+}
+
+// A cell of type "s" names its shared string by number: a number past a 32-bit one, a fraction, a
+// word, a sign, an exponent or a string the part does not hold names none. The workbook is refused as
+// damaged, naming it and the cell; the cell is never read as string 0 ("unused").
+TEST(WorkbookReaderBounds, ASharedStringNumberThatNamesNoStringIsRefused)
+{
+    QTemporaryDir dir;
+    const QByteArray strings = "<si><t>unused</t></si><si><t>Front desk</t></si>";
+    int n = 0;
+    for (const char *index : {"4294967296", "0.5", "abc", "-1", "+1", "1e0", "2"}) {
+        const QString path = dir.filePath(QStringLiteral("index%1.xlsx").arg(++n));
+        ASSERT_TRUE(WriteRawXlsx(path, OneSheetParts("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c><c r=\"B1\" t=\"s\"><v>" +
+                                                         QByteArray(index) + "</v></c></row>",
+                                                     strings)));
+        const WorkbookReader book = WorkbookReader::Open(path);
+        EXPECT_EQ(book.ReadRange(QStringLiteral("Sheet1"), {{1, 1}, {1, 1}}),
+                  QList<QStringList>{QStringList{QStringLiteral("Front desk")}});
+        try {
+            book.ReadRange(QStringLiteral("Sheet1"), {{1, 1}, {1, 2}});
+            ADD_FAILURE() << index << " was read";
+        } catch (const ExcelError &e) {
+            EXPECT_EQ(e.Number(), excel::ErrUnreadable) << index;
+            EXPECT_TRUE(e.Description().startsWith(QStringLiteral("Cell B1 of worksheet \"Sheet1\" names shared string ")))
+                << index << ": " << e.Description().toStdString();
+            EXPECT_TRUE(e.Description().contains(QStringLiteral("the workbook \"%1\" is damaged").arg(path)))
+                << index << ": " << e.Description().toStdString();
+        }
+    }
+}
+
+namespace {
+
+// The workbook reader this process runs now (its child of that name), or 0.
+pid_t RunningReader()
+{
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const QList<QByteArray> after = line.mid(close + 2).split(' ');
+        if (line.contains("(orvik-workbook-") && after.value(1).toInt() == getpid())
+            return pid;
+    }
+    return 0;
+}
+
+} // namespace
+
+// A reader stopped from outside the program (a user's kill, the system's) says nothing of the
+// workbook: the reading is told as stopped, and the workbook is not called damaged.
+TEST(WorkbookReaderProcess, AReaderStoppedFromOutsideIsToldAsStopped)
+{
+    QTemporaryDir dir;
+    const QString slow = dir.filePath(QStringLiteral("slow.xlsx"));
+    ASSERT_TRUE(WriteRawXlsx(slow, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {}, qint64(90) << 20), 9));
+    const WorkbookReader book = WorkbookReader::Open(slow);
+    for (const int signal : {SIGKILL, SIGTERM, SIGINT, SIGHUP}) {
+        bool sent = false;
+        excel::SetReaderWaiter([&] {
+            if (const pid_t reader = sent ? 0 : RunningReader(); reader > 0)
+                sent = ::kill(reader, signal) == 0;
+            return true;
+        });
+        try {
+            book.ReadCells(QStringLiteral("Sheet1"), {{1, 1}, {2, 2}});
+            ADD_FAILURE() << "signal " << signal << ": the reading ended as if whole";
+        } catch (const ExcelError &e) {
+            EXPECT_TRUE(sent) << "signal " << signal;
+            EXPECT_EQ(e.Description(),
+                      QStringLiteral("The reading of the workbook \"%1\" was stopped from outside the program (signal %2) "
+                                     "before it ended. Nothing was changed. Choose the workbook again to read it.")
+                          .arg(slow)
+                          .arg(signal));
+        }
+        excel::SetReaderWaiter(nullptr);
+    }
 }

@@ -199,3 +199,35 @@ TEST(TextFunctions, ClassicSemantics)
     EXPECT_EQ(ErrorOf([&] { Left(s, -1); }), ErrInvalidProcedureCall);
     EXPECT_EQ(ErrorOf([&] { Right(s, -1); }), ErrInvalidProcedureCall);
 }
+
+// Two sizes side by side read apart whenever they differ: where one decimal of the larger unit rounds
+// them alike, a smaller unit shows their difference; sizes the usual form already tells apart, and
+// equal ones, read as SizeText gives them.
+TEST(SizeTexts, SizesThatDifferReadApart)
+{
+    constexpr qint64 kB = 1024, MB = 1024 * kB, GB = 1024 * MB;
+    const struct {
+        qint64 first, second;
+    } cases[] = {
+        {2004 * kB, 2004 * kB + 40 * kB}, // File > New on a disk with 2004 kB free: "2.0 MB" twice
+        {2 * MB + 1, 2 * MB},             // alike down to the kB: bytes
+        {GB + 300 * kB, GB},              // alike in GB and MB
+        {1536, 1530},                     // alike in kB
+        {5 * MB, 2 * MB},                 // apart as they are
+        {900 * kB, 2 * MB},               // in units of their own
+        {3 * MB, 3 * MB},                 // equal
+        {0, 512},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        SCOPED_TRACE(c.second);
+        const auto [first, second] = SizeTexts(c.first, c.second);
+        EXPECT_EQ(first == second, c.first == c.second) << first.toStdString() << " / " << second.toStdString();
+        if (SizeText(c.first) != SizeText(c.second) || c.first == c.second) {
+            EXPECT_EQ(first, SizeText(c.first));
+            EXPECT_EQ(second, SizeText(c.second));
+        }
+        // The same reading in either order.
+        EXPECT_EQ(SizeTexts(c.second, c.first), std::make_pair(second, first));
+    }
+}

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -301,6 +304,46 @@ TEST(FileReplacementTest, ADiskWithoutRoomForACopySaysWhatItLackedAndWritesNothi
     EXPECT_EQ(runtime::FileReplacement(file).LacksRoomFor(4097).value().needed, 4097);
     EXPECT_TRUE(runtime::FileReplacement::WriteWork(QByteArray(4096, 'y'), work, &error)) << error.toStdString();
     EXPECT_EQ(BytesOf(file), QByteArray(5000, 'x'));
+
+    // A disk of one folder: the others have what they have.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("full/below")) && QDir(dir.path()).mkpath(QStringLiteral("fuller")));
+    runtime::SetFreeDiskSpace(0, dir.filePath(QStringLiteral("full")));
+    EXPECT_EQ(runtime::FreeDiskSpace(dir.filePath(QStringLiteral("full/below"))), 0);
+    EXPECT_GT(runtime::FreeDiskSpace(dir.path()), 0);
+    EXPECT_GT(runtime::FreeDiskSpace(dir.filePath(QStringLiteral("fuller"))), 0);
+}
+
+// Writes the system refuses although the disk showed room (a disk that filled meanwhile; here the
+// process's limit on the size of a file, which fails a write as a full disk does): the few bytes the
+// writer keeps back until the end fail too, and the file stays as it was, with no copy beside it.
+TEST(FileReplacementTest, AWriteThatFailsAtItsEndLeavesTheFileAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("Verify.txt"));
+    const QString source = dir.filePath(QStringLiteral("source.bin"));
+    Write(file, "the last run's log\r\n", 0644);
+    Write(source, QByteArray(100, 's'), 0644);
+
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString writeError, copyError;
+    const bool written = runtime::FileReplacement::WriteWork(QByteArray(100, 'n'), file, &writeError);
+    const bool copied = runtime::FileReplacement::CopyToWork(source, file + QStringLiteral(".part"), &copyError);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(writeError.isEmpty());
+    EXPECT_FALSE(copied);
+    EXPECT_FALSE(copyError.isEmpty());
+    EXPECT_EQ(BytesOf(file), QByteArray("the last run's log\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("Verify.txt"), QStringLiteral("source.bin")}));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QStorageInfo>
 #include <QProgressBar>
 
 namespace {
@@ -298,7 +299,8 @@ TEST_F(PrintDialogTest, FailuresAreReportedNotDone)
     dialog.lblPath->setText(folder.File("no such folder\\out.txt"));
     dialog.cmdButton_Click(0);
     ASSERT_EQ(folder.scripted().MsgBoxTexts().size(), 1);
-    EXPECT_TRUE(folder.scripted().MsgBoxTexts()[0].startsWith(QStringLiteral("T12401"))) << dialog.lblPath->text().toStdString();
+    EXPECT_TRUE(folder.scripted().MsgBoxTexts()[0].startsWith(QStringLiteral("T2630 ") + dialog.lblPath->text() + u':'))
+        << folder.scripted().MsgBoxTexts()[0].toStdString();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.isEnabled());
 
@@ -310,9 +312,11 @@ TEST_F(PrintDialogTest, FailuresAreReportedNotDone)
     const runtime::NoRoom lacked = printfile::PrintFileNoRoom();
     EXPECT_GT(lacked.needed, 100);
     EXPECT_EQ(lacked.free, 100);
+    // The message names the file and the disk; there was no file before.
     EXPECT_EQ(folder.scripted().MsgBoxTexts().last(),
-              QStringLiteral("T12780 %1 in %2, %3 free")
-                  .arg(QLocale().formattedDataSize(lacked.needed, 1, QLocale::DataSizeTraditionalFormat), lacked.folder,
+              QStringLiteral("T2630 %1: T2631 %2 %3 %4 %5")
+                  .arg(folder.File("out.txt"), QStorageInfo(folder.Path()).rootPath(), lacked.folder,
+                       QLocale().formattedDataSize(lacked.needed, 1, QLocale::DataSizeTraditionalFormat),
                        QLocale().formattedDataSize(100, 1, QLocale::DataSizeTraditionalFormat)));
     EXPECT_FALSE(QFileInfo::exists(folder.File("out.txt")));
     EXPECT_NE(dialog.result(), QDialog::Accepted);

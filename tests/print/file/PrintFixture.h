@@ -80,13 +80,23 @@ protected:
                                 {dao::FieldDef("lang_id", dao::Integer), dao::FieldDef("english", dao::Text)});
         LangTableDb.BeginTrans();
         dao::Recordset texts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
-        for (int n : {221,  294,  295,  370,  371,  372,  373,  2110, 2111, 2210, 2211,  2212,  2213,  2247,  8000,  8003,
-                      8004, 8177, 8558, 8125, 8126, 8127, 8164, 8257, 8258, 8317, 8338,  8342,  8490,  8610,  8616,  8617,
-                      8676, 9188, 9189, 9190, 9204, 9205, 9222, 9320, 9321, 9322, 10000, 10001, 12400, 12401, 12402, 12780})
+        for (int n : {221,  294,  295,  370,  371,  372,  373,  2110, 2111,  2210,  2211,  2212,  2213,  2247, 8000, 8003, 8004,
+                      8177, 8558, 8125, 8126, 8127, 8164, 8257, 8258, 8317,  8338,  8342,  8490,  8610,  8616, 8617, 8676, 9188,
+                      9189, 9190, 9204, 9205, 9222, 9320, 9321, 9322, 10000, 10001, 12400, 12402, 12780, 2630, 2631, 2634})
             Add(texts, {n, n == 221     ? QStringLiteral("System-Label-15")
                            : n == 8164  ? QStringLiteral("Cty")
+                           : n == 2630  ? QStringLiteral("T2630 %1: %2")
+                           : n == 2631  ? QStringLiteral("T2631 %1 %2 %3 %4")
                            : n == 12780 ? QStringLiteral("T12780 %1 in %2, %3 free")
                                         : QStringLiteral("T%1").arg(n)});
+        // The slots' names as the program ships them, so that a printed slot reads as the sheet names it.
+        dao::Database shipped = dao::Database::Open(QStringLiteral(ORVIK_BUILD_DB100 "/LangTable.mdb"));
+        dao::Recordset names =
+            shipped.OpenRecordset(QStringLiteral("SELECT * FROM lang_table WHERE lang_id >= 2700 and lang_id <= 2714"));
+        for (; !names.EOF(); names.MoveNext())
+            Add(texts, {names.Value(0), names.Value(1)});
+        names.Close();
+        shipped.Close();
         texts.Close();
         LangTableDb.CommitTrans();
         LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"), dao::Dynaset);

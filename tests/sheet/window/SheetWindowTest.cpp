@@ -531,11 +531,14 @@ TEST_F(SheetWindowTest, AFetchWithoutTheDataOpensNoWindow)
         scripted().Clear();
         Open(mmc);
         EXPECT_EQ(OpenSheetCount, 0);
-        EXPECT_EQ(scripted().MsgBoxTexts().contains(GetLangText(2371)), c.told);
+        EXPECT_EQ(scripted().MsgBoxTexts().contains(GetLangText(2371) + QStringLiteral("\r\n") + GetLangText(2550)), c.told);
     }
 }
 
-TEST_F(SheetWindowTest, TheNumberPromptOfCode237TakesDigitsOnly)
+// The start address of the memory read (990, code 237) is hexadecimal, as the sheet's address column
+// and table 990 are: 1 to 6 digits of either case, sent as six capitals; any other answer is refused
+// saying what the address must be, and an empty one that none was typed.
+TEST_F(SheetWindowTest, TheStartAddressOfCode237IsHexadecimal)
 {
     struct Case {
         QString answer;
@@ -543,8 +546,10 @@ TEST_F(SheetWindowTest, TheNumberPromptOfCode237TakesDigitsOnly)
         QString sent;
     };
     const QList<Case> cases = {
-        {"7", true, "000007"}, {"123456", true, "123456"}, {"12345678", true, "123456"}, {"", false, ""},
-        {"12 4", false, ""},   {"abc", false, ""},         {"-12", false, ""},
+        {"12AF", true, "0012AF"},   {"12af", true, "0012AF"},   {" 12AF ", true, "0012AF"}, {"7", true, "000007"},
+        {"ABCDEF", true, "ABCDEF"}, {"123456", true, "123456"}, {"1234567", false, ""},     {"", false, ""},
+        {"   ", false, ""},         {"12 4", false, ""},        {"12G", false, ""},         {"-12", false, ""},
+        {"0x12", false, ""},
     };
     for (const Case &c : cases) {
         QString number;
@@ -560,13 +565,19 @@ TEST_F(SheetWindowTest, TheNumberPromptOfCode237TakesDigitsOnly)
         LinkState = 1;
     };
     AddEntry(305, 1, 237);
-    scripted().AnswerInputBox(QStringLiteral("12a"));
+    scripted().AnswerInputBox(QStringLiteral("12G"));
     Open(305);
     EXPECT_TRUE(texts.isEmpty());
-    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2306) + GetLangText(2324)});
-    scripted().AnswerInputBox(QStringLiteral("42"));
+    ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
+    EXPECT_EQ(scripted().MsgBoxTexts()[0], GetLangText(2638).arg(QStringLiteral("12G")) + GetLangText(2324));
+    EXPECT_TRUE(scripted().MsgBoxTexts()[0].contains(QStringLiteral("hexadecimal")));
+    scripted().Clear();
+    scripted().AnswerInputBox(QString());
     Open(305);
-    EXPECT_EQ(texts, QStringList{"000042"});
+    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2306) + GetLangText(2324)});
+    scripted().AnswerInputBox(QStringLiteral("12AF"));
+    Open(305);
+    EXPECT_EQ(texts, QStringList{"0012AF"});
 
     // Off line the MMC opens without the prompt.
     OnlineFlag = vbFalse;

@@ -11,6 +11,7 @@
 #include "shell/file/frmPW.h"
 
 #include "platform/runtime/FileReplacement.h"
+#include "platform/runtime/WorkingCopies.h"
 #include "platform/ui/QtService.h"
 #include "support/FileMode.h"
 #include "support/StoredNull.h"
@@ -182,8 +183,9 @@ TEST_F(FileDialogTest, TheNewDialogIsTitledNewAndItsButtonCreates)
 }
 
 // A download, an upgrade or a conversion killed midway left its working copy and journal beside the
-// user's file, among the user's own files and folders of the same look. The file dialog tidies the
-// folder it opens on and the folder of the file chosen: the program's copies go, the user's things stay.
+// user's file, among the user's own files and folders of the same look, copies of system files among
+// them. The file dialog tidies the folder it opens on and the folder of the file chosen: the copies the
+// record proves the program's go, the user's things stay.
 TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
 {
     const auto write = [](const QString &path, const QByteArray &bytes) {
@@ -192,7 +194,7 @@ TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
         f.write(bytes);
     };
     const QByteArray journal = QByteArray::fromHex("d9d505f920a163d7") + QByteArray(504, '\0');
-    // The program's leftovers.
+    // The program's leftovers: each on the record of working copies, as the program puts its copies.
     MakeFile(UserFile("a.zvk"), 9, 1, QStringLiteral("abcd"));
     const QByteArray a = Bytes(UserFile("a.zvk"));
     write(UserFile("a.zvk.part"), a); // a download killed midway
@@ -204,6 +206,15 @@ TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
     // A conversion killed midway: its copy is sound but may be half converted, and goes even without its file.
     MakeFile(UserFile(".g.zvk.Ab12Cd.convert"), 9, 1, QStringLiteral("abcd"));
     write(UserFile(".g.zvk.Ab12Cd.convert-journal"), journal);
+    for (const char *copy : {"a.zvk.part", "b.zvk.upgrade", "c.zvk.upgrade", ".g.zvk.Ab12Cd.convert"})
+        runtime::NoteWorkingCopy(UserFile(copy));
+    // The user's copies of system files under the same names, not on the record.
+    MakeFile(UserFile("k.zvk"), 9, 1, QStringLiteral("abcd"));
+    ASSERT_TRUE(QFile::copy(UserFile("k.zvk"), UserFile("k.zvk.part")));
+    ASSERT_TRUE(QFile::copy(UserFile("k.zvk"), UserFile("k.zvk.upgrade")));
+    MakeFile(UserFile("m.zvk.upgrade"), 9, 1, QStringLiteral("abcd")); // its file missing
+    write(UserFile("m.zvk.upgrade-journal"), journal);
+    MakeFile(UserFile(".k.zvk.Ab12Cd.convert"), 9, 1, QStringLiteral("abcd"));
 
     // The user's own files and folders of the same names.
     const struct {
@@ -250,8 +261,9 @@ TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
     ASSERT_TRUE(QDir().mkpath(elsewhere));
     MakeFile(elsewhere + QStringLiteral("/x.zvk"), 9, 1, QStringLiteral("abcd"));
     ASSERT_TRUE(QFile::link(elsewhere + QStringLiteral("/x.zvk"), UserFile("link.zvk.part")));
-    QStringList expected{"a.zvk",         "b.zvk",    "c.zvk",         "cache.sqlite.part",   "cache.sqlite.part-journal",
-                         "link.zvk.part", "media.db", "media.db.part", "photos-index.upgrade"};
+    QStringList expected{"a.zvk",         "b.zvk",         "c.zvk",         "cache.sqlite.part",     "cache.sqlite.part-journal",
+                         "link.zvk.part", "media.db",      "media.db.part", "photos-index.upgrade",  "k.zvk",
+                         "k.zvk.part",    "k.zvk.upgrade", "m.zvk.upgrade", "m.zvk.upgrade-journal", ".k.zvk.Ab12Cd.convert"};
     for (const auto &u : users)
         expected << QString::fromLatin1(u.name);
     if (::geteuid() == 0) { // another user's copy of a system file (only root can make one)
@@ -285,12 +297,15 @@ TEST_F(FileDialogTest, LeftoversOfAKilledProgramAreTidiedWhereTheDialogLooks)
     const auto &hides = scripted().Questions().first().file.hides;
     ASSERT_TRUE(hides);
     write(UserFile("a.zvk.part"), a);
+    EXPECT_FALSE(hides(UserFile("a.zvk.part")));
+    runtime::NoteWorkingCopy(UserFile("a.zvk.part"));
     EXPECT_TRUE(hides(UserFile("a.zvk.part")));
     for (const QString &name : expected)
         EXPECT_FALSE(hides(UserFile(name))) << name.toStdString();
 
     // The folder of a file chosen elsewhere.
     ASSERT_TRUE(QFile::copy(elsewhere + QStringLiteral("/x.zvk"), elsewhere + QStringLiteral("/x.zvk.part")));
+    runtime::NoteWorkingCopy(elsewhere + QStringLiteral("/x.zvk.part"));
     write(elsewhere + QStringLiteral("/y.zvk.part"), "cut");
     user = [](QDialog *dialog) { dialog->reject(); }; // the passcode dialog
     Select(FileKindOpen, elsewhere + QStringLiteral("/x.zvk"));

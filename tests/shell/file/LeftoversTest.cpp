@@ -5,7 +5,7 @@
 
 #include "dbtools/versionup/VersionUp.h"
 #include "platform/runtime/UserPath.h"
-#include "shell/file/FileCheck.h"
+#include "platform/runtime/WorkingCopies.h"
 #include "shell/file/Leftovers.h"
 #include "support/KilledRun.h"
 #include "support/OldFiles.h"
@@ -83,9 +83,11 @@ protected:
     }
 };
 
-// Another program's database proves nothing by the names of its tables; the program's own files of
-// every kind prove themselves by what they hold.
-TEST_F(LeftoversTest, ASystemFileIsProvenByItsSchemaAndItsRowNotByATableName)
+// Whatever a file under a working copy's name holds, the record of working copies alone proves it
+// the program's: another program's database, one with tables named as the program's, a copy of the
+// template, of a user's file or of an old one, a text file, an empty one. Each is proven while it is
+// on the record, and none is when it is not.
+TEST_F(LeftoversTest, TheRecordAloneProvesACopyWhateverItHolds)
 {
     const QString fileInfo = TemplateFileInfoDefinition();
     ASSERT_FALSE(fileInfo.isEmpty());
@@ -94,55 +96,38 @@ TEST_F(LeftoversTest, ASystemFileIsProvenByItsSchemaAndItsRowNotByATableName)
     const struct {
         const char *name;
         std::function<void(const QString &)> make;
-        bool proven;
     } cases[] = {
         {"another program's media index",
          [](const QString &p) {
              RunSqlOn(p, "CREATE TABLE file_info(name TEXT, value TEXT); INSERT INTO file_info VALUES ('version', '3');"
                          "CREATE TABLE media(id INTEGER, path TEXT);");
-         },
-         false},
+         }},
         {"tables named as the program's",
          [](const QString &p) {
              RunSqlOn(p, "CREATE TABLE file_info(id INTEGER, System_id INTEGER, ver_major TEXT, ver_minor TEXT);"
                          "INSERT INTO file_info VALUES (1, 9, '3', '03'); CREATE TABLE \"100\"(a, b);"
                          "CREATE TABLE \"724\"(x); CREATE TABLE version(v);");
-         },
-         false},
+         }},
         {"the program's file_info and row among other tables",
-         [&](const QString &p) { RunSqlOn(p, fileInfo + ";" + ownRow + "CREATE TABLE \"100\"(a, b); CREATE TABLE version(v);"); },
-         false},
-        {"the template's tables and another file_info",
-         [](const QString &p) {
-             ASSERT_TRUE(QFile::copy(TemplateDatabasePath(), p));
-             RunSqlOn(p, "DROP TABLE file_info; CREATE TABLE file_info(name TEXT, value TEXT);"
-                         "INSERT INTO file_info VALUES ('ver_major', '3');");
-         },
-         false},
-        {"the template's tables and no row the program writes",
-         [](const QString &p) {
-             ASSERT_TRUE(QFile::copy(TemplateDatabasePath(), p));
-             RunSqlOn(p, "UPDATE file_info SET ver_major = 'beta', System_id = 'photos'");
-         },
-         false},
-        {"a text file", [](const QString &p) { Write(p, "SQLite format 3\nnotes"); }, false},
-        {"a copy of the template", [](const QString &p) { ASSERT_TRUE(QFile::copy(TemplateDatabasePath(), p)); }, true},
-        {"a user's file", [this](const QString &p) { MakeFile(p, 9, 1, QStringLiteral("abcd")); }, true},
-        {"a file of version 1.04 with the older file_info",
-         [](const QString &p) {
-             ASSERT_TRUE(oldfiles::Make104File(TemplateDatabasePath(), p, 9, 1));
-             RunSqlOn(p, "CREATE TABLE fi AS SELECT System_id AS model, ver_major, ver_minor, ver_suffix, country_id, "
-                         "country_name, country_mask, System, passcode, \"use\" FROM file_info;"
-                         "DROP TABLE file_info; ALTER TABLE fi RENAME TO file_info;");
-         },
-         true},
+         [&](const QString &p) {
+             RunSqlOn(p, fileInfo + ";" + ownRow + "CREATE TABLE \"100\"(a, b); CREATE TABLE version(v);");
+         }},
+        {"a text file", [](const QString &p) { Write(p, "SQLite format 3\nnotes"); }},
+        {"an empty file", [](const QString &p) { Write(p, ""); }},
+        {"a copy of the template", [](const QString &p) { ASSERT_TRUE(QFile::copy(TemplateDatabasePath(), p)); }},
+        {"a user's file", [this](const QString &p) { MakeFile(p, 9, 1, QStringLiteral("abcd")); }},
+        {"a file of version 1.04", [](const QString &p) { ASSERT_TRUE(oldfiles::Make104File(TemplateDatabasePath(), p, 9, 1)); }},
     };
-    int n = 0;
+    const QString copy = UserFile(QStringLiteral("site.zvk.part"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = UserFile(QStringLiteral("case%1.db").arg(++n));
-        c.make(path);
-        EXPECT_EQ(HoldsSystemFileSchema(path), c.proven);
+        QFile::remove(copy);
+        c.make(copy);
+        EXPECT_FALSE(IsProvenLeftover(copy));
+        runtime::NoteWorkingCopy(copy);
+        EXPECT_TRUE(IsProvenLeftover(copy));
+        runtime::ForgetWorkingCopy(copy);
+        EXPECT_FALSE(IsProvenLeftover(copy));
     }
 }
 
@@ -169,7 +154,7 @@ TEST_F(LeftoversTest, OpeningALinkTidiesTheCopiesKilledRunsLeftBesideItsFile)
         bool recordLost; // as a program that kept no record of its copies left them
     } cases[] = {
         {"an upgrade cut in its last write", upgrade, false},
-        {"the same, its copy not on the record", upgrade, true},
+        {"the same, its copy not on the record: it stays", upgrade, true},
         {"a new file cut while the template is copied",
          [&] {
              KillBeyondFileSize(4096);
@@ -182,8 +167,11 @@ TEST_F(LeftoversTest, OpeningALinkTidiesTheCopiesKilledRunsLeftBesideItsFile)
         DbPath = link;
         ASSERT_TRUE(RunKilled(c.run));
         ASSERT_GT(Contents(elsewhere).size(), look.size()) << "the killed run left nothing";
+        // Without the record nothing shows the copy the program's: it stays as a file of the user's would.
+        QMap<QString, QByteArray> expected = look;
         if (c.recordLost) {
             ASSERT_TRUE(QFile::remove(runtime::UserFile(QStringLiteral("working-copies.list"))));
+            expected = Contents(elsewhere);
         }
 
         user = [](QDialog *dialog) { dialog->reject(); }; // the passcode dialog
@@ -193,10 +181,15 @@ TEST_F(LeftoversTest, OpeningALinkTidiesTheCopiesKilledRunsLeftBesideItsFile)
         scripted().Clear();
 
         const QMap<QString, QByteArray> left = Contents(elsewhere);
-        EXPECT_EQ(QStringList(left.keys()).join(u' ').toStdString(), QStringList(look.keys()).join(u' ').toStdString());
-        for (auto it = look.cbegin(); it != look.cend(); ++it)
+        EXPECT_EQ(QStringList(left.keys()).join(u' ').toStdString(), QStringList(expected.keys()).join(u' ').toStdString());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             EXPECT_EQ(left.value(it.key()), it.value()) << it.key().toStdString();
         EXPECT_TRUE(QFileInfo(link).isSymLink());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            if (!look.contains(it.key())) {
+                ASSERT_TRUE(QFile::remove(elsewhere + QLatin1Char('/') + it.key())); // the next case starts as this one
+            }
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace {
@@ -295,6 +296,45 @@ TEST_F(NewFileTest, OnAFullDiskTheNewFileNamesTheFullDisk)
     }
     EXPECT_EQ(UserFiles(), QStringList{QStringLiteral("keep.zvk")});
     EXPECT_EQ(Bytes(existing), before);
+}
+
+// A disk of a few megabytes whose room falls short of the new file by little: the message shows the
+// room the file needs and the room there is in digits that differ, however close they are (2004 kB
+// free read "2.0 MB" as the 2.0 MB the file needs).
+TEST_F(NewFileTest, OnANearlyLargeEnoughDiskTheTwoSizesReadApart)
+{
+    const qint64 room = NewFileRoom();
+    QList<qint64> frees{room - 1, room - 40 * 1024, room - 100 * 1024};
+    if (2004 * 1024 < room)
+        frees << 2004 * 1024;
+    const QString folderText = QDir::toNativeSeparators(QFileInfo(UserFile(QStringLiteral("none.zvk"))).absolutePath());
+    // The message as the language text has it, the two sizes (%1, %3) captured.
+    const QString text = FileText(12780);
+    QString pattern;
+    qsizetype at = 0;
+    for (auto it = QRegularExpression(QStringLiteral("%([123])")).globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch marker = it.next();
+        pattern += QRegularExpression::escape(text.mid(at, marker.capturedStart() - at)) +
+                   (marker.captured(1) == QLatin1String("2") ? QRegularExpression::escape(folderText) : QStringLiteral("(.+)"));
+        at = marker.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(text.mid(at));
+    const QRegularExpression message(QRegularExpression::anchoredPattern(pattern));
+    for (const qint64 free : frees) {
+        SCOPED_TRACE(free);
+        runtime::SetFreeDiskSpace(free);
+        const auto restore = qScopeGuard([] { runtime::SetFreeDiskSpace(std::nullopt); });
+        scripted().Clear();
+        auto dialog = Dialog(QStringLiteral("none.zvk"));
+        Choose(*dialog, QStringLiteral("United States"), QStringLiteral("Vemo100 MEM4 S"));
+        Type(*dialog, QStringLiteral("ab12"), QStringLiteral("ab12"));
+        dialog->cmdOk_Click();
+        ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
+        const QRegularExpressionMatch sizes = message.match(scripted().MsgBoxTexts().first());
+        ASSERT_TRUE(sizes.hasMatch()) << scripted().MsgBoxTexts().first().toStdString();
+        EXPECT_NE(sizes.captured(1), sizes.captured(2));
+        EXPECT_TRUE(UserFiles().isEmpty());
+    }
 }
 
 } // namespace

@@ -148,6 +148,9 @@ TEST_F(PasscodeTest, TheModalDialogEndsWhenThePasscodeIsAccepted)
     EXPECT_EQ(DialogOpenFlags[13], 0);
 }
 
+// A log-in whose requests do not all go through ends the link and the program stays out of mode 4: a
+// failed request (the link has said why) with text 2227; a Cancel with the log-off, saying so; a table
+// the program cannot use with nothing more (the link has logged off in order and said why).
 TEST_F(PasscodeTest, OnLineAFailedLogInRequestEndsTheLinkWithoutLoggingIn)
 {
     // The scratch database of a connection as the link leaves it: table 20000 with the system's
@@ -164,25 +167,46 @@ TEST_F(PasscodeTest, OnLineAFailedLogInRequestEndsTheLinkWithoutLoggingIn)
         rs.SetValue(i, values[i]);
     rs.Update();
     rs.Close();
-    int disconnects = 0;
-    Services().DisconnectFromSystem = [&] { ++disconnects; };
     Services().MapSystemVersion = [] { return qint16(301); };
-    Services().RequestFromSystem = [](quint8, quint8, const QString &) { LinkState = 0; };
-    OnlineFlag = vbTrue;
     OldProtocol = vbFalse;
+    const struct {
+        LogInEnd end;
+        QStringList told;
+        int disconnects;       // by the dialog
+        qint16 onlineAtTheEnd; // OnlineFlag as the dialog ends the link: -1 sends the log-off message
+    } cases[] = {
+        {LogInEnd::Failed, {GetLangText(2227)}, 1, vbFalse},
+        {LogInEnd::Cancelled, {GetLangText(2552)}, 1, vbTrue},
+        {LogInEnd::Refused, {}, 0, vbTrue},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.end));
+        scripted().Clear();
+        int disconnects = 0;
+        qint16 online = 0;
+        Services().DisconnectFromSystem = [&] {
+            ++disconnects;
+            online = OnlineFlag;
+        };
+        FileHooks().RequestLogInTables = [&] { return c.end; };
+        OnlineFlag = vbTrue;
 
-    auto dialog = Dialog();
-    EXPECT_EQ(dialog->windowTitle(), GetLangText(380)); // the system's passcode
-    EXPECT_EQ(SystemModel, 12);
-    EXPECT_EQ(CountryCode, 7);
-    EXPECT_EQ(SystemVersion, 301);
-    EXPECT_EQ(SourceVersion, 301); // fields 6 and 7 not given
-    EXPECT_EQ(LockOutMinutes, 9);
-    Enter(*dialog, QStringLiteral("pw12"));
-    EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{GetLangText(2227)});
-    EXPECT_TRUE(dialog->IsUnloaded());
-    EXPECT_EQ(disconnects, 1);
-    EXPECT_FALSE(main->picForm->isEnabled()); // not mode 4
+        auto dialog = Dialog();
+        EXPECT_EQ(dialog->windowTitle(), GetLangText(380)); // the system's passcode
+        EXPECT_EQ(SystemModel, 12);
+        EXPECT_EQ(CountryCode, 7);
+        EXPECT_EQ(SystemVersion, 301);
+        EXPECT_EQ(SourceVersion, 301); // fields 6 and 7 not given
+        EXPECT_EQ(LockOutMinutes, 9);
+        Enter(*dialog, QStringLiteral("pw12"));
+        EXPECT_EQ(scripted().MsgBoxTexts(), c.told);
+        EXPECT_TRUE(dialog->IsUnloaded());
+        EXPECT_EQ(disconnects, c.disconnects);
+        if (disconnects > 0) {
+            EXPECT_EQ(online, c.onlineAtTheEnd);
+        }
+        EXPECT_FALSE(main->picForm->isEnabled()); // not mode 4
+    }
 }
 
 // A download replaces the file: a read-only one is refused at its passcode, before any MMC is chosen.

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -216,6 +217,67 @@ TEST_F(MainMenusTest, LanguageChangeAsksStoresAndEndsTheProgram)
     EXPECT_FALSE(window->mnuLang[0]->isChecked());
     EXPECT_EQ(scripted().MsgBoxTexts().last(), GetLangText(9196));
     EXPECT_EQ(programEnds, 1);
+}
+
+// The language list names languages, one for each language column of the language table; choosing
+// one whose texts are not installed says that the program will show English, choosing one whose texts
+// are installed says nothing of it.
+TEST_F(MainMenusTest, TheLanguageListNamesLanguagesAndSaysWhichShowEnglish)
+{
+    QStringList known;
+    for (int l = QLocale::AnyLanguage + 1; l <= QLocale::LastLanguage; ++l)
+        known << QLocale::languageToString(QLocale::Language(l));
+    ASSERT_EQ(window->mnuLang.size(), LangTexts.FieldCount() - 1);
+    for (QAction *entry : window->mnuLang) {
+        const QString name = entry->text();
+        EXPECT_TRUE(std::any_of(known.cbegin(), known.cend(), [&](const QString &language) { return language.startsWith(name); }))
+            << name.toStdString() << " is no language";
+    }
+
+    LangIndex = 0;
+    for (int index = 1; index < window->mnuLang.size(); ++index) {
+        const QString name = window->mnuLang[index]->text();
+        SCOPED_TRACE(name.toStdString());
+        // Installed: the language's column holds a text.
+        const QString column = LangTexts.Fields(index + 1).Name();
+        dao::Recordset rs = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
+        bool installed = false;
+        for (; !rs.EOF(); rs.MoveNext())
+            installed = installed || !rs.Value(column).toString().trimmed().isEmpty();
+        rs.Close();
+        scripted().Clear();
+        scripted().AnswerMsgBox(ui::vbNo);
+        window->mnuLang_Click(index);
+        ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
+        const QString asked = scripted().MsgBoxTexts()[0];
+        EXPECT_TRUE(asked.endsWith(GetLangText(9195)));
+        EXPECT_EQ(asked.startsWith(GetLangText(2636).arg(name)), !installed) << asked.toStdString();
+        EXPECT_EQ(asked.contains(QStringLiteral("English")), !installed) << asked.toStdString();
+    }
+    EXPECT_TRUE(LanguageHasTexts(1)) << "Korean has its texts";
+    EXPECT_FALSE(LanguageHasTexts(5)) << "Danish has none";
+}
+
+// Each log is named for what it holds: the Help menu's item and the viewer of the upgrade log say
+// "upgrade", the viewer of the conversion's check list "check list"; with no upgrade log the item
+// says there is none, even right after a conversion wrote its check list.
+TEST_F(MainMenusTest, EachLogIsNamedForWhatItHolds)
+{
+    window->MDIForm_Load();
+    scripted().Clear();
+    EXPECT_TRUE(window->Help_Menu[3]->text().remove(u'&').contains(QStringLiteral("Upgrade Log")))
+        << window->Help_Menu[3]->text().toStdString();
+    QFile list(runtime::UserFile(QStringLiteral("ResultConv.log")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("[ Check Lists ==> Conversion From (Vemo500 M) To (Vemo500 MP) ]\r\n");
+    list.close();
+    QFile::remove(runtime::UserFile(QStringLiteral("conversion.log")));
+    int shown = 0;
+    Services().ShowLogPrint = [&] { ++shown; };
+    window->Help_Menu_Click(3);
+    EXPECT_EQ(shown, 0);
+    ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
+    EXPECT_TRUE(scripted().MsgBoxTexts()[0].contains(QStringLiteral("upgrade log"))) << scripted().MsgBoxTexts()[0].toStdString();
 }
 
 TEST_F(MainMenusTest, ClosingAsksAndEndsOnlyOnYes)

@@ -11,18 +11,23 @@
 #include "support/WindowHooks.h"
 
 #include "platform/registry/Registry.h"
+#include "platform/runtime/FileReplacement.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -91,6 +96,82 @@ TEST_F(SettingsTest, SecondInstanceIsRefusedWithoutTouchingSettings)
     EXPECT_EQ(FileBytes(folder.SettingsFile()), before);
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_NE(w->objectName(), QStringLiteral("frmStart"));
+}
+
+// The lock file cannot be made: the start names the folder and why, and the program starts. Only a
+// lock a running program holds refuses the start (above). The disk's refusal of the lock's bytes is
+// the process's limit on the size of a file, which fails a write as a full disk does; what the disk
+// shows free and which user the program is are played.
+TEST_F(SettingsTest, ALockThatCannotBeMadeIsNamedAndTheProgramStarts)
+{
+    const QString lockPath = InstanceLockPath();
+    const QString lockFolder = QDir::toNativeSeparators(QFileInfo(lockPath).absolutePath());
+    const struct {
+        const char *name;
+        bool killedProgramsLock; // a lock of a program that is gone lies there
+        bool foreignUser;        // the program runs as a user who may not write in the folder
+        const char *why;
+    } cases[] = {
+        {"full disk", false, false, "the disk of the folder %1 is full (0 bytes free)"},
+        {"full disk, a killed program's lock", true, false, "the disk of the folder %1 is full (0 bytes free)"},
+        {"folder not writable", false, true, "you may not write in the folder %1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ReleaseInstanceLock();
+        QFile::remove(lockPath);
+        scripted().Clear();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmStart"))
+                delete w;
+        if (c.killedProgramsLock) {
+            QFile stale(lockPath);
+            ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+            stale.write(QByteArray::number(GonePid()) + "\norvik\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        }
+        runtime::SetFreeDiskSpace(c.foreignUser ? 1 << 30 : 0);
+        if (c.foreignUser)
+            runtime::ActAsFileUser(runtime::FileUser{.id = 4711, .group = 4711, .groups = {}, .administrator = false});
+        QFile::setPermissions(QFileInfo(lockPath).absolutePath(),
+                              c.foreignUser
+                                  ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther
+                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        struct rlimit before {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit none = before;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        QString why;
+        const InstanceLockOutcome outcome = AcquireInstanceLock(&why);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous);
+
+        EXPECT_EQ(outcome, InstanceLockOutcome::NotMade);
+        EXPECT_EQ(why, QString::fromLatin1(c.why).arg(lockFolder));
+        // The start says so, once, and goes on.
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const bool started = Main();
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous);
+        runtime::ActAsFileUser(std::nullopt);
+        runtime::SetFreeDiskSpace(std::nullopt);
+        QFile::setPermissions(QFileInfo(lockPath).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_TRUE(started);
+        EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{LockNotMadeText(why)});
+        bool shown = false;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            shown = shown || w->objectName() == QStringLiteral("frmStart");
+        EXPECT_TRUE(shown);
+    }
+    // With room, a killed program's lock is taken over without a word.
+    ReleaseInstanceLock();
+    QFile stale(lockPath);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray::number(GonePid()) + "\norvik\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.close();
+    EXPECT_EQ(AcquireInstanceLock(), InstanceLockOutcome::Held);
 }
 
 // Five programs killed on line left their scratch folders; the next start removes them all, and

@@ -8,6 +8,7 @@
 #include "platform/clock/Timer.h"
 #include "platform/comm/Transport.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/UserPath.h"
 #include "platform/ui/ScriptedService.h"
 #include "shell/common/Globals.h"
 #include "shell/common/WaitWindow.h"
@@ -23,7 +24,10 @@
 #include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -62,9 +66,9 @@ protected:
         };
         QDir().mkpath(ProgramFolder());
     }
-    // A simulated system of the old or new protocol variant with its file service and three files,
-    // reached over the test's medium.
-    void StartSimulator(bool oldProtocol)
+    // A simulated system of the old or new protocol variant and of `model` (a Vemo 500 unless told)
+    // with its file service and three files, reached over the test's medium.
+    void StartSimulator(bool oldProtocol, int model = 1)
     {
         olink::CloseLink();
         files.reset();
@@ -75,6 +79,7 @@ protected:
         config.templateDb = db100 + QStringLiteral("/daruzez.mdb");
         config.sheetInfoDb = db100 + QStringLiteral("/SheetInfo.mdb");
         config.passcode = QStringLiteral("4711");
+        config.identity.model = model;
         pbx = std::make_unique<sim::PbxSimulator>(config);
         QString error;
         ASSERT_TRUE(pbx->Start(&error)) << error.toStdString();
@@ -126,7 +131,7 @@ protected:
         form->Form_Activate();
         return form;
     }
-    QString MakeProgramFile(const QString &name, const QByteArray &selfName, int length)
+    QString MakeProgramFile(const QString &name, const QByteArray &selfName, int length, const QString &in = ProgramFolder())
     {
         QByteArray bytes(length, 0);
         for (int i = 0; i < length; ++i)
@@ -134,7 +139,7 @@ protected:
         bytes.replace(0, 14, selfName.leftJustified(14, char(0)));
         bytes.replace(16, 10, QByteArray("V2.01     "));
         bytes.replace(32, 10, QByteArray("2026-12-01"));
-        const QString path = ProgramFolder() + QLatin1Char('/') + name;
+        const QString path = in + QLatin1Char('/') + name;
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -170,7 +175,7 @@ protected:
         return out;
     }
 
-    TestProgramFolder folder;
+    TestProgramFolder folder{TestProgramFolder::Options{.separateUserFolder = true}};
     QObject owner;
     comm::SerialTransport sio;
     comm::TcpTransport clt;
@@ -438,9 +443,110 @@ TEST_P(ProgramFileSimTest, UnreadableOrOutsideFilesAreRefusedBeforeSending)
          {outside, ProgramFolder() + QStringLiteral("/../outside.pgm"), ProgramFolder() + QStringLiteral("/LINK.PGM")}) {
         folder.scripted().Clear();
         Choose(form, chosen);
-        EXPECT_EQ(Messages(), QStringList{GetLangText(9773)}) << chosen.toStdString();
+        EXPECT_EQ(Messages(), QStringList{GetLangText(2639).arg(QDir::toNativeSeparators(UserProgramFolder()),
+                                                                QDir::toNativeSeparators(ProgramFolder()))})
+            << chosen.toStdString();
         EXPECT_EQ(form->lblPath->text(), path);
     }
+}
+
+// The user's own folder "Program" (beside DB_USER) serves as the program's does: a file put there is
+// uploaded, and the dialog opens there.
+TEST_P(ProgramFileSimTest, AFileOfTheUsersOwnProgramFolderIsUploaded)
+{
+    EXPECT_EQ(QDir(UserProgramFolder()).absolutePath(), QDir(runtime::UserFile(QStringLiteral("Program"))).absolutePath());
+    EXPECT_NE(QDir(UserProgramFolder()).absolutePath(), QDir(ProgramFolder()).absolutePath());
+    frmFileUpload *form = Open();
+    ASSERT_TRUE(form);
+    const QString path = MakeProgramFile(QStringLiteral("QVXMINE.PGM"), "Vemo 500-QVX", 700, UserProgramFolder());
+    folder.scripted().Clear();
+    Choose(form, path);
+    EXPECT_EQ(form->lblPath->text(), path);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(QLatin1Char('|')).toStdString();
+    form->cmdUpload_Click();
+    ASSERT_EQ(files->Uploads().size(), 1);
+    EXPECT_TRUE(files->Uploads().first().complete);
+    EXPECT_EQ(files->Uploads().first().name, QStringLiteral("QVXMINE.PGM"));
+    QFile sent(path);
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    EXPECT_EQ(files->Uploads().first().data, sent.readAll());
+}
+
+// Delete with no file ticked says which column to tick, and deletes nothing; the tick column lies
+// inside the list, its right edge within the list's own.
+TEST_P(ProgramFileSimTest, DeleteWithNothingTickedSaysWhatToTickAndTheTickColumnShows)
+{
+    frmFileUpload *form = Open();
+    ASSERT_TRUE(form);
+    form->show();
+    osclock::DoEvents();
+    folder.scripted().Clear();
+    form->cmdDelete_Click();
+    EXPECT_EQ(Messages(), QStringList{GetLangText(2640).arg(GetLangText(270))});
+    EXPECT_TRUE(Messages().value(0).contains(GetLangText(270)));
+    EXPECT_EQ(files->Files().size(), 3);
+    grid::FlexGrid *list = form->grdList;
+    int right = 0;
+    for (int c = 0; c < list->Cols(); ++c)
+        right += list->ColWidth(c) / grid::TwipsPerPixel;
+    const int inside = list->View()->viewport()->width();
+    EXPECT_LE(right, inside) << "the tick column ends " << right - inside << " pixels outside the list";
+    EXPECT_GT(list->ColWidth(4), 0);
+    UnloadFileUpload();
+}
+
+// The file service names the system of its own model: the family of each model of the reference data
+// (file_info of the template: Vemo100 ..., Vemo500M/L ..., Vemo500MP/LP ...) is the one the dialog
+// takes from the list, so that a file for that family goes up and another is refused.
+TEST_P(ProgramFileSimTest, TheFileServiceNamesTheSystemOfItsModel)
+{
+    dao::Database templ = dao::Database::Open(folder.Db100() + QStringLiteral("/daruzez.mdb"), dao::ReadOnly);
+    dao::Recordset rs = templ.OpenRecordset(QStringLiteral("SELECT * FROM file_info"));
+    QMap<int, QString> models;
+    for (; !rs.EOF(); rs.MoveNext())
+        models.insert(rs.Value(QStringLiteral("System_id")).toInt(), rs.Value(QStringLiteral("System")).toString());
+    rs.Close();
+    templ.Close();
+    ASSERT_GE(models.size(), 20);
+    int families = 0;
+    for (auto each = models.cbegin(); each != models.cend(); ++each) {
+        const int model = each.key();
+        const QString system = each.value();
+        // The program file families: the Vemo 100 and the Vemo 500 with its P kinds.
+        const bool v100 = system.startsWith(QStringLiteral("Vemo100"));
+        const bool v500 = system.startsWith(QStringLiteral("Vemo500"));
+        if (!v100 && !v500)
+            continue;
+        ++families;
+        SCOPED_TRACE(system.toStdString());
+        UnloadFileUpload();
+        osclock::DoEvents();
+        StartSimulator(false, model);
+        frmFileUpload *form = Open();
+        ASSERT_TRUE(form);
+        const bool kindP = QRegularExpression(QStringLiteral("^Vemo500[ML]P")).match(system).hasMatch();
+        EXPECT_EQ(form->UploadSystemType, v100 ? 2 : kindP ? 3 : 1);
+        EXPECT_EQ(frmFileUpload::KindName(form->UploadSystemType, 0).left(8),
+                  v100 ? QStringLiteral("Vemo 100") : QStringLiteral("Vemo 500"));
+    }
+    EXPECT_GE(families, 20);
+
+    // A Vemo 100 file goes up to model 13; a Vemo 500 file is refused there.
+    UnloadFileUpload();
+    osclock::DoEvents();
+    StartSimulator(false, 13);
+    frmFileUpload *form = Open();
+    ASSERT_TRUE(form);
+    Choose(form, MakeProgramFile(QStringLiteral("QVX500.PGM"), "Vemo 500-QVX", 300));
+    folder.scripted().Clear();
+    form->cmdUpload_Click();
+    EXPECT_EQ(Messages(), QStringList{GetLangText(9171)});
+    EXPECT_TRUE(files->Uploads().isEmpty());
+    Choose(form, MakeProgramFile(QStringLiteral("QVX100.PGM"), "Vemo 100-QVX", 300));
+    folder.scripted().Clear();
+    form->cmdUpload_Click();
+    ASSERT_EQ(files->Uploads().size(), 1);
+    EXPECT_TRUE(files->Uploads().first().complete);
 }
 
 INSTANTIATE_TEST_SUITE_P(Media, ProgramFileSimTest, ::testing::Values(Medium::Lan, Medium::Serial),

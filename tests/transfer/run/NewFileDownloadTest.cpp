@@ -153,10 +153,12 @@ TEST_F(NewFileDownloadTest, ADownloadThatDoesNotEndLeavesTheFileAndMakesNone)
             EXPECT_FALSE(atItems.files.contains(QStringLiteral("fresh.zvk"))) << "a file was made before the download";
             EXPECT_EQ(Sha256Of(userFile), before);
             EXPECT_EQ(Files(), QStringList{QStringLiteral("user.zvk")});
+            // One box says what stopped the run and what it left of the file.
             const QString kept = GetLangText(fileThere ? 2378 : 2380);
-            EXPECT_EQ(MsgBoxes().contains(kept), c.told) << MsgBoxes().join(QLatin1Char('|')).toStdString();
+            const QString told = MsgBoxes().join(QLatin1Char('|'));
+            EXPECT_EQ(MsgBoxes().size() == 1 && MsgBoxes()[0].endsWith(kept), c.told) << told.toStdString();
             if (!fileThere) {
-                EXPECT_FALSE(MsgBoxes().contains(GetLangText(2378))) << "no file was there to be left as it was";
+                EXPECT_FALSE(told.contains(QStringLiteral("left as it was"))) << "no file was there to be left as it was";
             }
             EXPECT_FALSE(!MsgBoxes().isEmpty() && MsgBoxes().last().startsWith(GetLangText(2262)));
             EXPECT_EQ(TransferKind, 0);

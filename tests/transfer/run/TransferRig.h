@@ -27,6 +27,8 @@
 
 class TransferRig : public ::testing::Test, protected SimLoopback {
 protected:
+    TransferRig() = default;
+    explicit TransferRig(const TestProgramFolder::Options &options) : folder(options) {}
     void SetUp() override
     {
         EnsureQApplication();

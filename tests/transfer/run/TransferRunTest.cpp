@@ -241,8 +241,9 @@ TEST_F(TransferRunTest, HangUpEndsTheRunWithoutCompletion)
     }
 }
 
-// A download that fails part way (the system hangs up, or refuses a later message) leaves the file
-// byte for byte as it was, and says so; a completed one replaces it.
+// A download that fails part way (the system hangs up, refuses a later message or answers it with
+// what cannot be read) leaves the file byte for byte as it was, and says so in one box with what
+// stopped it; a completed one replaces it. Only a lost link ends the on-line mode.
 TEST_F(TransferRunTest, AFailedDownloadLeavesTheFileAsItWas)
 {
     FillUserFile();
@@ -256,9 +257,11 @@ TEST_F(TransferRunTest, AFailedDownloadLeavesTheFileAsItWas)
         const char *name;
         sim::Fault fault;
         int count;
+        bool online; // the link is still up after it
     };
-    for (const Case &c : {Case{"hang-up after four blocks", sim::Fault::HangUp, 4},
-                          Case{"refusal of the third message", sim::Fault::Status2, 0}}) {
+    for (const Case &c : {Case{"hang-up after four blocks", sim::Fault::HangUp, 4, false},
+                          Case{"refusal of the third message", sim::Fault::Status2, 0, true},
+                          Case{"an answer to the third message cut short", sim::Fault::ShortFrame, 0, true}}) {
         SCOPED_TRACE(c.name);
         pbx->ClearLog();
         pbx->ClearFaults();
@@ -267,31 +270,40 @@ TEST_F(TransferRunTest, AFailedDownloadLeavesTheFileAsItWas)
         SystemDb = dao::Database::Open(DbPath);
         TransferKind = 2;
         QMetaObject::Connection hook;
-        if (c.fault == sim::Fault::Status2)
-            hook = QObject::connect(pbx.get(), &sim::PbxSimulator::MessageReceived, &owner, [this](const QByteArray &m) {
+        if (c.count == 0)
+            hook = QObject::connect(pbx.get(), &sim::PbxSimulator::MessageReceived, &owner, [this, &c](const QByteArray &m) {
                 if (quint8(m[1]) == 145 && quint8(m[7]) == 239)
-                    pbx->InjectFault(sim::Fault::Status2, 1);
+                    pbx->InjectFault(c.fault, 1);
             });
         else
             pbx->InjectFault(c.fault, c.count);
         RunTransfer();
         QObject::disconnect(hook);
         EXPECT_FALSE(CompletionShown(2262));
-        EXPECT_TRUE(MsgBoxes().contains(GetLangText(2378))) << MsgBoxes().join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(MsgBoxes().size(), 1) << MsgBoxes().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(MsgBoxes()[0].endsWith(QStringLiteral("\r\n\r\n") + GetLangText(2378))) << MsgBoxes()[0].toStdString();
+        EXPECT_FALSE(MsgBoxes()[0].contains(QStringLiteral("Nothing was changed"))) << MsgBoxes()[0].toStdString();
+        EXPECT_EQ(OnlineFlag, c.online ? vbTrue : vbFalse);
+        if (c.online)
+            ExpectOnLineOnWorkDb();
         EXPECT_EQ(UserFileHash(), before);
         EXPECT_FALSE(QFile::exists(DbPath + QStringLiteral(".part")));
         EXPECT_FALSE(QFile::exists(DbPath + QStringLiteral(".part-journal")));
         if (OnlineFlag != vbTrue) {
+            // On line again, with the scratch copy of the system that going off line removed.
             SystemDb.Close();
             ReconnectLink();
+            QFile::remove(WorkDbPath());
+            ASSERT_TRUE(QFile::copy(folder.Db100() + QStringLiteral("/daruzez.mdb"), WorkDbPath()));
         }
     }
 }
 
 // A reply whose data do not fit its layout (each fault of the system's reply data, on table 104 of
-// 24 named ports) stops the download: a message names MMC 104 and what was wrong, the run is not
-// called complete, and the file stays byte for byte with no copy beside it. The same download without
-// the fault fills the file.
+// 24 named ports) stops the download: one box names MMC 104 and what was wrong and says that the file
+// was left as it was, the run is not called complete, and the file stays byte for byte with no copy
+// beside it. The link is still up: nothing calls it lost, and the program stays on line. The same
+// download without the fault fills the file.
 TEST_F(TransferRunTest, AReplyThatDoesNotFitItsLayoutStopsTheDownload)
 {
     FillUserFile();
@@ -321,8 +333,12 @@ TEST_F(TransferRunTest, AReplyThatDoesNotFitItsLayoutStopsTheDownload)
         RunTransfer();
         const QString boxes = MsgBoxes().join(QLatin1Char('|'));
         EXPECT_FALSE(CompletionShown(2262)) << boxes.toStdString();
+        ASSERT_EQ(MsgBoxes().size(), 1) << boxes.toStdString();
         EXPECT_TRUE(boxes.contains(QStringLiteral("MMC 104"))) << boxes.toStdString();
         EXPECT_TRUE(boxes.contains(QLatin1String(c.why))) << boxes.toStdString();
+        EXPECT_TRUE(boxes.endsWith(GetLangText(2378))) << boxes.toStdString();
+        EXPECT_FALSE(boxes.contains(GetLangText(2227))) << boxes.toStdString();
+        ExpectOnLineOnWorkDb();
         EXPECT_EQ(UserFileHash(), before);
         EXPECT_FALSE(QFile::exists(DbPath + QStringLiteral(".part")));
         if (OnlineFlag != vbTrue) {
@@ -349,16 +365,16 @@ TEST_F(TransferRunTest, RefusedMessageStopsTheRunAndSaysSo)
     RunTransfer();
     EXPECT_EQ(RequestedCodes(), (QList<int>{144}));
     EXPECT_FALSE(CompletionShown(2262));
-    ASSERT_FALSE(MsgBoxes().isEmpty());
-    EXPECT_TRUE(MsgBoxes().last().startsWith(GetLangText(2350)));
-    EXPECT_TRUE(MsgBoxes().last().endsWith(GetLangText(4200)));
+    EXPECT_EQ(MsgBoxes(), QStringList{GetLangText(2350) + QStringLiteral("\r\n") + GetLangText(4200) +
+                                      QStringLiteral("\r\n\r\n") + GetLangText(2378)});
     ExpectOnLineOnWorkDb();
 }
 
 // An upload that stops before its end tells the user which tables the system now holds from the file
 // and which it keeps as they were: each table reaches the system whole or not at all. The file sends
 // 999, 9991, 217 and 100 (724, 860, 101 and 501 are empty in it); each case stops at 217, as the
-// system's stored tables show. One box says what stopped the upload and what it left.
+// system's stored tables show. One box says what stopped the upload and what it left. A table the
+// system refused, or one with a value that cannot be sent, is not sent, and the link stays up.
 TEST_F(TransferRunTest, AnUploadThatStopsPartwaySaysWhatTheSystemHolds)
 {
     FillUserFile();
@@ -370,6 +386,7 @@ TEST_F(TransferRunTest, AnUploadThatStopsPartwaySaysWhatTheSystemHolds)
     };
     const QString stopped = GetLangText(2353);
     const QString cut = stopped + group(2354, {card, port}) + group(2355, {pairs}) + group(2356, {ports});
+    const QString notSent = stopped + group(2354, {card, port}) + group(2356, {pairs, ports});
     struct Case {
         const char *name;
         sim::Fault fault; // armed as 217 arrives (Busy: Cancel pressed as 9991 arrives)
@@ -383,7 +400,7 @@ TEST_F(TransferRunTest, AnUploadThatStopsPartwaySaysWhatTheSystemHolds)
          {Case{"the system hangs up", sim::Fault::HangUp, 0, false, after(GetLangText(2279), cut)},
           Case{"the link drops", sim::Fault::Drop, 0, false, after(lost, cut)},
           Case{"the system stops answering", sim::Fault::NoAnswer, 10, false, after(GetLangText(2490), cut)},
-          Case{"the system refuses 217", sim::Fault::Status2, 1, false, after(GetLangText(2300), cut)},
+          Case{"the system refuses 217", sim::Fault::Status2, 1, true, after(GetLangText(2300), notSent)},
           Case{"Cancel", sim::Fault::Busy, 0, true, stopped + group(2354, {card, port}) + group(2356, {pairs, ports})}}) {
         SCOPED_TRACE(c.name);
         pbx->ClearLog();
@@ -423,6 +440,36 @@ TEST_F(TransferRunTest, AnUploadThatStopsPartwaySaysWhatTheSystemHolds)
             ReconnectLink();
         }
     }
+
+    // A value of 217 that cannot be sent stops the upload before 217 goes: what was wrong, and what
+    // was sent before it; nothing says that nothing was sent.
+    {
+        dao::Database file = UserFile();
+        AddRows(file, 217, {{2, -5}});
+    }
+    pbx->ClearLog();
+    folder.scripted().Clear();
+    OnlineFlag = vbTrue;
+    if (!SystemDb.IsOpen() || SystemDb.Path() != DbPath)
+        SystemDb = dao::Database::Open(DbPath);
+    // The scratch copy of the system, which the cases that went off line removed.
+    QFile::remove(WorkDbPath());
+    ASSERT_TRUE(QFile::copy(folder.Db100() + QStringLiteral("/daruzez.mdb"), WorkDbPath()));
+    TransferKind = 1;
+    RunTransfer();
+    QList<int> stored;
+    for (const sim::StoredTable &t : pbx->Stored())
+        stored.append(t.msgId);
+    EXPECT_EQ(stored, (QList<int>{144, 145}));
+    QStringList told;
+    for (const ui::Question &q : folder.scripted().Questions())
+        if (q.kind == ui::QuestionKind::MsgBox && q.title != UploadQuestionTitle())
+            told.append(q.text);
+    ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told[0].startsWith(GetLangText(2312) + QStringLiteral("\r\nMMC 217"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("\r\n\r\n") + notSent)) << told[0].toStdString();
+    EXPECT_FALSE(told[0].contains(QStringLiteral("Nothing was sent"))) << told[0].toStdString();
+    ExpectOnLineOnWorkDb();
 }
 
 // Cancel, or the window manager's close button on the progress window, stops the run after the MMC

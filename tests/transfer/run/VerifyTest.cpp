@@ -231,6 +231,7 @@ TEST_F(VerifyTest, ACheckThatStopsAfterTheWholeUploadSaysWhereAndWhy)
         {"a block cut short", sim::Fault::ShortFrame, 1, true},
         {"a block out of sequence", sim::Fault::OutOfSequence, 1, true},
         {"silence", sim::Fault::Silent, 1, true},
+        {"a reply that is not whole records", sim::Fault::Remainder, 1, true},
         {"the link drops", sim::Fault::Drop, 0, false},
     };
     for (const auto &c : cases) {
@@ -261,7 +262,9 @@ TEST_F(VerifyTest, ACheckThatStopsAfterTheWholeUploadSaysWhereAndWhy)
         ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(told[0].startsWith(stopped)) << told[0].toStdString();
         EXPECT_GT(told[0].size(), stopped.size()) << "the reason";
-        EXPECT_FALSE(told[0].contains(GetLangText(2311))) << "the table was sent: nothing says it was left as it was";
+        EXPECT_FALSE(told[0].contains(QStringLiteral("left as it was")))
+            << "the table was sent: nothing says it was left as it was";
+        EXPECT_FALSE(told[0].contains(QStringLiteral("Nothing was changed"))) << "the upload changed the system";
         EXPECT_EQ(folder.scripted().Questions().last().title, GetLangText(2351));
         EXPECT_EQ(UploadedTables().size(), 4);
         EXPECT_TRUE(LogLines().isEmpty());
@@ -278,6 +281,34 @@ TEST_F(VerifyTest, ACheckThatStopsAfterTheWholeUploadSaysWhereAndWhy)
 } // namespace
 
 namespace {
+
+// The system refuses 217 while the upload step sends it: one box says so and which tables the system
+// now holds from the file (217 keeps the system's own data); the link is up, so the program stays on
+// line with the window, whose upload step reads "Refused". Nothing is read back or compared.
+TEST_F(VerifyTest, AnUploadStepTheSystemRefusesKeepsTheLinkAndSaysWhatWasSent)
+{
+    QObject::connect(pbx.get(), &sim::PbxSimulator::MessageReceived, &owner, [this](const QByteArray &m) {
+        if (quint8(m[1]) == 18 && quint8(m[3]) != 240)
+            pbx->InjectFault(sim::Fault::Status2, 1);
+    });
+    frmLoad *form = Run();
+    QObject::disconnect(pbx.get(), nullptr, &owner, nullptr);
+    const auto lines = [](const QStringList &list) { return QStringLiteral("\r\n  ") + list.join(QStringLiteral("\r\n  ")); };
+    QStringList told;
+    for (const ui::Question &q : folder.scripted().Questions())
+        if (q.title != UploadQuestionTitle())
+            told.append(q.text);
+    EXPECT_EQ(told, QStringList{GetLangText(2300) + QStringLiteral("\r\n\r\n") + GetLangText(2353) + QStringLiteral("\r\n\r\n") +
+                                GetLangText(2354) + lines({GetLangText(4200), GetLangText(4205)}) + QStringLiteral("\r\n\r\n") +
+                                GetLangText(2356) + lines({GetLangText(4027), QStringLiteral("100 : Ports")})});
+    EXPECT_TRUE(RequestedCodes().isEmpty());
+    EXPECT_TRUE(LogLines().isEmpty());
+    EXPECT_EQ(OnlineFlag, vbTrue);
+    EXPECT_EQ(TransferKind, 0);
+    ASSERT_TRUE(IsLoadFormLoaded());
+    EXPECT_EQ(form->grdStatus->TextMatrix(1, 2), QStringLiteral("Refused"));
+    EXPECT_EQ(form->cmdCancel->text(), QStringLiteral("Close"));
+}
 
 // What went to the system is compared: a field left unset in the file goes out as 255 (a word as
 // 32767) and comes back so, which is no difference; a value the system changed still is one.

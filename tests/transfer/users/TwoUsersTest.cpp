@@ -133,7 +133,7 @@ int RunAsUser(int argc, char **argv)
     ui::ScriptedService *answers = scripted.get();
     ui::Install(std::move(scripted));
 
-    if (!AcquireInstanceLock())
+    if (AcquireInstanceLock() != InstanceLockOutcome::Held)
         return Fail(QStringLiteral("refused as a second instance"));
     WriteDefaultSettings();
     LoadDisplaySettings();

@@ -3,10 +3,13 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/Convert.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "sheet/selectors/GroupLists.h"
+#include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
+#include "shell/file/NewFilePlan.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,32 +17,15 @@
 #include <QScreen>
 
 namespace {
+// Opens over the numbering sheet whose typed number clashes.
+const ui::FormRegistration duplicateForm{frmDuplicate::staticMetaObject, &frmChild::staticMetaObject,
+                                         ui::WithParent<frmDuplicate>};
 
 constexpr int kTwipsPerPixel = 15;
 
 QRect Twips(int left, int top, int width, int height)
 {
     return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
-}
-
-// The base that turns a port of device 104 into its item_info id on the model; -1 for none.
-int Device104Base(quint8 model)
-{
-    if (model >= 1 && model <= 4)
-        return 337;
-    if (model >= 5 && model <= 8)
-        return 1028;
-    if (model >= 9 && model <= 16)
-        return 221;
-    if (model == 17 || model == 18)
-        return 64;
-    if (model >= 19 && model <= 21)
-        return 53;
-    if (model >= 30 && model <= 33)
-        return 742;
-    if (model >= 34 && model <= 37)
-        return 1622;
-    return -1;
 }
 
 } // namespace
@@ -133,7 +119,7 @@ void frmDuplicate::Form_Activate()
     dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
     SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724");
     dao::Recordset items = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    const int base = Device104Base(SystemModel);
+    const int base = ItemPortBase(SystemModel);
     for (int row = grdData->FixedRows(); row < grdData->Rows(); ++row) {
         const int port = int(runtime::Val(grdData->TextMatrix(row, 0)));
         if (port < 0 || port >= Mmc724Ports.size())
