@@ -120,7 +120,7 @@ void RunReport(QString &out, qint16 mmc, const QList<Row> &table)
     case 707: AuthorisationCodes(f); break;
     case 708: AccountCodes(f); break;
     case 601:
-    case 6011: StationGroups(f, mmc); break;
+    case 6011: StationGroups(f); break;
     case 604:
     case 605: PageZones(f, mmc, table); break;
     default: break;

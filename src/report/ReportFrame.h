@@ -86,7 +86,8 @@ void HolidaySchedule(printfile::WriterFrame &f);
 void SystemSpeedDial(printfile::WriterFrame &f, const QList<Row> &table);
 void AuthorisationCodes(printfile::WriterFrame &f);
 void AccountCodes(printfile::WriterFrame &f);
-void StationGroups(printfile::WriterFrame &f, qint16 mmc);
+// The station groups the sheet of the frame's MMC (601, 6011) lists.
+void StationGroups(printfile::WriterFrame &f);
 void PageZones(printfile::WriterFrame &f, qint16 mmc, const QList<Row> &table);
 
 } // namespace report

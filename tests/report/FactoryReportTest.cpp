@@ -2,6 +2,7 @@
 // texts: columns stay apart and in line, and values that are not set read as the sheets show them.
 #include "support/FactoryFileTest.h"
 
+#include "print/file/PrintFile.h"
 #include "report/ReportFrame.h"
 
 #include <QRegularExpression>
@@ -32,6 +33,24 @@ TEST_F(FactoryReportTest, DidTranslationKeepsItsColumnsApart)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^ +Call Count: 3 +Priority: 1 *$")).match(lines[at + 1]).hasMatch())
         << lines[at + 1].toStdString();
     EXPECT_FALSE(Joined(lines).contains(QStringLiteral("Separate Dest")));
+}
+
+// The Station Groups report lists each group the 601 sheet lists, with a record or without one (the
+// download holds records of some groups only), as the print file's 601 section does.
+TEST_F(FactoryReportTest, StationGroupsListEveryGroupTheSheetLists)
+{
+    SystemDb.Execute(QStringLiteral("DELETE * FROM 601 WHERE grp_no = 1 OR grp_no = 3"));
+    const QStringList lines = report::BuildReportLines(601);
+    for (const QString &group : {QStringLiteral("500"), QStringLiteral("501"), QStringLiteral("502"), QStringLiteral("503")}) {
+        const QRegularExpression heading(QStringLiteral("^\\(%1 *\\) ").arg(group));
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString &line) { return heading.match(line).hasMatch(); }))
+            << group.toStdString() << "\n"
+            << Joined(lines).toStdString();
+    }
+    QStringList section = printfile::MmcBody(601).split(QStringLiteral("\r\n"));
+    while (!section.isEmpty() && section.last().isEmpty())
+        section.removeLast();
+    EXPECT_EQ(lines, section);
 }
 
 TEST_F(FactoryReportTest, StationGroupMembersLineUpUnderTheFirstMember)

@@ -1,5 +1,7 @@
 #include "ReportFixture.h"
 
+#include "print/file/PrintFile.h"
+
 namespace {
 
 class GroupReportTest : public ReportTest {
@@ -52,6 +54,9 @@ TEST_F(GroupReportTest, StationGroupsOfModel9WithTheTenantsOwnNumbers)
 {
     Texts(601);
     Create601();
+    // The ports of groups 0, 2 and 3 are station group ports (device 102); group 2 has no record.
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 102 WHERE port_no = 182 OR port_no = 185"));
+    Insert(SystemDb, QStringLiteral("724"), {184, 102, QStringLiteral("502"), Nul});
     Rows(QStringLiteral("601"),
          {
              Group601(0, 3, {1, 255, 255, 255}, 5, {{1, 0}, {3, 205}, {7, 32767}}, " Sales Team ", {7, 255, 2, 1}),
@@ -74,55 +79,73 @@ TEST_F(GroupReportTest, StationGroupsOfModel9WithTheTenantsOwnNumbers)
             Blanks(7) + Col(QStringLiteral("C7"), 11) + QStringLiteral(": ") + Col(port, 22),
             Blanks(7) + Col(QStringLiteral("C9"), 11) + QStringLiteral(": ") + Col(i57, 22) + Col(QStringLiteral("C10"), 15) +
                 QStringLiteral(": ") + i58,
-            Blanks(7) + Col(QStringLiteral("C11"), 11) + QStringLiteral(": ") + i59,
+            Blanks(7) + Col(QStringLiteral("C11"), 11) + QStringLiteral(": ") + Col(i59, 22),
         };
         return lines + MemberLines(Cells(32, true, members), 5, memberFirst, Blanks(20));
     };
+    // The groups the sheet lists, in its order (the numbering's): a setting that is not set, and a group
+    // without a record, show what the sheet shows (code 20 for rows 9 to 11, item 12 for group 0's member
+    // log-out; this fixture has no default rows, whose texts the other settings show).
     const QStringList expected =
         QStringList{QStringLiteral("(Tenant1)")} +
-        // Group 0 is port 182, group 3 port 185; empty settings print code 0, code 10, "0", "35" and code 20.
+        // Group 0 is port 182, group 2 port 184, group 3 port 185.
         block(QStringLiteral("500"), QString(), QStringLiteral("I2"), QStringLiteral("4"), QStringLiteral("I11"),
               QStringLiteral("5"), QStringLiteral("201"), QStringLiteral("I20"), QStringLiteral("I21"), QStringLiteral("I20"),
               {}) +
-        block(QStringLiteral("501"), QStringLiteral("Sales Team"), QStringLiteral("I1"), QStringLiteral("0"),
-              QStringLiteral("I10"), QStringLiteral("35"), QStringLiteral("None"), QStringLiteral("I20"), QStringLiteral("I22"),
-              QStringLiteral("I21"), {{1, QStringLiteral("201")}, {3, QStringLiteral("601")}}) +
+        block(QStringLiteral("502"), QString(), QString(), QString(), QString(), QString(), QStringLiteral("None"),
+              QStringLiteral("I20"), QStringLiteral("I20"), QStringLiteral("I20"), {}) +
+        block(QStringLiteral("501"), QStringLiteral("Sales Team"), QStringLiteral("I1"), QString(), QString(), QString(),
+              QStringLiteral("None"), QStringLiteral("I20"), QStringLiteral("I22"), QStringLiteral("I21"),
+              {{1, QStringLiteral("201")}, {3, QStringLiteral("601")}}) +
         QStringList{QStringLiteral("(Tenant2)")} +
-        // Group 0 shows item 12 for a member log-out not set, as its sheet does.
-        block(QStringLiteral("700"), QString(), QStringLiteral("I0"), QStringLiteral("0"), QStringLiteral("I12"),
-              QStringLiteral("35"), QStringLiteral("None"), QStringLiteral("I20"), QStringLiteral("I20"), QStringLiteral("I20"),
-              {{1, QStringLiteral("301")}});
+        block(QStringLiteral("700"), QString(), QString(), QString(), QStringLiteral("I12"), QString(), QStringLiteral("None"),
+              QStringLiteral("I20"), QStringLiteral("I20"), QStringLiteral("I20"), {{1, QStringLiteral("301")}}) +
+        block(QStringLiteral("701"), QString(), QString(), QString(), QString(), QString(), QStringLiteral("None"),
+              QStringLiteral("I20"), QStringLiteral("I20"), QStringLiteral("I20"), {});
     const QStringList lines = Report(601);
     EXPECT_TRUE(SameLines(expected, lines));
     // 32 members: five cells a line, two on the seventh.
     EXPECT_EQ(lines.value(13), Blanks(20) + QStringLiteral("31(None)   32(None)   "));
+    // The report is the 601 section of the print file.
+    EXPECT_EQ(lines, printfile::MmcBody(601).split(QStringLiteral("\r\n")).mid(0, lines.size()));
 
-    // A tenant without rows: heading and text 2247 directly behind it.
+    // A tenant without records lists its groups all the same, as its sheet does.
     SystemDb.Execute(QStringLiteral("DELETE * FROM 601 WHERE tenant_no = 0"));
-    EXPECT_EQ(Report(601).value(0), QStringLiteral("(Tenant1)No data"));
+    EXPECT_EQ(Report(601).mid(0, 2), (QStringList{QStringLiteral("(Tenant1)"), expected[1]}));
 
-    // Models without station group ports print None for the group number.
+    // Models without station group ports list no group, as the sheet lists none.
     SystemModel = 25;
-    EXPECT_EQ(Report(601).value(2), QStringLiteral("(None) ") + Col(QStringLiteral("C2"), 11) + QStringLiteral(": "));
+    EXPECT_EQ(Report(601).value(0), QStringLiteral("(Tenant1)No data"));
 }
 
 TEST_F(GroupReportTest, StationGroupsOf6011HaveEightMembersAndFourSettingLines)
 {
     SystemModel = 17;
+    SystemDb.Execute(QStringLiteral("UPDATE 724 SET device = 102 WHERE port_no = 35"));
     Texts(6011);
     Table(QStringLiteral("6011"), {"tenant_no", "grp_no"}, "BBBBBBIIIIIIIIIT");
     Rows(QStringLiteral("6011"), {{0, 3, 0, 0, 9, 40, 0, 0, 1, Nul, 32767, 5, 6, 7, 205, "Front desk"}});
-    EXPECT_TRUE(SameLines({QStringLiteral("(Tenant1)"),
-                           QStringLiteral("(335 ) ") + Col(QStringLiteral("C2"), 11) + QStringLiteral(": Front desk"),
-                           Blanks(7) + Col(QStringLiteral("C3"), 11) + QStringLiteral(": ") + Col(QStringLiteral("I0"), 22) +
-                               Col(QStringLiteral("C5"), 15) + QStringLiteral(": 9"),
-                           Blanks(7) + Col(QStringLiteral("C4"), 11) + QStringLiteral(": ") + Col(QStringLiteral("I10"), 22) +
-                               Col(QStringLiteral("C6"), 15) + QStringLiteral(": 40"),
-                           Blanks(7) + Col(QStringLiteral("C7"), 11) + QStringLiteral(": ") + Col(QStringLiteral("201"), 22),
-                           Blanks(7) + Col(QStringLiteral("Member"), 11) + QStringLiteral(": ") +
-                               QStringLiteral("1(201 )    2(202 )    3(None)    4(None)    5(None)    "),
-                           Blanks(20) + QStringLiteral("6(206 )    7(207 )    8(601 )    "), QStringLiteral("(Tenant2)No data")},
-                          Report(6011)));
+    EXPECT_TRUE(SameLines(
+        {QStringLiteral("(Tenant1)"), QStringLiteral("(335 ) ") + Col(QStringLiteral("C2"), 11) + QStringLiteral(": Front desk"),
+         Blanks(7) + Col(QStringLiteral("C3"), 11) + QStringLiteral(": ") + Col(QStringLiteral("I0"), 22) +
+             Col(QStringLiteral("C5"), 15) + QStringLiteral(": 9"),
+         Blanks(7) + Col(QStringLiteral("C4"), 11) + QStringLiteral(": ") + Col(QStringLiteral("I10"), 22) +
+             Col(QStringLiteral("C6"), 15) + QStringLiteral(": 40"),
+         Blanks(7) + Col(QStringLiteral("C7"), 11) + QStringLiteral(": ") + Col(QStringLiteral("201"), 22),
+         Blanks(7) + Col(QStringLiteral("Member"), 11) + QStringLiteral(": ") +
+             QStringLiteral("1(201 )    2(202 )    3(None)    4(None)    5(None)    "),
+         Blanks(20) + QStringLiteral("6(206 )    7(207 )    8(601 )    "),
+         // Tenant 2's number of the group, without a record: its sheet's defaults (group 3's type 4).
+         QStringLiteral("(Tenant2)"), QStringLiteral("(435 ) ") + Col(QStringLiteral("C2"), 11) + QStringLiteral(": "),
+         Blanks(7) + Col(QStringLiteral("C3"), 11) + QStringLiteral(": ") + Col(QStringLiteral("I4"), 22) +
+             Col(QStringLiteral("C5"), 15) + QStringLiteral(": 0"),
+         Blanks(7) + Col(QStringLiteral("C4"), 11) + QStringLiteral(": ") + Col(QStringLiteral("I10"), 22) +
+             Col(QStringLiteral("C6"), 15) + QStringLiteral(": 35"),
+         Blanks(7) + Col(QStringLiteral("C7"), 11) + QStringLiteral(": ") + Col(QStringLiteral("None"), 22),
+         Blanks(7) + Col(QStringLiteral("Member"), 11) + QStringLiteral(": ") +
+             QStringLiteral("1(None)    2(None)    3(None)    4(None)    5(None)    "),
+         Blanks(20) + QStringLiteral("6(None)    7(None)    8(None)    ")},
+        Report(6011)));
 }
 
 TEST_F(GroupReportTest, PageZoneBlocksByModel)

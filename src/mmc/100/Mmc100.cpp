@@ -63,6 +63,11 @@ std::optional<qint16> CodeOfCell(dao::Recordset &items, grid::FlexGrid &grid, in
 
 } // namespace
 
+fieldcells::SheetMap Cells100()
+{
+    return fieldcells::SheetMap{Mmc, {StationType, Headset}};
+}
+
 std::optional<portsheet::CodeRange> Codes100(int field)
 {
     return portsheet::ColumnCodes(Mmc, field == Headset.field ? Headset.at : StationType.at);

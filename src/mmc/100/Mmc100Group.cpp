@@ -11,12 +11,19 @@ void RegisterMmc100Group()
     const SheetBehaviour rowsByColumn1 = {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1};
     const SheetArgsProc load1021 = [](A a) { Load1021(a.mmc, a.index1, a.items, a.defaults); };
     const SheetArgsProc save1021 = [](A a) { Save1021(a.mmc, a.index1, a.items, a.defaults); };
+    // A port sheet whose cells are the map `cells` gives for its MMC, its rows sorted by column 1.
+    const auto rowsWithCells = [&](fieldcells::SheetMap (*cells)(qint16 mmc)) {
+        SheetBehaviour b = rowsByColumn1;
+        b.cells = [cells](qint16 mmc, qint16) { return QList<fieldcells::SheetMap>{cells(mmc)}; };
+        return b;
+    };
+    const auto cells1021 = [](qint16 mmc) { return *Cells1021(mmc); };
     RegisterSheetTable(
         100, {
                  {{100},
                   [](A a) { Load100(a.mmc, a.index1, a.items); },
                   [](A a) { Save100(a.mmc, a.index1, a.items); },
-                  rowsByColumn1},
+                  rowsWithCells([](qint16) { return Cells100(); })},
                  {{101},
                   [](A a) { Load101(a.mmc, a.index1); },
                   [](A a) { Save101(a.mmc, a.index1); },
@@ -44,10 +51,16 @@ void RegisterMmc100Group()
                  {{109},
                   [](A a) { Load109(a.mmc, a.index1, a.items, a.defaults); },
                   [](A a) { Save109(a.mmc, a.index1, a.items); },
-                  rowsByColumn1},
-                 {{1021}, load1021, save1021, rowsByColumn1},
-                 {{1031}, load1021, save1021, {.sortKeyColumn = 1}},
-                 {{1022}, load1021, save1021},
+                  rowsWithCells([](qint16) { return Cells109(); })},
+                 {{1021}, load1021, save1021, rowsWithCells(cells1021)},
+                 {{1031},
+                  load1021,
+                  save1021,
+                  {.sortKeyColumn = 1, .cells = [=](qint16 mmc, qint16) { return QList<fieldcells::SheetMap>{cells1021(mmc)}; }}},
+                 {{1022},
+                  load1021,
+                  save1021,
+                  {.cells = [=](qint16 mmc, qint16) { return QList<fieldcells::SheetMap>{cells1021(mmc)}; }}},
                  {{1081},
                   [](A a) { Load1081(a.mmc, a.index1, a.items); },
                   {},

@@ -47,6 +47,9 @@ void Load100(qint16 mmc, qint16 index1, dao::Recordset &items);
 // alike.
 QString Text100(dao::Recordset &items, int field, const QVariant &stored, const std::optional<portsheet::CodeRange> &codes);
 std::optional<portsheet::CodeRange> Codes100(int field);
+// The coded cells of the 100 sheet and of the 109 sheet, one per grid column of a port's row.
+fieldcells::SheetMap Cells100();
+fieldcells::SheetMap Cells109();
 void Save100(qint16 mmc, qint16 index1, dao::Recordset &items);
 void Load101(qint16 mmc, qint16 index1);
 void Save101(qint16 mmc, qint16 index1);

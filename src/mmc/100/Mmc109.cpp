@@ -51,6 +51,11 @@ void SaveChoice(dao::Recordset &record, grid::FlexGrid &grid, int row, const fie
 
 } // namespace
 
+fieldcells::SheetMap Cells109()
+{
+    return fieldcells::SheetMap{Mmc109, {std::begin(Columns), std::end(Columns)}};
+}
+
 std::optional<portsheet::CodeRange> Codes109(int field)
 {
     for (const fieldcells::Cell &column : Columns)

@@ -173,74 +173,90 @@ void RegisterMmc400Group()
     using A = const SheetArgs &;
     // Rows sorted by column 1, which Find searches.
     const SheetBehaviour rowsByColumn1 = {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1};
+    // The cells of a coded port sheet; the same with its rows sorted by column 1.
+    const auto codedCells = [](qint16 mmc, qint16) { return QList<fieldcells::SheetMap>{*CodedSheetOf(mmc)}; };
+    SheetBehaviour codedRows = rowsByColumn1;
+    codedRows.cells = codedCells;
     const SheetArgsProc loadCoded = [](A a) { LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1, a.items, a.defaults); };
     const SheetArgsProc saveCoded = [](A a) { SaveCodedPortRows(*CodedSheetOf(a.mmc), a.items, a.defaults); };
-    RegisterSheetTable(
-        400, {
-                 {{400},
-                  [](A a) {
-                      LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1, a.items, a.defaults);
-                      if (grid::FlexGrid *g = portsheet::SheetGrid())
-                          Mmc400ColumnRules(*g);
-                  },
-                  saveCoded,
-                  {.sortKeyColumn = 1, .captions = SheetCaptions::TwoPerColumn, .findButton = true, .findIn = FindIn::Column1}},
-                 {{401, 402}, loadCoded, saveCoded, rowsByColumn1},
-                 {{403},
-                  [](A a) {
-                      LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1, a.items, a.defaults);
-                      if (grid::FlexGrid *g = portsheet::SheetGrid())
-                          portsheet::DayNightHeader(*g, 2);
-                  },
-                  saveCoded,
-                  rowsByColumn1},
-                 {{404, 405}, [](A a) { Load404(a.mmc, a.index1); }, [](A a) { Save404(a.mmc); }, rowsByColumn1},
-                 {{406}, [](A a) { Load406(a.index1); }, [](A) { Save406(); }, rowsByColumn1},
-                 {{407},
-                  [](A a) { Load407(a.items); },
-                  [](A a) { Save407(a.items); },
-                  {.sortKeyColumn = 1, .buttonsOff = PrintOff, .findButton = true, .findIn = FindIn::Column1}},
-                 {{409},
-                  [](A a) { Load409(a.items); },
-                  {},
-                  {.sortKeyColumn = 0,
-                   .buttonsOff = SaveOff | CutOff | CopyOff | PasteOff,
-                   .findButton = true,
-                   .findIn = FindIn::Column1,
-                   .print = SheetPrint::Workbook}},
-             });
-    RegisterSheetTable(
-        410,
-        {
-            {{410},
-             [](A a) {
-                 LoadCodedPortRows(*CodedSheetOf(410), a.index1, a.items, a.defaults);
-                 if (grid::FlexGrid *g = portsheet::SheetGrid())
-                     portsheet::DayNightHeader(*g, 2);
-             },
-             [](A a) {
-                 if (PackedModel())
-                     Save410Packed(a.items);
-                 else
-                     SaveCodedPortRows(*CodedSheetOf(410), a.items, a.defaults);
-             },
-             rowsByColumn1},
-            {{411},
-             [](A a) { Load411(a.index1, a.items, a.defaults); },
-             [](A a) { Save411(a.items, a.defaults); },
-             rowsByColumn1},
-            {{412, 414, 418}, loadCoded, saveCoded, rowsByColumn1},
-            {{413, 415},
-             loadCoded,
-             saveCoded,
-             {.sortKeyColumn = 1, .captions = SheetCaptions::PairsAfterFixed, .findButton = true, .findIn = FindIn::Column1}},
-            {{417}, loadCoded, saveCoded, {.findButton = true, .findIn = FindIn::Column1}},
-            {{416},
-             [](A a) { Load416(a.index1, a.items, a.defaults); },
-             [](A a) { Save416(a.items, a.defaults); },
-             rowsByColumn1},
-            {{419}, [](A a) { Load419(a.index1); }, [](A) { Save419(); }, rowsByColumn1},
-        });
+    RegisterSheetTable(400, {
+                                {{400},
+                                 [](A a) {
+                                     LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1, a.items, a.defaults);
+                                     if (grid::FlexGrid *g = portsheet::SheetGrid())
+                                         Mmc400ColumnRules(*g);
+                                 },
+                                 saveCoded,
+                                 {.sortKeyColumn = 1,
+                                  .captions = SheetCaptions::TwoPerColumn,
+                                  .findButton = true,
+                                  .findIn = FindIn::Column1,
+                                  .cells = codedCells}},
+                                {{401, 402}, loadCoded, saveCoded, codedRows},
+                                {{403},
+                                 [](A a) {
+                                     LoadCodedPortRows(*CodedSheetOf(a.mmc), a.index1, a.items, a.defaults);
+                                     if (grid::FlexGrid *g = portsheet::SheetGrid())
+                                         portsheet::DayNightHeader(*g, 2);
+                                 },
+                                 saveCoded,
+                                 codedRows},
+                                {{404, 405}, [](A a) { Load404(a.mmc, a.index1); }, [](A a) { Save404(a.mmc); }, rowsByColumn1},
+                                {{406}, [](A a) { Load406(a.index1); }, [](A) { Save406(); }, rowsByColumn1},
+                                {{407},
+                                 [](A a) { Load407(a.items); },
+                                 [](A a) { Save407(a.items); },
+                                 {.sortKeyColumn = 1, .buttonsOff = PrintOff, .findButton = true, .findIn = FindIn::Column1}},
+                                {{409},
+                                 [](A a) { Load409(a.items); },
+                                 {},
+                                 {.sortKeyColumn = 0,
+                                  .buttonsOff = SaveOff | CutOff | CopyOff | PasteOff,
+                                  .findButton = true,
+                                  .findIn = FindIn::Column1,
+                                  .print = SheetPrint::Workbook}},
+                            });
+    RegisterSheetTable(410,
+                       {
+                           {{410},
+                            [](A a) {
+                                LoadCodedPortRows(*CodedSheetOf(410), a.index1, a.items, a.defaults);
+                                if (grid::FlexGrid *g = portsheet::SheetGrid())
+                                    portsheet::DayNightHeader(*g, 2);
+                            },
+                            [](A a) {
+                                if (PackedModel())
+                                    Save410Packed(a.items);
+                                else
+                                    SaveCodedPortRows(*CodedSheetOf(410), a.items, a.defaults);
+                            },
+                            codedRows},
+                           {{411},
+                            [](A a) { Load411(a.index1, a.items, a.defaults); },
+                            [](A a) { Save411(a.items, a.defaults); },
+                            {.sortKeyColumn = 1,
+                             .findButton = true,
+                             .findIn = FindIn::Column1,
+                             .cells = [](qint16, qint16) { return QList<fieldcells::SheetMap>{Cells411()}; }}},
+                           {{412, 414, 418}, loadCoded, saveCoded, codedRows},
+                           {{413, 415},
+                            loadCoded,
+                            saveCoded,
+                            {.sortKeyColumn = 1,
+                             .captions = SheetCaptions::PairsAfterFixed,
+                             .findButton = true,
+                             .findIn = FindIn::Column1,
+                             .cells = codedCells}},
+                           {{417}, loadCoded, saveCoded, {.findButton = true, .findIn = FindIn::Column1, .cells = codedCells}},
+                           {{416},
+                            [](A a) { Load416(a.index1, a.items, a.defaults); },
+                            [](A a) { Save416(a.items, a.defaults); },
+                            {.sortKeyColumn = 1,
+                             .findButton = true,
+                             .findIn = FindIn::Column1,
+                             .cells = [](qint16, qint16) { return QList<fieldcells::SheetMap>{Cells416()}; }}},
+                           {{419}, [](A a) { Load419(a.index1); }, [](A) { Save419(); }, rowsByColumn1},
+                       });
     RegisterChoiceRule({400, 401, 402, 403, 407, 410, 412, 413, 414, 415, 416, 417, 418});
     mmc400::RegisterAfterEditRules();
     mmc400::RegisterCellRules();

@@ -49,7 +49,9 @@ bool Hides400Column(int col);
 // What the 411 sheet shows of the line kind and the sub-setting of `record` (`items` and `defaults`
 // the MMC's item and default texts).
 QPair<QString, QString> Shown411(dao::Recordset &items, dao::Recordset &defaults, dao::Recordset &record);
-// The cells of the 416 sheet: the setting (a code) and the number.
+// The cells of the 411 sheet that have one list of codes (its line kind), and of the 416 sheet: the
+// setting (a code) and the number.
+fieldcells::SheetMap Cells411();
 const fieldcells::SheetMap &Cells416();
 // What the 419 sheet shows of a stored number: counted from 1, "F-STN" when not set (Null or 255).
 QString Shown419(const QVariant &stored);

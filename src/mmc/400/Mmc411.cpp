@@ -86,6 +86,12 @@ const Cell &SubSettingCell()
 
 } // namespace
 
+fieldcells::SheetMap Cells411()
+{
+    // The sub-setting's codes start where its line kind says: it has no one list of its own.
+    return fieldcells::SheetMap{411, {LineKindCell()}};
+}
+
 const fieldcells::SheetMap &Cells416()
 {
     static const fieldcells::SheetMap sheet{
@@ -99,7 +105,7 @@ QPair<QString, QString> Shown411(dao::Recordset &items, dao::Recordset &defaults
 {
     const Cell &kindCell = LineKindCell();
     const Cell &subCell = SubSettingCell();
-    const QString kind = CodedCellText(kindCell, items, defaults, record.Value(kindCell.field));
+    const QString kind = CodedCellText(411, kindCell, items, defaults, record.Value(kindCell.field));
     const QVariant sub = record.Value(subCell.field);
     QString shown;
     if (!fieldcells::IsNotSet(subCell, {sub}))
@@ -163,7 +169,7 @@ void Load416(qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
             const QVariant stored = record->Value(cell.field);
             QString text;
             if (cell.kind == fieldcells::Kind::Code)
-                text = CodedCellText(cell, items, defaults, stored);
+                text = CodedCellText(416, cell, items, defaults, stored);
             else
                 text = fieldcells::IsNotSet(cell, {stored}) ? fieldcells::FillText(cell.shown, items, defaults)
                                                             : runtime::CStr(stored);

@@ -57,7 +57,7 @@ qint16 PackedBitOf(const Cell &cell)
     return qint16(cell.at - 1);
 }
 
-QString CodedCellText(const Cell &cell, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored)
+QString CodedCellText(qint16 mmc, const Cell &cell, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored)
 {
     if (fieldcells::IsNotSet(cell, {stored}))
         return fieldcells::FillText(cell.shown, items, defaults);
@@ -67,18 +67,20 @@ QString CodedCellText(const Cell &cell, dao::Recordset &items, dao::Recordset &d
         const bool set = value >= 0 && value <= 3 && (value & PackedBitOf(cell)) != 0;
         return GetItemText(items, qint16(cell.base + (set ? 1 : 0)));
     }
-    if (cell.kind == fieldcells::Kind::Code)
-        return portsheet::CodedText(items, stored, 0, cell.base);
-    // Every other form through its converter.
+    // Every other form through its converter; a code among its own codes only, as the column lists
+    // them: a code outside them shows as its number, as one without an item text does.
+    Cell listed = cell;
+    if (cell.kind == fieldcells::Kind::Code && !listed.codes)
+        listed.codes = portsheet::CellCodes(mmc, cell.at);
     fieldcells::Sources from{items, defaults, 0};
-    return fieldcells::TextsOf(cell, {stored}, from).value(0);
+    return fieldcells::TextsOf(listed, {stored}, from).value(0);
 }
 
 QString ShownCode(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults, int field, const QVariant &stored)
 {
     if (const fieldcells::SheetMap *sheet = CodedSheetOf(mmc))
         if (const Cell *cell = CellOfField(*sheet, field))
-            return CodedCellText(*cell, items, defaults, stored);
+            return CodedCellText(mmc, *cell, items, defaults, stored);
     return portsheet::CodedText(items, stored, 0);
 }
 
@@ -93,7 +95,7 @@ void LoadCodedPortRows(const fieldcells::SheetMap &sheet, qint16 tenantIndex, da
             }
             LoadStep([&] {
                 const QVariant stored = record->Value(cell->field);
-                portsheet::ShowStored(g, row, cell->at, CodedCellText(*cell, items, defaults, stored), stored);
+                portsheet::ShowStored(g, row, cell->at, CodedCellText(sheet.mmc, *cell, items, defaults, stored), stored);
             });
         }
     });

@@ -36,10 +36,14 @@ void LoadCodedPortRows(const fieldcells::SheetMap &sheet, qint16 tenantIndex, da
 // a field in the table is not written.
 void SaveCodedPortRows(const fieldcells::SheetMap &sheet, dao::Recordset &items, dao::Recordset &defaults);
 
-// The text coded cell `cell` shows for a stored value, with the MMC's item texts and its default rows.
-// A Choice cell shows one bit of its field (410 on models 17 and 18): the item text of base + 1 when
-// the bit is set, of base when it is clear.
-QString CodedCellText(const fieldcells::Cell &cell, dao::Recordset &items, dao::Recordset &defaults, const QVariant &stored);
+// The text coded cell `cell` of the sheet of MMC `mmc` shows for a stored value, with the MMC's item
+// texts and its default rows. A code shows the item text of code + base among the codes its column
+// lists (the cell's own, else those the sheet's editing rules give its place, portsheet::CellCodes);
+// a code outside them, or without an item text, shows as its number. A Choice cell shows one bit of
+// its field (410 on models 17 and 18): the item text of base + 1 when the bit is set, of base when it
+// is clear.
+QString CodedCellText(qint16 mmc, const fieldcells::Cell &cell, dao::Recordset &items, dao::Recordset &defaults,
+                      const QVariant &stored);
 // The bit of a Choice cell's field: value 1 for grid column 2, 2 for column 3. A field above 3 has no
 // bit set.
 qint16 PackedBitOf(const fieldcells::Cell &cell);

@@ -88,11 +88,11 @@ void ShowMember(grid::FlexGrid &g, int row, const Cell &cell, dao::Recordset &en
 }
 
 // Coded cell `cell` of a row from the entry's record.
-void ShowEntryCode(grid::FlexGrid &g, int row, const Cell &cell, dao::Recordset &entry, dao::Recordset &items,
+void ShowEntryCode(qint16 mmc, grid::FlexGrid &g, int row, const Cell &cell, dao::Recordset &entry, dao::Recordset &items,
                    dao::Recordset &defaults)
 {
     const QVariant stored = entry.Value(cell.field);
-    portsheet::ShowStored(g, row, cell.at, mmc400::CodedCellText(cell, items, defaults, stored), stored);
+    portsheet::ShowStored(g, row, cell.at, mmc400::CodedCellText(mmc, cell, items, defaults, stored), stored);
 }
 
 void SaveMember(qint16 mmc, dao::Recordset &rs, const Cell &cell, grid::FlexGrid &g, int row, qint16 tenant, bool withBase)
@@ -252,12 +252,12 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2, dao::Recordset &items
                     const QVariant kind = entry.Value(kindCell.field);
                     const bool zero = !dao::IsNull(kind) && runtime::CLng(kind) == 0;
                     portsheet::ShowStored(*g, row, kindCell.at,
-                                          zero ? QString() : mmc400::CodedCellText(kindCell, items, defaults, kind), kind);
+                                          zero ? QString() : mmc400::CodedCellText(mmc, kindCell, items, defaults, kind), kind);
                 });
                 LoadStep([&] { ShowMember(*g, row, members[m - 1], entry, entry.Value(kindCell.field), index1); });
             }
             for (const Cell &cell : settings)
-                LoadStep([&] { ShowEntryCode(*g, row, cell, entry, items, defaults); });
+                LoadStep([&] { ShowEntryCode(mmc, *g, row, cell, entry, items, defaults); });
             continue;
         }
         if (!found) {
@@ -273,7 +273,7 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2, dao::Recordset &items
         for (const Cell &cell : members)
             LoadStep([&] { ShowMember(*g, row, cell, entry, QVariant(), 0); });
         for (const Cell &cell : settings)
-            LoadStep([&] { ShowEntryCode(*g, row, cell, entry, items, defaults); });
+            LoadStep([&] { ShowEntryCode(mmc, *g, row, cell, entry, items, defaults); });
     }
     if (big)
         for (const Cell &kindCell : MemberKinds426())

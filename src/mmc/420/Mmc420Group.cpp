@@ -52,39 +52,52 @@ void RegisterMmc420Group()
     const SheetArgsProc saveCards = [](A a) { SaveCards(a.mmc, a.items); };
     const SheetArgsProc loadMembers = [](A a) { LoadMembers(a.mmc, a.index1, a.index2, a.items, a.defaults); };
     const SheetArgsProc saveMembers = [](A a) { SaveMembers(a.mmc, a.index1, a.index2, a.items, a.defaults); };
+    // The cells of a sheet, as one map of the sheet's table.
+    const auto cellsOf = [](const QList<fieldcells::Cell> &(*cells)()) {
+        return [cells](qint16 mmc, qint16) { return QList<fieldcells::SheetMap>{{mmc, cells()}}; };
+    };
+    const auto codedCells = [](qint16 mmc, qint16) { return QList<fieldcells::SheetMap>{*mmc400::CodedSheetOf(mmc)}; };
+    const auto settingsCells = [](qint16 mmc, qint16) { return QList<fieldcells::SheetMap>{SettingsCells(mmc)}; };
+    // 426's member kinds and the two settings of an entry of 426 or 4261.
+    const auto entryCells = [](qint16 mmc, qint16) {
+        return QList<fieldcells::SheetMap>{
+            {mmc, (mmc == 426 ? MemberKinds426() : QList<fieldcells::Cell>()) + EntrySettings(mmc)}};
+    };
     RegisterSheetTable(
-        420,
-        {
-            {{420}, [](A a) { Load420(a.index1, a.items, a.defaults); }, [](A a) { Save420(a.index1, a.items, a.defaults); }},
-            {{421}, [](A a) { Load421(a.index1, a.items, a.defaults); }, [](A) { Save421(); }, rowsByColumn1},
-            {{422},
-             [](A a) { mmc400::LoadCodedPortRows(*mmc400::CodedSheetOf(422), a.index1, a.items, a.defaults); },
-             [](A a) { mmc400::SaveCodedPortRows(*mmc400::CodedSheetOf(422), a.items, a.defaults); },
-             rowsByColumn1},
-            {{424}, loadCards, saveCards, {.buttonsOff = PrintOff, .findButton = true, .findIn = FindIn::Column1}},
-            {{429}, loadCards, saveCards, {.findButton = true, .findIn = FindIn::Column1}},
-            {{425, 4251},
-             [](A a) { LoadPairSettings(a.mmc, a.index1, a.items, a.defaults); },
-             [](A a) { SavePairSettings(a.mmc, a.items, a.defaults); },
-             rowsByColumn1},
-            {{426},
-             loadMembers,
-             saveMembers,
-             {.sortKeyColumn = 1, .groupList = true, .findButton = true, .findIn = FindIn::Column1}},
-            {{4261}, loadMembers, saveMembers, {.groupList = true}},
-            {{427},
-             [](A a) { Load427(a.index1, a.items); },
-             [](A a) { Save427(a.items); },
-             {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1, .uploadTables = {427, 724, 9991}}},
-            {{428}, [](A a) { Load428(a.index1); }, [](A a) { Save428(a.index1); }, rowsByColumn1},
-        });
+        420, {
+                 {{420},
+                  [](A a) { Load420(a.index1, a.items, a.defaults); },
+                  [](A a) { Save420(a.index1, a.items, a.defaults); },
+                  {.cells = cellsOf(TenantCells420)}},
+                 {{421}, [](A a) { Load421(a.index1, a.items, a.defaults); }, [](A) { Save421(); }, rowsByColumn1},
+                 {{422},
+                  [](A a) { mmc400::LoadCodedPortRows(*mmc400::CodedSheetOf(422), a.index1, a.items, a.defaults); },
+                  [](A a) { mmc400::SaveCodedPortRows(*mmc400::CodedSheetOf(422), a.items, a.defaults); },
+                  {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1, .cells = codedCells}},
+                 {{424}, loadCards, saveCards, {.buttonsOff = PrintOff, .findButton = true, .findIn = FindIn::Column1}},
+                 {{429}, loadCards, saveCards, {.findButton = true, .findIn = FindIn::Column1}},
+                 {{425, 4251},
+                  [](A a) { LoadPairSettings(a.mmc, a.index1, a.items, a.defaults); },
+                  [](A a) { SavePairSettings(a.mmc, a.items, a.defaults); },
+                  {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1, .cells = settingsCells}},
+                 {{426},
+                  loadMembers,
+                  saveMembers,
+                  {.sortKeyColumn = 1, .groupList = true, .findButton = true, .findIn = FindIn::Column1, .cells = entryCells}},
+                 {{4261}, loadMembers, saveMembers, {.groupList = true, .cells = entryCells}},
+                 {{427},
+                  [](A a) { Load427(a.index1, a.items); },
+                  [](A a) { Save427(a.items); },
+                  {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1, .uploadTables = {427, 724, 9991}}},
+                 {{428}, [](A a) { Load428(a.index1); }, [](A a) { Save428(a.index1); }, rowsByColumn1},
+             });
     RegisterSheetTable(
         430,
         {
             {{430},
              [](A a) { Load430(a.index1, a.items, a.defaults); },
              [](A a) { Save430(a.items, a.defaults); },
-             rowsByColumn1},
+             {.sortKeyColumn = 1, .findButton = true, .findIn = FindIn::Column1, .cells = settingsCells}},
             {{431}, loadCards, saveCards},
             {{432}, [](A a) { Load432(a.items); }, {}, {.sortKeyColumn = 0, .buttonsOff = SaveOff | CutOff | CopyOff | PasteOff}},
             {{4331},
@@ -96,7 +109,7 @@ void RegisterMmc420Group()
             {{436},
              [](A a) { Load436(a.index1, a.items, a.defaults); },
              [](A a) { Save436(a.items, a.defaults); },
-             {.sortKeyColumn = 1}},
+             {.sortKeyColumn = 1, .cells = codedCells}},
             {{437}, [](A a) { Load437(a.index1); }, [](A) { Save437(); }, {.sortKeyColumn = 1}},
         });
     RegisterChoiceRule({420, 422, 424, 425, 4251, 426, 4261, 427, 429, 430, 431, 4331, 435, 436});

@@ -103,6 +103,8 @@ struct SettingsRow {
 // Nothing when table 724 cannot be read.
 std::optional<QList<SettingsRow>> SettingsRows(qint16 mmc, qint16 index1);
 bool FindSettingsRecord(qint16 mmc, dao::Recordset &table, int port);
+// The cells of the settings of 425, 4251 or 430 (`mmc`), one per grid column of a row.
+fieldcells::SheetMap SettingsCells(qint16 mmc);
 QString SettingsText(qint16 mmc, int col, dao::Recordset &items, dao::Recordset &defaults, dao::Recordset *record);
 QList<int> HiddenSettingsColumns(qint16 mmc, int last);
 void Load427(qint16 index1, dao::Recordset &items);

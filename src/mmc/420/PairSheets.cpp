@@ -236,10 +236,15 @@ QString SettingsText(qint16 mmc, int col, dao::Recordset &items, dao::Recordset 
         return QString();
     const QVariant stored = record->Value(cell->field);
     switch (cell->kind) {
-    case fieldcells::Kind::Code: return mmc400::CodedCellText(*cell, items, defaults, stored);
+    case fieldcells::Kind::Code: return mmc400::CodedCellText(mmc, *cell, items, defaults, stored);
     case fieldcells::Kind::Half: return HalfCellText(*cell, HalfCodes(mmc, *cell), items, defaults, stored);
     default: return NumberCellText(*cell, items, defaults, stored);
     }
+}
+
+fieldcells::SheetMap SettingsCells(qint16 mmc)
+{
+    return fieldcells::SheetMap{mmc, LayoutOf(mmc).cells};
 }
 
 bool FindSettingsRecord(qint16 mmc, dao::Recordset &table, int port)

@@ -98,7 +98,7 @@ void Load420(qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
             // Item texts, and every other form through its converter (CodedCellText).
             portsheet::ShowStored(*g, TenantRow, cell.at,
                                   number ? NumberCellText(cell, items, defaults, stored)
-                                         : mmc400::CodedCellText(cell, items, defaults, stored),
+                                         : mmc400::CodedCellText(420, cell, items, defaults, stored),
                                   stored);
         });
     }

@@ -234,12 +234,14 @@ QString KeyRecordText(const QVariant &keyNo, const QVariant &code, const QVarian
     return text(keyNo) + QLatin1Char('/') + text(code) + QLatin1Char('/') + text(value);
 }
 
-// The records a station holds in table 722, or would hold after a copy of `keys`, in one order.
+// The keys with a feature (a key code that is set: what a station's sheet shows as a key) a station
+// holds in table 722, or would hold after a copy of `keys`, in one order.
 QStringList CopiedKeyRecords(const QList<KeysetKey> &keys)
 {
     QStringList records;
     for (const KeysetKey &k : keys)
-        records << KeyRecordText(k.keyNo, k.code, CopiedValue(k.value));
+        if (!IsNotSetByte(k.code))
+            records << KeyRecordText(k.keyNo, k.code, CopiedValue(k.value));
     records.sort();
     return records;
 }
@@ -251,16 +253,19 @@ QStringList StoredKeyRecords(qint16 port)
         if (!rs.IsOpen())
             return;
         for (; !rs.EOF(); rs.MoveNext())
-            records << KeyRecordText(rs.Value(1), rs.Value(2), rs.Value(3));
+            if (!IsNotSetByte(rs.Value(2)))
+                records << KeyRecordText(rs.Value(1), rs.Value(2), rs.Value(3));
         rs.Close();
     });
     records.sort();
     return records;
 }
 
-// The stations the copy of key set `set` (its records now: `keys`) would give other keys than they
-// hold, and whose keys are not its copy from before the save either (`keysBefore`): keys programmed
-// for the station itself, which the copy replaces. Named by number (else by port), in the copy's order.
+// The stations whose own keys the copy of key set `set` (its records now: `keys`) would replace:
+// those holding keys with a feature that are neither the copy nor the key set's copy from before the
+// save (`keysBefore`), keys programmed for the station itself. A station without a key of its own (no
+// key with a feature) loses nothing and is not named. Named by number (else by port), in the copy's
+// order.
 QStringList StationsWithOwnKeys(const KeyListEntry &set, const QList<KeysetKey> &keys, const QList<KeysetKey> &keysBefore)
 {
     const QStringList copy = CopiedKeyRecords(keys);
@@ -268,7 +273,7 @@ QStringList StationsWithOwnKeys(const KeyListEntry &set, const QList<KeysetKey> 
     QStringList named;
     for (const KeysetStation &station : KeysetStations(set)) {
         const QStringList stored = StoredKeyRecords(station.port);
-        if (stored == copy || stored == copyBefore)
+        if (stored.isEmpty() || stored == copy || stored == copyBefore)
             continue;
         named << (station.number.isEmpty() ? GetLangTextOr(PortText, QStringLiteral("port %1")).arg(station.port)
                                            : station.number);

@@ -84,6 +84,10 @@ QString CodeText740(qint16 mmc, dao::Recordset &items, const QVariant &stored);
 // What the 747 sheet shows for a tenant's stored number: the number, 80 when it is not set or the
 // tenant has no record (an invalid `stored`). The print file shows it alike.
 QString Text747(const QVariant &stored);
+// What the 746 sheet shows for a tenant's stored code (`found`: the tenant has a record): its item
+// text, the stored number for a code without one, nothing for Null or 32767; item text 0 for a tenant
+// without a record, whose value can then be set. The print file shows it alike.
+QString Text746(dao::Recordset &items, bool found, const QVariant &stored);
 void Load744(qint16 index1, dao::Recordset &items);
 void Save744(qint16 index1, dao::Recordset &items);
 void Load745();
@@ -96,6 +100,9 @@ void Load748(qint16 mmc, qint16 index1, dao::Recordset &items); // 748 and 749
 void Save748(qint16 mmc, dao::Recordset &items);
 
 void Load750();
+// What the 750 sheet's code column (column 2, which holds no field) shows in each data row: "000" while
+// the table holds no record, else nothing. The preview and the print file show it alike.
+QString Code750(bool tableHasRecord);
 void Save750();
 void Load751(dao::Recordset &items, dao::Recordset &defaults);
 void Save751(dao::Recordset &items);

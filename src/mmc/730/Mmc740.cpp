@@ -249,6 +249,16 @@ void Save745()
         RewriteOne(745, QString(), {{0, *value}});
 }
 
+QString Text746(dao::Recordset &items, bool found, const QVariant &stored)
+{
+    // A tenant without a row shows the text of code 0, so that its value can be set.
+    if (!found)
+        return GetItemText(items, 0);
+    if (IsNotSetWord(stored)) // a 16-bit field: Null and 32767 are "not set"
+        return QString();
+    return portsheet::CodedText(items, stored, 0);
+}
+
 void Load746(qint16 index1, dao::Recordset &items)
 {
     grid::FlexGrid *g = Grid();
@@ -258,13 +268,10 @@ void Load746(qint16 index1, dao::Recordset &items)
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 746 WHERE tenant_no = ") + N(index1));
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
-        // A tenant without a row shows the text of code 0, so that its value can be set.
         if (!rs.IsOpen() || rs.EOF())
-            g->SetTextMatrix(1, 0, GetItemText(items, 0));
-        else if (IsNotSetWord(rs.Value(1))) // a 16-bit field: Null and 32767 are "not set"
-            ShowStored(*g, 1, 0, QString(), rs.Value(1));
+            g->SetTextMatrix(1, 0, Text746(items, false, QVariant()));
         else
-            portsheet::ShowCoded(*g, 1, 0, items, rs.Value(1), 0);
+            ShowStored(*g, 1, 0, Text746(items, true, rs.Value(1)), rs.Value(1));
     });
     LoadStep([&] { rs.Close(); });
 }

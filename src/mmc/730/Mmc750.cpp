@@ -129,6 +129,11 @@ std::optional<qint32> RateValue(const QString &text, quint8 country)
 
 // ---------------------------------------------------------------- 750
 
+QString Code750(bool tableHasRecord)
+{
+    return tableHasRecord ? QString() : QStringLiteral("000");
+}
+
 void Load750()
 {
     grid::FlexGrid *g = Grid();
@@ -140,9 +145,9 @@ void Load750()
     const bool found = rs.IsOpen() && !rs.EOF();
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
+            g->SetTextMatrix(r, 2, Code750(found));
             if (!found) {
                 g->SetTextMatrix(r, 1, QString());
-                g->SetTextMatrix(r, 2, QStringLiteral("000"));
                 return;
             }
             // A field the table lacks fails the load (naming the table), never shows as an empty text.

@@ -89,6 +89,12 @@ struct SheetContext {
 };
 SheetContext ContextOf(const SheetArgs &call);
 
+// A sheet's cells (SheetBehaviour::cells) as the one map `map` gives, whatever the view.
+inline std::function<QList<SheetMap>(qint16, qint16)> CellsOf(const SheetMap &(*map)())
+{
+    return [map](qint16, qint16) { return QList<SheetMap>{map()}; };
+}
+
 // Finds the first record matching `criteria`; false when none (or the recordset is closed).
 bool FindRecord(dao::Recordset &rs, const QString &criteria);
 
@@ -102,10 +108,12 @@ bool HasAddressSettings();
 // What the 830 sheet shows of part `part` (1 to 4) of address `n` (1 to 4) of its record (nullptr:
 // none). The print file shows it alike.
 QString Text830(int n, int part, dao::Recordset *record);
-// What the list sheet of `mmc` (832, 8321, 833) shows in column `col` of grid row `row` for the
+// What the list sheet of `mmc` (832, 8321, 833, 839) shows in column `col` of grid row `row` for the
 // entry's record (nullptr: the entry has none), with the MMC's item texts and default rows. The print
 // file shows it alike.
 QString ListText(qint16 mmc, int row, int col, dao::Recordset &items, dao::Recordset &defaults, dao::Recordset *record);
+// The cells of the 839 sheet's rows (data row r shows the record of entry r - 1, key field `table`).
+const SheetMap &Map839();
 // Whether the 8321 sheet shows column `col` in the list of direction `direction` (0 out, 1 in).
 bool ColumnShown8321(int direction, int col);
 // MMC 830 and 8301: models 9 to 12 have no such settings. The sheet is left without data rows, so the

@@ -65,6 +65,15 @@ Row Versions(Row row, qint16 from, qint16 to)
     return row;
 }
 
+SheetMap MapOfRows(qint16 table, const QList<Row> &rows)
+{
+    SheetMap map{table, {}};
+    for (const Row &row : rows)
+        if (!row.display && row.bits == 0)
+            map.cells << row.cell;
+    return map;
+}
+
 const Row *RowAt(const QList<Row> &rows, int at)
 {
     for (const Row &r : rows)

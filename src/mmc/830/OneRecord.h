@@ -45,6 +45,15 @@ Row Address(int at, int field, Fill shown = {});
 // A row applying from / up to a version.
 Row Versions(Row row, qint16 from, qint16 to = 32767);
 
+// The cells of the rows of a sheet of table `table` that show a field the user sets (a display row's
+// field holds a fixed value), as one map; and a sheet's cells (SheetBehaviour::cells) as its rows give
+// them, whatever the view.
+SheetMap MapOfRows(qint16 table, const QList<Row> &rows);
+inline std::function<QList<SheetMap>(qint16, qint16)> CellsOfRows(const QList<Row> &(*rows)())
+{
+    return [rows](qint16 mmc, qint16) { return QList<SheetMap>{MapOfRows(mmc, rows())}; };
+}
+
 // The row of grid row `at` that applies to the open file; nullptr when none.
 const Row *RowAt(const QList<Row> &rows, int at);
 

@@ -211,7 +211,10 @@ QList<GroupSheet> Sheets830()
 {
     return QList<GroupSheet>{
                {{830}, Load830, Save830, {.afterUpload = AfterUpload::DisconnectIfAsked}},
-               {{8301}, Load8301, Save8301, {.hint = 12585, .afterUpload = AfterUpload::DisconnectIfAsked}},
+               {{8301},
+                Load8301,
+                Save8301,
+                {.hint = 12585, .afterUpload = AfterUpload::DisconnectIfAsked, .cells = CellsOf(Map8301)}},
            } +
            CardSheets() + ListSheets();
 }

@@ -312,10 +312,13 @@ QList<ShownRow> ShownRowsOf(qint16 mmc, dao::Recordset &items, dao::Recordset &d
 QList<GroupSheet> Sheets834()
 {
     return QList<GroupSheet>{
-               {{834}, Load834, Save834},
-               {{8341}, Load8341, Save8341},
-               {{835}, Load835, Save835},
-               {{8361}, Load8361, Save8361, {.emptySheet = EmptySheetRule::ByColumns, .hint = 12585}},
+               {{834}, Load834, Save834, {.cells = CellsOfRows(Map834)}},
+               {{8341}, Load8341, Save8341, {.cells = CellsOfRows(Map8341)}},
+               {{835}, Load835, Save835, {.cells = CellsOfRows(Map835)}},
+               {{8361},
+                Load8361,
+                Save8361,
+                {.emptySheet = EmptySheetRule::ByColumns, .hint = 12585, .cells = CellsOfRows(Map8361)}},
            } +
            Sheets8351() + Sheets837() + Sheets838();
 }

@@ -312,7 +312,12 @@ QList<ShownRow> ShownRows8351(dao::Recordset &items, dao::Recordset &defaults)
 
 QList<GroupSheet> Sheets8351()
 {
-    return {{{8351}, Load8351, Save8351, {.emptySheet = EmptySheetRule::NoTest, .loadHint = Hint8351, .groupList = true}}};
+    // The rows of the page the group selector shows.
+    const auto cells = [](qint16 mmc, qint16 page) { return QList<SheetMap>{MapOfRows(mmc, Page(page))}; };
+    return {{{8351},
+             Load8351,
+             Save8351,
+             {.emptySheet = EmptySheetRule::NoTest, .loadHint = Hint8351, .groupList = true, .cells = cells}}};
 }
 
 } // namespace mmc830

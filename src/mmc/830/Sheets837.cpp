@@ -422,12 +422,20 @@ QList<ShownRow> ShownRows837(int item, bool subSheets, dao::Recordset &items, da
 
 QList<GroupSheet> Sheets837()
 {
-    QList<GroupSheet> sheets = {{{837}, Load837, Save837, {.hint = 12585}}};
+    // 837 shows the rows of items 0 and 2, a sub-sheet those of the item its group selector shows.
+    const auto items837 = [](qint16, qint16) {
+        return QList<SheetMap>{MapOfRows(837, Map837Item0()), MapOfRows(837, Map837Item2())};
+    };
+    const auto itemShown = [](qint16, qint16 item) {
+        const QList<Row> *rows = SubMap(item);
+        return rows ? QList<SheetMap>{MapOfRows(837, *rows)} : QList<SheetMap>();
+    };
+    QList<GroupSheet> sheets = {{{837}, Load837, Save837, {.hint = 12585, .cells = items837}}};
     // The sub-sheets: each shows any item of table 837, the rows of item i with the rules of 8370 + i;
     // 8370 to 8374 open on the item they are named after. A Save sends table 837.
     const QList<qint16> subSheets = {8370, 8371, 8372, 8373, 8374, 8375};
     for (const qint16 mmc : subSheets) {
-        SheetBehaviour behaviour{.groupList = true, .entryRules = subSheets, .uploadTables = {837}};
+        SheetBehaviour behaviour{.groupList = true, .entryRules = subSheets, .uploadTables = {837}, .cells = itemShown};
         if (mmc <= 8374)
             behaviour.opensOnEntry = mmc - 8370;
         sheets.append({{mmc}, LoadSub, SaveSub, behaviour});

@@ -76,6 +76,8 @@ void Save838(const SheetArgs &call)
     SaveStep([&] { rs.Close(); });
 }
 
+} // namespace
+
 // ---------------------------------------------------------------- 839
 // Columns 1 and 2 texts (fields 2, 3), column 3 a 16-bit number (field 4, empty for 32767), columns
 // 4 and 5 codes (fields 5, 6; item texts from 0 and from 10). A row without a record shows two empty
@@ -95,6 +97,8 @@ const SheetMap &Map839()
     }();
     return map;
 }
+
+namespace {
 
 void Load839(const SheetArgs &call)
 {
@@ -154,7 +158,7 @@ QList<GroupSheet> Sheets838()
 {
     return {
         {{838}, Load838, Save838},
-        {{839}, Load839, Save839},
+        {{839}, Load839, Save839, {.cells = CellsOf(Map839)}},
     };
 }
 

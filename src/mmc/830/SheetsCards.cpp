@@ -230,9 +230,9 @@ void Save836(const SheetArgs &call)
 QList<GroupSheet> CardSheets()
 {
     return {
-        {{831}, Load831, Save831, {.captions = SheetCaptions::TwoPerColumn}},
-        {{8311}, Load8311, Save8311, {.hint = 12585}},
-        {{836}, Load836, Save836, {.emptySheet = EmptySheetRule::ByColumns, .hint = 12585}},
+        {{831}, Load831, Save831, {.captions = SheetCaptions::TwoPerColumn, .cells = CellsOf(Map831)}},
+        {{8311}, Load8311, Save8311, {.hint = 12585, .cells = CellsOf(Map8311)}},
+        {{836}, Load836, Save836, {.emptySheet = EmptySheetRule::ByColumns, .hint = 12585, .cells = CellsOf(Map836)}},
     };
 }
 

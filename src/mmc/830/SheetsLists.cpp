@@ -242,7 +242,7 @@ QString ListText(qint16 mmc, int row, int col, dao::Recordset &items, dao::Recor
     std::optional<Cell> cell;
     if (mmc == 832)
         cell = Cell832(row, col);
-    else if (const Cell *at = (mmc == 8321 ? Map8321() : Map833()).At(col))
+    else if (const Cell *at = (mmc == 8321 ? Map8321() : mmc == 839 ? Map839() : Map833()).At(col))
         cell = *at;
     if (!cell)
         return QString();
@@ -254,9 +254,9 @@ QString ListText(qint16 mmc, int row, int col, dao::Recordset &items, dao::Recor
 QList<GroupSheet> ListSheets()
 {
     return {
-        {{832}, Load832, Save832},
-        {{8321}, Load8321, Save8321, {.groupList = true}},
-        {{833}, Load833, Save833, {.groupList = true, .buttonsOff = CutOff | CopyOff | PasteOff}},
+        {{832}, Load832, Save832, {.cells = CellsOf(Map832)}},
+        {{8321}, Load8321, Save8321, {.groupList = true, .cells = CellsOf(Map8321)}},
+        {{833}, Load833, Save833, {.groupList = true, .buttonsOff = CutOff | CopyOff | PasteOff, .cells = CellsOf(Map833)}},
     };
 }
 

@@ -96,7 +96,7 @@ Cell RunCell(int at, int field, Kind kind, int size)
 
 Cell Listed(qint16 mmc, Cell cell)
 {
-    cell.codes = portsheet::ColumnCodes(mmc, cell.at);
+    cell.codes = portsheet::CellCodes(mmc, cell.at);
     return cell;
 }
 

@@ -65,6 +65,11 @@ void Load846(qint16 mmc, qint16 index1, dao::Recordset &items);
 void Save846(dao::Recordset &items);
 // The cells of entry `entry` (value column 1 to 8) of the 847 sheet, one per grid row (`at`).
 fieldcells::SheetMap Cells847(int entry);
+// The list modes the 847 sheet's group selector offers: item texts 0 and 1 of `items`, each that is
+// not empty; and the one it shows for the stored field 0 (`record`: the table holds one), the first
+// for a value it does not offer or without a record.
+QStringList ListModes847(dao::Recordset &items);
+int ListModeShown847(bool record, const QVariant &stored, int modes);
 void Load847(dao::Recordset &items);
 void Save847(dao::Recordset &items);
 // The cells of the 848 sheet and of list `list` of 8480, one per grid column (`at`) of an entry's row.

@@ -81,6 +81,22 @@ SheetMap Cells847(int entry)
     return SheetMap{847, {state, Listed(847, CodedCell(2, entry + 1, 0, 0, 0))}};
 }
 
+QStringList ListModes847(dao::Recordset &items)
+{
+    QStringList modes;
+    for (qint16 id : {qint16(0), qint16(1)})
+        if (const QString text = GetItemText(items, id); !text.isEmpty())
+            modes << text;
+    return modes;
+}
+
+int ListModeShown847(bool record, const QVariant &stored, int modes)
+{
+    if (record && !dao::IsNull(stored) && runtime::CLng(stored) >= 0 && runtime::CLng(stored) < modes)
+        return runtime::CLng(stored);
+    return modes > 0 ? 0 : -1;
+}
+
 void Load847(dao::Recordset &items)
 {
     grid::FlexGrid *g = portsheet::SheetGrid();
@@ -110,9 +126,7 @@ void Load847(dao::Recordset &items)
         if (!box)
             return;
         const QVariant stored = record ? FieldOf(rs, 0) : QVariant();
-        int shown = box->count() > 0 ? 0 : -1;
-        if (!dao::IsNull(stored) && runtime::CLng(stored) >= 0 && runtime::CLng(stored) < box->count())
-            shown = runtime::CLng(stored);
+        const int shown = ListModeShown847(record, stored, box->count());
         {
             const QSignalBlocker block(box);
             box->setCurrentIndex(shown);

@@ -35,11 +35,7 @@ void Entries(frmChild &sheet, qint16 mmc, qint16, qint16, const QVariant &, dao:
             box->addItem(QStringLiteral("QOF %1").arg(i));
     } else if (mmc == 847) {
         dao::Recordset texts = OpenItemRows(847);
-        for (qint16 id : {qint16(0), qint16(1)}) {
-            const QString t = GetItemText(texts, id);
-            if (!t.isEmpty())
-                box->addItem(t);
-        }
+        box->addItems(ListModes847(texts));
         texts.Close();
     } else if (mmc == 8480) {
         AddTexts(box, {"IP Address", "Mac Address"});

@@ -71,6 +71,11 @@ bool ShowsRow860(int row, const QString &caption);
 QString Text860(dao::Recordset &items, int row, const QVariant &stored);
 void Save860(dao::Recordset &items);
 void Load8511(dao::Recordset &items);
+// What row `row` (0 or 1) of the 8511 sheet shows of field `row` of the table's first record (nullptr:
+// the table holds none, or not that field): the item text of its code, item text 1 where the code is not
+// set or there is no record, the stored number for a code without an item text. The print file shows
+// it alike.
+QString Text8511(dao::Recordset &items, dao::Recordset *record, int row);
 void Save8511(dao::Recordset &items);
 
 // The port above which MMC 856 shows a port as this program's name (0 for a model without ports).

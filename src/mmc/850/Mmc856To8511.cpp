@@ -252,6 +252,13 @@ void Save860(dao::Recordset &items)
 
 // ---------------------------------------------------------------- 8511
 
+QString Text8511(dao::Recordset &items, dao::Recordset *record, int row)
+{
+    if (!record || record->EOF() || row >= record->FieldCount())
+        return GetItemText(items, 1);
+    return portsheet::CodedText(items, record->Value(row), 1);
+}
+
 void Load8511(dao::Recordset &items)
 {
     grid::FlexGrid *g = sheets850::Grid();
@@ -262,11 +269,10 @@ void Load8511(dao::Recordset &items)
         return;
     for (int r = 0; r <= 1 && r < g->Rows(); ++r) {
         LoadStep([&] {
-            if (rs.EOF() || r >= rs.FieldCount()) {
-                g->SetTextMatrix(r, 1, GetItemText(items, 1));
-                return;
-            }
-            portsheet::ShowCoded(*g, r, 1, items, rs.Value(r), 1);
+            if (rs.EOF() || r >= rs.FieldCount())
+                g->SetTextMatrix(r, 1, Text8511(items, nullptr, r));
+            else
+                ShowStored(*g, r, 1, Text8511(items, &rs, r), rs.Value(r));
         });
     }
     rs.Close();

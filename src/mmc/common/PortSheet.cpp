@@ -97,7 +97,11 @@ bool FindPort(dao::Recordset &table, const QString &portText, bool blankAfterEqu
     return found;
 }
 
-std::optional<CodeRange> ColumnCodes(qint16 mmc, int col)
+namespace {
+
+// The item codes of the MMC's applicable BeforeEdit row at the position `position` gives for it (a
+// list of kind 2); nothing without one.
+std::optional<CodeRange> ListedCodes(qint16 mmc, const std::function<int(dao::Recordset &rule)> &position)
 {
     std::optional<CodeRange> codes;
     runtime::SkipOnError([&] {
@@ -107,9 +111,9 @@ std::optional<CodeRange> ColumnCodes(qint16 mmc, int col)
         rs.FindFirst(criteria);
         while (!rs.NoMatch()) {
             if (rules::RowApplies(rs)) {
-                const int position = rules::RulePosition(rs, 0, col);
-                if (rules::RuleKind(rs, position) == 2) {
-                    const QString param = runtime::Trim(rules::RuleParam(rs, position));
+                const int at = position(rs);
+                if (rules::RuleKind(rs, at) == 2) {
+                    const QString param = runtime::Trim(rules::RuleParam(rs, at));
                     codes = CodeRange{qint16(runtime::Val(param.left(3))), qint16(runtime::Val(param.mid(3, 3)))};
                 }
                 break;
@@ -119,6 +123,18 @@ std::optional<CodeRange> ColumnCodes(qint16 mmc, int col)
         rs.Close();
     });
     return codes;
+}
+
+} // namespace
+
+std::optional<CodeRange> ColumnCodes(qint16 mmc, int col)
+{
+    return ListedCodes(mmc, [&](dao::Recordset &rule) { return rules::RulePosition(rule, 0, col); });
+}
+
+std::optional<CodeRange> CellCodes(qint16 mmc, int at)
+{
+    return ListedCodes(mmc, [&](dao::Recordset &) { return at + 1; });
 }
 
 QString CodedText(dao::Recordset &items, const QVariant &stored, qint16 defaultCode, qint16 offset,

@@ -76,6 +76,10 @@ using CodeRange = fieldcells::CodeRange;
 // item texts, parameter "AAABBB": codes AAA to BBB); nothing when no applicable row gives the column
 // such a list.
 std::optional<CodeRange> ColumnCodes(qint16 mmc, int col);
+// The same for the cell of a sheet's map at `at` (FieldCells.h): the list the rules give the column or
+// the row `at` stands for, as the rules go by columns or by rows (a map's `at` is a column where the
+// settings run across, a row where they run down).
+std::optional<CodeRange> CellCodes(qint16 mmc, int at);
 
 // The text of a coded field: the item text of stored + offset, or of defaultCode when the field is
 // not set (Null or 255). A code that has no item text, or lies outside `codes` when given, shows as

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -151,6 +152,26 @@ QString FromAnsi(const QByteArray &bytes)
     Convert(Current().decoder, bytes.constData(), size_t(bytes.size()), 1,
             QByteArray(reinterpret_cast<const char *>(&question), 4), out);
     return QString::fromUcs4(reinterpret_cast<const char32_t *>(out.constData()), out.size() / 4);
+}
+
+std::optional<QByteArray> ToCodePage(const QString &text, const QString &name)
+{
+    if (IsAscii(text))
+        return text.toLatin1();
+    iconv_t encoder = iconv_open(name.toLatin1().constData(), Utf32);
+    if (encoder == NoConverter)
+        return std::nullopt;
+    const QList<uint> units = text.toUcs4();
+    // A character without a byte form shows as this, which no conversion of a character gives.
+    const QByteArray mark("\0", 1);
+    QByteArray out;
+    out.reserve(units.size() * 2);
+    Convert(encoder, reinterpret_cast<const char *>(units.constData()), size_t(units.size()) * 4, 4, mark, out);
+    iconv_close(encoder);
+    const qsizetype nulls = std::count(text.cbegin(), text.cend(), QChar(0));
+    if (out.count('\0') != nulls)
+        return std::nullopt;
+    return out;
 }
 
 int LenB(const QString &text)

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace runtime {
 
 // Chooses the code page by its iconv name ("CP1252", "CP949"). Returns false (and keeps the current
@@ -15,6 +17,10 @@ QString AnsiCodePage();
 QByteArray ToAnsi(const QString &text);
 // Bytes to text; a byte (sequence) the code page cannot decode becomes '?'.
 QString FromAnsi(const QByteArray &bytes);
+
+// Text to bytes of another code page, by its iconv name, the chosen one left as it is; nothing when
+// the system cannot convert to it, or when a character of the text has no byte form there.
+std::optional<QByteArray> ToCodePage(const QString &text, const QString &name);
 
 // The byte length of the text in the code page (a double-byte character counts 2).
 int LenB(const QString &text);

@@ -16,6 +16,7 @@
 #include "shell/common/LangText.h"
 #include "shell/common/NotSet.h"
 #include "shell/file/Leftovers.h"
+#include "shell/startup/StartWindow.h"
 
 #include <QFile>
 #include <QMap>
@@ -105,7 +106,7 @@ struct Run {
     PortRowsKept portRows; // the port sheets' rows, read once for the run
     std::optional<runtime::FileReplacement> replacing;
     QString work;
-    QByteArray text;
+    QString text; // encoded as a whole when the run ends
     QStringList failed;
 };
 std::unique_ptr<Run> CurrentRun;
@@ -122,9 +123,20 @@ QString FieldText(const dao::Recordset &rs, int index)
 
 void WriteText(Run &run, const QString &text)
 {
-    // Plain ASCII is the same in every code page the program uses; the rest goes through the conversion.
-    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    run.text += ascii ? text.toLatin1() : runtime::ToAnsi(text);
+    run.text += text;
+}
+
+// The bytes of the print file: the text in the code page of the texts it carries, the program's code
+// page where that one holds every character, else the first code page a language stores texts in
+// that holds them all (the station names of a Korean system in its double-byte code page, whatever
+// the language the program runs in); a text no one code page holds goes in the program's, a character
+// it lacks as a '?'.
+QByteArray PrintFileBytes(const QString &text)
+{
+    for (const QString &page : QStringList{runtime::AnsiCodePage()} + LanguageCodePages())
+        if (const std::optional<QByteArray> bytes = runtime::ToCodePage(text, page))
+            return *bytes;
+    return runtime::ToAnsi(text);
 }
 
 // Whether a body shows no row: nothing but blanks, or each of its lines ends in the empty-list
@@ -276,7 +288,7 @@ bool ClosePrintFile()
     if (!CurrentRun)
         return false;
     Run &run = *CurrentRun;
-    const bool written = runtime::FileReplacement::WriteWork(run.text, run.work, &LastError, &LastNoRoom) &&
+    const bool written = runtime::FileReplacement::WriteWork(PrintFileBytes(run.text), run.work, &LastError, &LastNoRoom) &&
                          run.replacing->Commit(run.work, &LastError);
     if (!written) {
         QFile::remove(run.work);

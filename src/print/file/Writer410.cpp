@@ -32,7 +32,8 @@ QString CodeColumns410(WriterFrame &w)
     QString parts;
     for (int j = 1; j <= columns; ++j) {
         const fieldcells::Cell *cell = sheet.At(j + 1);
-        const QString shown = cell ? mmc400::CodedCellText(*cell, w.Items(), w.Defaults(), w.Field(cell->field)) : Shown410(w, j);
+        const QString shown =
+            cell ? mmc400::CodedCellText(410, *cell, w.Items(), w.Defaults(), w.Field(cell->field)) : Shown410(w, j);
         parts += PadTo(QStringLiteral("(") + QString::number(j) + QStringLiteral(") ") + shown, 10);
     }
     return parts;

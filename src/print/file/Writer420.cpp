@@ -53,7 +53,7 @@ QString TenantValue420(WriterFrame &w, const fieldcells::Cell &cell)
         return w.TextOf(cell.field);
     if (cell.kind == fieldcells::Kind::Number || cell.kind == fieldcells::Kind::Counted)
         return mmc420::NumberCellText(cell, w.Items(), w.Defaults(), w.Field(cell.field));
-    return mmc400::CodedCellText(cell, w.Items(), w.Defaults(), w.Field(cell.field));
+    return mmc400::CodedCellText(w.MmcNo, cell, w.Items(), w.Defaults(), w.Field(cell.field));
 }
 
 void Tenants420(WriterFrame &w)
@@ -230,7 +230,7 @@ QString TrimmedField426(const dao::Recordset &rs, int field)
 // Coded setting `cell` of an entry as its cell shows it.
 QString EntryCode426(WriterFrame &w, const dao::Recordset &rs, const fieldcells::Cell &cell)
 {
-    return mmc400::CodedCellText(cell, w.Items(), w.Defaults(), rs.Value(cell.field));
+    return mmc400::CodedCellText(w.MmcNo, cell, w.Items(), w.Defaults(), rs.Value(cell.field));
 }
 
 // A member of a 426 entry: the station its cell shows, padded to 4; language text 10000 for none.

@@ -298,10 +298,11 @@ void MusicOnHold511(WriterFrame &w)
 {
     const QList<QVariant> record = OneRecord500(w, 3);
     const QString first = PadTo(w.Caption(0) + QStringLiteral(": ") + w.ShownCode(record[0], 0), 23);
-    // The interval and the length as the sheet shows them.
+    // The interval and the length as the sheet shows them, each under its column's two captions (the
+    // first header row's over the second's: captions 1 and 4, 2 and 5).
     const auto number = [&](int field) { return mmc500::NumberShown(record[field], 255, mmc500::Default511); };
     w.WriteLine(PadTo(first + w.Caption(1) + QStringLiteral(" ") + w.Caption(4) + QStringLiteral(": ") + number(1), 50) +
-                w.Caption(1) + QStringLiteral(" ") + w.Caption(5) + QStringLiteral(": ") + number(2));
+                w.Caption(2) + QStringLiteral(" ") + w.Caption(5) + QStringLiteral(": ") + number(2));
 }
 
 // Per tenant the holiday plan and the dates of as many entries as the 512 sheet has rows (its

@@ -5,7 +5,7 @@
 //
 // A group's own station number is the station number of its row in table 724, at the group number
 // plus a base that depends on the model; a group without one is not printed. The groups of 601, 6011,
-// 603 and 6031 are those their sheets list from the numbering (GroupList600).
+// 603 and 6031 are those their sheets list from the numbering (ListedGroups600).
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
 
@@ -332,11 +332,13 @@ void GroupBlock603(WriterFrame &w, const GroupFields600 &g, const QString &stati
         MemberLines600(w, g, t, (SystemModel >= 17 && SystemModel <= 29) ? 6 : 99, 2, true);
 }
 
+} // namespace
+
 // 601, 6011, 603 and 6031: per tenant, the groups the sheet lists, in its order: a group has a column
 // for each numbering row of its device (102: station groups, 103: the groups of 603) whose port is a
 // group's (the group number plus the model's base) and has a number in the tenant. A group is printed
 // by its first record, a group without one as its sheet shows it.
-void GroupList600(WriterFrame &w)
+void ListedGroups600(WriterFrame &w)
 {
     const std::optional<GroupBases600> bases = GroupBasesOf600(SystemModel);
     std::optional<int> base;
@@ -403,6 +405,8 @@ void GroupList600(WriterFrame &w)
     }
 }
 
+namespace {
+
 // 606, 608, 609: the value of each port the sheet lists with a tenant-1 station number, six ports to a
 // line, as the sheet shows it (609 none where its sheet lists none); 606 first prints the system's blocks of its
 // system row, which is not listed, as the sheet's group selector shows them.
@@ -436,9 +440,9 @@ void PortValues600(WriterFrame &w)
 void PrintFileDataOfMmc_600(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     static const SectionWriters sections = {
-        {600, Members600},      {601, GroupList600},  {6011, GroupList600}, {603, GroupList600},
-        {6031, GroupList600},   {604, Zones604},      {605, Zones605},      {6000, GroupRecord6000},
-        {607, GroupRecords607}, {606, PortValues600}, {608, PortValues600}, {609, PortValues600},
+        {600, Members600},       {601, ListedGroups600}, {6011, ListedGroups600}, {603, ListedGroups600},
+        {6031, ListedGroups600}, {604, Zones604},        {605, Zones605},         {6000, GroupRecord6000},
+        {607, GroupRecords607},  {606, PortValues600},   {608, PortValues600},    {609, PortValues600},
     };
     WriterFrame w(mmc, mmcNo, body);
     WriteSection(w, sections);

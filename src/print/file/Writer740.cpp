@@ -1,5 +1,5 @@
 // The text writers of MMC 740-749 (codes and numbers of stations and tenants: 741, 743, 744, 745,
-// 747, 748, 749) and of MMC 750-799 (names, flag blocks, codes, entries and rates of each tenant, and
+// 746, 747, 748, 749) and of MMC 750-799 (names, flag blocks, codes, entries and rates of each tenant, and
 // seven values: 750, 755, 756, 757, 760, 761, 762).
 #include "print/file/WriterFrame.h"
 #include "print/file/Writers.h"
@@ -84,13 +84,16 @@ void Station745(WriterFrame &w)
     w.Write(w.Caption(0) + QStringLiteral(" : ") + (IsNotSetWord(port) ? w.LangText(10000) : w.StationNumber(port)));
 }
 
-void Values747(WriterFrame &w)
+// 746 and 747: after the caption each tenant's value as its sheet shows it, "Tenantn(value)" (a tenant
+// without a record as the sheet shows one).
+void TenantValues740(WriterFrame &w)
 {
     QString line = w.Caption(0) + QStringLiteral(" : ");
     for (int t = 0; t < 2; ++t) {
-        // Each tenant's number as the sheet shows it.
+        const bool found = w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t));
+        const QVariant stored = found ? w.Field(1) : QVariant();
         QString part = w.LangText(8000) + QString::number(t + 1) + QStringLiteral("(");
-        part += mmc730::Text747(w.FindRow(QStringLiteral("tenant_no = ") + QString::number(t)) ? w.Field(1) : QVariant());
+        part += w.MmcNo == 746 ? mmc730::Text746(w.Items(), found, stored) : mmc730::Text747(stored);
         line += part + QStringLiteral(")") + (t == 0 ? QStringLiteral("     ") : QString());
     }
     w.WriteLine(line);
@@ -113,13 +116,19 @@ void Stations748(WriterFrame &w)
     w.FlushLine();
 }
 
+// The sheet's two rows on one line: each row's caption (captions 3 and 4, below the three of the header
+// row) with the caption of the text column and the row's text, and the code column's caption and text
+// where the sheet shows one (a table without records).
 void Names750(WriterFrame &w)
 {
+    const QString code = mmc730::Code750(w.Mmc.RecordCount() > 0);
     QString line;
     for (int k = 0; k <= 1; ++k) {
-        line += w.Caption(k + 2) + QStringLiteral(" ") + w.Caption(1) + QStringLiteral(": ");
+        line += w.Caption(k + 3) + QStringLiteral(" ") + w.Caption(1) + QStringLiteral(": ");
         if (!IsNotSetText(w.FieldOrNull(k)))
             line += w.Field(k).toString().trimmed() + QStringLiteral("     ");
+        if (!code.isEmpty())
+            line += w.Caption(2) + QStringLiteral(": ") + code + QStringLiteral("     ");
     }
     w.WriteLine(line);
 }
@@ -233,8 +242,8 @@ void Values762(WriterFrame &w)
 void PrintFileDataOfMmc_740(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     static const SectionWriters sections = {
-        {741, Codes741},  {743, Stations743}, {744, Codes744},    {745, Station745},
-        {747, Values747}, {748, Stations748}, {749, Stations748},
+        {741, Codes741},        {743, Stations743},     {744, Codes744},    {745, Station745},
+        {746, TenantValues740}, {747, TenantValues740}, {748, Stations748}, {749, Stations748},
     };
     WriteSectionFromFirst(mmc, mmcNo, body, sections);
 }

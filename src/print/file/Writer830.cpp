@@ -1,8 +1,9 @@
 // The text writer of MMC 830-839 and 8301, the system's IP addresses and the settings that go with
 // them: the address lines of 830 and 8301, a block per IP card (831), per codec table (832), the
 // address lists (833, three entries to a line), the call settings of 834 and 835 two or one to a
-// line, a block per IP trunk card (836) and the SIP settings of 837 (items 0 and 2, as the sheet that
-// edits them shows them). 838 and 839 and any other number print nothing below their title.
+// line, a block per IP trunk card (836), the SIP settings of 837 (items 0 and 2, as the sheet that
+// edits them shows them) and a line per row of 839. 838 and any other number print nothing below their
+// title.
 //
 // Shared notation:
 //   valid            a byte field that is neither Null nor 255
@@ -181,6 +182,22 @@ void AddressLists833(WriterFrame &w)
     }
 }
 
+// 839: a line for each row the sheet shows (grid row r stands for entry r - 1): the row's number, then
+// each column's caption beside what the row shows in it (an entry without a record as the sheet shows
+// one).
+void Records839(WriterFrame &w)
+{
+    const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(839);
+    for (int r = layout.fixedRows; r < layout.rows; ++r) {
+        dao::Recordset *record = w.FindRow(QStringLiteral("[table] = ") + QString::number(r - 1)) ? &w.Mmc : nullptr;
+        QString line = QStringLiteral("(") + RightAlign(QString::number(r), 2) + QStringLiteral(") ");
+        for (const fieldcells::Cell &cell : mmc830::Map839().cells)
+            line += w.Caption(cell.at) + QStringLiteral(": ") +
+                    PadTo(mmc830::ListText(839, r, cell.at, w.Items(), w.Defaults(), record), 16);
+        w.WriteLine(line);
+    }
+}
+
 // 834: rows 1 to 22 of the sheet two to a line, 835 rows 1 to 18 but 10 one to a line, each as the
 // sheet shows it (mmc830::ShownRowsOf) beside its row's caption; a row the sheet hides is left out.
 void CallSettings834(WriterFrame &w)
@@ -290,6 +307,7 @@ void PrintFileDataOfMmc_830(dao::Recordset &mmc, qint16 mmcNo, QString &body)
         {830, Addresses830},     {8301, Addresses8301},  {831, Cards831},
         {832, CodecTables832},   {833, AddressLists833}, {834, CallSettings834},
         {835, VoiceSettings835}, {836, TrunkCards836},   {837, [&](WriterFrame &frame) { SipSettings837(frame, body); }},
+        {839, Records839},
     };
     WriterFrame w(mmc, mmcNo, body);
     WriteSection(w, sections);

@@ -1,8 +1,8 @@
 // The text writer of MMC 840-849 and 8480. Layouts: 840 and 846 (a block per port with a station
 // number), 841 (one line per item of its single row, the two passcodes masked as every view
 // masks them), 845 (the ZUB row and the rows of QOF 1-8, with the captions of sheets 8450 and 8451), 848 (a
-// line per entry), 849 (the ZUB card's row and the ports the sheet lists) and 8480 (its two lists).
-// 842-844 and 847 have none.
+// line per entry), 847 (its list mode and a line per entry), 849 (the ZUB card's row and the ports the
+// sheet lists) and 8480 (its two lists). 842-844 have none.
 //
 // A failure (a table or field that cannot be read) ends the section where it happened: the lines
 // already written stay, and the run reports the MMC as not written in full. A text longer than its
@@ -212,6 +212,25 @@ void Lists8480(WriterFrame &w)
     }
 }
 
+// The list mode the sheet's group selector shows, as the sheet's heading shows it, then a line for each
+// entry (the sheet's columns 1 to 8): its number, and each row's caption beside what the entry's cell
+// shows (without a record: a record's cells not set).
+void Entries847(WriterFrame &w)
+{
+    const bool record = w.Mmc.RecordCount() > 0;
+    const QStringList modes = mmc840::ListModes847(w.Items());
+    const int mode = mmc840::ListModeShown847(record, record ? w.Field(0) : QVariant(), int(modes.size()));
+    w.WriteLine(QStringLiteral("( ") + w.Caption(301) + QStringLiteral(" : ") + modes.value(mode) + QStringLiteral(" )"));
+    for (int entry = 1; entry <= 8; ++entry) {
+        QString line = QStringLiteral("(") + RightAlign(QString::number(entry), 2) + QStringLiteral(") ");
+        for (const fieldcells::Cell &cell : mmc840::Cells847(entry).cells)
+            line += PadTo(w.Caption(cell.at + 8) + QStringLiteral(": ") +
+                              (record ? mmc840::TextOfRecord(w.Items(), cell, w.Mmc) : mmc840::FreshText(w.Items(), cell)),
+                          24);
+        w.WriteLine(line);
+    }
+}
+
 // The rows the 849 sheet shows in each tenant its selector offers (one on the models that hide it),
 // under the tenant's heading where it offers two: the ZUB card's row (port 0) and the ports it lists
 // (SetPortRows), each by its port's first record, with what the sheet's cells show beside their
@@ -241,7 +260,7 @@ void Ports849(WriterFrame &w)
 void PrintFileDataOfMmc_840(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     WriterFrame w(mmc, mmcNo, body);
-    if (mmc.RecordCount() > 0) { // 841 and 845 are written for an empty table too
+    if (mmc.RecordCount() > 0) { // 841, 845, 847 and 849 are written for an empty table too
         mmc.MoveLast();
         mmc.MoveFirst();
     }
@@ -250,6 +269,7 @@ void PrintFileDataOfMmc_840(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     case 841: Items841(w); break;
     case 845: Units845(w, mmc, body); break;
     case 846: Ports846(w); break;
+    case 847: Entries847(w); break;
     case 848: Entries848(w); break;
     case 849: Ports849(w); break;
     case 8480: Lists8480(w); break;

@@ -1,8 +1,8 @@
 // The text writer of MMC 850-899 and 8511. Layouts: 850 (the rows its sheet shows: the settings of
 // the model, the YEG cards' two flags and the mask cards' bit strings, one to a line), 851 and 852
 // (two lines an entry), 853 (stations or numbers per type, five a line), 854 (one line of times), 856
-// (a port and two dates an entry), 859 (card types and versions) and 860 (the settings its sheet
-// shows). 855, 857, 858, 861-899 and 8511 have none.
+// (a port and two dates an entry), 859 (card types and versions), 860 (the settings its sheet shows)
+// and 8511 (its two rows). 855, 857, 858 and 861-899 have none.
 #include "print/file/Writers840.h"
 #include "print/file/WriterFrame.h"
 
@@ -178,16 +178,24 @@ void Settings860(WriterFrame &w)
     }
 }
 
+// Its two rows, each beside its caption as the sheet shows it (without a record: each code not set).
+void Modes8511(WriterFrame &w)
+{
+    for (int row = 0; row <= 1; ++row)
+        w.WriteLine(PadTo(w.Caption(row), 20) + QStringLiteral(": ") +
+                    mmc850::Text8511(w.Items(), w.Mmc.RecordCount() > 0 ? &w.Mmc : nullptr, row));
+}
+
 } // namespace
 
 void PrintFileDataOfMmc_850(dao::Recordset &mmc, qint16 mmcNo, QString &body)
 {
     static const SectionWriters sections = {
-        {850, Cards850}, {851, Entries851}, {852, Entries852},  {853, Types853},
-        {854, Times854}, {856, Entries856}, {859, Versions859}, {860, Settings860},
+        {850, Cards850},   {851, Entries851},  {852, Entries852},  {853, Types853},   {854, Times854},
+        {856, Entries856}, {859, Versions859}, {860, Settings860}, {8511, Modes8511},
     };
     WriterFrame w(mmc, mmcNo, body);
-    if (mmc.RecordCount() > 0) { // 860 is written for an empty table too
+    if (mmc.RecordCount() > 0) { // 860 and 8511 are written for an empty table too
         mmc.MoveLast();
         mmc.MoveFirst();
     }

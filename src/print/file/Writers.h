@@ -48,6 +48,11 @@ QString ShownCell110(WriterFrame &w, const fieldcells::Cell &cell);
 // order, as the 722 sheet shows them: the 722 section and the Key Programming report.
 void StationKeys722(WriterFrame &w);
 
+// The groups the sheet of the frame's MMC lists (601 and 6011: the station groups; 603 and 6031), per
+// tenant, each by its first record or, without one, as the sheet shows it: the section of the MMC and
+// the Station Groups report.
+void ListedGroups600(WriterFrame &w);
+
 // The rows the SIP sheet of item `item` of table 837 (MMC 8370 + item) shows, a line each: the row's
 // caption of the frame's MMC beside its text (837's section and the sections of 8370 to 8374).
 void SipItemRows(WriterFrame &w, int item);

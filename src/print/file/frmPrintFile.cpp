@@ -284,6 +284,8 @@ void frmPrintFile::cmdButton_Click(int index)
         }
         written = printfile::ClosePrintFile();
     }
+    // The run is over: no MMC is being written any more (the count says how far it went).
+    lblMmc->clear();
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     if (!written) {

@@ -102,10 +102,17 @@ void PrintDataOfMmc_740(const PreviewInput &in, QStringList &out)
     case 745:
     case 747:
     case 756: out.append(p.Header(0) + QStringLiteral(" : ") + p.Cell(1, 0)); break;
-    case 750:
-        out.append(MarkEntry(p.Cell(1, 0) + QStringLiteral(": ") + Pad(p.Cell(1, 1), 10)) +
-                   MarkEntry(p.Cell(2, 0) + QStringLiteral(": ") + p.Cell(2, 1)));
+    case 750: {
+        // Each row's text, and its code where the code column shows one.
+        QString line;
+        for (int r : {1, 2}) {
+            line += MarkEntry(p.Cell(r, 0) + QStringLiteral(": ") + Pad(p.Cell(r, 1), 10));
+            if (!p.Cell(r, 2).isEmpty())
+                line += MarkEntry(p.Header(2) + QStringLiteral(": ") + Pad(p.Cell(r, 2), 5));
+        }
+        out.append(line);
         break;
+    }
     default: // 740, 742, 746, 751-754, 758, 759, 763, 764, 766-799: header and footer only
         break;
     }

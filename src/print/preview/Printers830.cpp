@@ -1,5 +1,6 @@
 // Preview lines of MMC 830-849, 8301, 8311, 8321, 8341, 8351, 8361, 8370-8375 and 8480: addresses,
-// label and value lists, items across the columns of a row or across the rows. MMC 831 captions its fields from the
+// label and value lists, items across the columns of a row or across the rows (842 to 844, which have
+// no sheet, print nothing). MMC 831 captions its fields from the
 // mmc_text rows of the printed MMC; MMC 841 and 8351 change layout with the file's version. The
 // passcode rows of MMC 841 print masked, as the sheet shows them.
 #include "print/preview/PreviewLines.h"
@@ -194,7 +195,28 @@ void PrintDataOfMmc_830(const PreviewInput &in, QStringList &out)
                     out.append(Pad(QLatin1Char(' ') + p.Cell(0, c), 11) + QStringLiteral(": ") + p.Cell(r, c));
         }
         break;
-    default: // 839, 842, 843, 844, 847, 849: nothing
+    case 839:
+        // A record: its number, then each column's caption beside the row's cell, two a line.
+        ItemsAcrossColumns(p, out, {0, 2, 14, QStringLiteral(": "), 16, 2, 5, false});
+        break;
+    case 847: {
+        // The list mode, then a line an entry (a column of the sheet): each row's caption beside its cell.
+        out.append(GroupHeading(in));
+        for (int c = p.g.FixedCols(); c < p.g.Cols(); ++c) {
+            if (!p.ColShown(c))
+                continue;
+            EntryLine line(out, 0, Blanks(5), QLatin1Char('(') + PadLeft(p.Header(c), 2) + QStringLiteral(") "));
+            for (int r : p.VisibleRows())
+                line.Add(Pad(p.Cell(r, 0) + QStringLiteral(": ") + p.Cell(r, c), 22));
+            line.FinishNotEmpty();
+        }
+        break;
+    }
+    case 849:
+        // A line a row (the ZUB card, then each port by its station): each column's caption beside its cell.
+        ItemsAcrossColumns(p, out, {1, 4, 12, QStringLiteral(": "), 14, 0, 7, false});
+        break;
+    default: // 842, 843, 844: nothing
         break;
     }
 }

@@ -135,8 +135,10 @@ void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool lo
             if (SheetIsEmpty(sheet, rule)) {
                 ShowEmptySheet(sheet, mmc);
             } else {
-                LoadStep([&] { sheet.SetButtonEnabled(FnSave, true); });
-                LoadStep([&] { sheet.SetButtonEnabled(FnPrint, true); });
+                // A button the sheet keeps off stays off, whatever the load shows.
+                const unsigned off = BehaviourOf(mmc).buttonsOff;
+                LoadStep([&] { sheet.SetButtonEnabled(FnSave, (off & SaveOff) == 0); });
+                LoadStep([&] { sheet.SetButtonEnabled(FnPrint, (off & PrintOff) == 0); });
             }
         }
     }

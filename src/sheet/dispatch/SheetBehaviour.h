@@ -3,9 +3,13 @@
 // of its sheets (SheetGroups.h: GroupSheet::behaviour) and the framework asks it (BehaviourOf). Each
 // value left as it is written here is what a sheet without a rule of its own does: the catch-all's,
 // which an MMC no group names gets too.
+#include "sheet/dispatch/FieldCells.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+
+#include <functional>
 
 // How the load dispatcher decides, after loading, whether the sheet is empty.
 enum class EmptySheetRule {
@@ -120,4 +124,11 @@ struct SheetBehaviour {
     // that changes one makes it stale). Empty: the MMC's own table.
     QList<qint16> uploadTables = {};
     AfterUpload afterUpload = AfterUpload::StayOnLine;
+
+    // ---- its cells
+    // The cells of its grid that show stored fields (FieldCells.h) for the entry `group` of its group
+    // selector, as its loader and saver walk them on the open file: a map for each table its rows are
+    // records of (the map's MMC names the table). Asked while the sheet is the active one, laid out.
+    // Empty: it describes none.
+    std::function<QList<fieldcells::SheetMap>(qint16 mmc, qint16 group)> cells = {};
 };

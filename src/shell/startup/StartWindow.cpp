@@ -58,8 +58,18 @@ void SetLanguageTables(quint8 langIndex)
     }
     ItemTableName = QStringLiteral("item_") + suffix;
     DefaultTableName = QStringLiteral("default_") + suffix;
+    runtime::SetAnsiCodePage(CodePageOfLanguage(langIndex));
+}
+
+QString CodePageOfLanguage(quint8 langIndex)
+{
     // Korean texts are counted, cut and sent to the system in the Korean double-byte code page.
-    runtime::SetAnsiCodePage(langIndex == 1 ? QStringLiteral("CP949") : QStringLiteral("CP1252"));
+    return langIndex == 1 ? QStringLiteral("CP949") : QStringLiteral("CP1252");
+}
+
+QStringList LanguageCodePages()
+{
+    return {CodePageOfLanguage(0), CodePageOfLanguage(1)};
 }
 
 void FillMmc822KindValues()

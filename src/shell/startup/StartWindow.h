@@ -3,6 +3,7 @@
 // which sets up the program's run (language, tool window table, reference databases, language
 // texts, item and default tables, stored language and user level).
 #include <QString>
+#include <QStringList>
 
 // The user level the start window selects when it loads: when CommandLine contains "/mode:" (exact
 // case), the character right after the colon decides: 0 when its numeric value is 0 (also for a
@@ -18,6 +19,10 @@ QString StartModelText();
 // 7 Italian, 8 Spanish, 9 Swedish; any other index the English tables. Korean selects the ANSI code
 // page CP949 for byte counts and texts sent to the system, every other language CP1252.
 void SetLanguageTables(quint8 langIndex);
+// The code page texts are counted, stored and sent in under a language (CP949 for Korean, CP1252 for
+// every other), and the code pages the languages choose between, the Western one first.
+QString CodePageOfLanguage(quint8 langIndex);
+QStringList LanguageCodePages();
 
 // Mmc822KindValues = 5, 0, 1, 25, 47, 49, 50, 51, 55, 57, 59, 54.
 void FillMmc822KindValues();

@@ -1223,8 +1223,11 @@ TEST_F(RoadTest, IpSheetsPrintToFile)
     EXPECT_TRUE(text.contains(QStringLiteral("[ 833 : IP Address Lists ]\r\n(List : 2)\r\n ( 0) 10.20.30.40") +
                               QString(8, QLatin1Char(' ')) + QStringLiteral("\r\n\r\n\r\n")))
         << text.toStdString();
-    EXPECT_TRUE(
-        text.contains(QStringLiteral("[ 839 : Name and Number Records ]\r\n") + GetLangText(2247) + QStringLiteral("\r\n\r\n")));
+    // 839 prints each record its sheet lists, a record without one as the sheet shows it.
+    const qsizetype at839 = text.indexOf(QStringLiteral("[ 839 : Name and Number Records ]\r\n( 1) Name"));
+    ASSERT_GE(at839, 0) << text.toStdString();
+    EXPECT_TRUE(text.mid(at839).contains(QStringLiteral("Time (seconds): 3600"))) << text.mid(at839, 400).toStdString();
+    EXPECT_FALSE(text.mid(at839, 200).contains(GetLangText(2247))) << text.mid(at839, 200).toStdString();
 }
 
 // File > New, then at once File > Print with Select all, before any sheet has been opened: the
@@ -1263,8 +1266,8 @@ TEST_F(RoadTest, NewFilePrintedWithSelectAll)
             return text.mid(body, text.indexOf(QStringLiteral("\r\n\r\n\r\n"), body) - body);
         };
         const QString none = GetLangText(2247);
-        for (int mmc : {500, 501, 506, 510, 701, 744, 747, 750, 756, 757, 805, 809,
-                        810, 811, 812, 816, 823, 825, 849, 860, 902, 999, 9991}) {
+        for (int mmc : {500, 501, 506, 510, 701, 744, 746, 747, 750, 756, 757, 805,  809, 810,
+                        811, 812, 816, 823, 825, 839, 847, 849, 860, 902, 999, 9991, 8511}) {
             const QString body = section(mmc);
             EXPECT_FALSE(body.isEmpty() || body.trimmed() == none) << mmc << ": \"" << body.toStdString() << "\"";
         }

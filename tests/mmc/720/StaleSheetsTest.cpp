@@ -141,6 +141,10 @@ TEST_F(StaleKeySheetsTest, AKeySetSaveOverAStationsOwnKeysAsksNamingIt)
 {
     SystemDb.BeginTrans();
     KeyOf(0, 1, 3, 32767); // 201 has a key of its own; 205 holds the key set's copy
+    // 203 and 206 have none of their own: 206 no key at all, 203 a key without a feature.
+    Port(2, 0, "203");
+    Port(5, 0, "206");
+    KeyOf(2, 5, 255, 32767);
     SystemDb.CommitTrans();
     frmChild *keysets = Open(723);
     ASSERT_NE(keysets, nullptr);
@@ -155,7 +159,8 @@ TEST_F(StaleKeySheetsTest, AKeySetSaveOverAStationsOwnKeysAsksNamingIt)
     ASSERT_EQ(scripted().MsgBoxTexts().size(), 1) << "asked, and nothing else said";
     const QString question = scripted().MsgBoxTexts().first();
     EXPECT_TRUE(question.contains(QStringLiteral("201"))) << question.toStdString();
-    EXPECT_FALSE(question.contains(QStringLiteral("205"))) << question.toStdString();
+    for (const char *station : {"203", "205", "206"})
+        EXPECT_FALSE(question.contains(QLatin1String(station))) << station << ": " << question.toStdString();
     EXPECT_EQ(File(), before) << "No writes nothing";
     EXPECT_EQ(RowOf(keysets, 2), (QStringList{"2", "HOLD", ""}));
     EXPECT_EQ(keysets->Modified, vbTrue);
@@ -166,6 +171,7 @@ TEST_F(StaleKeySheetsTest, AKeySetSaveOverAStationsOwnKeysAsksNamingIt)
     ASSERT_TRUE(outcome.Done) << Problems(outcome).toStdString();
     EXPECT_EQ(StationKeys(0), (QStringList{"0/0/17/4", "0/1/6/32767"}));
     EXPECT_EQ(StationKeys(4), (QStringList{"4/0/17/4", "4/1/6/32767"}));
+    EXPECT_EQ(StationKeys(5), (QStringList{"5/0/17/4", "5/1/6/32767"}));
 }
 
 } // namespace

@@ -198,46 +198,57 @@ QMap<qint16, QList<quint8>> SheetModels(bool everyModel)
     return models;
 }
 
-QList<NetCase> NetCases()
+// What `list` lists while the groups are registered as the program registers them (the registrations
+// name the sheets and what they do), the hooks put back afterwards: registering leaves hooks behind that
+// the other suites of this program do not expect.
+template <typename List>
+auto WithGroupsRegistered(const List &list)
 {
-    QList<NetCase> cases;
-    const bool full = FullMatrix();
-    // Registering leaves hooks behind that the other suites of this program do not expect.
     const auto groupListHooks = GroupListHooks();
     const MainServices services = Services();
     RegisterMmcGroups();
-    // The selector choices the unchanged-save test makes, and the first entry of every other sheet.
-    QMap<qint16, QList<QPair<qint16, qint16>>> choices;
-    for (const SheetCase &c : Sheets())
-        choices[c.mmc].append({c.tenant, c.group});
-    const QMap<qint16, QList<quint8>> models = SheetModels(full);
-    for (auto it = models.cbegin(); it != models.cend(); ++it) {
-        const qint16 mmc = it.key();
-        if (!HasSheetSaver(mmc == 845 ? qint16(8450) : mmc))
-            continue;
-        const QList<QPair<qint16, qint16>> selections =
-            choices.contains(mmc) ? choices.value(mmc) : QList<QPair<qint16, qint16>>{{0, 0}};
-        for (const auto &[tenant, group] : selections) {
-            // Korean here, English on the other files; the whole matrix both everywhere.
-            for (quint8 model : it.value())
-                for (quint8 language : {quint8(0), quint8(1)})
-                    if (full || language == 1)
-                        cases.append({mmc, tenant, group, model, language, FileKind::Unusual});
-            // File New on model 12 and the simulated system's file on a model of each family (12, 13);
-            // the program's download of a factory-fresh system in the whole matrix only.
-            for (FileKind kind : {FileKind::FileNew, FileKind::FromSystem, FileKind::Downloaded})
-                for (quint8 model = 9; model <= 16; ++model)
-                    if ((full || (kind != FileKind::Downloaded && model == 12) ||
-                         (kind == FileKind::FromSystem && model == 13)) &&
-                        it.value().size() > 0)
-                        cases.append({mmc, tenant, group, model, 0, kind});
-        }
-    }
+    auto listed = list();
     for (qint16 group : BuiltGroups())
         RegisterSheetGroup(group, {}, {});
     GroupListHooks() = groupListHooks;
     Services() = services;
-    return cases;
+    return listed;
+}
+
+QList<NetCase> NetCases()
+{
+    return WithGroupsRegistered([] {
+        QList<NetCase> cases;
+        const bool full = FullMatrix();
+        // The selector choices the unchanged-save test makes, and the first entry of every other sheet.
+        QMap<qint16, QList<QPair<qint16, qint16>>> choices;
+        for (const SheetCase &c : Sheets())
+            choices[c.mmc].append({c.tenant, c.group});
+        const QMap<qint16, QList<quint8>> models = SheetModels(full);
+        for (auto it = models.cbegin(); it != models.cend(); ++it) {
+            const qint16 mmc = it.key();
+            if (!HasSheetSaver(mmc == 845 ? qint16(8450) : mmc))
+                continue;
+            const QList<QPair<qint16, qint16>> selections =
+                choices.contains(mmc) ? choices.value(mmc) : QList<QPair<qint16, qint16>>{{0, 0}};
+            for (const auto &[tenant, group] : selections) {
+                // Korean here, English on the other files; the whole matrix both everywhere.
+                for (quint8 model : it.value())
+                    for (quint8 language : {quint8(0), quint8(1)})
+                        if (full || language == 1)
+                            cases.append({mmc, tenant, group, model, language, FileKind::Unusual});
+                // File New on model 12 and the simulated system's file on a model of each family (12, 13);
+                // the program's download of a factory-fresh system in the whole matrix only.
+                for (FileKind kind : {FileKind::FileNew, FileKind::FromSystem, FileKind::Downloaded})
+                    for (quint8 model = 9; model <= 16; ++model)
+                        if ((full || (kind != FileKind::Downloaded && model == 12) ||
+                             (kind == FileKind::FromSystem && model == 13)) &&
+                            it.value().size() > 0)
+                            cases.append({mmc, tenant, group, model, 0, kind});
+            }
+        }
+        return cases;
+    });
 }
 
 // ---------------------------------------------------------------- comparing files

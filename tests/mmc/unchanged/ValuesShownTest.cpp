@@ -20,24 +20,19 @@ struct ShownCase {
 
 QList<ShownCase> ShownCases()
 {
-    QList<ShownCase> cases;
-    const bool full = FullMatrix();
-    const auto groupListHooks = GroupListHooks();
-    const MainServices services = Services();
-    RegisterMmcGroups();
-    const QMap<qint16, QList<quint8>> models = SheetModels(true);
-    for (auto it = models.cbegin(); it != models.cend(); ++it) {
-        if (!HasSheetSaver(it.key() == 845 ? qint16(8450) : it.key()))
-            continue;
-        for (quint8 model : it.value())
-            if (full || (model == it.value().first() && OnceRefused.contains(it.key())))
-                cases.append({it.key(), model});
-    }
-    for (qint16 group : BuiltGroups())
-        RegisterSheetGroup(group, {}, {});
-    GroupListHooks() = groupListHooks;
-    Services() = services;
-    return cases;
+    return WithGroupsRegistered([] {
+        QList<ShownCase> cases;
+        const bool full = FullMatrix();
+        const QMap<qint16, QList<quint8>> models = SheetModels(true);
+        for (auto it = models.cbegin(); it != models.cend(); ++it) {
+            if (!HasSheetSaver(it.key() == 845 ? qint16(8450) : it.key()))
+                continue;
+            for (quint8 model : it.value())
+                if (full || (model == it.value().first() && OnceRefused.contains(it.key())))
+                    cases.append({it.key(), model});
+        }
+        return cases;
+    });
 }
 
 class ValuesShownTest : public SheetTest, public ::testing::WithParamInterface<ShownCase> {

@@ -94,6 +94,19 @@ protected:
         scripted().Clear();
         return OpenCase(c);
     }
+    // The case's sheet opened afresh once every row it shows has its records (a Save with every cell
+    // counted as changed), so that a field changed in the file shows whichever keys the file's own
+    // records have; nullptr when it does not open.
+    frmChild *ReopenWithEveryRowRecorded(const NetCase &c)
+    {
+        frmChild *sheet = Reopen(c);
+        if (!sheet)
+            return nullptr;
+        ForgetLoad(*sheet->grdForm);
+        quint8 save = FnSave;
+        sheet->ExcutetbrChildFunction(save);
+        return Reopen(c);
+    }
     // The cells of the case's sheet, opened afresh; none when it does not open.
     Grid ReopenedCells(const NetCase &c)
     {
@@ -163,14 +176,7 @@ TEST_P(WhereEachFieldShowsTest, FieldCaptionRowsAgreeWithTheSheet)
     if (!writing && !FullMatrix() && !CheckedInCi.contains(c.mmc))
         GTEST_SKIP() << "checked with ORVIK_SAVE_NET=full";
     AddPortsTheCardsLack();
-    frmChild *sheet = Reopen(c);
-    ASSERT_NE(sheet, nullptr);
-    // Every row the sheet shows gets its records first (a Save with every cell counted as changed), so
-    // that a field changed in the file shows whichever keys the file's own records have.
-    ForgetLoad(*sheet->grdForm);
-    quint8 save = FnSave;
-    sheet->ExcutetbrChildFunction(save);
-    sheet = Reopen(c);
+    frmChild *sheet = ReopenWithEveryRowRecorded(c);
     ASSERT_NE(sheet, nullptr);
     const Grid shown = Cells(*sheet->grdForm);
     const int fixedRows = sheet->grdForm->FixedRows(), fixedCols = sheet->grdForm->FixedCols();

@@ -79,6 +79,29 @@ TEST_F(CodePageTest, UnknownCodePageIsRefusedAndTheCurrentOneKept)
     EXPECT_EQ(LenB(Ga), 2);
 }
 
+// Another code page than the chosen one: the text's bytes there, or nothing where a character has no
+// byte form (never a '?'); the chosen code page is left as it is.
+TEST_F(CodePageTest, ToAnotherCodePageGivesEveryCharacterOrNothing)
+{
+    ASSERT_TRUE(SetAnsiCodePage(QStringLiteral("CP1252")));
+    const QString nul(QChar(0));
+    const struct {
+        QString text;
+        const char *page;
+        std::optional<QByteArray> bytes;
+    } cases[] = {
+        {QStringLiteral("A?b"), "CP949", QByteArray("A?b")},
+        {QStringLiteral("A") + Ga, "CP949", QByteArray("A\xB0\xA1")},
+        {QStringLiteral("A") + Ga, "CP1252", std::nullopt},
+        {QStringLiteral("\u00E9") + nul + Euro, "CP1252", QByteArray("\xE9\0\x80", 3)},
+        {Ga + Thai, "CP949", std::nullopt},
+        {Ga, "NO-SUCH-PAGE", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ToCodePage(c.text, QString::fromLatin1(c.page)), c.bytes) << c.page << " " << c.text.toStdString();
+    EXPECT_EQ(AnsiCodePage(), "CP1252");
+}
+
 TEST(AppPath, FilesBelowTheProgramFolderFromBackslashPaths)
 {
     QTemporaryDir dir;

@@ -76,16 +76,23 @@ TEST_P(NewFilePrintTest, SectionsOfEmptyTablesShowTheRowsTheirSheetsShow)
         {9991, "\\(\\d+ *\\) \\S", 6},             // ... and ports
         {744, "^\\(1\\) \\S+ +\\(2\\) \\S", 2},    // each tenant's codes
         {747, "\\d\\(80\\) +\\S+\\d\\(80\\)$", 1}, // each tenant's number
-        {750, "^\\S.*: +\\S.*: *$", 1},            // the two names, empty
-        {756, "^\\S.* : \\S", 1},                  // the code
-        {757, "\\d\\(\\S+ *\\) +\\S+\\d\\(", 2},   // ten codes, five a line
-        {805, "^\\( *\\d+\\) .*: \\S", 20},        // the options' defaults
-        {809, "^ \\S", 1},                         // the code
-        {810, "^\\S.*: \\S+$", 1},                 // the system's status (999 has no card)
-        {811, "^\\S.*: \\S", 1},                   // the command the sheet offers
-        {812, "^ \\S", 1},                         // the code
-        {816, "^\\S.*: \\S+$", 1},                 // the choice, then the rows the sheet shows
+        // Each tenant's setting; 750's two names, empty, each with the code its row shows.
+        {746, "^\\S.*: \\S+1\\(\\S+\\) +\\S+2\\(\\S+\\)$", 1},
+        {750, "^\\S.*: +\\S.*: 000 +\\S.*: +\\S.*: 000 *$", 1},
+        {756, "^\\S.* : \\S", 1},                // the code
+        {757, "\\d\\(\\S+ *\\) +\\S+\\d\\(", 2}, // ten codes, five a line
+        {805, "^\\( *\\d+\\) .*: \\S", 20},      // the options' defaults
+        {809, "^ \\S", 1},                       // the code
+        {810, "^\\S.*: \\S+$", 1},               // the system's status (999 has no card)
+        {811, "^\\S.*: \\S", 1},                 // the command the sheet offers
+        {812, "^ \\S", 1},                       // the code
+        {816, "^\\S.*: \\S+$", 1},               // the choice, then the rows the sheet shows
         {816, "^ .*: \\d+ .*: [0-4] .*: \\S", 17},
+        // Each record 839 lists; 847's list mode and each entry's state and use; 8511's two modes.
+        {839, "^\\( ?\\d+\\) \\S.*: +\\S.*: +\\S.*: 3600 +\\S.*: \\S+ +\\S.*: \\S+", 16},
+        {847, "^\\( \\S.* : \\S+ \\)$", 1},
+        {847, "^\\( \\d\\) \\S.*: \\S.* +\\S.*: \\S", 8},
+        {8511, "^\\S.*: \\S+$", 2},
         {849, "^\\( ZUB\\) .*: .* .*: \\S", 1}, // the ZUB card's row
         {825, "^\\S.*: \\S+ +\\S.*: \\S", 1},   // the two settings the sheet shows
         {902, "\\(sec\\) *: \\d+$", 9},         // the nine timers' defaults

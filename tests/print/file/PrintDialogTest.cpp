@@ -320,6 +320,9 @@ TEST_F(PrintDialogTest, FailuresAreReportedNotDone)
                        QLocale().formattedDataSize(100, 1, QLocale::DataSizeTraditionalFormat)));
     EXPECT_FALSE(QFileInfo::exists(folder.File("out.txt")));
     EXPECT_NE(dialog.result(), QDialog::Accepted);
+    // The dialog left open names no MMC as being written: the run is over.
+    EXPECT_EQ(dialog.lblMmc->text(), QString());
+    EXPECT_EQ(dialog.lblCount->text(), QStringLiteral("2/2"));
 
     dialog.cmdButton_Click(0);
     EXPECT_EQ(folder.scripted().MsgBoxTexts().last(), QStringLiteral("T12402\r\nN1000"));

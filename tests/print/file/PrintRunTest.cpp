@@ -102,24 +102,37 @@ TEST(PrintRouting, EachNumberGoesToTheWriterOfItsRange)
             << c.mmc;
 }
 
-// One character, one column: the widths count characters whatever bytes the code page gives them.
+// One character, one column: the widths count characters whatever bytes the code page gives them. The
+// file is written in the code page of the texts it carries: the program's where it holds them all,
+// else the one of another language that does (a Korean system's names printed by a program running in
+// English); names no one code page holds go in the program's, a character it lacks as a '?'.
 TEST_F(PrintFileTest, StationNamesInTheCodePage)
 {
     PortTable("104", "IT");
     Texts(104);
-    Rows("104", {{1, QStringLiteral("Jos\u00e9")}, {2, QStringLiteral("\uac00\ub098")}});
+    const QString jose = QStringLiteral("Jos\u00e9"), korean = QStringLiteral("\uac00\ub098");
+    const QByteArray joseWestern = "( 201) Jos\xe9" + QByteArray(13, ' '),
+                     koreanKorean = "(  12) \xb0\xa1\xb3\xaa" + QByteArray(15, ' ');
     const struct {
         const char *codePage;
+        QStringList names; // of ports 1 and 2
         QByteArray line;
     } cases[] = {
-        {"CP1252", "( 201) Jos\xe9" + QByteArray(13, ' ') + "(  12) ??" + QByteArray(15, ' ') + "\r\n"},
-        {"CP949", "( 201) Jos?" + QByteArray(13, ' ') + "(  12) \xb0\xa1\xb3\xaa" + QByteArray(15, ' ') + "\r\n"},
+        {"CP1252", {jose, korean}, joseWestern + "(  12) ??" + QByteArray(15, ' ') + "\r\n"},
+        {"CP949", {jose, korean}, "( 201) Jos?" + QByteArray(13, ' ') + koreanKorean + "\r\n"},
+        {"CP1252", {QStringLiteral("Ann"), korean}, "( 201) Ann" + QByteArray(14, ' ') + koreanKorean + "\r\n"},
+        {"CP949", {jose, QStringLiteral("Bo")}, joseWestern + "(  12) Bo" + QByteArray(15, ' ') + "\r\n"},
     };
     for (const auto &c : cases) {
+        SystemDb.Execute(QStringLiteral("DELETE * FROM 104"));
+        Rows("104", {{1, c.names[0]}, {2, c.names[1]}});
         ASSERT_TRUE(runtime::SetAnsiCodePage(QString::fromLatin1(c.codePage)));
         const QByteArray bytes = Print({104});
-        EXPECT_TRUE(bytes.contains("[ N104 ]\r\n" + c.line + "\r\n\r\n")) << c.codePage << "\n" << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains("[ N104 ]\r\n" + c.line + "\r\n\r\n"))
+            << c.codePage << " " << c.names.join(QLatin1Char(' ')).toStdString() << "\n"
+            << bytes.toStdString();
     }
+    runtime::SetAnsiCodePage(QStringLiteral("CP1252"));
 }
 
 // Branches that depend on the model or on the reference data, one body each.

@@ -30,8 +30,10 @@ TEST_F(PrintFileTest, Writer740To799)
     Table(QStringLiteral("749"), {{"port_no", 'I'}, {"code", 'B'}});
     Rows(QStringLiteral("749"), {{1, 1}, {2, 2}, {3, 255}, {6, 3}, {7, 4}});
     Texts(749);
-    PortTable(QStringLiteral("746"), "IB");
-    Rows(QStringLiteral("746"), {{1, 1}});
+    // 746: tenant 1 a code with an item text, tenant 2 without a record (item text 0, as its sheet shows).
+    Table(QStringLiteral("746"), {{"tenant_no", 'I'}, {"value", 'I'}});
+    Rows(QStringLiteral("746"), {{0, 1}});
+    Texts(746);
 
     Table(QStringLiteral("750"), {{"a", 'T'}, {"b", 'T'}});
     Rows(QStringLiteral("750"), {{"  ", " 007 "}});

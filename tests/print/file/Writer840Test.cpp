@@ -313,8 +313,10 @@ TEST_F(HighWritersTest, Writer850To899)
     Fields(QStringLiteral("860"), 8);
     Rows("860", {{1, 255, 2, 3, Null, 4, 255, 9}});
     Texts(860);
+    // 8511's record without its second field: row 1 shows the code's text, row 2 its default (item 1).
     Fields(QStringLiteral("8511"), 1);
-    Rows("8511", {{1}});
+    Rows("8511", {{2}});
+    Texts(8511);
 
     EXPECT_TRUE(SameBytes(Golden(QStringLiteral("w850-m9.txt")), Print({850, 851, 852, 853, 854, 855, 856, 859, 860, 8511})));
 

@@ -116,8 +116,6 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::Preview, 801, 801, "", Fault::LeftOut, "the system passcode is not printed"},
     {FormKind::PrintFile, 732, 732, "target_kind", Fault::LeftOut, "its layout prints an entry's code and target, not the kind"},
     {FormKind::Preview, 732, 732, "target_kind", Fault::LeftOut, "its layout prints an entry's code and target, not the kind"},
-    {FormKind::Preview, 746, 746, "", Fault::LeftOut, "its layout prints nothing"},
-    {FormKind::PrintFile, 746, 746, "", Fault::LeftOut, "its layout prints nothing"},
     {FormKind::Preview, 754, 754, "", Fault::LeftOut, "its layout prints nothing (a view of the system)"},
     {FormKind::PrintFile, 754, 754, "", Fault::LeftOut, "its layout prints nothing (a view of the system)"},
     {FormKind::PrintFile, 765, 765, "", Fault::LeftOut, "its layout prints nothing"},
@@ -145,8 +143,6 @@ const QList<Disagreement> MayDisagree = {
      "a stored passcode prints as the mark of a passcode, whatever its length (the sheet masks the typed one)"},
     {FormKind::PrintFile, 841, 841, "passcode1,passcode2", Fault::LeftOut,
      "a stored passcode prints as the mark of a passcode, whatever its length (the sheet masks its text a character at a time)"},
-    {FormKind::Preview, 849, 849, "", Fault::LeftOut, "its layout prints nothing"},
-    {FormKind::PrintFile, 8511, 8511, "", Fault::LeftOut, "the writer of the other numbers has no layout for it"},
     {FormKind::Preview, 854, 854, "duration,tone,zone", Fault::LeftOut, "its layout prints the time of day of each row only"},
     {FormKind::PrintFile, 854, 854, "duration,tone,zone", Fault::LeftOut, "its layout prints the time of day of each row only"},
     {FormKind::PrintFile, 805, 805,
@@ -156,27 +152,11 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::PrintFile, 822, 822, "", Fault::LeftOut, "its layout prints nothing below the title"},
     {FormKind::PrintFile, 803, 803, "Card", Fault::LeftOut,
      "its layout heads the ports of a card with its cabinet and slot, not with the card's name the sheet shows beside each port"},
-    {FormKind::Preview, 847, 847, "", Fault::LeftOut, "its layout prints nothing"},
-    {FormKind::PrintFile, 847, 847, "", Fault::LeftOut, "its layout prints nothing"},
-    {FormKind::Preview, 750, 750, "Code", Fault::LeftOut,
-     "its layout prints the two names; the sheet's code column, which holds no field, shows \"000\" only while the table holds "
-     "no record"},
-    {FormKind::PrintFile, 750, 750, "Code", Fault::LeftOut,
-     "its layout prints the two names; the sheet's code column, which holds no field, shows \"000\" only while the table holds "
-     "no record"},
-    {FormKind::Preview, 750, 899, "Code", Fault::LeftOut,
-     "the sheet shows no field of table 899 (its save sends it with table 750); its code column, which holds no field, shows "
-     "\"000\" only while table 750 holds no record"},
-    {FormKind::PrintFile, 750, 899, "Code", Fault::LeftOut,
-     "the sheet shows no field of table 899 (its save sends it with table 750); its code column, which holds no field, shows "
-     "\"000\" only while table 750 holds no record"},
     {FormKind::PrintFile, 830, 830, "f12,f13,f14,f15", Fault::LeftOut, "its layout prints the first three addresses"},
     {FormKind::PrintFile, 834, 834, "H.245 TUNNELING", Fault::LeftOut, "its layout prints the sheet's rows 1 to 22"},
     {FormKind::PrintFile, 835, 835, "TOS FIELD,FAX RETRY COUNT", Fault::LeftOut, "its layout prints the sheet's rows 1 to 18"},
     {FormKind::PrintFile, 837, 837, "f64", Fault::LeftOut,
      "its layout prints sixteen lines of items 0 and 2, not the PRACK support of the 837 sheet's row 28"},
-    {FormKind::Preview, 839, 839, "", Fault::LeftOut, "its layout prints nothing"},
-    {FormKind::PrintFile, 839, 839, "", Fault::LeftOut, "its layout prints nothing below the title"},
     {FormKind::PrintFile, 8351, 8351, "f20,f21,f22,f23,f24,f25,f26,f27,f28,f29,f30,f31,f32,f33,f34,f35", Fault::LeftOut,
      "its layout prints rows 1 to 8, 10 to 12 and 17 to 20 of the sheet's first page, not its other pages"},
     {FormKind::PrintFile, 4261, 4261, "second_name", Fault::LeftOut, "its layout prints the first name of an entry only"},
@@ -814,7 +794,7 @@ QStringList ClassesListed(const QStringList &lines, const QList<SheetEntry> &ent
     return faults;
 }
 
-// 747: after the caption each tenant's value as "Tenantn(value)", the tenant's entry of the sheet
+// 746 and 747: after the caption each tenant's value as "Tenantn(value)", the tenant's entry of the sheet
 // showing that value in its cell.
 QStringList TenantValuesListed(const QStringList &lines, const QList<SheetEntry> &entries)
 {
@@ -929,6 +909,8 @@ const QList<LayoutRule> LayoutRules = {
     {FormKind::PrintFile, 9991, 9991, "", "its layout lists under each slot the ports of the card sheet's port list",
      EveryPortOfEachSlot, 999},
     {FormKind::PrintFile, 747, 747, "", "its layout prints each tenant's number as \"Tenantn(number)\" after the caption",
+     TenantValuesListed},
+    {FormKind::PrintFile, 746, 746, "", "its layout prints each tenant's value as \"Tenantn(value)\" after the caption",
      TenantValuesListed},
     {FormKind::PrintFile, 701, 701, "", "its layout lists each feature's setting in every class as \"(nn)setting\"",
      ClassesListed},
@@ -1172,6 +1154,9 @@ QStringList PrintedValuesTest::CheckTable(qint16 table, const QList<qint16> &mmc
     }
     if (printed_.contains(table) && !mmcs.contains(table))
         forms.append({FormKind::PrintFile, table, -1, -1, QLatin1String(FormKindNames[int(FormKind::PrintFile)])});
+    // A table without records: the report of its own MMC lists the rows the MMC's sheet shows without one.
+    if (empty && reports_.contains(table) && mmcs.contains(table))
+        forms.append({FormKind::Report, table, -1, -1, QStringLiteral("Report \"%1\"").arg(reportNames_.value(table))});
     if (!empty) {
         std::vector<std::unique_ptr<StoredField>> all;
         QList<QStringList> before;
@@ -1458,11 +1443,12 @@ QStringList PrintedValuesTest::RowsPrinted(const QList<ShownBy> &sheets, const Q
     QStringList ruleFaults;
     for (int f = 0; f < forms.size(); ++f) {
         const Form &form = forms[f];
-        if (form.kind == FormKind::Report || (form.kind == FormKind::Preview && !shown.previewed[f]))
+        if (form.kind == FormKind::Preview && !shown.previewed[f])
             continue;
         ruleFaults << RuleFaults(sheets, forms, shown, f);
-        // The entries the form prints: a preview its own; a section every entry of its sheet, or of every
-        // sheet of the table where the section is the table's own MMC's and no sheet of it shows the table.
+        // The entries the form prints: a preview its own; a section or a report every entry of its sheet, or
+        // of every sheet of the table where the section is the table's own MMC's and no sheet of it shows
+        // the table.
         // The SIP sheets 8370 to 8374 each open on the item of table 837 they are named after, which their
         // sections print (the group selector offers the others, each the section of its own sheet).
         const auto printed = [&](int s, int v) {

@@ -473,9 +473,26 @@ const std::vector<GroupCase> &GroupCases()
              return in;
          },
          {W("Mode", 23) + ": 1"}},
-        {"Mmc839Nothing",
-         [] { return MakeInput(839, MakeGrid(1, 1, {{"No", "Val"}, {"1", "2"}})); },
-         {}},
+        {"Mmc839TwoColumnsALine",
+         [] { return MakeInput(839, MakeGrid(1, 1, {{"No", "Name", "Num", "Time"}, {"1", "a", "b", "3600"}})); },
+         {QStringLiteral("( 1) ") + W("Name", 14) + ": " + W("a", 16) + W("Num", 14) + ": " + W("b", 16),
+          B(5) + W("Time", 14) + ": " + W("3600", 16)}},
+        {"Mmc847ListModeThenALineAnEntry",
+         [] {
+             return WithGroup(MakeInput(847, MakeGrid(1, 1, {{"Entry", "1", "2"}, {"State", "None", "Set"}, {"Use", "Off", "On"}})),
+                              QStringLiteral("List Mode"), QStringLiteral(" Disabled "));
+         },
+         {QStringLiteral("( List Mode : Disabled )"), QStringLiteral("( 1) ") + W("State: None", 22) + W("Use: Off", 22),
+          QStringLiteral("( 2) ") + W("State: Set", 22) + W("Use: On", 22)}},
+        {"Mmc849ZubRowThenThePorts",
+         [] {
+             return MakeInput(849, MakeGrid(1, 2,
+                                            {{"Port", "Station", "Wireless LAN", "Access"},
+                                             {"0", "ZUB", "Disabled", "No access"},
+                                             {"5", "201", "Disabled", "Voice"}}));
+         },
+         {QStringLiteral("( ZUB) ") + W("Wireless LAN", 13) + ": " + W("Disabled", 14) + W("Access", 13) + ": " + W("No access", 14),
+          QStringLiteral("( 201) ") + W("Wireless LAN", 13) + ": " + W("Disabled", 14) + W("Access", 13) + ": " + W("Voice", 14)}},
         {"Mmc850TwoVisibleRowsALine",
          [] { return MakeInput(850, MakeGrid(1, 1, {{"No", "Name", "Val"}, {"1", "A", "x"}, {"2", "B", "y"}, {"3", "C", "z"}, {"4", "D", "w"}}, {2})); },
          {W("1 A", 17) + ": " + W("x", 20) + W("3 C", 17) + ": " + W("z", 20), W("4 D", 17) + ": " + W("w", 20)}},

@@ -96,6 +96,31 @@ TEST_F(LoadDispatchTest, EmptyAndFilledSheetsByRows)
     EXPECT_TRUE(sheet->ButtonEnabled(FnPrint));
 }
 
+// A sheet that keeps Print or Save off has it off after every load that finds data: a view loaded again
+// (another tenant) does not turn on the preview of a sheet that has none.
+TEST_F(LoadDispatchTest, AButtonASheetKeepsOffStaysOffAfterALoad)
+{
+    const auto fill = [this](const SheetArgs &) {
+        Grid().SetRows(Grid().Rows() + 1);
+        Grid().SetTextMatrix(Grid().Rows() - 1, 0, QStringLiteral("Off"));
+    };
+    const SheetGroupProcs previous = RegisterSheetTable(740, {{{746}, fill, [](const SheetArgs &) {}, {.buttonsOff = PrintOff}},
+                                                              {{747}, fill, [](const SheetArgs &) {}, {.buttonsOff = SaveOff}},
+                                                              {{748}, fill, [](const SheetArgs &) {}}});
+    savedGroups.try_emplace(qint16(740), previous);
+    struct Case {
+        qint16 mmc;
+        bool save, print;
+    };
+    for (const Case &c : {Case{746, true, false}, Case{747, false, true}, Case{748, true, true}})
+        for (qint16 tenant : {qint16(0), qint16(1)}) {
+            LayOut(1, 1);
+            Load(c.mmc, tenant);
+            EXPECT_EQ(sheet->ButtonEnabled(FnSave), c.save) << "MMC " << c.mmc << " tenant " << tenant;
+            EXPECT_EQ(sheet->ButtonEnabled(FnPrint), c.print) << "MMC " << c.mmc << " tenant " << tenant;
+        }
+}
+
 TEST_F(LoadDispatchTest, ColumnSheetsCountColumnsAndOnlyThey)
 {
     RegisterFiller(600, 3, 0);

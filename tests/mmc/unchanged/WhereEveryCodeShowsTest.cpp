@@ -1,0 +1,258 @@
+// A stored code outside its column's own list shows as its number, on every coded cell of every sheet
+// that lists its cells (SheetBehaviour::cells: the maps its loader and saver walk), and a Save without
+// an edit keeps it. A coded cell showed the item text of any code + base: "Tone", a dial mode's
+// text, in the column of the signal mode, whose own list ends before it; a user who saw it could not
+// tell what the system holds.
+//
+// For each coded cell (an item code, or one half of a byte of two) of each map, on the simulated
+// system's file and on the unusual file (every row the sheet shows given its record, the ports of the
+// pairs and of device 30 added; a file that holds no record of a sheet's coded cells skips it): the cells that show the field are found by storing two
+// of its codes in every record of the map's table; the codes the cell's own list offers are those
+// its editor offers; a code outside them (one with another column's item text where there is one) is
+// stored, and every cell of the field must show its number. CI runs model 13; ORVIK_SAVE_NET=full every
+// model 9 to 16.
+#include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/StoredCells.h"
+#include "sheet/window/SheetWindow.h"
+#include "shell/common/ItemText.h"
+#include "support/StoredField.h"
+
+#include <QComboBox>
+
+namespace {
+
+// The sheets that list their cells, from the groups' registrations: each MMC of the tree (the sheet
+// it is drawn as) whose behaviour gives cells, on the models of the run.
+QList<NetCase> CodedSheetCases()
+{
+    return WithGroupsRegistered([] {
+        QList<NetCase> cases;
+        const bool full = FullMatrix();
+        const QMap<qint16, QList<quint8>> models = SheetModels(true);
+        for (auto it = models.cbegin(); it != models.cend(); ++it) {
+            const QList<qint16> drawnAs = BehaviourOf(it.key()).drawnAs;
+            const QList<qint16> numbers = drawnAs.isEmpty() ? QList<qint16>{it.key()} : drawnAs;
+            if (std::none_of(numbers.begin(), numbers.end(), [](qint16 mmc) { return bool(BehaviourOf(mmc).cells); }))
+                continue;
+            for (quint8 model : it.value())
+                for (FileKind kind : {FileKind::FromSystem, FileKind::Unusual})
+                    if (full || model == 13)
+                        cases.append({it.key(), 0, 0, model, 0, kind});
+        }
+        return cases;
+    });
+}
+
+// A map's cells that hold a code: an item code, or one half of a byte of two.
+bool Coded(const fieldcells::Cell &cell)
+{
+    return cell.kind == fieldcells::Kind::Code || cell.kind == fieldcells::Kind::Half;
+}
+
+// Two maps list the same cells.
+bool SameCells(const QList<fieldcells::SheetMap> &a, const QList<fieldcells::SheetMap> &b)
+{
+    const auto key = [](const QList<fieldcells::SheetMap> &maps) {
+        QStringList cells;
+        for (const fieldcells::SheetMap &map : maps)
+            for (const fieldcells::Cell &cell : map.cells)
+                cells << QStringLiteral("%1/%2/%3/%4/%5")
+                             .arg(map.mmc)
+                             .arg(cell.at)
+                             .arg(cell.field)
+                             .arg(int(cell.kind))
+                             .arg(cell.base);
+        return cells;
+    };
+    return key(a) == key(b);
+}
+
+class WhereEveryCodeShowsTest : public WhereEachFieldShowsTest {
+protected:
+    // The view of the case's sheet: its group selector at `group` (a selector that shows a setting of the
+    // sheet is left as loaded), the sheet loaded again.
+    void Show(frmChild &sheet, int group)
+    {
+        ActivateSheet(&sheet);
+        if (!RemembersCells(*sheet.cboGroup) && sheet.cboGroup->currentIndex() != group)
+            sheet.cboGroup->setCurrentIndex(group);
+        qint16 mmc = sheet.MmcNumber(), tenant = sheet.TenantIndex(), index = sheet.GroupIndex();
+        LoadSheet(sheet, mmc, tenant, index);
+    }
+
+    // The number the view is drawn as (its cells): the sheet's own, or the sub-sheet of the group entry;
+    // and the number whose rules and item texts its cells have (the entry's own, where entries have
+    // rules of their own).
+    static qint16 DrawnAs(frmChild &sheet, int group)
+    {
+        const QList<qint16> drawnAs = BehaviourOf(sheet.MmcNumber()).drawnAs;
+        return drawnAs.isEmpty() ? sheet.MmcNumber() : drawnAs.value(group == 0 ? 0 : 1);
+    }
+    static qint16 RulesOf(frmChild &sheet, int group)
+    {
+        const qint16 drawn = DrawnAs(sheet, group);
+        return BehaviourOf(drawn).entryRules.value(group, drawn);
+    }
+
+    // The texts the editor of cell (row, col) offers; none for a cell without a list.
+    static QStringList EditorEntries(grid::FlexGrid &g, int row, int col)
+    {
+        g.Select(row, col);
+        if (g.Editable() == 0)
+            return {};
+        g.EditCell();
+        if (!g.IsEditing())
+            return {};
+        QStringList entries = g.ComboEntries();
+        g.CancelEdit();
+        entries.removeAll(QString());
+        return entries;
+    }
+
+    // What the check of one cell found: its faults, or why the view shows nothing of it.
+    struct Checked {
+        QStringList faults;
+        QString notShown;
+    };
+    Checked CheckCell(frmChild &sheet, int group, const fieldcells::SheetMap &map, const fieldcells::Cell &cell);
+};
+
+// The faults of one coded cell of a map in the view `group` of the sheet; a cell the view shows no
+// record of is said so (it checks nothing).
+WhereEveryCodeShowsTest::Checked WhereEveryCodeShowsTest::CheckCell(frmChild &sheet, int group, const fieldcells::SheetMap &map,
+                                                                    const fieldcells::Cell &cell)
+{
+    const qint16 drawn = DrawnAs(sheet, group);
+    const QString where = QStringLiteral("MMC %1 view %2, table %3 field %4 (at %5)")
+                              .arg(drawn)
+                              .arg(group)
+                              .arg(map.mmc)
+                              .arg(cell.field)
+                              .arg(cell.at);
+    const QString table = QString::number(map.mmc);
+    const QList<dao::FieldDef> defs = SystemDb.TableFields(table);
+    if (cell.field >= defs.size())
+        return {{}, where + QStringLiteral(": the table has no such field")};
+    const bool half = cell.kind == fieldcells::Kind::Half;
+    // The byte that holds `code` (from the cell's base) in the cell's place.
+    const auto stored = [&](int code) { return half ? code << cell.size : code; };
+    StoredField field(file_, table, defs[cell.field].name);
+    if (!field.HasRecords())
+        return {{}, where + QStringLiteral(": the table holds no record")};
+
+    // The cells that show the field: those that two of its codes show apart, at the cell's place (its
+    // column where the settings run across, its row where they run down).
+    grid::FlexGrid &g = *sheet.grdForm;
+    field.Store(QString::number(stored(0)));
+    Show(sheet, group);
+    const Grid first = Cells(g);
+    field.Store(QString::number(stored(1)));
+    Show(sheet, group);
+    QList<QPair<int, int>> shows;
+    for (const auto &[r, c] : ChangedCells(first, Cells(g)))
+        if ((r == cell.at || c == cell.at) && g.RowHeight(r) != 0 && g.ColWidth(c) != 0)
+            shows.append({r, c});
+    // A view without rows, or whose column (or row) of the cell the model or version hides, shows nothing
+    // of it.
+    if (shows.isEmpty())
+        return {{}, where + QStringLiteral(": the view shows no cell of it")};
+
+    // A code outside the texts the cell's editor offers, one with an item text of the MMC (another
+    // list's) where there is one: the code whose text the cell would take for its own.
+    dao::Recordset items = OpenItemRows(RulesOf(sheet, group));
+    const QStringList offered = EditorEntries(g, shows.first().first, shows.first().second);
+    const int last = half ? 15 : 254;
+    std::optional<int> outside, withoutText;
+    for (int code = 0; code <= last && !outside; ++code) {
+        if (fieldcells::IsNotSet(cell, {stored(code)}))
+            continue;
+        const QString text = GetItemText(items, qint16(cell.base + code));
+        if (text.isEmpty() && !withoutText)
+            withoutText = code;
+        else if (!text.isEmpty() && !offered.contains(text) && !offered.isEmpty())
+            outside = code;
+    }
+    items.Close();
+    const std::optional<int> code = outside ? outside : withoutText;
+    if (!code)
+        return {};
+
+    Checked checked;
+    QStringList &faults = checked.faults;
+    field.Store(QString::number(stored(*code)));
+    Show(sheet, group);
+    for (const auto &[r, c] : shows)
+        if (g.TextMatrix(r, c).trimmed() != QString::number(*code))
+            faults << QStringLiteral("%1: stored code %2 shows \"%3\" at row %4, column %5, where its list offers %6")
+                          .arg(where)
+                          .arg(*code)
+                          .arg(g.TextMatrix(r, c), QString::number(r), QString::number(c))
+                          .arg(offered.isEmpty() ? QStringLiteral("no text") : offered.join(QStringLiteral(", ")));
+
+    // An unchanged Save keeps it.
+    if (sheet.ButtonEnabled(FnSave)) {
+        scripted().Clear();
+        quint8 save = FnSave;
+        sheet.ExcutetbrChildFunction(save);
+        if (!scripted().MsgBoxTexts().isEmpty())
+            faults << QStringLiteral("%1: the Save without an edit says \"%2\"")
+                          .arg(where, scripted().MsgBoxTexts().join(QLatin1Char('|')));
+        const QString column = defs[cell.field].name;
+        const QList<QStringList> changed = QueryFile(
+            file_, QStringLiteral("SELECT count(*) FROM \"%1\" WHERE \"%2\" IS NOT %3").arg(table, column).arg(stored(*code)));
+        if (changed.value(0).value(0) != QStringLiteral("0"))
+            faults << QStringLiteral("%1: the Save without an edit changed %2 records of code %3")
+                          .arg(where, changed.value(0).value(0))
+                          .arg(*code);
+    }
+    return checked;
+}
+
+TEST_P(WhereEveryCodeShowsTest, ACodeOutsideItsListShowsAsItsNumber)
+{
+    const NetCase &c = GetParam();
+    AddPortsTheCardsLack();
+    LangIndex = 0;
+    SetLanguageTables(0);
+    frmChild *sheet = ReopenWithEveryRowRecorded(c);
+    ASSERT_NE(sheet, nullptr);
+
+    QStringList faults, notShown;
+    int coded = 0, checked = 0;
+    QList<fieldcells::SheetMap> before;
+    const int groups =
+        sheet->cboGroup->isHidden() || RemembersCells(*sheet->cboGroup) ? 1 : std::max(1, int(sheet->cboGroup->count()));
+    for (int group = 0; group < groups; ++group) {
+        Show(*sheet, group);
+        const qint16 drawn = DrawnAs(*sheet, group);
+        const auto cells = BehaviourOf(drawn).cells;
+        if (!cells)
+            continue;
+        // A view whose cells another showed already is not checked again.
+        const QList<fieldcells::SheetMap> maps = cells(drawn, qint16(group));
+        if (group > 0 && SameCells(maps, before))
+            continue;
+        before = maps;
+        for (const fieldcells::SheetMap &map : maps)
+            for (const fieldcells::Cell &cell : map.cells) {
+                if (!Coded(cell) || !fieldcells::Applies(cell))
+                    continue;
+                ++coded;
+                const Checked found = CheckCell(*sheet, group, map, cell);
+                faults << found.faults;
+                if (found.notShown.isEmpty())
+                    ++checked;
+                else
+                    notShown << found.notShown;
+            }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    // What the file gives the sheet nothing to show of (a table without records, a view without rows).
+    if (checked == 0 && coded > 0)
+        GTEST_SKIP() << "this file holds no record of a coded cell the sheet shows:\n"
+                     << notShown.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(SystemAndUnusualFiles, WhereEveryCodeShowsTest, ::testing::ValuesIn(CodedSheetCases()), NetCaseName);
+
+} // namespace
