@@ -63,12 +63,8 @@ std::optional<qint16> ChoiceOf(qint16 mmc, dao::Recordset &items, const QString 
 void ShowCode(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored, qint16 offset,
               const QString &noneText)
 {
-    portsheet::ShowStored(g, row, col, CodeText(items, stored, offset, noneText), stored);
-}
-
-QString CodeText(dao::Recordset &items, const QVariant &stored, qint16 offset, const QString &noneText)
-{
-    return IsNotSetByte(stored) ? noneText : portsheet::CodedText(items, stored, 0, offset);
+    const QString text = IsNotSetByte(stored) ? noneText : portsheet::CodedTextAt(row, col, items, stored, 0, offset);
+    portsheet::ShowStored(g, row, col, text, stored);
 }
 
 QString DefaultOf(dao::Recordset &defaults, int col, bool emptyFor255)

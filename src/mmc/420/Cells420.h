@@ -33,9 +33,8 @@ void SaveNumber(qint16 mmc, dao::Recordset &record, const fieldcells::Cell &cell
 std::optional<qint16> ChoiceOf(qint16 mmc, dao::Recordset &items, const QString &text, int col, qint16 offset,
                                const QString &where);
 
-// A coded field shown as the item text of stored + offset; Null and 255 show `noneText`. CodeText is
-// the text (the print file shows the field through it too), ShowCode the cell.
-QString CodeText(dao::Recordset &items, const QVariant &stored, qint16 offset, const QString &noneText);
+// A coded field shown in cell (row, col) as the item text of stored + offset among the codes the cell's
+// list offers (another code as its number); Null and 255 show `noneText`.
 void ShowCode(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored, qint16 offset,
               const QString &noneText = QString());
 

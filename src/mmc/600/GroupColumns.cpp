@@ -91,11 +91,12 @@ bool FindGroup(dao::Recordset &rs, const QString &keyField, qint16 group)
 using portsheet::FieldOf;
 using records::SetField;
 
-// A coded cell of a stored record: the item text of value + offset, or `whenEmpty` for Null / 255.
+// A coded cell of a stored record: the item text of value + offset among the codes the cell's list
+// offers (another code as its number), or `whenEmpty` for Null / 255.
 void ShowCode(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored, qint16 offset,
               const QString &whenEmpty)
 {
-    const QString text = IsNotSetByte(stored) ? whenEmpty : portsheet::CodedText(items, stored, 0, offset);
+    const QString text = IsNotSetByte(stored) ? whenEmpty : portsheet::CodedTextAt(row, col, items, stored, 0, offset);
     LoadStep([&] { ShowStored(g, row, col, text, stored); });
 }
 

@@ -54,7 +54,7 @@ QString Text816(dao::Recordset &items, dao::Recordset &defaults, int row, int co
     if (IsNotSetByte(v))
         return GetDefaultText(defaults, qint16(row), qint16(col), 1, 0);
     const int packed = runtime::CInt(v);
-    return GetItemText(items, qint16(col == 2 ? packed & 15 : (packed & 240) / 16));
+    return portsheet::CodedTextAt(row, col, items, col == 2 ? packed & 15 : (packed & 240) / 16, 0);
 }
 
 void Load816(dao::Recordset &items, dao::Recordset &defaults)

@@ -197,7 +197,11 @@ void Load853(qint16 type, dao::Recordset &items)
             rs.SetBookmark(s.bookmark);
             g->SetTextMatrix(row, 0, NumberText(rs.Value(0)));
             g->SetTextMatrix(row, 1, s.column1);
-            ShowStored(*g, row, 2, GetItemText(items, qint16(10 + runtime::CInt(rs.Value(2)))), rs.Value(2));
+            const QVariant code = rs.Value(2);
+            ShowStored(*g, row, 2,
+                       IsNotSetByte(code) ? GetItemText(items, qint16(10 + runtime::CInt(code)))
+                                          : portsheet::CodedTextAt(row, 2, items, code, 0, 10),
+                       code);
         });
         ++row;
     }

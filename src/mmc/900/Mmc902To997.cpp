@@ -155,7 +155,7 @@ void Load997(qint16 index2, dao::Recordset &items)
         // The stored action; an entry without one shows the first (keep).
         LoadStep([&] {
             const QVariant clear = rs.Value(1);
-            ShowStored(*g, row, 1, GetItemText(items, IsNotSetByte(clear) ? 0 : qint16(runtime::CInt(clear))), clear);
+            ShowStored(*g, row, 1, portsheet::CodedTextAt(row, 1, items, clear, 0), clear);
         });
         LoadStep([&] {
             const QVariant year = rs.Value(9);

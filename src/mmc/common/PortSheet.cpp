@@ -99,11 +99,28 @@ bool FindPort(dao::Recordset &table, const QString &portText, bool blankAfterEqu
 
 namespace {
 
-// The item codes of the MMC's applicable BeforeEdit row at the position `position` gives for it (a
-// list of kind 2); nothing without one.
-std::optional<CodeRange> ListedCodes(qint16 mmc, const std::function<int(dao::Recordset &rule)> &position)
+// One applicable BeforeEdit row of an MMC: its axis (0: positions are columns), its kind digits and the
+// parameters of its positions.
+struct ListRule {
+    bool byColumn = true;
+    QString kinds;
+    QStringList params;
+};
+
+// The applicable BeforeEdit rows of an MMC, in the table's order. A load reads them once (every coded
+// cell of a sheet asks them); outside a load they are read at each call.
+QList<ListRule> ListRules(qint16 mmc)
 {
-    std::optional<CodeRange> codes;
+    struct Read {
+        quint64 load = 0;
+        qint16 mmc = 0;
+        QList<ListRule> rules;
+    };
+    static Read read;
+    const LoadContext *load = LoadContext::Current();
+    if (load && read.load == load->Serial() && read.mmc == mmc)
+        return read.rules;
+    QList<ListRule> rules;
     runtime::SkipOnError([&] {
         const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
         SqlText = QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria;
@@ -111,30 +128,64 @@ std::optional<CodeRange> ListedCodes(qint16 mmc, const std::function<int(dao::Re
         rs.FindFirst(criteria);
         while (!rs.NoMatch()) {
             if (rules::RowApplies(rs)) {
-                const int at = position(rs);
-                if (rules::RuleKind(rs, at) == 2) {
-                    const QString param = runtime::Trim(rules::RuleParam(rs, at));
-                    codes = CodeRange{qint16(runtime::Val(param.left(3))), qint16(runtime::Val(param.mid(3, 3)))};
+                ListRule rule;
+                rule.byColumn = rules::RulePosition(rs, 0, 1) == 2;
+                for (int p = 1; p + 2 < rs.FieldCount(); ++p) {
+                    rule.kinds += QChar(u'0' + rules::RuleKind(rs, p));
+                    rule.params << runtime::Trim(rules::RuleParam(rs, p));
                 }
-                break;
+                rules << rule;
             }
             rs.FindNext(criteria);
         }
         rs.Close();
     });
-    return codes;
+    if (load)
+        read = {load->Serial(), mmc, rules};
+    return rules;
+}
+
+// The item codes of the list at `position` (1-based) of the MMC's rules, as the cell's editor finds it:
+// the first applicable row with a rule at that position; nothing unless that rule is a list of item
+// texts (kind 2, parameter "AAABBB": codes AAA to BBB).
+std::optional<CodeRange> ListedCodes(qint16 mmc, const std::function<int(const ListRule &rule)> &position)
+{
+    for (const ListRule &rule : ListRules(mmc)) {
+        const int at = position(rule);
+        const int kind = at >= 1 && at <= rule.kinds.size() ? rule.kinds.at(at - 1).digitValue() : 0;
+        if (kind == 0)
+            continue;
+        if (kind != rules::ItemRangeKind)
+            return std::nullopt;
+        const QString param = rule.params.value(at - 1);
+        return CodeRange{qint16(runtime::Val(param.left(3))), qint16(runtime::Val(param.mid(3, 3)))};
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 std::optional<CodeRange> ColumnCodes(qint16 mmc, int col)
 {
-    return ListedCodes(mmc, [&](dao::Recordset &rule) { return rules::RulePosition(rule, 0, col); });
+    return ListedCodes(mmc, [&](const ListRule &rule) { return rule.byColumn ? col + 1 : 1; });
 }
 
 std::optional<CodeRange> CellCodes(qint16 mmc, int at)
 {
-    return ListedCodes(mmc, [&](dao::Recordset &) { return at + 1; });
+    return ListedCodes(mmc, [&](const ListRule &) { return at + 1; });
+}
+
+std::optional<CodeRange> ListedCodesAt(int row, int col)
+{
+    frmChild *sheet = ActiveSheet();
+    if (!sheet)
+        return std::nullopt;
+    return ListedCodes(sheet->RuleMmc(), [&](const ListRule &rule) { return (rule.byColumn ? col : row) + 1; });
+}
+
+QString CodedTextAt(int row, int col, dao::Recordset &items, const QVariant &stored, qint16 defaultCode, qint16 offset)
+{
+    return CodedText(items, stored, defaultCode, offset, ListedCodesAt(row, col));
 }
 
 QString CodedText(dao::Recordset &items, const QVariant &stored, qint16 defaultCode, qint16 offset,
@@ -280,7 +331,7 @@ std::optional<qint16> PortOfStation(const QString &station, qint16 tenantIndex, 
 void ShowCoded(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored, qint16 defaultCode,
                qint16 offset, const std::optional<CodeRange> &codes)
 {
-    ShowStored(g, row, col, CodedText(items, stored, defaultCode, offset, codes), stored);
+    ShowStored(g, row, col, CodedText(items, stored, defaultCode, offset, codes ? codes : ListedCodesAt(row, col)), stored);
 }
 
 void ShowPort(grid::FlexGrid &g, int row, int col, const QVariant &stored, qint16 tenantIndex)

@@ -80,12 +80,19 @@ std::optional<CodeRange> ColumnCodes(qint16 mmc, int col);
 // the row `at` stands for, as the rules go by columns or by rows (a map's `at` is a column where the
 // settings run across, a row where they run down).
 std::optional<CodeRange> CellCodes(qint16 mmc, int at);
+// The codes the list of grid cell (row, col) of the active sheet offers, as its editor finds it: the
+// first applicable BeforeEdit row of the sheet's rule MMC with a rule at the cell's position, when that
+// rule is a list of item texts; nothing for a cell without such a list (or without a sheet window).
+std::optional<CodeRange> ListedCodesAt(int row, int col);
 
 // The text of a coded field: the item text of stored + offset, or of defaultCode when the field is
 // not set (Null or 255). A code that has no item text, or lies outside `codes` when given, shows as
 // the stored number itself, so that the user sees what is stored (and Save keeps it).
 QString CodedText(dao::Recordset &items, const QVariant &stored, qint16 defaultCode, qint16 offset = 0,
                   const std::optional<CodeRange> &codes = std::nullopt);
+// The same for grid cell (row, col) of the active sheet, among the codes its list offers (ListedCodesAt):
+// a code of another column's list shows as its number, not as that column's text.
+QString CodedTextAt(int row, int col, dao::Recordset &items, const QVariant &stored, qint16 defaultCode, qint16 offset = 0);
 // The code to store for a coded cell: the item code of the trimmed text less the offset. A text that
 // no applicable item carries gives code 0 less the offset (as the item look-up does).
 qint16 CodedValue(dao::Recordset &items, const QString &cellText, qint16 offset = 0);
@@ -102,7 +109,8 @@ QString StationOfPort(const QVariant &port, qint16 tenantIndex);
 std::optional<qint16> PortOfStation(const QString &station, qint16 tenantIndex, bool *unread = nullptr);
 
 // Loading a cell of a stored record, remembering the stored value (ShowStored):
-// a coded field (CodedText), a port shown as its station number in the tenant (StationOfPort), a text
+// a coded field (CodedText among `codes`, or when none are given among those the cell's list offers,
+// ListedCodesAt), a port shown as its station number in the tenant (StationOfPort), a text
 // (StoredText; a text of blanks only shows empty).
 void ShowCoded(grid::FlexGrid &g, int row, int col, dao::Recordset &items, const QVariant &stored, qint16 defaultCode,
                qint16 offset = 0, const std::optional<CodeRange> &codes = std::nullopt);
