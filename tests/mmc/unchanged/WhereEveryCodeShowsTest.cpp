@@ -43,6 +43,55 @@ QList<NetCase> CodedSheetCases()
     });
 }
 
+// The MMCs whose editing rules give some cell a list of item texts (a BeforeEdit position of kind 2),
+// from the reference data.
+QSet<qint16> MmcsWithCodeLists()
+{
+    QSet<qint16> mmcs;
+    sqlite3 *db = nullptr;
+    const QByteArray path = (QStringLiteral(ORVIK_BUILD_DB100) + QStringLiteral("/SheetInfo.mdb")).toUtf8();
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT DISTINCT mmc_no FROM BeforeEdit WHERE KindDigits LIKE '%2%'", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            mmcs.insert(qint16(sqlite3_column_int(st, 0)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return mmcs;
+}
+
+// The sheets that list no cells of their own but whose rules give a cell a list of item codes: each MMC
+// of the tree whose own number, the numbers it is drawn as or its entries' rule numbers have such a
+// list, on the models of the run.
+QList<NetCase> ListedCodeSheetCases()
+{
+    return WithGroupsRegistered([] {
+        QList<NetCase> cases;
+        const bool full = FullMatrix();
+        const QSet<qint16> listed = MmcsWithCodeLists();
+        const QMap<qint16, QList<quint8>> models = SheetModels(true);
+        for (auto it = models.cbegin(); it != models.cend(); ++it) {
+            const SheetBehaviour behaviour = BehaviourOf(it.key());
+            const QList<qint16> numbers = behaviour.drawnAs.isEmpty() ? QList<qint16>{it.key()} : behaviour.drawnAs;
+            if (std::any_of(numbers.begin(), numbers.end(), [](qint16 mmc) { return bool(BehaviourOf(mmc).cells); }))
+                continue;
+            QList<qint16> rules = numbers;
+            for (qint16 mmc : numbers)
+                rules += BehaviourOf(mmc).entryRules;
+            if (std::none_of(rules.begin(), rules.end(), [&](qint16 mmc) { return listed.contains(mmc); }))
+                continue;
+            if (!HasSheetSaver(it.key() == 845 ? qint16(8450) : it.key()))
+                continue;
+            for (quint8 model : it.value())
+                for (FileKind kind : {FileKind::FromSystem, FileKind::Unusual})
+                    if (full || model == 13)
+                        cases.append({it.key(), 0, 0, model, 0, kind});
+        }
+        return cases;
+    });
+}
+
 // A map's cells that hold a code: an item code, or one half of a byte of two.
 bool Coded(const fieldcells::Cell &cell)
 {
@@ -115,7 +164,120 @@ protected:
         QString notShown;
     };
     Checked CheckCell(frmChild &sheet, int group, const fieldcells::SheetMap &map, const fieldcells::Cell &cell);
+    Checked CheckField(frmChild &sheet, int group, const QString &table, const QString &column);
+
+    // The views of the case's sheet to check: each entry of its group selector, or the one it shows.
+    static int Views(frmChild &sheet)
+    {
+        return sheet.cboGroup->isHidden() || RemembersCells(*sheet.cboGroup) ? 1 : std::max(1, int(sheet.cboGroup->count()));
+    }
+    // An unchanged Save, which must keep `code` in every record of the field: its faults.
+    QStringList SaveKeeps(frmChild &sheet, const QString &where, const QString &table, const QString &column, int code);
 };
+
+QStringList WhereEveryCodeShowsTest::SaveKeeps(frmChild &sheet, const QString &where, const QString &table, const QString &column,
+                                               int code)
+{
+    QStringList faults;
+    if (!sheet.ButtonEnabled(FnSave))
+        return faults;
+    scripted().Clear();
+    quint8 save = FnSave;
+    sheet.ExcutetbrChildFunction(save);
+    if (!scripted().MsgBoxTexts().isEmpty())
+        faults << QStringLiteral("%1: the Save without an edit says \"%2\"")
+                      .arg(where, scripted().MsgBoxTexts().join(QLatin1Char('|')));
+    const QList<QStringList> changed =
+        QueryFile(file_, QStringLiteral("SELECT count(*) FROM \"%1\" WHERE \"%2\" IS NOT %3").arg(table, column).arg(code));
+    if (changed.value(0).value(0) != QStringLiteral("0"))
+        faults << QStringLiteral("%1: the Save without an edit changed %2 records of code %3")
+                      .arg(where, changed.value(0).value(0))
+                      .arg(code);
+    return faults;
+}
+
+// The faults of one field of a sheet without a map of its cells, in the view `group`: the cells that show
+// it are those that two of its values show apart; of them, those whose editor offers item texts and which
+// show an item text of the rule MMC for one of the two values (the code of a text less the value is the
+// cell's offset). A code outside the texts the editor offers (another list's where there is one) is
+// stored, and every such cell must show its number.
+WhereEveryCodeShowsTest::Checked WhereEveryCodeShowsTest::CheckField(frmChild &sheet, int group, const QString &table,
+                                                                     const QString &column)
+{
+    const QString where =
+        QStringLiteral("MMC %1 view %2, table %3 field %4").arg(sheet.MmcNumber()).arg(group).arg(table, column);
+    StoredField field(file_, table, column);
+    if (!field.HasRecords())
+        return {{}, where + QStringLiteral(": the table holds no record")};
+    grid::FlexGrid &g = *sheet.grdForm;
+    field.Store(QStringLiteral("0"));
+    Show(sheet, group);
+    const Grid first = Cells(g);
+    field.Store(QStringLiteral("1"));
+    Show(sheet, group);
+    const Grid second = Cells(g);
+    dao::Recordset items = OpenItemRows(sheet.RuleMmc());
+    const auto codeOf = [&](const QString &text) -> std::optional<int> {
+        const QString shown = text.trimmed();
+        if (shown.isEmpty() || shown == QStringLiteral("0") || shown == QStringLiteral("1"))
+            return std::nullopt;
+        for (int code = 0; code <= 400; ++code)
+            if (GetItemText(items, qint16(code)).trimmed() == shown)
+                return code;
+        return std::nullopt;
+    };
+    // The coded cells of the field: (row, col), the offset and the texts its editor offers.
+    struct Coded {
+        int row, col, offset;
+        QStringList offered;
+    };
+    QList<Coded> coded;
+    for (const auto &[r, c] : ChangedCells(first, second)) {
+        if (r < g.FixedRows() || c < g.FixedCols() || g.RowHeight(r) == 0 || g.ColWidth(c) == 0)
+            continue;
+        std::optional<int> offset;
+        if (const std::optional<int> code = codeOf(second[r][c]))
+            offset = *code - 1;
+        else if (const std::optional<int> zero = codeOf(first[r][c]))
+            offset = *zero;
+        if (!offset)
+            continue;
+        const QStringList offered = EditorEntries(g, r, c);
+        if (offered.isEmpty() || !offered.contains(GetItemText(items, qint16(*offset + (codeOf(second[r][c]) ? 1 : 0)))))
+            continue;
+        coded.append({r, c, *offset, offered});
+    }
+    if (coded.isEmpty()) {
+        items.Close();
+        return {{}, where + QStringLiteral(": no cell of it shows a code of a list")};
+    }
+    // A code with another list's item text, else one without a text, outside what the first cell offers.
+    const Coded &cell = coded.first();
+    std::optional<int> outside, withoutText;
+    for (int code = 2; code <= 254 && !outside; ++code) {
+        const QString text = GetItemText(items, qint16(cell.offset + code));
+        if (text.isEmpty() && !withoutText)
+            withoutText = code;
+        else if (!text.isEmpty() && !cell.offered.contains(text))
+            outside = code;
+    }
+    items.Close();
+    const std::optional<int> code = outside ? outside : withoutText;
+    if (!code)
+        return {};
+    Checked checked;
+    field.Store(QString::number(*code));
+    Show(sheet, group);
+    for (const Coded &c : coded)
+        if (g.TextMatrix(c.row, c.col).trimmed() != QString::number(*code))
+            checked.faults << QStringLiteral("%1: stored code %2 shows \"%3\" at row %4, column %5, where its list offers %6")
+                                  .arg(where)
+                                  .arg(*code)
+                                  .arg(g.TextMatrix(c.row, c.col), QString::number(c.row), QString::number(c.col))
+                                  .arg(c.offered.join(QStringLiteral(", ")));
+    checked.faults << SaveKeeps(sheet, where, table, column, *code);
+    return checked;
+}
 
 // The faults of one coded cell of a map in the view `group` of the sheet; a cell the view shows no
 // record of is said so (it checks nothing).
@@ -190,21 +352,7 @@ WhereEveryCodeShowsTest::Checked WhereEveryCodeShowsTest::CheckCell(frmChild &sh
                           .arg(offered.isEmpty() ? QStringLiteral("no text") : offered.join(QStringLiteral(", ")));
 
     // An unchanged Save keeps it.
-    if (sheet.ButtonEnabled(FnSave)) {
-        scripted().Clear();
-        quint8 save = FnSave;
-        sheet.ExcutetbrChildFunction(save);
-        if (!scripted().MsgBoxTexts().isEmpty())
-            faults << QStringLiteral("%1: the Save without an edit says \"%2\"")
-                          .arg(where, scripted().MsgBoxTexts().join(QLatin1Char('|')));
-        const QString column = defs[cell.field].name;
-        const QList<QStringList> changed = QueryFile(
-            file_, QStringLiteral("SELECT count(*) FROM \"%1\" WHERE \"%2\" IS NOT %3").arg(table, column).arg(stored(*code)));
-        if (changed.value(0).value(0) != QStringLiteral("0"))
-            faults << QStringLiteral("%1: the Save without an edit changed %2 records of code %3")
-                          .arg(where, changed.value(0).value(0))
-                          .arg(*code);
-    }
+    faults << SaveKeeps(sheet, where, table, defs[cell.field].name, stored(*code));
     return checked;
 }
 
@@ -220,8 +368,7 @@ TEST_P(WhereEveryCodeShowsTest, ACodeOutsideItsListShowsAsItsNumber)
     QStringList faults, notShown;
     int coded = 0, checked = 0;
     QList<fieldcells::SheetMap> before;
-    const int groups =
-        sheet->cboGroup->isHidden() || RemembersCells(*sheet->cboGroup) ? 1 : std::max(1, int(sheet->cboGroup->count()));
+    const int groups = Views(*sheet);
     for (int group = 0; group < groups; ++group) {
         Show(*sheet, group);
         const qint16 drawn = DrawnAs(*sheet, group);
@@ -254,5 +401,47 @@ TEST_P(WhereEveryCodeShowsTest, ACodeOutsideItsListShowsAsItsNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(SystemAndUnusualFiles, WhereEveryCodeShowsTest, ::testing::ValuesIn(CodedSheetCases()), NetCaseName);
+
+class WhereEveryListedCodeShowsTest : public WhereEveryCodeShowsTest {};
+
+// A sheet without a map of its cells: every field of the tables it shows (UploadTablesOf) that shows in
+// a cell whose editor offers item texts.
+TEST_P(WhereEveryListedCodeShowsTest, ACodeOutsideItsListShowsAsItsNumber)
+{
+    const NetCase &c = GetParam();
+    if (BehaviourOf(c.mmc).cells)
+        GTEST_SKIP() << "a sheet that lists its cells is checked by the maps";
+    AddPortsTheCardsLack();
+    LangIndex = 0;
+    SetLanguageTables(0);
+    frmChild *sheet = ReopenWithEveryRowRecorded(c);
+    ASSERT_NE(sheet, nullptr);
+    QStringList faults, notShown;
+    int checked = 0;
+    const QList<qint16> tables = UploadTablesOf(c.mmc);
+    for (int group = 0; group < Views(*sheet); ++group) {
+        Show(*sheet, group);
+        for (qint16 table : tables) {
+            const QString name = QString::number(table);
+            for (const dao::FieldDef &def : SystemDb.TableFields(name)) {
+                if (IsKeyField(def.name) || (def.type != dao::Byte && def.type != dao::Integer && def.type != dao::Long))
+                    continue;
+                const Checked found = CheckField(*sheet, group, name, def.name);
+                faults << found.faults;
+                if (found.notShown.isEmpty())
+                    ++checked;
+                else
+                    notShown << found.notShown;
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    if (checked == 0)
+        GTEST_SKIP() << "no field of this file shows in a cell of a list of codes:\n"
+                     << notShown.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(SystemAndUnusualFiles, WhereEveryListedCodeShowsTest, ::testing::ValuesIn(ListedCodeSheetCases()),
+                         NetCaseName);
 
 } // namespace
