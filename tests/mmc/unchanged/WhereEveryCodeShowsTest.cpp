@@ -5,12 +5,13 @@
 // tell what the system holds.
 //
 // For each coded cell (an item code, or one half of a byte of two) of each map, on the simulated
-// system's file and on the unusual file (every row the sheet shows given its record, the ports of the
-// pairs and of device 30 added; a file that holds no record of a sheet's coded cells skips it): the cells that show the field are found by storing two
-// of its codes in every record of the map's table; the codes the cell's own list offers are those
+// system's file and on that file given unusual values (every row the sheet shows given its record, the
+// ports of the pairs and of device 30 added; a file that holds no record of a sheet's coded cells skips
+// it): the cells that show the field are found by storing two of its codes in every record of the map's table; the codes the cell's own list offers are those
 // its editor offers; a code outside them (one with another column's item text where there is one) is
 // stored, and every cell of the field must show its number. CI runs model 13; ORVIK_SAVE_NET=full every
 // model 9 to 16.
+#include "link/codec/RecordKeys.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/window/SheetWindow.h"
@@ -116,8 +117,38 @@ bool SameCells(const QList<fieldcells::SheetMap> &a, const QList<fieldcells::She
     return key(a) == key(b);
 }
 
+// The unusual file of these tests: the system's file (its numbering, groups and cards) given unusual
+// values, made once per model. A file made new numbers no group and holds no trunk, so that the sheets
+// of most coded cells would show no row on it.
+QString UnusualSystemFile(quint8 model)
+{
+    static QTemporaryDir dir;
+    static QMap<quint8, QString> made;
+    if (made.contains(model))
+        return made.value(model);
+    const QString path = dir.filePath(QStringLiteral("unusual-system-%1.zvk").arg(model));
+    QFile::remove(path);
+    EXPECT_TRUE(QFile::copy(BaseFile(FileKind::FromSystem, model), path));
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    FillEveryTable(path);
+    made.insert(model, path);
+    return path;
+}
+
 class WhereEveryCodeShowsTest : public WhereEachFieldShowsTest {
 protected:
+    void SetUp() override
+    {
+        WhereEachFieldShowsTest::SetUp();
+        if (HasFatalFailure() || GetParam().kind != FileKind::Unusual)
+            return;
+        SystemDb.Close();
+        QFile::remove(file_);
+        ASSERT_TRUE(QFile::copy(UnusualSystemFile(GetParam().model), file_));
+        QFile(file_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        SystemDb = dao::Database::Open(file_);
+    }
+
     // The view of the case's sheet: its group selector at `group` (a selector that shows a setting of the
     // sheet is left as loaded), the sheet loaded again.
     void Show(frmChild &sheet, int group)
@@ -423,8 +454,14 @@ TEST_P(WhereEveryListedCodeShowsTest, ACodeOutsideItsListShowsAsItsNumber)
         Show(*sheet, group);
         for (qint16 table : tables) {
             const QString name = QString::number(table);
+            // The fields by which the sheet finds a record (the table's record key) are no settings.
+            QSet<QString> keys;
+            if (const auto key = linkcodec::FindRecordKey(SheetInfoDb, table, CountryCode, SystemModel, ActiveVersion))
+                for (const linkcodec::KeyField &k : key->fields)
+                    keys.insert(k.name);
             for (const dao::FieldDef &def : SystemDb.TableFields(name)) {
-                if (IsKeyField(def.name) || (def.type != dao::Byte && def.type != dao::Integer && def.type != dao::Long))
+                if (IsKeyField(def.name) || keys.contains(def.name) ||
+                    (def.type != dao::Byte && def.type != dao::Integer && def.type != dao::Long))
                     continue;
                 const Checked found = CheckField(*sheet, group, name, def.name);
                 faults << found.faults;
