@@ -77,13 +77,12 @@ bool IsNumberRow725(int r)
     return In(r, {2, 14, 21, 22});
 }
 
-// The text of a stored code: its item text (of code + offset), or the number itself when the code
-// has no item text, so that the user sees what is stored. A field may hold any value, 65535 too.
-QString CodeText(dao::Recordset &items, qint64 code, qint16 offset)
+// The text of a stored code of field `field` (grid row `field`, in column `col`): its item text (of
+// code + offset) among the codes the row's list offers, else the stored number itself, so that the
+// user sees what is stored. A field may hold any value, 65535 too.
+QString CodeText(qint16 mmc, int field, int col, dao::Recordset &items, const QVariant &stored, qint16 offset)
 {
-    const qint64 shown = code + offset;
-    const QString text = shown >= -32768 && shown <= 32767 ? GetItemText(items, qint16(shown)) : QString();
-    return text.isEmpty() ? QString::number(shown) : text;
+    return portsheet::CodedText(items, stored, 0, offset, portsheet::ListedCodesOf(mmc, field, col));
 }
 
 // Field r of table 725 from the text of row r (a changed cell, or a new record).
@@ -160,12 +159,12 @@ QString ShownSetting725(qint16 mmc, int field, const QVariant &stored, dao::Reco
             return fallback;
         if (IsNumberRow725(field) || field == 12)
             return runtime::CStr(stored);
-        return CodeText(items, runtime::CLng(stored), field == 20 ? 10 : 0);
+        return CodeText(mmc, field, 1, items, stored, field == 20 ? 10 : 0);
     }
     const bool coded = field < CodeLimit(mmc);
     if (IsEmptyField(stored))
         return coded ? fallback : QString();
-    return coded ? CodeText(items, runtime::CLng(stored), 0) : runtime::Trim(stored.toString());
+    return coded ? CodeText(mmc, field, 2, items, stored, 0) : runtime::Trim(stored.toString());
 }
 
 QString ShownSetting725(qint16 mmc, int field, const dao::Recordset *record, dao::Recordset &items, dao::Recordset &defaults)

@@ -58,7 +58,7 @@ struct Port804 {
 QList<Port804> Ports804(int layoutRows, int fixedRows);
 QList<Port804> Ports804();
 // What column `col` (1 to 8) of the 804 sheet shows for port `ioport`, with the MMC's item texts and
-// default rows: the item text of a code (a code without one as its number), a number, the port's
+// default rows: the item text of a code among those the column's list offers (another code as its number), a number, the port's
 // default for a field that is not set or a port without a record (`record` nullptr). The print file
 // shows it alike.
 QString Text804(dao::Recordset &items, dao::Recordset &defaults, int col, int ioport, dao::Recordset *record);

@@ -178,7 +178,7 @@ QString Text804(dao::Recordset &items, dao::Recordset &defaults, int col, int io
     if (col == 8 ? IsNotSetWord(v) : IsNotSetByte(v))
         return byDefault;
     if (Offset804(col) >= 0)
-        return portsheet::CodedText(items, v, 0, qint16(Offset804(col)));
+        return portsheet::CodedText(items, v, 0, qint16(Offset804(col)), portsheet::ColumnCodes(804, col));
     return QString::number(qint64(std::llround(v.toDouble())));
 }
 
@@ -258,7 +258,8 @@ QString Text808(dao::Recordset &items, dao::Recordset &defaults, int col, dao::R
     const QVariant v = FieldOf(*record, col);
     if (dao::IsNull(v))
         return QString();
-    return col == 2 ? portsheet::CodedText(items, v, 0, 0) : portsheet::CodedText(items, v, 2, 2);
+    const std::optional<portsheet::CodeRange> codes = portsheet::ColumnCodes(808, col);
+    return col == 2 ? portsheet::CodedText(items, v, 0, 0, codes) : portsheet::CodedText(items, v, 2, 2, codes);
 }
 
 void Load808(dao::Recordset &items, dao::Recordset &defaults)

@@ -77,7 +77,7 @@ QString Text805(dao::Recordset &items, dao::Recordset &defaults, int row, dao::R
         return byDefault;
     if (IsNumberRow(row))
         return QString::number(qint64(std::llround(v.toDouble())));
-    return portsheet::CodedText(items, v, 0);
+    return portsheet::CodedText(items, v, 0, 0, portsheet::ListedCodesOf(805, row, 2));
 }
 
 void Load805(dao::Recordset &items, dao::Recordset &defaults)

@@ -75,9 +75,9 @@ QString Text823(dao::Recordset &items, dao::Recordset &defaults, int feature, da
     if (IsNotSetByte(v))
         return DefaultFill(items, defaults, feature);
     if (feature < TwoStateFeatures)
-        return portsheet::CodedText(items, v, 11, 10);
+        return portsheet::CodedText(items, v, 11, 10, portsheet::CodeRange{10, 11});
     if (feature == ChoiceFeature)
-        return portsheet::CodedText(items, v, 0);
+        return portsheet::CodedText(items, v, 0, 0, portsheet::ColumnCodes(823, 2));
     return QString::number(qint64(std::llround(v.toDouble())));
 }
 
@@ -221,7 +221,8 @@ QString Text824(dao::Recordset &items, int col, dao::Recordset &record)
         const QString text = StoredTextAsIs(v);
         return runtime::Trim(text).isEmpty() ? QString() : text;
     }
-    return IsCodeColumn824(col) ? portsheet::CodedText(items, v, 0, 0) : NumberText(v, QStringLiteral("0"));
+    return IsCodeColumn824(col) ? portsheet::CodedText(items, v, 0, 0, portsheet::ColumnCodes(824, col))
+                                : NumberText(v, QStringLiteral("0"));
 }
 
 void Load824(qint16 tenant, dao::Recordset &items)
@@ -457,7 +458,7 @@ QString Text829(int r, dao::Recordset *record, dao::Recordset &items, dao::Recor
     case Kind829::Code:
         if (IsNotSetByte(v))
             return row->unsetCode >= 0 ? GetItemText(items, row->unsetCode) : byDefault;
-        return portsheet::CodedText(items, v, 0, row->base);
+        return portsheet::CodedText(items, v, 0, row->base, portsheet::ListedCodesOf(829, r, 1));
     }
     return QString();
 }

@@ -79,7 +79,7 @@ Cell Default841(int row, int field, int fresh, qint16 fromVersion)
 // `empty`.
 Cell Coded841(int row, int field, qint16 base, qint16 notSetCode, qint16 fresh, int empty)
 {
-    Cell cell = CodedCell(row, field, base, notSetCode, empty);
+    Cell cell = Listed(841, CodedCell(row, field, base, notSetCode, empty));
     cell.fresh = Fill::ItemOf(fresh);
     return cell;
 }

@@ -35,10 +35,9 @@ std::optional<int> EditableRule(CellView &v, qint16, qint16)
 std::optional<QString> PickList(qint16 mmc, const PickListCell &c)
 {
     if (mmc == 860) {
-        if (c.row >= 10 && c.row <= 24)
-            return Items(c, {0, 1});
-        if (c.row >= 25)
-            return Items(c, {15, 16});
+        const QList<qint16> items = PickItems860(c.row);
+        if (!items.isEmpty())
+            return Items(c, items);
         return std::nullopt;
     }
     return std::nullopt;

@@ -67,8 +67,12 @@ void Load860(dao::Recordset &items);
 bool ShowsRow860(int row, const QString &caption);
 // What row `row` of the 860 sheet shows of its field (`stored`; Null where the table holds no
 // record), with the MMC's item texts: a number, or the item text of the row's codes (a field not set:
-// the first of them). The print file shows it alike.
+// the first of them) where the row's list offers it, else the stored number. The print file shows it
+// alike.
 QString Text860(dao::Recordset &items, int row, const QVariant &stored);
+// The item numbers of the texts the list of row `row` of the 860 sheet offers where the sheet gives
+// the row a list of its own (rows 10 on); none for a row whose list the editing rules give.
+QList<qint16> PickItems860(int row);
 void Save860(dao::Recordset &items);
 void Load8511(dao::Recordset &items);
 // What row `row` (0 or 1) of the 8511 sheet shows of field `row` of the table's first record (nullptr:

@@ -72,12 +72,27 @@ bool Flag25Applies()
 
 } // namespace
 
+QList<qint16> PickItems860(int row)
+{
+    if (row >= 10 && row <= 24)
+        return {0, 1};
+    if (row >= 25)
+        return {15, 16};
+    return {};
+}
+
 QString Text860(dao::Recordset &items, int row, const QVariant &stored)
 {
     if (NumberRow860(row))
         return IsNotSetByte(stored) ? QString() : QString::number(runtime::CLng(stored));
     const qint16 offset = Offset860(row);
-    return GetItemText(items, IsNotSetByte(stored) ? offset : qint16(runtime::CInt(stored) + offset));
+    const QList<qint16> picks = PickItems860(row);
+    if (picks.isEmpty())
+        return portsheet::CodedText(items, stored, offset, offset, portsheet::ListedCodesOf(860, row, 1));
+    // The saver stores the code of the offered text among the row's codes.
+    const QString text = portsheet::CodedText(items, stored, offset, offset);
+    const bool offered = std::any_of(picks.begin(), picks.end(), [&](qint16 k) { return GetItemText(items, k) == text; });
+    return offered || IsNotSetByte(stored) ? text : runtime::CStr(stored);
 }
 
 bool ShowsRow860(int row, const QString &caption)
@@ -256,7 +271,7 @@ QString Text8511(dao::Recordset &items, dao::Recordset *record, int row)
 {
     if (!record || record->EOF() || row >= record->FieldCount())
         return GetItemText(items, 1);
-    return portsheet::CodedText(items, record->Value(row), 1);
+    return portsheet::CodedText(items, record->Value(row), 1, 0, portsheet::ListedCodesOf(8511, row, 1));
 }
 
 void Load8511(dao::Recordset &items)

@@ -5,6 +5,7 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/events/RowRules.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -12,8 +13,10 @@
 #include "sheet/rules/RuleSupport.h"
 #include "shell/common/NotSet.h"
 
+#include <QComboBox>
 #include <QHash>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -163,6 +166,17 @@ std::optional<CodeRange> ListedCodes(qint16 mmc, const std::function<int(const L
     return std::nullopt;
 }
 
+// The codes of the list a row rule gives grid row `row` of a sheet with row rules (RowRules.h); nothing
+// for a row without a list.
+std::optional<CodeRange> RowRuleCodes(qint16 mmc, int groupIndex, int row)
+{
+    const RowRule rule = RowRuleOf(mmc, groupIndex, row);
+    if (rule.list == RowListRule::None || rule.items.isEmpty())
+        return std::nullopt;
+    const auto [low, high] = std::minmax_element(rule.items.begin(), rule.items.end());
+    return CodeRange{*low, *high, rule.items};
+}
+
 } // namespace
 
 std::optional<CodeRange> ColumnCodes(qint16 mmc, int col)
@@ -172,7 +186,16 @@ std::optional<CodeRange> ColumnCodes(qint16 mmc, int col)
 
 std::optional<CodeRange> CellCodes(qint16 mmc, int at)
 {
+    if (UsesRowRules(mmc))
+        return RowRuleCodes(mmc, -1, at);
     return ListedCodes(mmc, [&](const ListRule &) { return at + 1; });
+}
+
+std::optional<CodeRange> ListedCodesOf(qint16 ruleMmc, int row, int col, int groupIndex)
+{
+    if (UsesRowRules(ruleMmc))
+        return RowRuleCodes(ruleMmc, groupIndex, row);
+    return ListedCodes(ruleMmc, [&](const ListRule &rule) { return (rule.byColumn ? col : row) + 1; });
 }
 
 std::optional<CodeRange> ListedCodesAt(int row, int col)
@@ -180,7 +203,9 @@ std::optional<CodeRange> ListedCodesAt(int row, int col)
     frmChild *sheet = ActiveSheet();
     if (!sheet)
         return std::nullopt;
-    return ListedCodes(sheet->RuleMmc(), [&](const ListRule &rule) { return (rule.byColumn ? col : row) + 1; });
+    if (UsesRowRules(sheet->MmcNumber()))
+        return RowRuleCodes(sheet->MmcNumber(), sheet->cboGroup->currentIndex(), row);
+    return ListedCodesOf(sheet->RuleMmc(), row, col);
 }
 
 QString CodedTextAt(int row, int col, dao::Recordset &items, const QVariant &stored, qint16 defaultCode, qint16 offset)

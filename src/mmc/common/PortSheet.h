@@ -78,11 +78,15 @@ using CodeRange = fieldcells::CodeRange;
 std::optional<CodeRange> ColumnCodes(qint16 mmc, int col);
 // The same for the cell of a sheet's map at `at` (FieldCells.h): the list the rules give the column or
 // the row `at` stands for, as the rules go by columns or by rows (a map's `at` is a column where the
-// settings run across, a row where they run down).
+// settings run across, a row where they run down; on a sheet with row rules, the list of row `at`).
 std::optional<CodeRange> CellCodes(qint16 mmc, int at);
-// The codes the list of grid cell (row, col) of the active sheet offers, as its editor finds it: the
-// first applicable BeforeEdit row of the sheet's rule MMC with a rule at the cell's position, when that
-// rule is a list of item texts; nothing for a cell without such a list (or without a sheet window).
+// The codes the list of grid cell (row, col) of a sheet whose rules are those of `ruleMmc` offers, as
+// its editor finds it: on a sheet with row rules (RowRules.h) the list of the row's rule (in the group
+// entry `groupIndex`), else the first applicable BeforeEdit row of the MMC with a rule at the cell's
+// position, when that rule is a list of item texts; nothing for a cell without such a list. A printed
+// value asks it of the cell the sheet shows the value in.
+std::optional<CodeRange> ListedCodesOf(qint16 ruleMmc, int row, int col, int groupIndex = -1);
+// The same for grid cell (row, col) of the active sheet (its RuleMmc); nothing without a sheet window.
 std::optional<CodeRange> ListedCodesAt(int row, int col);
 
 // The text of a coded field: the item text of stored + offset, or of defaultCode when the field is

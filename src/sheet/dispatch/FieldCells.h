@@ -82,9 +82,13 @@ struct Fill {
 
 // The item codes a coded cell offers: first to last, both included.
 struct CodeRange {
+    CodeRange() = default;
+    CodeRange(qint16 first, qint16 last, QList<qint16> only = {}) : first(first), last(last), only(std::move(only)) {}
+
     qint16 first = 0;
     qint16 last = 0;
-    bool Contains(qint16 code) const { return first <= code && code <= last; }
+    QList<qint16> only; // a list of single codes between first and last (none: every code of the range)
+    bool Contains(qint16 code) const { return first <= code && code <= last && (only.isEmpty() || only.contains(code)); }
 };
 
 // The models a cell applies to (bit n = model n).

@@ -34,7 +34,7 @@ inline QString Join(const QStringList &entries)
 }
 
 // The item texts of the codes `ids`, in that order.
-inline QString Items(const PickListCell &c, std::initializer_list<qint16> ids)
+inline QString Items(const PickListCell &c, const QList<qint16> &ids)
 {
     QStringList e;
     for (qint16 k : ids)
