@@ -315,7 +315,7 @@ void StationList420(WriterFrame &w, int width, int perLine)
         case 434:
             value = mmc420::NumberCellText(mmc420::Cell434(), w.Items(), w.Defaults(), w.Field(mmc420::Cell434().field));
             break;
-        case 435: value = w.CodeText(1, 4); break;
+        case 435: value = w.CodeText(1, 4, 0, w.CellCodes(1, 2)); break;
         default: // 437
             value = w.TextOf(1);
             break;

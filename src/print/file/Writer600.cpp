@@ -82,9 +82,11 @@ QString NumberOr600(const QVariant &value, const QString &empty)
     return IsNotSetByte(value) ? empty : QString::number(value.toInt());
 }
 
-QString ItemOf600(WriterFrame &w, const QVariant &code, int offset)
+// A code as the sheet's row `row` shows it: among the codes the row's list offers, another as its number
+// (without a row: any code with an item text).
+QString ItemOf600(WriterFrame &w, const QVariant &code, int offset, int row = -1)
 {
-    return w.ShownCode(code, offset, offset);
+    return w.ShownCode(code, offset, offset, row >= 0 ? w.CellCodes(row, 1) : std::nullopt);
 }
 
 void Members600(WriterFrame &w)
@@ -272,14 +274,15 @@ void StationGroupBlock600(WriterFrame &w, const GroupFields600 &g, const QString
     w.WriteLine(GroupLineA600(w, station, TrimmedText(name)));
     if (short6011) {
         // 6011's group 3 shows type item 4 where none is stored.
-        w.WriteLine(
-            SettingLine600(w, 3, w.ShownCode(g.Value(2), group == 3 ? 4 : 0), 5, NumberOr600(g.Value(4), QStringLiteral("0"))));
-        w.WriteLine(SettingLine600(w, 4, w.ShownCode(g.Value(3), 10, 10), 6, NumberOr600(g.Value(5), QStringLiteral("35"))));
+        w.WriteLine(SettingLine600(w, 3, w.ShownCode(g.Value(2), group == 3 ? 4 : 0, 0, w.CellCodes(3, 1)), 5,
+                                   NumberOr600(g.Value(4), QStringLiteral("0"))));
+        w.WriteLine(SettingLine600(w, 4, w.ShownCode(g.Value(3), 10, 10, w.CellCodes(4, 1)), 6,
+                                   NumberOr600(g.Value(5), QStringLiteral("35"))));
     } else {
         // What the 601 sheet shows of a row whose field is not set (or of a group without a record).
         const auto unset = [&](int row) { return mmc600::Unset601(row, qint16(group), w.Items(), w.Defaults()); };
         const auto code = [&](const QVariant &stored, int row, int offset) {
-            return IsNotSetByte(stored) ? unset(row) : ItemOf600(w, stored, offset);
+            return IsNotSetByte(stored) ? unset(row) : ItemOf600(w, stored, offset, row);
         };
         w.WriteLine(SettingLine600(w, 3, code(g.Value(2), 3, 0), 5, NumberOr600(g.Value(4), unset(5))));
         w.WriteLine(SettingLine600(w, 4, code(g.Value(3), 4, 10), 6, NumberOr600(g.Value(5), unset(6))));
@@ -300,7 +303,7 @@ void StationGroupBlock600(WriterFrame &w, const GroupFields600 &g, const QString
     const auto text = [&](const mmc600::SettingRow601 &s) {
         // A field the table does not hold reads as not set, as on the sheet.
         const QVariant value = g.Value(s.field);
-        return s.row == 8 ? NumberOr600(value, QStringLiteral("0")) : ItemOf600(w, value, 20);
+        return s.row == 8 ? NumberOr600(value, QStringLiteral("0")) : ItemOf600(w, value, 20, s.row);
     };
     if (!settings.isEmpty() && settings.first().row == 8)
         w.WriteLine(SettingLine600(w, 7, p, 8, text(settings.takeFirst())));

@@ -52,12 +52,15 @@ void ClassesOfService701(WriterFrame &w)
     }
 }
 
-// The six settings of fields first to first + 5, each labelled with its column's caption.
-QString Settings702(WriterFrame &w, const dao::Recordset &rs, int first)
+// The six settings of fields first to first + 5 (the sheet's columns of the same numbers, on entry row
+// `row`), each labelled with its column's caption.
+QString Settings702(WriterFrame &w, const dao::Recordset &rs, int first, int row)
 {
     QString text;
     for (int m = 0; m < 6; ++m)
-        text += PadTo(w.Caption(10 + m) + QStringLiteral(":") + portsheet::CodedText(w.Items(), rs.Value(first + m), 0), 7);
+        text += PadTo(w.Caption(10 + m) + QStringLiteral(":") +
+                          portsheet::CodedText(w.Items(), rs.Value(first + m), 0, 0, w.CellCodes(row, first + m)),
+                      7);
     return text;
 }
 
@@ -72,7 +75,7 @@ void NamedEntries702(WriterFrame &w)
         if (!listed.Shows(rs, entry, {0}) || IsNotSetText(rs.Value(1)))
             continue;
         w.WriteLine(EntryLabel700(entry.toInt() + 1) + PadTo(rs.Value(1).toString().trimmed(), 13) + QStringLiteral(": (") +
-                    w.LangText(8000) + QStringLiteral("1) ") + Settings702(w, rs, 2));
+                    w.LangText(8000) + QStringLiteral("1) ") + Settings702(w, rs, 2, entry.toInt() + 2));
     }
     rs.Close();
 }
@@ -85,7 +88,9 @@ void CharacterRows704(WriterFrame &w)
         for (int k = 1; k <= 12; ++k) {
             const QString key = k <= 10 ? QString::number(k - 1) : k == 11 ? QStringLiteral("*") : QStringLiteral("#");
             const QVariant v = found ? w.Field(k) : QVariant();
-            line += PadTo(QStringLiteral("(") + key + QStringLiteral(") ") + portsheet::CodedText(w.Items(), v, 0), 10);
+            line += PadTo(QStringLiteral("(") + key + QStringLiteral(") ") +
+                              portsheet::CodedText(w.Items(), v, 0, 0, w.CellCodes(k, r + 1)),
+                          10);
             if (k == 6 || k == 12) {
                 w.WriteLine(line);
                 line = QString(4, QLatin1Char(' '));

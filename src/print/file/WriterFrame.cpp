@@ -538,11 +538,13 @@ dao::Recordset &WriterFrame::Defaults()
     return defaults_;
 }
 
-QString WriterFrame::ShownCode(const QVariant &stored, int fallback, int offset)
+QString WriterFrame::ShownCode(const QVariant &stored, int fallback, int offset, const std::optional<portsheet::CodeRange> &codes)
 {
     // A 16-bit code field not set holds 32767, no code of any item.
     if (IsNotSetByte(stored) || IsNotSetWord(stored))
         return ItemText(fallback);
+    if (codes)
+        return portsheet::CodedText(items_, stored, qint16(fallback), qint16(offset), codes);
     const QString text = ItemText(stored.toInt() + offset);
     if (!text.isEmpty())
         return text;
@@ -553,9 +555,21 @@ QString WriterFrame::ShownCode(const QVariant &stored, int fallback, int offset)
     return portsheet::CodedText(items_, stored, qint16(fallback), qint16(offset));
 }
 
-QString WriterFrame::CodeText(int field, int fallback, int offset)
+QString WriterFrame::CodeText(int field, int fallback, int offset, const std::optional<portsheet::CodeRange> &codes)
 {
-    return ShownCode(Mmc.Value(field), fallback, offset);
+    return ShownCode(Mmc.Value(field), fallback, offset, codes);
+}
+
+std::optional<portsheet::CodeRange> WriterFrame::CellCodes(int row, int col, int ruleMmc)
+{
+    const int mmc = ruleMmc ? ruleMmc : MmcNo;
+    const QString key = QStringLiteral("%1/%2/%3").arg(mmc).arg(row).arg(col);
+    const auto hit = cellCodes_.constFind(key);
+    if (hit != cellCodes_.constEnd())
+        return *hit;
+    const std::optional<portsheet::CodeRange> codes = portsheet::ListedCodesOf(qint16(mmc), row, col);
+    cellCodes_.insert(key, codes);
+    return codes;
 }
 
 QString WriterFrame::TextOf(int field) const

@@ -29,6 +29,7 @@
 // the same width apart), so an indent that stands for a column is a cell of it (PadTo("", N)).
 // Widths count characters, not the bytes a character takes in the file.
 #include "platform/dao/Dao.h"
+#include "mmc/common/PortSheet.h"
 #include "print/file/Columns.h"
 #include "shell/common/NotSet.h"
 
@@ -206,11 +207,16 @@ public:
     dao::Recordset &Items() { return items_; }
     dao::Recordset &Defaults();
     // What a sheet shows of a stored code (portsheet::CodedText): the item text of stored + offset, or
-    // of `fallback` when the code is not set (Null, 255 or 32767); a code without an item text shows as
-    // the stored number.
-    QString ShownCode(const QVariant &stored, int fallback, int offset = 0);
+    // of `fallback` when the code is not set (Null, 255 or 32767); a code without an item text, or
+    // outside `codes` when given, shows as the stored number.
+    QString ShownCode(const QVariant &stored, int fallback, int offset = 0,
+                      const std::optional<portsheet::CodeRange> &codes = std::nullopt);
     // ShownCode of code field `field` of the current row.
-    QString CodeText(int field, int fallback, int offset = 0);
+    QString CodeText(int field, int fallback, int offset = 0, const std::optional<portsheet::CodeRange> &codes = std::nullopt);
+    // The codes the list of the sheet's cell (row, col) offers (portsheet::ListedCodesOf, with the rules
+    // of `ruleMmc`, else of the MMC), read once a frame: a printed code outside them shows as its number,
+    // as the cell shows it.
+    std::optional<portsheet::CodeRange> CellCodes(int row, int col, int ruleMmc = 0);
     // The trimmed text of a field; "" when it is empty.
     QString TextOf(int field) const;
     QString Caption(int number);
@@ -257,8 +263,9 @@ private:
     bool defaultsOpened_ = false;
     QHash<int, NumberingRow> *numberingRows_ = nullptr; // port -> its first 724 row
     QHash<int, NumberingRow> ownNumbering_;
-    std::optional<QList<int>> portRows_[2]; // PortRows of each tenant, once asked
-    QSet<int> listedPorts_[2];              // the same ports, for Lists
+    std::optional<QList<int>> portRows_[2];                         // PortRows of each tenant, once asked
+    QHash<QString, std::optional<portsheet::CodeRange>> cellCodes_; // CellCodes, by MMC, row and column
+    QSet<int> listedPorts_[2];                                      // the same ports, for Lists
     bool portRowsRead_[2] = {false, false};
     QHash<int, QString> itemCache_;
     QHash<int, QString> captionCache_;
