@@ -70,10 +70,11 @@ QString Item(dao::Recordset &items, qint32 code)
     return code < -32768 || code > 32767 ? QString() : GetItemText(items, qint16(code));
 }
 
-QString ItemOrNumber(dao::Recordset &items, const QVariant &v, int offset)
+// A code of column `col`: the item text of code + offset among the codes the column's list offers,
+// else the stored number.
+QString ItemOrNumber(dao::Recordset &items, const QVariant &v, int offset, int col)
 {
-    const QString text = Item(items, runtime::CLng(v) + offset);
-    return text.isEmpty() ? Number(v) : text;
+    return portsheet::CodedText(items, v, qint16(offset), qint16(offset), portsheet::ColumnCodes(607, col));
 }
 
 // The station number of a port among the tenant's stations, trimmed; text 10000 when none carries it.
@@ -246,12 +247,12 @@ QString Shown607(int c, dao::Recordset &rs, dao::Recordset &items, dao::Recordse
         if (IsNotSetByte(v))
             return QString();
         return runtime::CLng(v) == 10 ? QStringLiteral("*") : runtime::CLng(v) == 11 ? QStringLiteral("#") : Number(v);
-    case 6: return IsNotSetOrZero(v) ? QString() : ItemOrNumber(items, v, 0);
+    case 6: return IsNotSetOrZero(v) ? QString() : ItemOrNumber(items, v, 0, c);
     case 7: return DestinationShown(stations, FieldOf(rs, 7), v, t);
     case 11:
     case 12:
     case 14:
-    case 17: return IsNotSetByte(v) ? Item(items, 21) : ItemOrNumber(items, v, 20);
+    case 17: return IsNotSetByte(v) ? Item(items, 21) : ItemOrNumber(items, v, 20, c);
     case 13:
         if (IsNotSetWord(v))
             return GetLangText(TextNone);
@@ -259,7 +260,7 @@ QString Shown607(int c, dao::Recordset &rs, dao::Recordset &items, dao::Recordse
             return GetLangText(TextTone);
         return StationOrNone(stations, runtime::CLng(v), t, false);
     case 20:
-    case 21: return IsNotSetByte(v) ? Item(items, 20) : ItemOrNumber(items, v, 20);
+    case 21: return IsNotSetByte(v) ? Item(items, 20) : ItemOrNumber(items, v, 20, c);
     default: // 8-10, 15, 16, 18, 19, 22: numbers
         return IsNotSetByte(v) ? QString() : Number(v);
     }

@@ -72,11 +72,10 @@ void Load740(dao::Recordset &items)
             g->SetRows(g->FixedRows());
             return;
         }
-        // A record sets the flag: the row shows, and keeps, the text of code 1; a record holding 0
-        // shows what it holds, the text of code 0.
+        // A record sets the flag: the row shows, and keeps, the text of code 1 where the record holds
+        // none; a record holding a code shows it, one outside the list (0 and 1) as its number.
         const QVariant v = rs.Value(0);
-        const bool off = !dao::IsNull(v) && runtime::CLng(v) == 0;
-        ShowStored(*g, 1, 0, GetItemText(items, off ? 0 : 1), v);
+        ShowStored(*g, 1, 0, portsheet::CodedText(items, dao::IsNull(v) ? QVariant(1) : v, 1, 0, portsheet::CodeRange{0, 1}), v);
     });
     LoadStep([&] { rs.Close(); });
 }

@@ -299,6 +299,12 @@ WhereEveryCodeShowsTest::Checked WhereEveryCodeShowsTest::CheckField(frmChild &s
     Checked checked;
     field.Store(QString::number(*code));
     Show(sheet, group);
+    // A field of bits or of halves (a mask of ports, two settings in a byte) shows a part of the value in
+    // each cell: its third value changes cells its first two did not.
+    const QList<QPair<int, int>> changedBefore = ChangedCells(first, second);
+    for (const auto &[r, c] : ChangedCells(first, Cells(g)))
+        if (!changedBefore.contains(QPair<int, int>(r, c)))
+            return {{}, where + QStringLiteral(": the field packs several settings")};
     for (const Coded &c : coded)
         if (g.TextMatrix(c.row, c.col).trimmed() != QString::number(*code))
             checked.faults << QStringLiteral("%1: stored code %2 shows \"%3\" at row %4, column %5, where its list offers %6")
