@@ -119,6 +119,7 @@ const QList<Disagreement> MayDisagree = {
     {FormKind::Preview, 754, 754, "", Fault::LeftOut, "its layout prints nothing (a view of the system)"},
     {FormKind::PrintFile, 754, 754, "", Fault::LeftOut, "its layout prints nothing (a view of the system)"},
     {FormKind::PrintFile, 765, 765, "", Fault::LeftOut, "its layout prints nothing"},
+    {FormKind::PrintFile, 740, 740, "", Fault::LeftOut, "its layout prints nothing (the section of 740-749 has no line of 740)"},
     {FormKind::PrintFile, 702, 702, "entry_name", Fault::LeftOut,
      "its layout prints the entries with a name only (a save keeps no other): a name given to one adds its line"},
     {FormKind::PrintFile, 703, 703, "entry_name", Fault::LeftOut,
