@@ -166,6 +166,13 @@ std::optional<CodeRange> ListedCodes(qint16 mmc, const std::function<int(const L
     return std::nullopt;
 }
 
+// Whether the sheet of the MMC has row rules (RowRules.h); a program that registered no group (a
+// report made alone) has none.
+bool HasRowRules(qint16 mmc)
+{
+    return AnyGroupRegistered() && UsesRowRules(mmc);
+}
+
 // The codes of the list a row rule gives grid row `row` of a sheet with row rules (RowRules.h); nothing
 // for a row without a list.
 std::optional<CodeRange> RowRuleCodes(qint16 mmc, int groupIndex, int row)
@@ -186,14 +193,14 @@ std::optional<CodeRange> ColumnCodes(qint16 mmc, int col)
 
 std::optional<CodeRange> CellCodes(qint16 mmc, int at)
 {
-    if (UsesRowRules(mmc))
+    if (HasRowRules(mmc))
         return RowRuleCodes(mmc, -1, at);
     return ListedCodes(mmc, [&](const ListRule &) { return at + 1; });
 }
 
 std::optional<CodeRange> ListedCodesOf(qint16 ruleMmc, int row, int col, int groupIndex)
 {
-    if (UsesRowRules(ruleMmc))
+    if (HasRowRules(ruleMmc))
         return RowRuleCodes(ruleMmc, groupIndex, row);
     return ListedCodes(ruleMmc, [&](const ListRule &rule) { return (rule.byColumn ? col : row) + 1; });
 }
@@ -203,7 +210,7 @@ std::optional<CodeRange> ListedCodesAt(int row, int col)
     frmChild *sheet = ActiveSheet();
     if (!sheet)
         return std::nullopt;
-    if (UsesRowRules(sheet->MmcNumber()))
+    if (HasRowRules(sheet->MmcNumber()))
         return RowRuleCodes(sheet->MmcNumber(), sheet->cboGroup->currentIndex(), row);
     return ListedCodesOf(sheet->RuleMmc(), row, col);
 }

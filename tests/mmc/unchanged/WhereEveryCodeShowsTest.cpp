@@ -202,6 +202,8 @@ protected:
     {
         return sheet.cboGroup->isHidden() || RemembersCells(*sheet.cboGroup) ? 1 : std::max(1, int(sheet.cboGroup->count()));
     }
+    // The fields found to pack several settings (" table T field F"), checked in no other view.
+    QSet<QString> packed_;
     // An unchanged Save, which must keep `code` in every record of the field: its faults.
     QStringList SaveKeeps(frmChild &sheet, const QString &where, const QString &table, const QString &column, int code);
 };
@@ -237,6 +239,9 @@ WhereEveryCodeShowsTest::Checked WhereEveryCodeShowsTest::CheckField(frmChild &s
 {
     const QString where =
         QStringLiteral("MMC %1 view %2, table %3 field %4").arg(sheet.MmcNumber()).arg(group).arg(table, column);
+    // A field that packs several settings in one view does so in every view.
+    if (packed_.contains(where.section(QLatin1Char(','), 1)))
+        return {{}, where + QStringLiteral(": the field packs several settings")};
     StoredField field(file_, table, column);
     if (!field.HasRecords())
         return {{}, where + QStringLiteral(": the table holds no record")};
@@ -301,10 +306,16 @@ WhereEveryCodeShowsTest::Checked WhereEveryCodeShowsTest::CheckField(frmChild &s
     Show(sheet, group);
     // A field of bits or of halves (a mask of ports, two settings in a byte) shows a part of the value in
     // each cell: its third value changes cells its first two did not.
+    // A field whose value decides the rows the sheet lists is no cell's code.
+    const Grid third = Cells(g);
+    if (third.size() != first.size())
+        return {{}, where + QStringLiteral(": its value changes the rows the sheet shows")};
     const QList<QPair<int, int>> changedBefore = ChangedCells(first, second);
-    for (const auto &[r, c] : ChangedCells(first, Cells(g)))
-        if (!changedBefore.contains(QPair<int, int>(r, c)))
+    for (const auto &[r, c] : ChangedCells(first, third))
+        if (!changedBefore.contains(QPair<int, int>(r, c))) {
+            packed_.insert(where.section(QLatin1Char(','), 1));
             return {{}, where + QStringLiteral(": the field packs several settings")};
+        }
     for (const Coded &c : coded)
         if (g.TextMatrix(c.row, c.col).trimmed() != QString::number(*code))
             checked.faults << QStringLiteral("%1: stored code %2 shows \"%3\" at row %4, column %5, where its list offers %6")
