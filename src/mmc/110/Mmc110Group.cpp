@@ -1,6 +1,7 @@
 #include "mmc/110/Mmc110Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 
 // 113, 116, 123, 124 and 126 to 199: no sheet of their own.
 void RegisterMmc110Group()
@@ -47,4 +48,9 @@ void RegisterMmc110Group()
     mmc110::RegisterAfterEditRules();
     RegisterSheetEvents();
     mmc110::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute(SheetNumbers(110, 116) + QList<qint16>{119, 1101, 1151}, {.preview = 110, .file = 110});
+    RegisterPrintRoute({117, 118}, {.preview = 110, .file = 110, .rangeKeyColumn = 0});
+    RegisterPrintRoute(SheetNumbers(120, 199), {.preview = 110, .file = 120});
 }
