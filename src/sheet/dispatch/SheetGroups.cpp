@@ -110,6 +110,11 @@ SheetGroupProcs SheetGroupOf(qint16 group)
     return Registry().value(group);
 }
 
+QList<qint16> RegisteredGroups()
+{
+    return Registry().keys();
+}
+
 SheetGroupProcs SheetTableProcs(QList<GroupSheet> sheets)
 {
     QList<qint16> numbers;

@@ -69,6 +69,8 @@ struct SheetGroupProcs {
 SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save);
 SheetGroupProcs RegisterSheetGroup(qint16 group, SheetGroupProcs procs);
 SheetGroupProcs SheetGroupOf(qint16 group);
+// The groups registered, by their numbers.
+QList<qint16> RegisteredGroups();
 
 // The group that serves an MMC number: the registered group whose Numbers hold it, or the catch-all
 // group for a number no group names. Asked before any group is registered (a start-up out of order),
