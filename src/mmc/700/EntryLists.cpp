@@ -59,7 +59,7 @@ void Load702(qint16 mmc, dao::Recordset &items)
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + QString::number(mmc));
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r - 1));
-        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 2))) {
+        if (!FindRecord(rs, QStringLiteral("entry_no =") + QString::number(r - 2))) {
             EmptyCells(*g, r, g->FixedCols(), g->Cols() - 1);
             continue;
         }
@@ -108,7 +108,7 @@ void Load707(qint16 index1)
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 707 WHERE tenant_no =") + QString::number(index1));
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)) || IsBlankText(rs.Value(2))) {
+        if (!FindRecord(rs, QStringLiteral("entry_no =") + QString::number(r - 1)) || IsBlankText(rs.Value(2))) {
             EmptyCells(*g, r, 1, 2);
             continue;
         }
@@ -151,7 +151,7 @@ void Load708(qint16 index1)
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 708 WHERE tenant_no =") + QString::number(index1));
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)))
+        if (!FindRecord(rs, QStringLiteral("entry_no =") + QString::number(r - 1)))
             g->SetTextMatrix(r, 1, QString());
         else
             LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
@@ -189,7 +189,7 @@ void Load709(qint16 mmc, qint16 index1)
                        QString::number(index1));
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)))
+        if (!FindRecord(rs, QStringLiteral("entry_no =") + QString::number(r - 1)))
             g->SetTextMatrix(r, 1, QString());
         else
             LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
@@ -227,7 +227,7 @@ void Load710(qint16 index1)
     g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1))) {
+        if (!FindRecord(rs, QStringLiteral("entry_no =") + QString::number(r - 1))) {
             EmptyCells(*g, r, 1, 3);
             continue;
         }
@@ -280,7 +280,7 @@ void Load713(qint16 mmc, qint16 index1)
     g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1))) {
+        if (!FindRecord(rs, QStringLiteral("entry_no =") + QString::number(r - 1))) {
             EmptyCells(*g, r, g->FixedCols(), g->Cols() - 1);
             continue;
         }
@@ -329,7 +329,7 @@ void Load715(qint16 index1, dao::Recordset &defaults)
     g->Clear(1);
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("msg_no =") + QString::number(r - 1))) {
+        if (!FindRecord(rs, QStringLiteral("msg_no =") + QString::number(r - 1))) {
             // A message the tenant does not hold yet shows its default; it is stored once the user
             // changes it.
             LoadStep([&] { g->SetTextMatrix(r, 1, GetDefaultText(defaults, qint16(r), 1, 0, 0)); });
@@ -419,7 +419,7 @@ void Load718(qint16 index1)
     g->Clear(1);
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - 1))) {
+        if (!FindRecord(rs, QStringLiteral("entry_no = ") + QString::number(r - 1))) {
             EmptyCells(*g, r, 1, 2);
             continue;
         }
@@ -466,7 +466,7 @@ void Load719()
     g->Clear(1);
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("text_no = ") + QString::number(r - 1)))
+        if (!FindRecord(rs, QStringLiteral("text_no = ") + QString::number(r - 1)))
             g->SetTextMatrix(r, 1, QString());
         else
             LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });

@@ -165,13 +165,7 @@ void Load848(dao::Recordset &items)
     for (int row = g->FixedRows(); row < g->Rows(); ++row) {
         LoadStep([&] {
             g->SetTextMatrix(row, 0, QString::number(row));
-            bool found = false;
-            ReadStep([&] { // a search that cannot be made is no row without a record: counted
-                if (!rs.IsOpen())
-                    return;
-                rs.FindFirst(QStringLiteral("index = ") + QString::number(row - 1));
-                found = !rs.NoMatch();
-            });
+            const bool found = FindRecord(rs, QStringLiteral("index = ") + QString::number(row - 1));
             LoadMappedRow(cx, map, row, found ? &rs : nullptr);
         });
     }
@@ -253,13 +247,7 @@ void Load8480(qint16 list, dao::Recordset &items)
     for (int row = g->FixedRows(); row < g->Rows(); ++row) {
         LoadStep([&] {
             g->SetTextMatrix(row, 0, QString::number(row));
-            bool found = false;
-            ReadStep([&] { // a search that cannot be made is no row without a record: counted
-                if (!rs.IsOpen())
-                    return;
-                rs.FindFirst(QStringLiteral("index = ") + QString::number(row - 1));
-                found = !rs.NoMatch();
-            });
+            const bool found = FindRecord(rs, QStringLiteral("index = ") + QString::number(row - 1));
             g->SetTextMatrix(row, hardware ? 2 : 3, QString());
             LoadMappedRow(cx, map, row, found ? &rs : nullptr);
         });

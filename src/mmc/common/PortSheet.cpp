@@ -85,16 +85,9 @@ QString PortCriterion(const QString &portText, bool blankAfterEquals)
 
 bool FindPort(dao::Recordset &table, const QString &portText, bool blankAfterEquals)
 {
-    bool found = false;
     // A search that cannot be made counts as a failed read of the load or save that runs: never a port
     // without a record, which a save would add.
-    ReadStep([&] {
-        if (!table.IsOpen())
-            return;
-        table.FindFirst(PortCriterion(portText, blankAfterEquals));
-        found = !table.NoMatch();
-    });
-    return found;
+    return FindRecord(table, PortCriterion(portText, blankAfterEquals));
 }
 
 std::optional<CodeRange> ColumnCodes(qint16 mmc, int col)
