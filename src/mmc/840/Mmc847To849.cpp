@@ -196,24 +196,12 @@ SheetMap Cells849()
 
 void Load849(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
-    grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
-    if (!sheetGrid)
-        return;
-    const SheetMap map = Cells849();
-    const CellContext cx{*sheetGrid, items, false};
-    portsheet::LoadSheetRows(mmc, index1,
-                             [&](grid::FlexGrid &, dao::Recordset *record, int row) { LoadMappedRow(cx, map, row, record); });
+    LoadMappedPortRows(mmc, index1, items, Cells849);
 }
 
 void Save849(dao::Recordset &items)
 {
-    grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
-    if (!sheetGrid)
-        return;
-    const SheetMap map = Cells849();
-    const CellContext cx{*sheetGrid, items, false};
-    portsheet::SaveSheetRows(849, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
-                             {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }, .blankAfterEquals = true});
+    SaveMappedPortRows(849, items, Cells849, true);
 }
 
 // ---------------------------------------------------------------- 8480
