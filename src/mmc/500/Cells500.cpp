@@ -115,20 +115,6 @@ QString ItemData(qint16 mmc, int id, bool last)
     return data;
 }
 
-bool FindRecord(dao::Recordset &rs, const QString &criteria)
-{
-    bool found = false;
-    // A search that cannot be made (a field the table lacks) counts as a failed read of the load or
-    // save that runs; a recordset that could not be opened was counted where it was opened.
-    ReadStep([&] {
-        if (!rs.IsOpen())
-            return;
-        rs.FindFirst(criteria);
-        found = !rs.NoMatch();
-    });
-    return found;
-}
-
 QString PairHalfText(const grid::FlexGrid &g, int col1, int col2)
 {
     return GetLangTextOr(TextPairHalf, "Only one number of a pair is given (%1). Type both or clear both.")

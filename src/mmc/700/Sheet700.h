@@ -23,9 +23,6 @@ namespace mmc700 {
 QString CellText(const grid::FlexGrid &g, int row, int col);
 // The rows from FixedRows on with a cell of columns 1..lastCol that the user changed.
 QList<int> RowsToWrite(const grid::FlexGrid &g, int lastCol);
-// FindFirst on the criterion; false when nothing matches or the recordset is not open (counted where
-// it was opened), and when the search fails, which counts as a failed read (ReadStep).
-bool Find(dao::Recordset &rs, const QString &criteria);
 // Closes a recordset; a failure is of no consequence.
 void Close(dao::Recordset &rs);
 

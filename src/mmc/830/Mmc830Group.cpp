@@ -15,18 +15,6 @@ SheetContext ContextOf(const SheetArgs &call)
     return SheetContext{groupsheet::Grid(), &call.items, &call.defaults, call.index1};
 }
 
-bool FindRecord(dao::Recordset &rs, const QString &criteria)
-{
-    bool found = false;
-    ReadStep([&] { // a search that cannot be made is no record that is not stored: counted
-        if (!rs.IsOpen() || rs.RecordCount() == 0)
-            return;
-        rs.FindFirst(criteria);
-        found = !rs.NoMatch();
-    });
-    return found;
-}
-
 void AlignCaptions(grid::FlexGrid &g, int firstRow)
 {
     LoadStep([&] { g.Select(firstRow, 0, g.Rows() - 1, 0); });

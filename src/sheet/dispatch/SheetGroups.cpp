@@ -484,6 +484,30 @@ void ReadFailure(const runtime::RuntimeError &error)
         LoadFailure(error);
 }
 
+bool FindRecord(dao::Recordset &rs, const QString &criteria)
+{
+    bool found = false;
+    ReadStep([&] {
+        if (!rs.IsOpen())
+            return;
+        rs.FindFirst(criteria);
+        found = !rs.NoMatch();
+    });
+    return found;
+}
+
+bool FindRecordUnlessEmpty(dao::Recordset &rs, const QString &criteria)
+{
+    bool found = false;
+    ReadStep([&] {
+        if (!rs.IsOpen() || rs.RecordCount() == 0)
+            return;
+        rs.FindFirst(criteria);
+        found = !rs.NoMatch();
+    });
+    return found;
+}
+
 dao::Recordset OpenSheetRows(const QString &sql)
 {
     SqlText = sql;

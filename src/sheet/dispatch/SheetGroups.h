@@ -376,6 +376,14 @@ bool ReadStep(F &&step)
     return CountedStep(std::forward<F>(step), ReadFailure);
 }
 
+// FindFirst on `criteria`: true when a record matched. A recordset that is not open is no match (a
+// failed open is counted where it was opened); a search that cannot be made (a field the table
+// lacks) is no match either, and counts as a failed read (ReadStep).
+bool FindRecord(dao::Recordset &rs, const QString &criteria);
+// FindRecord, but an empty recordset is no match without a search: a criterion it could not
+// evaluate is not counted.
+bool FindRecordUnlessEmpty(dao::Recordset &rs, const QString &criteria);
+
 // Runs one step of a loader; a RuntimeError is skipped and counted. False when the step failed.
 template <class F>
 bool LoadStep(F &&step)
