@@ -55,8 +55,7 @@ void FillClassOfService()
         table.Close();
         return;
     }
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 701");
-    dao::Recordset items = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset items = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 701"), dao::Dynaset);
     QList<int> features;
     for (; !items.EOF(); items.MoveNext()) {
         if (Applicable(items))

@@ -368,8 +368,7 @@ QList<int> LineTypeDevices(qint16 mmc)
     bool found = false;
     LoadStep([&] {
         const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
-        SqlText = QStringLiteral("SELECT * FROM LineType WHERE ") + criteria;
-        lineType = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        lineType = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM LineType WHERE ") + criteria, dao::Dynaset);
         lineType.FindFirst(criteria);
         while (!lineType.NoMatch() && !found) {
             found = RowApplies(lineType);

@@ -481,9 +481,8 @@ void ReadFailure(const runtime::RuntimeError &error)
 
 dao::Recordset OpenSheetRows(const QString &sql)
 {
-    SqlText = sql;
     try {
-        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        return SystemDb.OpenRecordset(sql, dao::Dynaset);
     } catch (const runtime::RuntimeError &error) {
         ReadFailure(error);
         return dao::Recordset();

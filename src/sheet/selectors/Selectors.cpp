@@ -313,8 +313,7 @@ void cboGroup_KeyDown(frmChild &sheet, int keyCode, int)
 bool RedrawSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex, bool listGroups)
 {
     const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
-    SqlText = QStringLiteral("SELECT * FROM sheet_draw WHERE ") + criteria;
-    dao::Recordset layout = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset layout = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM sheet_draw WHERE ") + criteria, dao::Dynaset);
     auto text = [&layout](const char *name) {
         const QVariant v = layout.Value(QString::fromLatin1(name));
         return StoredText(v);
@@ -335,8 +334,8 @@ bool RedrawSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIn
     }
     dao::Recordset captions;
     SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ") + QString::number(mmc);
-        captions = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        captions = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ") + QString::number(mmc),
+                                             dao::Dynaset);
     });
 
     grid::FlexGrid *g = sheet.grdForm;
