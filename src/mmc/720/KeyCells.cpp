@@ -82,8 +82,7 @@ void FeatureName(AfterEditContext &c)
         };
         for (const QString &query : queries) {
             chosen.Close();
-            SqlText = query;
-            chosen = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+            chosen = SheetInfoDb.OpenRecordset(query, dao::Dynaset);
             if (!chosen.EOF())
                 break;
         }
@@ -183,8 +182,7 @@ void Code39(AfterEditContext &c)
 // Column 2 of a key: the extra value checked by the key's feature, then kept unique per feature.
 void ExtraValue(AfterEditContext &c)
 {
-    SqlText = QLatin1String(kFeatures) + QStringLiteral(")");
-    dao::Recordset features = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset features = SheetInfoDb.OpenRecordset(QLatin1String(kFeatures) + QStringLiteral(")"), dao::Dynaset);
     const int code = FeatureCodeIn(features, Cell(c, c.row, 1));
     features.Close();
     grid::FlexGrid &g = *c.sheet.grdForm;
@@ -276,8 +274,7 @@ void ExtraValue(AfterEditContext &c)
 QStringList KeyFeatureOptions(const QString &feature)
 {
     QStringList options;
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223");
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223"), dao::Dynaset);
     const QString nameCriteria = QStringLiteral("name = ") + dao::SqlString(runtime::Trim(feature));
     rs.FindFirst(nameCriteria);
     while (!rs.NoMatch()) {

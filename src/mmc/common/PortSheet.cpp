@@ -102,8 +102,7 @@ std::optional<CodeRange> ColumnCodes(qint16 mmc, int col)
     std::optional<CodeRange> codes;
     runtime::SkipOnError([&] {
         const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
-        SqlText = QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria;
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria, dao::Dynaset);
         rs.FindFirst(criteria);
         while (!rs.NoMatch()) {
             if (rules::RowApplies(rs)) {
