@@ -375,7 +375,7 @@ TEST_F(LoadDispatchTest, ATableThatCannotBeOpenedCountsInTheLoadOrSaveThatRuns)
 
     dao::Recordset rows = OpenSheetRows(105, QStringLiteral("port_no = 3"));
     EXPECT_TRUE(rows.IsOpen());
-    EXPECT_EQ(SqlText, QStringLiteral("SELECT * FROM 105 WHERE port_no = 3"));
+    EXPECT_EQ(rows.Sql(), QStringLiteral("SELECT * FROM 105 WHERE port_no = 3"));
     EXPECT_FALSE(OpenSheetRows(106).IsOpen()); // outside a load or save: nothing to count it in
 
     {
