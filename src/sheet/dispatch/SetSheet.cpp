@@ -125,7 +125,7 @@ void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool lo
         const EmptySheetRule rule = BehaviourOf(mmc).emptySheet;
         if (const auto loadHint = BehaviourOf(mmc).loadHint) {
             QString hint;
-            LoadStep([&] { hint = loadHint(runtime::CInt(runtime::Val(Need(sheet.lblIndex2).text()))); });
+            LoadStep([&] { hint = loadHint(sheet.ShownGroupIndex); });
             if (!hint.isEmpty()) {
                 LoadStep([&] { Need(sheet.lblInfo).setText(hint); });
                 LoadStep([&] { Need(sheet.lblInfo).setVisible(true); });

@@ -162,10 +162,10 @@ void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
         return;
     grid::FlexGrid &g = *sheet->grdForm;
 
-    // A sheet drawn as one of its sub-sheets: the editing rules find the sub-sheet's number in txtTemp.
+    // A sheet drawn as one of its sub-sheets: the editing rules find the sub-sheet's number in DrawnAsMmc.
     if (!BehaviourOf(mmc).drawnAs.isEmpty()) {
         mmc = LayoutMmcOf(mmc, groupIndex);
-        sheet->txtTemp->setText(QString::number(mmc));
+        sheet->DrawnAsMmc = mmc;
     }
 
     // The layout row: the first applicable sheet_draw row of the MMC.
