@@ -172,8 +172,7 @@ struct Station {
 
 dao::Recordset OpenOn(dao::Database &db, const QString &sql)
 {
-    SqlText = sql;
-    return db.OpenRecordset(SqlText, dao::Dynaset);
+    return db.OpenRecordset(sql, dao::Dynaset);
 }
 
 class Run {
@@ -729,8 +728,7 @@ private:
             return;
         const OverwriteAnswer answer = ask_(QString(), false);
         if (answer == AnswerYes || answer == AnswerYesToAll) {
-            SqlText = QStringLiteral("DELETE * FROM ") + table + scope;
-            SystemDb.Execute(SqlText);
+            SystemDb.Execute(QStringLiteral("DELETE * FROM ") + table + scope);
             listReplaced_ = true;
         }
     }

@@ -97,8 +97,8 @@ QString ItemData(qint16 mmc, int id, bool last)
 {
     QString data;
     runtime::SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = ") + QString::number(mmc);
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM item_info WHERE mmc_no = ") + QString::number(mmc), dao::Dynaset);
         const QString criteria = QStringLiteral("id=") + QString::number(id);
         for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria)) {
             const QString country = runtime::Trim(runtime::CStr(rs.Value(QStringLiteral("country"))));

@@ -109,7 +109,7 @@ void ShowSystemBlocks(frmChild &sheet, const QString &text, const std::optional<
         index = box->count() - 1;
     }
     box->setCurrentIndex(index);
-    sheet.lblIndex2->setText(QString::number(index));
+    sheet.ShownGroupIndex = qint16(index);
     RememberStored(*box, stored);
 }
 

@@ -149,8 +149,7 @@ void Load701(qint16 index1, qint16 index2, dao::Recordset &items)
     int next = g->FixedRows();
     dao::Recordset features;
     LoadStep([&] {
-        SqlText = PageQuery(index2);
-        features = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        features = SheetInfoDb.OpenRecordset(PageQuery(index2), dao::Dynaset);
         if (!features.EOF()) {
             features.MoveLast();
             features.MoveFirst();

@@ -55,8 +55,8 @@ std::optional<int> TestPort(const Card &card)
 {
     std::optional<int> port;
     LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + N(SystemKind());
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs =
+            SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + N(SystemKind()), dao::Dynaset);
         if (!rs.EOF()) {
             rs.FindFirst(QStringLiteral("cabinet = ") + dao::SqlNumber(card.cabinet) + QStringLiteral(" and slot = ") +
                          dao::SqlNumber(card.slot));

@@ -18,8 +18,7 @@
 
 namespace mmc730 {
 
-// grdForm of the active sheet window (nullptr without one), and a query put into SqlText and opened
-// on SystemDb as a dynaset, raising when it cannot be opened.
+// grdForm of the active sheet window (nullptr without one).
 using groupsheet::Grid;
 
 // A stored number shown counted from 1 (field + 1); "" when not set (Null or 255).

@@ -99,8 +99,7 @@ std::optional<CodeRange> ListedCodes(qint16 mmc, const std::function<int(dao::Re
     std::optional<CodeRange> codes;
     runtime::SkipOnError([&] {
         const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
-        SqlText = QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria;
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria, dao::Dynaset);
         rs.FindFirst(criteria);
         while (!rs.NoMatch()) {
             if (rules::RowApplies(rs)) {

@@ -141,8 +141,7 @@ QString HeaderBlock(bool *described)
     QString fields[8];
     bool found = false;
     try {
-        SqlText = QStringLiteral("SELECT * FROM file_info WHERE use = true");
-        dao::Recordset info = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset info = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM file_info WHERE use = true"), dao::Dynaset);
         if (info.RecordCount() > 0) {
             info.MoveFirst();
             for (int f : {0, 1, 2, 3, 7})
@@ -179,8 +178,7 @@ QString MmcBody(qint16 mmcNo)
 {
     // The sheets 8370 to 8375 show one record each of table 837 and have no table of their own.
     const qint16 table = mmcNo >= 8370 && mmcNo <= 8375 ? qint16(837) : mmcNo;
-    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(table);
-    dao::Recordset mmc = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset mmc = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(table), dao::Dynaset);
     QString body;
     const bool empty = mmc.RecordCount() == 0;
     // The writer prints the rows the MMC's sheet shows as the file stands, with or without records

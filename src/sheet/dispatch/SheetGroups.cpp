@@ -510,9 +510,8 @@ bool FindRecordUnlessEmpty(dao::Recordset &rs, const QString &criteria)
 
 dao::Recordset OpenSheetRows(const QString &sql)
 {
-    SqlText = sql;
     try {
-        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        return SystemDb.OpenRecordset(sql, dao::Dynaset);
     } catch (const runtime::RuntimeError &error) {
         ReadFailure(error);
         return dao::Recordset();

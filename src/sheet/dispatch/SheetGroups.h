@@ -11,7 +11,7 @@
 //
 // Inside a loader or saver each statement that may fail runs as one step:
 //
-//     SaveStep([&] { SystemDb.Execute(SqlText); });
+//     SaveStep([&] { SystemDb.Execute(sql); });
 //     LoadStep([&] { grid.SetTextMatrix(r, 1, rs.Value(2)); });
 //
 // A failing step (a runtime::RuntimeError) is skipped and the next one runs, as before; the
@@ -334,8 +334,8 @@ void SaveFailure(const QString &problem);
 // current load as a failed step (nothing happens outside a load).
 void LoadFailure(const runtime::RuntimeError &error);
 
-// The one way a loader or saver opens a table or query of the open file (SystemDb), as a dynaset; the
-// text goes to SqlText first. A table that cannot be opened gives a closed recordset, and why counts in
+// The one way a loader or saver opens a table or query of the open file (SystemDb), as a dynaset (the
+// recordset's Sql() is the query it opened). A table that cannot be opened gives a closed recordset, and why counts in
 // the load or save that runs (the innermost when one runs inside the other): a failed step of the load
 // that names the table (LoadFailure), or a failed step of the save with its reason, as a SaveStep.
 // Outside both nothing is counted. Values from outside the program go in as numbers.

@@ -28,7 +28,6 @@ extern dao::Database SheetInfoDb; // "\DB_100\SheetInfo.mdb", open from start-up
 extern dao::Database LangTableDb; // "\DB_100\LangTable.mdb"
 extern dao::Database LinkInfoDb;  // the user's "\DB_100\LinkInfo.mdb" (table comm_info)
 extern dao::Recordset LangTexts;  // "SELECT * FROM lang_table" on LangTableDb, kept open; read by GetLangText
-extern QString SqlText;           // the text of the query about to be opened or executed
 extern quint8 LangIndex;          // 0 English, 1 Korean, ... ; language texts are in column LangIndex + 1
 extern QString ItemTableName;     // "item_english", "item_korea", ... (chosen from LangIndex)
 extern QString DefaultTableName;  // "default_english", "default_korea", ...
