@@ -82,5 +82,6 @@ void RegisterMmc100Group()
                        {.preview = 100, .file = 100});
     RegisterPrintRoute({105}, {.preview = 100, .file = 100, .rangeKeyColumn = 0});
     RegisterPrintRoute({1081}, {.preview = 850, .file = 900});
+    // 1082 is the "STN Group" view of the 1081 window: its Print shows the preview of what it shows.
     RegisterPrintRoute({1082}, {.preview = 100, .file = 900});
 }

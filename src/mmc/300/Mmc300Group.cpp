@@ -61,6 +61,7 @@ void RegisterMmc300Group()
     RegisterPrintRoute({408}, {.preview = 400, .file = 400});
     RegisterPrintRoute({433}, {.preview = 300, .file = 420});
     RegisterPrintRoute({3041}, {.preview = 300, .file = 900, .rangeKeyColumn = 0});
+    // 3141 (a port's bits) previews what its sheet shows beside the sheets of its range.
     RegisterPrintRoute({3141}, {.preview = 300, .file = 900});
 }
 

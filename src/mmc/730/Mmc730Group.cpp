@@ -113,5 +113,7 @@ void RegisterMmc730Group()
     RegisterPrintRoute(SheetNumbers(740, 749), {.preview = 740, .file = 740});
     RegisterPrintRoute(SheetNumbers(750, 759) + SheetNumbers(762, 799), {.preview = 740, .file = 750});
     RegisterPrintRoute({760, 761}, {.preview = 740, .file = 750, .rangeKeyColumn = 0});
+    // 7511 (a trunk's port settings) and 7531 (card position flags) preview what their sheets show
+    // beside the sheets of their range.
     RegisterPrintRoute({7511, 7531}, {.preview = 740, .file = 900});
 }

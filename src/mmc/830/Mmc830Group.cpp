@@ -142,5 +142,6 @@ void RegisterMmc830Group()
     RegisterPrintRoute({832}, {.preview = 830, .file = 830, .rangeKeyColumn = 0});
     RegisterPrintRoute({8311, 8341, 8351, 8361}, {.preview = 830, .file = 8311});
     RegisterPrintRoute({8321}, {.preview = 830, .file = 8311, .rangeKeyColumn = 0});
+    // 8370 to 8375 are pages of table 837's record: they preview as 837 does, what their sheets show.
     RegisterPrintRoute(SheetNumbers(8370, 8375), {.preview = 830, .file = 900});
 }

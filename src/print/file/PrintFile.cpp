@@ -25,9 +25,9 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace printfile {
@@ -176,6 +176,10 @@ QString HeaderBlock(bool *described)
 
 QString MmcBody(qint16 mmcNo)
 {
+    // A sheet whose group registered no print has no section: the run names it as not written.
+    const Writer writer = WriterOf(WriterNameOf(mmcNo));
+    if (!writer)
+        throw std::logic_error("no print registered for the sheet");
     // The sheets 8370 to 8375 show one record each of table 837 and have no table of their own.
     const qint16 table = mmcNo >= 8370 && mmcNo <= 8375 ? qint16(837) : mmcNo;
     dao::Recordset mmc = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(table), dao::Dynaset);
@@ -183,23 +187,15 @@ QString MmcBody(qint16 mmcNo)
     const bool empty = mmc.RecordCount() == 0;
     // The writer prints the rows the MMC's sheet shows as the file stands, with or without records
     // (their defaults, the ports, entries or slots the sheet lists).
-    // A sheet whose group registered no print has no section: the run names it as not written.
-    const Writer writer = WriterOf(WriterNameOf(mmcNo));
-    if (!writer) {
-        mmc.Close();
-        throw std::logic_error("no print registered for the sheet");
-    }
-    {
-        try {
-            writer(mmc, mmcNo, body);
-        } catch (...) {
-            // A layout that reads the table's record stops at once without one: the section is the
-            // empty-list text, as it was before the writer ran.
-            if (!(empty && body.isEmpty())) {
-                // The lines written so far stay; the caller learns of the failure.
-                mmc.Close();
-                throw PartialBody{body};
-            }
+    try {
+        writer(mmc, mmcNo, body);
+    } catch (...) {
+        // A layout that reads the table's record stops at once without one: the section is the
+        // empty-list text, as it was before the writer ran.
+        if (!(empty && body.isEmpty())) {
+            // The lines written so far stay; the caller learns of the failure.
+            mmc.Close();
+            throw PartialBody{body};
         }
     }
     // A table without records whose sheet shows no row: the section says so once.

@@ -99,11 +99,6 @@ inline bool In(int value, std::initializer_list<int> set)
 {
     return std::find(set.begin(), set.end(), value) != set.end();
 }
-// true when value lies in one of the ranges (first <= value <= second).
-inline bool InRanges(int value, std::initializer_list<std::pair<int, int>> ranges)
-{
-    return std::any_of(ranges.begin(), ranges.end(), [value](const auto &r) { return Between(value, r.first, r.second); });
-}
 
 // ---------------------------------------------------------------- the MMC list
 
