@@ -11,9 +11,12 @@
 #include "link/setup/LinkSetupServices.h"
 #include "mmc/common/MmcGroups.h"
 #include "platform/ui/Ui.h"
+#include "print/file/PrintFile.h"
 #include "print/file/frmPrintFile.h"
+#include "print/preview/PreviewDispatch.h"
 #include "print/preview/PrintPreviewServices.h"
 #include "report/frmReport.h"
+#include "sheet/dispatch/PrintRoutes.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetHooks.h"
@@ -103,6 +106,15 @@ QStringList UnsetHooks()
     for (const auto &[set, name] : hooks) {
         if (!set)
             unset << QString::fromLatin1(name);
+    }
+    // Every sheet a group serves prints by the printer and the writer its group registered for it.
+    for (const qint16 mmc : SheetsWithoutPrintRoute())
+        unset << QStringLiteral("the print of MMC %1 (RegisterPrintRoute)").arg(mmc);
+    for (const qint16 mmc : SheetsWithPrintRoute()) {
+        if (!preview::GroupPrinterOf(preview::PrinterGroupOf(mmc)))
+            unset << QStringLiteral("the preview printer of MMC %1").arg(mmc);
+        if (!printfile::WriterOf(printfile::WriterNameOf(mmc)))
+            unset << QStringLiteral("the print file writer of MMC %1").arg(mmc);
     }
     return unset;
 }

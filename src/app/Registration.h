@@ -7,7 +7,8 @@
 // Registers the procedures of every subsystem, in the order the program starts them.
 void RegisterEveryService();
 
-// The hooks left unset, each named as "Services().OpenMmcSheet"; empty when every hook is set.
+// The hooks left unset, each named as "Services().OpenMmcSheet", and each sheet a group serves whose
+// print (PrintRoutes.h) is not registered or names no printer or writer; empty when all is set.
 QStringList UnsetHooks();
 
 // True when every hook is set. Else the user is told which are missing (and so is the error output),

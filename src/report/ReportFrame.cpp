@@ -10,10 +10,10 @@ QList<Row> ReadRows(const QString &table, const QString &orderBy)
     QList<Row> rows;
     if (!SystemDb.IsOpen() || !SystemDb.TableExists(table))
         return rows;
-    SqlText = QStringLiteral("SELECT * FROM ") + table;
+    QString sql = QStringLiteral("SELECT * FROM ") + table;
     if (!orderBy.isEmpty())
-        SqlText += QStringLiteral(" ORDER BY ") + orderBy;
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Snapshot);
+        sql += QStringLiteral(" ORDER BY ") + orderBy;
+    dao::Recordset rs = SystemDb.OpenRecordset(sql, dao::Snapshot);
     const int fields = rs.FieldCount();
     for (; !rs.EOF(); rs.MoveNext()) {
         QVariantList values;

@@ -72,8 +72,7 @@ bool TableHasData(dao::Database &db, quint8 msgId)
     const qint16 table = GetMmcNoOfMsgId(msgId);
     if (table == 0)
         return false;
-    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(table);
-    dao::Recordset rs = db.OpenRecordset(SqlText);
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(table));
     return !rs.EOF();
 }
 

@@ -275,7 +275,6 @@ void frmLoad::UploadAndVerify()
                     outcome = VerifyOutcome::NoData;
                 } else {
                     const QString q = MakeSQL(table);
-                    SqlText = q;
                     if (q.isEmpty())
                         outcome = VerifyOutcome::NoSql;
                     else

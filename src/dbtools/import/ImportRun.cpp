@@ -106,24 +106,12 @@ QString KeyOf(const QString &text)
     return text.toUpper();
 }
 
-// The fixed line port of each model (a port a speed-dial entry may always name); nothing for a model
-// without one.
+// The fixed line port of the model (a port a speed-dial entry may always name): its numbering's extra
+// port; nothing for a model without one.
 std::optional<int> FixedLinePort()
 {
-    if (ModelIn(1, 4))
-        return 339;
-    if (ModelIn(5, 8))
-        return 1030;
-    if (ModelIn(9, 16))
-        return 223;
-    if (ModelIn(17, 18))
-        return 66;
-    if (ModelIn(19, 21))
-        return 55;
-    if (ModelIn(30, 33))
-        return 744;
-    if (ModelIn(34, 37))
-        return 1624;
+    if (const std::optional<NumberingPorts> ports = NumberingPortsOf(SystemModel))
+        return ports->extraPort;
     return std::nullopt;
 }
 
@@ -184,8 +172,7 @@ struct Station {
 
 dao::Recordset OpenOn(dao::Database &db, const QString &sql)
 {
-    SqlText = sql;
-    return db.OpenRecordset(SqlText, dao::Dynaset);
+    return db.OpenRecordset(sql, dao::Dynaset);
 }
 
 class Run {
@@ -741,8 +728,7 @@ private:
             return;
         const OverwriteAnswer answer = ask_(QString(), false);
         if (answer == AnswerYes || answer == AnswerYesToAll) {
-            SqlText = QStringLiteral("DELETE * FROM ") + table + scope;
-            SystemDb.Execute(SqlText);
+            SystemDb.Execute(QStringLiteral("DELETE * FROM ") + table + scope);
             listReplaced_ = true;
         }
     }

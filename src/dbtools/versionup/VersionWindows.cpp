@@ -69,8 +69,8 @@ QStringList HistoryLines(dao::Database &langDb, int position, bool korean)
     const int limit = korean ? 130 : 200;
     QStringList lines;
     for (int block = 1; block <= 3; ++block) {
-        SqlText = QStringLiteral("SELECT * FROM ver_details WHERE nindex = %1 and bindex = %2").arg(position).arg(block);
-        dao::Recordset rs = langDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = langDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM ver_details WHERE nindex = %1 and bindex = %2").arg(position).arg(block), dao::Dynaset);
         if (rs.EOF()) {
             rs.Close();
             continue;

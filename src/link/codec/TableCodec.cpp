@@ -565,8 +565,7 @@ StoreResult DecodeTable(const DbInfoRow &row, const QByteArray &data, qint32 byt
     const qint64 places = key ? key->Places(ports) : -1;
     db.BeginTrans();
     try {
-        SqlText = QStringLiteral("SELECT * FROM ") + tableName;
-        dao::Recordset rs = db.OpenRecordset(SqlText);
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + tableName);
         if (places >= 0 && replyRecords > places) {
             rs.Close();
             db.Rollback();

@@ -201,8 +201,7 @@ void UploadTable(quint8 msgId, quint8 marker)
     dao::Recordset rows;
     int rowCount = 0;
     const bool opened = runtime::SkipOnError([&] {
-        SqlText = UploadQuery(layout->mmc_no);
-        rows = SystemDb.OpenRecordset(SqlText);
+        rows = SystemDb.OpenRecordset(UploadQuery(layout->mmc_no));
         rowCount = rows.RecordCount();
     });
     if (!opened || rowCount == 0) {

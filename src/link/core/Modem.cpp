@@ -35,8 +35,8 @@ bool FindModemSite(const QString &number, QString &siteName, QString &storedNumb
     runtime::SkipOnError([&] {
         if (!LinkInfoDb.IsOpen())
             return;
-        SqlText = QStringLiteral("SELECT * FROM comm_info WHERE kind = 2 and port = ") + dao::SqlString(number);
-        dao::Recordset rs = LinkInfoDb.OpenRecordset(SqlText, dao::Snapshot);
+        dao::Recordset rs = LinkInfoDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM comm_info WHERE kind = 2 and port = ") + dao::SqlString(number), dao::Snapshot);
         if (!rs.EOF()) {
             found = true;
             siteName = dao::IsNull(rs.Value(QStringLiteral("address")))

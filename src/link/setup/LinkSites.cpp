@@ -44,8 +44,7 @@ QString SiteQueryText(quint8 siteKind)
 
 QList<StoredSite> LoadSites(dao::Database &db, quint8 siteKind)
 {
-    SqlText = SiteQueryText(siteKind);
-    dao::Recordset rs = db.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = db.OpenRecordset(SiteQueryText(siteKind), dao::Dynaset);
     QList<StoredSite> sites;
     while (!rs.EOF()) {
         sites.append({StoredTextAsIs(rs.Value(0)), StoredTextAsIs(rs.Value(1))});
@@ -57,8 +56,7 @@ QList<StoredSite> LoadSites(dao::Database &db, quint8 siteKind)
 
 bool SiteNameStored(dao::Database &db, quint8 siteKind, const QString &name)
 {
-    SqlText = SiteQueryText(siteKind);
-    dao::Recordset rs = db.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = db.OpenRecordset(SiteQueryText(siteKind), dao::Dynaset);
     rs.FindFirst(QStringLiteral("address = ") + dao::SqlString(name));
     const bool found = !rs.NoMatch();
     rs.Close();
@@ -67,8 +65,7 @@ bool SiteNameStored(dao::Database &db, quint8 siteKind, const QString &name)
 
 void AddStoredSite(dao::Database &db, quint8 siteKind, const QString &name, const QString &number)
 {
-    SqlText = SiteQueryText(siteKind);
-    dao::Recordset rs = db.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = db.OpenRecordset(SiteQueryText(siteKind), dao::Dynaset);
     rs.AddNew();
     rs.SetValue(0, NullIfEmpty(name));
     rs.SetValue(1, NullIfEmpty(number));
@@ -79,19 +76,16 @@ void AddStoredSite(dao::Database &db, quint8 siteKind, const QString &name, cons
 
 int DeleteStoredSitesNamed(dao::Database &db, quint8 siteKind, const QString &name)
 {
-    SqlText = QStringLiteral("DELETE * FROM comm_info WHERE address = ") + dao::SqlString(name) + QStringLiteral(" and kind = ") +
-              dao::SqlNumber(int(siteKind));
-    return db.Execute(SqlText);
+    return db.Execute(QStringLiteral("DELETE * FROM comm_info WHERE address = ") + dao::SqlString(name) +
+                      QStringLiteral(" and kind = ") + dao::SqlNumber(int(siteKind)));
 }
 
 void ReplaceStoredSites(dao::Database &db, quint8 siteKind, const QList<StoredSite> &sites)
 {
     db.BeginTrans();
     try {
-        SqlText = QStringLiteral("DELETE * FROM comm_info WHERE kind = ") + dao::SqlNumber(int(siteKind));
-        db.Execute(SqlText);
-        SqlText = SiteQueryText(siteKind);
-        dao::Recordset rs = db.OpenRecordset(SqlText, dao::Dynaset);
+        db.Execute(QStringLiteral("DELETE * FROM comm_info WHERE kind = ") + dao::SqlNumber(int(siteKind)));
+        dao::Recordset rs = db.OpenRecordset(SiteQueryText(siteKind), dao::Dynaset);
         for (const StoredSite &site : sites) {
             rs.AddNew();
             rs.SetValue(0, NullIfEmpty(site.name));

@@ -1,6 +1,7 @@
 #include "mmc/100/Mmc100Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 
 // 106 and 107: no sheet of their own; 108, 1081 and 1082 are views, never saved.
 void RegisterMmc100Group()
@@ -75,4 +76,12 @@ void RegisterMmc100Group()
     mmc100::RegisterAfterEditRules();
     RegisterSheetEvents();
     mmc100::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute(SheetNumbers(100, 104) + SheetNumbers(106, 109) + QList<qint16>{1021, 1022, 1031},
+                       {.preview = 100, .file = 100});
+    RegisterPrintRoute({105}, {.preview = 100, .file = 100, .rangeKeyColumn = 0});
+    RegisterPrintRoute({1081}, {.preview = 850, .file = 900});
+    // 1082 is the "STN Group" view of the 1081 window: its Print shows the preview of what it shows.
+    RegisterPrintRoute({1082}, {.preview = 100, .file = 900});
 }

@@ -138,8 +138,7 @@ int SpeedDialEntries(qint16 port)
     // A table that cannot be read is no table without the station's rows: its error goes to the caller
     // (the print fails the section), as loading the sheet fails.
     const auto rowsOf = [port](qint16 table) {
-        SqlText = QStringLiteral("SELECT * FROM %1 WHERE port_no = %2").arg(table).arg(port);
-        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        return SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE port_no = %2").arg(table).arg(port), dao::Dynaset);
     };
     dao::Recordset entries = rowsOf(105);
     dao::Recordset blocks = rowsOf(606);

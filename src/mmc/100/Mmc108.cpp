@@ -88,10 +88,7 @@ QString PlusOne(const QVariant &value)
 dao::Recordset OpenDeviceCatalogue()
 {
     dao::Recordset devices;
-    LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM device_define");
-        devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
+    LoadStep([&] { devices = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define"), dao::Dynaset); });
     return devices;
 }
 

@@ -38,7 +38,7 @@ bool GroupChosen(frmChild &sheet, qint16 mmc, qint16 t)
         return false;
     const int p = sheet.cboGroup->currentIndex();
     const int shown = sheet.MmcNumber() == 1081 ? 0 : 1;
-    if (!AskToSave(sheet, SaveWay::Toolbar, mmc, t, IndexOf(sheet.lblIndex2))) {
+    if (!AskToSave(sheet, SaveWay::Toolbar, mmc, t, sheet.ShownGroupIndex)) {
         Reselect(sheet, sheet.cboGroup, shown);
         return true;
     }

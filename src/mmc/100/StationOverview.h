@@ -13,7 +13,7 @@
 
 namespace overview {
 
-// The device catalogue of the reference data ("SELECT * FROM ..." of SheetInfoDb, SqlText first).
+// The device catalogue of the reference data ("SELECT * FROM device_define" of SheetInfoDb).
 dao::Recordset OpenDeviceCatalogue();
 
 // The station number of a port: tenant1_no trimmed, else tenant2_no trimmed; "" when the port is

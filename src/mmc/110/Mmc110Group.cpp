@@ -2,6 +2,7 @@
 #include "mmc/110/SheetColumns.h"
 
 #include "mmc/common/PortSheet.h"
+#include "sheet/dispatch/PrintRoutes.h"
 #include "sheet/dispatch/SheetGroups.h"
 #include "shell/common/ItemText.h"
 
@@ -93,4 +94,9 @@ void RegisterMmc110Group()
     mmc110::RegisterAfterEditRules();
     RegisterSheetEvents();
     mmc110::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute(SheetNumbers(110, 116) + QList<qint16>{119, 1101, 1151}, {.preview = 110, .file = 110});
+    RegisterPrintRoute({117, 118}, {.preview = 110, .file = 110, .rangeKeyColumn = 0});
+    RegisterPrintRoute(SheetNumbers(120, 199), {.preview = 110, .file = 120});
 }

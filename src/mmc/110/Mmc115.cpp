@@ -95,8 +95,8 @@ QString MessageText(dao::Recordset &messages, qint16 tenantIndex, qint32 n)
     }
     QString text;
     LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM ") + DefaultTableName + QStringLiteral(" WHERE mmc_no = 715");
-        dao::Recordset defaults = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset defaults = SheetInfoDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM ") + DefaultTableName + QStringLiteral(" WHERE mmc_no = 715"), dao::Dynaset);
         const QString criteria = QStringLiteral("mmc_field_index =") + QString::number(n);
         for (defaults.FindFirst(criteria); !defaults.NoMatch(); defaults.FindNext(criteria)) {
             const auto field = [&defaults](int f) { return StoredText(defaults.Value(f)); };

@@ -2,6 +2,7 @@
 
 #include "mmc/210/Mmc210Group.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 
 // 200: no sheet of its own.
 void RegisterMmc200Group()
@@ -23,4 +24,7 @@ void RegisterMmc200Group()
     RegisterMmc210Group();
     mmc200::RegisterAfterEditRules();
     mmc200::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute(SheetNumbers(200, 209) + QList<qint16>{2021}, {.preview = 200, .file = 200});
 }

@@ -48,8 +48,7 @@ qint16 DefaultOfItem(dao::Recordset &itemInfo, int n)
 
 dao::Recordset OpenItemInfo()
 {
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 210");
-    return SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    return SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 210"), dao::Dynaset);
 }
 
 int ItemOfRow(grid::FlexGrid &g, int row)

@@ -1,6 +1,7 @@
 #include "mmc/210/Mmc210Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 
 // 213, 215, 216, 220 and 225 to 299: no sheet.
 void RegisterMmc210Group()
@@ -31,4 +32,7 @@ void RegisterMmc210Group()
     mmc210::RegisterAfterEditRules();
     RegisterSheetEvents();
     mmc210::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute(SheetNumbers(210, 299) + QList<qint16>{2101}, {.preview = 200, .file = 210});
 }

@@ -4,6 +4,7 @@
 #include "mmc/common/TenantCells.h"
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -52,6 +53,16 @@ void RegisterMmc300Group()
     mmc300::RegisterAfterEditRules();
     RegisterSheetEvents();
     mmc300::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute(SheetNumbers(304, 309) + QList<qint16>{300, 301, 302}, {.preview = 300, .file = 300});
+    RegisterPrintRoute({303}, {.preview = 300, .file = 300, .rangeKeyColumn = 0});
+    RegisterPrintRoute(SheetNumbers(310, 399), {.preview = 300, .file = 310});
+    RegisterPrintRoute({408}, {.preview = 400, .file = 400});
+    RegisterPrintRoute({433}, {.preview = 300, .file = 420});
+    RegisterPrintRoute({3041}, {.preview = 300, .file = 900, .rangeKeyColumn = 0});
+    // 3141 (a port's bits) previews what its sheet shows beside the sheets of its range.
+    RegisterPrintRoute({3141}, {.preview = 300, .file = 900});
 }
 
 namespace mmc300 {

@@ -34,9 +34,9 @@ void PortBitList(qint16 mmc, qint16 tenantIndex, const QVariant &bound)
     PortBits.clear();
     if (bound.isValid())
         PortBits.resize(int(Val(StoredTextAsIs(bound))) + 1);
-    SqlText =
+    const QString sql =
         QStringLiteral("SELECT * FROM LineType WHERE mmc_no = ") + (mmc == 314 ? QStringLiteral("314") : QStringLiteral("400"));
-    dao::Recordset lineTypes = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset lineTypes = SheetInfoDb.OpenRecordset(sql, dao::Dynaset);
     if (OnlineFlag != 0) {
         LoadBitmaskRow(mmc, 2000);
     } else if (!lineTypes.EOF()) {

@@ -23,6 +23,7 @@
 #include "platform/runtime/Convert.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 #include "sheet/rules/values/ChoiceRule.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
@@ -260,4 +261,8 @@ void RegisterMmc400Group()
     RegisterChoiceRule({400, 401, 402, 403, 407, 410, 412, 413, 414, 415, 416, 417, 418});
     mmc400::RegisterAfterEditRules();
     mmc400::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute(SheetNumbers(400, 407) + QList<qint16>{409}, {.preview = 400, .file = 400});
+    RegisterPrintRoute(SheetNumbers(410, 419), {.preview = 400, .file = 410});
 }

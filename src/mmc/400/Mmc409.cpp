@@ -165,10 +165,7 @@ void Load409(dao::Recordset &items)
         return;
     dao::Recordset trunks = OpenSheetRows(409);
     dao::Recordset devices;
-    LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM device_define");
-        devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    });
+    LoadStep([&] { devices = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define"), dao::Dynaset); });
     dao::Recordset numbering = OpenSheetRows(724);
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] { g->SetRows(g->FixedRows()); });

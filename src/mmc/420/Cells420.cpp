@@ -161,6 +161,22 @@ QList<qint16> PortsOfDevices(const QList<int> &devices)
     return ports;
 }
 
+QList<PortPairRow> LayOutPortPairs(grid::FlexGrid &g, const QList<qint16> &ports)
+{
+    LoadStep([&] {
+        g.Clear(1);
+        g.SetRows(g.FixedRows() + int((ports.size() + 1) / 2));
+    });
+    QList<PortPairRow> rows;
+    for (int i = 0; i < ports.size(); i += 2) {
+        const int row = g.FixedRows() + i / 2;
+        if (row >= g.Rows())
+            break;
+        rows.append({row, ports[i], i + 1 < ports.size() ? std::optional<qint16>(ports[i + 1]) : std::nullopt});
+    }
+    return rows;
+}
+
 QString RowAt(qint16 mmc, const grid::FlexGrid &g, int row, int labelCol)
 {
     return tenantcells::Where(mmc, runtime::Trim(g.TextMatrix(row, labelCol)));

@@ -71,6 +71,17 @@ QString StationOf(qint16 port, qint16 tenantIndex);
 // The ports of table 724 whose device is one of `devices`, in port order.
 QList<qint16> PortsOfDevices(const QList<int> &devices);
 
+// A row of a sheet that shows its ports two at a time: the row, its first port and the one after it
+// (none for the last of an odd count).
+struct PortPairRow {
+    int row;
+    qint16 first;
+    std::optional<qint16> second;
+};
+// Clears the sheet's rows and makes one for each two of `ports` (as a step of the load); the rows, from
+// FixedRows on, that the grid then has.
+QList<PortPairRow> LayOutPortPairs(grid::FlexGrid &g, const QList<qint16> &ports);
+
 // "MMC n, row label": where a save problem of a row without a station stands.
 QString RowAt(qint16 mmc, const grid::FlexGrid &g, int row, int labelCol);
 

@@ -208,23 +208,16 @@ void LoadMembers(qint16 mmc, qint16 index1, qint16 index2, dao::Recordset &items
     const QList<Cell> &settings = EntrySettings(mmc);
     const QList<qint16> ports = PortsOfDevices(MemberDevices(mmc));
     dao::Recordset entry = OpenSheetRows(mmc, EntryWhere(index2));
-    LoadStep([&] {
-        g->Clear(1);
-        g->SetRows(g->FixedRows() + int((ports.size() + 1) / 2));
-    });
-    for (int i = 0; i < ports.size(); i += 2) {
-        const int row = g->FixedRows() + i / 2;
-        if (row >= g->Rows())
-            break;
-        const bool paired = i + 1 < ports.size();
+    for (const PortPairRow &pair : LayOutPortPairs(*g, ports)) {
+        const int row = pair.row;
         LoadStep([&] {
-            g->SetTextMatrix(row, 0, QString::number(ports[i]));
-            g->SetTextMatrix(row, 1, StationOf(ports[i], index1));
-            g->SetTextMatrix(row, 2, paired ? StationOf(ports[i + 1], index1) : QString());
+            g->SetTextMatrix(row, 0, QString::number(pair.first));
+            g->SetTextMatrix(row, 1, StationOf(pair.first, index1));
+            g->SetTextMatrix(row, 2, pair.second ? StationOf(*pair.second, index1) : QString());
             if (big)
-                g->SetTextMatrix(row, 3, paired ? QString::number(DeviceOf(ports[i + 1])) : QString());
+                g->SetTextMatrix(row, 3, pair.second ? QString::number(DeviceOf(*pair.second)) : QString());
         });
-        const bool found = portsheet::FindPort(entry, QString::number(ports[i]));
+        const bool found = portsheet::FindPort(entry, QString::number(pair.first));
         if (big) {
             const bool device32 = runtime::Val(g->TextMatrix(row, 3)) == 32;
             for (const Cell &kindCell : MemberKinds426())

@@ -8,6 +8,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/RuntimeError.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 #include "sheet/window/SheetLayout.h"
 #include "sheet/rules/values/ChoiceRule.h"
 
@@ -119,4 +120,10 @@ void RegisterMmc420Group()
     mmc420::RegisterAfterEditRules();
     RegisterSheetEvents();
     mmc420::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute(SheetNumbers(420, 431) + SheetNumbers(434, 499) + QList<qint16>{4251, 4261},
+                       {.preview = 400, .file = 420});
+    RegisterPrintRoute({432}, {.preview = 400, .file = 420, .rangeKeyColumn = 0});
+    RegisterPrintRoute({4331}, {.preview = 850, .file = 900});
 }

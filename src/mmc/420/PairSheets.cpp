@@ -368,20 +368,14 @@ void Load427(qint16 index1, dao::Recordset &items)
         const QString s = StationOf(qint16(port), index1);
         return s.isEmpty() ? none : s;
     };
-    LoadStep([&] {
-        g->Clear(1);
-        g->SetRows(g->FixedRows() + int((ports.size() + 1) / 2));
-    });
-    for (int i = 0; i < ports.size(); i += 2) {
-        const int row = g->FixedRows() + i / 2;
-        if (row >= g->Rows())
-            break;
+    for (const PortPairRow &pair : LayOutPortPairs(*g, ports)) {
+        const int row = pair.row;
         LoadStep([&] {
-            g->SetTextMatrix(row, 0, QString::number(ports[i]));
-            g->SetTextMatrix(row, 1, station(ports[i]));
-            g->SetTextMatrix(row, 2, i + 1 < ports.size() ? station(ports[i + 1]) : QString());
-            const QVariant stored = FindKey(table, ports[i]) ? table.Value(1) : QVariant();
-            portsheet::ShowStored(*g, row, PairKindCol, PairKindText(items, stored, digital.contains(ports[i])), stored);
+            g->SetTextMatrix(row, 0, QString::number(pair.first));
+            g->SetTextMatrix(row, 1, station(pair.first));
+            g->SetTextMatrix(row, 2, pair.second ? station(*pair.second) : QString());
+            const QVariant stored = FindKey(table, pair.first) ? table.Value(1) : QVariant();
+            portsheet::ShowStored(*g, row, PairKindCol, PairKindText(items, stored, digital.contains(pair.first)), stored);
         });
     }
     LoadStep([&] { table.Close(); });

@@ -97,8 +97,8 @@ QString ItemData(qint16 mmc, int id, bool last)
 {
     QString data;
     runtime::SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = ") + QString::number(mmc);
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM item_info WHERE mmc_no = ") + QString::number(mmc), dao::Dynaset);
         const QString criteria = QStringLiteral("id=") + QString::number(id);
         for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria)) {
             const QString country = runtime::Trim(runtime::CStr(rs.Value(QStringLiteral("country"))));
@@ -113,20 +113,6 @@ QString ItemData(qint16 mmc, int id, bool last)
         rs.Close();
     });
     return data;
-}
-
-bool FindRecord(dao::Recordset &rs, const QString &criteria)
-{
-    bool found = false;
-    // A search that cannot be made (a field the table lacks) counts as a failed read of the load or
-    // save that runs; a recordset that could not be opened was counted where it was opened.
-    ReadStep([&] {
-        if (!rs.IsOpen())
-            return;
-        rs.FindFirst(criteria);
-        found = !rs.NoMatch();
-    });
-    return found;
 }
 
 QString PairHalfText(const grid::FlexGrid &g, int col1, int col2)

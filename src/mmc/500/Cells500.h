@@ -63,10 +63,6 @@ void FailRow(int row, const QString &problem);
 // The header caption of a column (the last fixed row), for messages.
 QString ColumnCaption(const grid::FlexGrid &g, int col);
 
-// FindFirst on the criterion; true when a record matched (false when the search cannot be made, which
-// counts as a failed read: ReadStep).
-bool FindRecord(dao::Recordset &rs, const QString &criteria);
-
 // The save problem of a pair of which only one number is given (the columns' captions named).
 QString PairHalfText(const grid::FlexGrid &g, int col1, int col2);
 

@@ -1,6 +1,7 @@
 #include "mmc/500/Mmc500Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 
 // 509 and 516 to 599: no sheet.
 void RegisterMmc500Group()
@@ -42,4 +43,8 @@ void RegisterMmc500Group()
     mmc500::RegisterAfterEditRules();
     RegisterSheetEvents();
     mmc500::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute(SheetNumbers(500, 511) + SheetNumbers(516, 599) + QList<qint16>{513, 514}, {.preview = 500, .file = 500});
+    RegisterPrintRoute({512, 515}, {.preview = 500, .file = 500, .rangeKeyColumn = 0});
 }

@@ -5,6 +5,7 @@
 #include "mmc/common/TenantCells.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -57,6 +58,10 @@ void RegisterMmc600Group()
     mmc600::RegisterAfterEditRules();
     RegisterSheetEvents();
     mmc600::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute(SheetNumbers(606, 609) + QList<qint16>{600, 602, 6000}, {.preview = 600, .file = 600});
+    RegisterPrintRoute({601, 603, 604, 605, 6011, 6031}, {.preview = 600, .file = 600, .selectsColumns = true});
 }
 
 namespace mmc600 {

@@ -109,7 +109,7 @@ void ShowSystemBlocks(frmChild &sheet, const QString &text, const std::optional<
         index = box->count() - 1;
     }
     box->setCurrentIndex(index);
-    sheet.lblIndex2->setText(QString::number(index));
+    sheet.ShownGroupIndex = qint16(index);
     RememberStored(*box, stored);
 }
 
@@ -232,21 +232,7 @@ void Load609(qint16 index1)
 
 void Save608(qint16 mmc)
 {
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = OpenSheetRows(QStringLiteral("SELECT * FROM %1").arg(mmc));
-    if (!table.IsOpen())
-        return;
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        const SavingRow saving(r);
-        const qint32 port = qint32(runtime::Val(g->TextMatrix(r, 0)));
-        if (!writes::EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
-            continue;
-        SetField(table, 1, NumberValue(*g, r, 2, 0));
-        writes::Store(table);
-    }
-    SaveStep([&] { table.Close(); });
+    portsheet::SavePortValues(mmc, [](grid::FlexGrid &g, int r) { return NumberValue(g, r, 2, 0); });
 }
 
 void Save606(qint16)

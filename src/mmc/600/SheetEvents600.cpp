@@ -67,9 +67,9 @@ void Mmc606Check(frmChild &sheet)
     EditRules().CheckCellRange(sheet, 0, Mmc606Limit(SystemModel) - sum, position, -1, -1);
     if (CellEditAccepted == vbTrue) {
         sheet.Modified = vbTrue;
-        SetIndex(sheet.lblIndex2, position);
+        sheet.ShownGroupIndex = qint16(position);
     } else {
-        sheet.cboGroup->setCurrentIndex(IndexOf(sheet.lblIndex2));
+        sheet.cboGroup->setCurrentIndex(sheet.ShownGroupIndex);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 #include "sheet/window/SheetLayout.h"
 #include "shell/common/Globals.h"
 
@@ -48,4 +49,9 @@ void RegisterMmc610Group()
     mmc610::RegisterAfterEditRules();
     RegisterSheetEvents();
     mmc610::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute({610}, {.preview = 600, .file = 610, .rangeKeyColumn = 0});
+    RegisterPrintRoute(SheetNumbers(611, 614) + SheetNumbers(616, 699), {.preview = 600, .file = 610});
+    RegisterPrintRoute({615}, {.preview = 600, .file = 610, .rangeKeyColumn = 0, .selectsColumns = true});
 }

@@ -46,29 +46,6 @@ using records::SetField;
 
 using tenantcells::RowWhere;
 
-// Saving by port: the record of each listed port is edited (or added) and `write` sets its field 1.
-void SaveByPort(qint16 mmc, const std::function<std::optional<QVariant>(grid::FlexGrid &g, int row)> &value)
-{
-    grid::FlexGrid *g = portsheet::SheetGrid();
-    if (!g)
-        return;
-    dao::Recordset table = OpenSheetRows(QStringLiteral("SELECT * FROM %1").arg(mmc));
-    if (!table.IsOpen())
-        return;
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        const SavingRow saving(r);
-        const qint32 port = qint32(runtime::Val(g->TextMatrix(r, 0)));
-        const std::optional<QVariant> v = value(*g, r);
-        if (!v)
-            continue;
-        if (!writes::EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
-            continue;
-        SetField(table, 1, v);
-        writes::Store(table);
-    }
-    SaveStep([&] { table.Close(); });
-}
-
 // True when the tenant's table holds a record of entry `entry`.
 bool HasEntry(dao::Recordset &rs, qint32 entry)
 {
@@ -159,7 +136,8 @@ void Load611(qint16 mmc, qint16 index1, dao::Recordset &items)
 
 void Save611(qint16 mmc, dao::Recordset &items)
 {
-    SaveByPort(mmc, [&](grid::FlexGrid &g, int r) { return CodeValue(items, g, r, 2, 0, 0, RowWhere(mmc, g, r)); });
+    portsheet::SavePortValues(mmc,
+                              [&](grid::FlexGrid &g, int r) { return CodeValue(items, g, r, 2, 0, 0, RowWhere(mmc, g, r)); });
 }
 
 // ---------------------------------------------------------------- 614
@@ -189,7 +167,7 @@ void Load614(qint16 index1, qint16 index2)
 void Save614(qint16 index2)
 {
     const int highest = index2 != 0 ? 500 : 300;
-    SaveByPort(614, [&](grid::FlexGrid &g, int r) -> std::optional<QVariant> {
+    portsheet::SavePortValues(614, [&](grid::FlexGrid &g, int r) -> std::optional<QVariant> {
         if (const std::optional<QVariant> stored = StoredValue(g, r, 2))
             return stored; // kept as stored, also a value beyond this view's bound
         const QString text = runtime::Trim(g.TextMatrix(r, 2));
@@ -398,7 +376,7 @@ void Load616(qint16 index1)
 
 void Save616(qint16 index1)
 {
-    SaveByPort(616, [&](grid::FlexGrid &g, int r) { return PortValue(g, r, 2, index1, RowWhere(616, g, r)); });
+    portsheet::SavePortValues(616, [&](grid::FlexGrid &g, int r) { return PortValue(g, r, 2, index1, RowWhere(616, g, r)); });
 }
 
 } // namespace mmc610

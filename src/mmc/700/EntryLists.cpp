@@ -46,6 +46,44 @@ QString TenantOf(qint16 index1)
     return QStringLiteral("tenant_no = ") + QString::number(index1);
 }
 
+// The rows of a list from FixedRows on: row r is numbered r - entryRow + 1 in column 0 and shows entry
+// r - entryRow, the record found by `key` (the criterion up to the number, "entry_no =") followed by
+// the entry. `show` fills the row from that record as a step of the load; a row without one, or one
+// whose record `blank` (when given) finds empty, goes to `missing`. The recordset is closed at the end.
+void LoadEntryRows(grid::FlexGrid &g, dao::Recordset &rs, int entryRow, const QString &key,
+                   const std::function<void(int row)> &show, const std::function<void(int row)> &missing,
+                   const std::function<bool()> &blank = {})
+{
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        g.SetTextMatrix(r, 0, QString::number(r - entryRow + 1));
+        if (!FindRecord(rs, key + QString::number(r - entryRow)) || (blank && blank())) {
+            missing(r);
+            continue;
+        }
+        LoadStep([&] { show(r); });
+    }
+    Close(rs);
+}
+
+// The save of a list by the rows the user changed (cells 1..lastCol): each writes, by `write`, the
+// record of `table` among those `where` selects whose fields `keyFields` hold key(row), or a new one;
+// the rows left alone and the records no row shows stay as stored.
+void RewriteChangedRows(grid::FlexGrid &g, qint16 table, const QString &where, const QList<int> &keyFields, int lastCol,
+                        const std::function<QVariantList(int row)> &key,
+                        const std::function<void(dao::Recordset &rs, int row)> &write)
+{
+    const QList<int> changed = RowsToWrite(g, lastCol);
+    if (changed.isEmpty())
+        return;
+    writes::Rewrite(
+        table, where, keyFields, int(changed.size()), [&](int i) { return key(changed[i]); },
+        [&](dao::Recordset &rs, int i, bool) {
+            const SavingRow saving(changed[i]);
+            write(rs, changed[i]);
+        },
+        writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return changed[i]; }));
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ 702 and 703
@@ -57,19 +95,14 @@ void Load702(qint16 mmc, dao::Recordset &items)
         return;
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + QString::number(mmc));
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        g->SetTextMatrix(r, 0, QString::number(r - 1));
-        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 2))) {
-            EmptyCells(*g, r, g->FixedCols(), g->Cols() - 1);
-            continue;
-        }
-        LoadStep([&] {
+    LoadEntryRows(
+        *g, rs, 2, QStringLiteral("entry_no ="),
+        [&](int r) {
             ShowText(*g, r, 1, rs.Value(1));
             for (int c = 2; c < g->Cols(); ++c)
                 ShowCoded(*g, r, c, items, rs.Value(c), 0);
-        });
-    }
-    Close(rs);
+        },
+        [&](int r) { EmptyCells(*g, r, g->FixedCols(), g->Cols() - 1); });
 }
 
 void Save702(qint16 mmc, dao::Recordset &items)
@@ -106,19 +139,14 @@ void Load707(qint16 index1)
         return;
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 707 WHERE tenant_no =") + QString::number(index1));
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)) || IsBlankText(rs.Value(2))) {
-            EmptyCells(*g, r, 1, 2);
-            continue;
-        }
-        LoadStep([&] {
+    LoadEntryRows(
+        *g, rs, 1, QStringLiteral("entry_no ="),
+        [&](int r) {
             ShowText(*g, r, 1, rs.Value(2), false);
             const QVariant v = rs.Value(3);
             ShowStored(*g, r, 2, AuthorisationClassText(v), v);
-        });
-    }
-    Close(rs);
+        },
+        [&](int r) { EmptyCells(*g, r, 1, 2); }, [&] { return IsBlankText(rs.Value(2)); });
 }
 
 void Save707(qint16 index1)
@@ -149,14 +177,9 @@ void Load708(qint16 index1)
         return;
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 708 WHERE tenant_no =") + QString::number(index1));
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)))
-            g->SetTextMatrix(r, 1, QString());
-        else
-            LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
-    }
-    Close(rs);
+    LoadEntryRows(
+        *g, rs, 1, QStringLiteral("entry_no ="), [&](int r) { ShowText(*g, r, 1, rs.Value(2)); },
+        [&](int r) { g->SetTextMatrix(r, 1, QString()); });
 }
 
 void Save708(qint16 index1)
@@ -187,14 +210,9 @@ void Load709(qint16 mmc, qint16 index1)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE tenant_no = ") +
                        QString::number(index1));
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1)))
-            g->SetTextMatrix(r, 1, QString());
-        else
-            LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
-    }
-    Close(rs);
+    LoadEntryRows(
+        *g, rs, 1, QStringLiteral("entry_no ="), [&](int r) { ShowText(*g, r, 1, rs.Value(2)); },
+        [&](int r) { g->SetTextMatrix(r, 1, QString()); });
 }
 
 void Save709(qint16 mmc, qint16 index1)
@@ -225,19 +243,14 @@ void Load710(qint16 index1)
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 710 WHERE tenant_no =") + QString::number(index1));
     const int plus = IsModel1718() ? 0 : 1;
     g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1))) {
-            EmptyCells(*g, r, 1, 3);
-            continue;
-        }
-        LoadStep([&] {
+    LoadEntryRows(
+        *g, rs, 1, QStringLiteral("entry_no ="),
+        [&](int r) {
             ShowText(*g, r, 1, rs.Value(2), false);
             ShowStored(*g, r, 2, NumberShown(rs.Value(3), 255), rs.Value(3));
             ShowStored(*g, r, 3, NumberShown(rs.Value(4), 255, plus), rs.Value(4));
-        });
-    }
-    Close(rs);
+        },
+        [&](int r) { EmptyCells(*g, r, 1, 3); });
 }
 
 void Save710(qint16 index1)
@@ -278,19 +291,14 @@ void Load713(qint16 mmc, qint16 index1)
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM ") + QString::number(mmc) + QStringLiteral(" WHERE tenant_no =") +
                        QString::number(index1));
     g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no =") + QString::number(r - 1))) {
-            EmptyCells(*g, r, g->FixedCols(), g->Cols() - 1);
-            continue;
-        }
-        LoadStep([&] {
+    LoadEntryRows(
+        *g, rs, 1, QStringLiteral("entry_no ="),
+        [&](int r) {
             ShowStored(*g, r, 1, EntryNumberText713(rs.Value(2)), rs.Value(2));
             ShowText(*g, r, 2, rs.Value(3), false);
             ShowText(*g, r, 3, rs.Value(4), false);
-        });
-    }
-    Close(rs);
+        },
+        [&](int r) { EmptyCells(*g, r, g->FixedCols(), g->Cols() - 1); });
 }
 
 // The entry and the tenant are written by name: files of models 17 and 18 hold the tenant first.
@@ -327,17 +335,13 @@ void Load715(qint16 index1, dao::Recordset &defaults)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 715 WHERE tenant_no = ") + QString::number(index1));
     g->Clear(1);
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("msg_no =") + QString::number(r - 1))) {
+    LoadEntryRows(
+        *g, rs, 1, QStringLiteral("msg_no ="), [&](int r) { ShowText(*g, r, 1, rs.Value(2)); },
+        [&](int r) {
             // A message the tenant does not hold yet shows its default; it is stored once the user
             // changes it.
             LoadStep([&] { g->SetTextMatrix(r, 1, GetDefaultText(defaults, qint16(r), 1, 0, 0)); });
-            continue;
-        }
-        LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
-    }
-    Close(rs);
+        });
 }
 
 // Each changed row writes the record of its message (a message without one gets it); the rows the
@@ -348,19 +352,12 @@ void Save715(qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return;
-    const QList<int> changed = RowsToWrite(*g, 1);
-    if (changed.isEmpty())
-        return;
-    writes::Rewrite(
-        715, QStringLiteral("tenant_no = ") + QString::number(index1), {0, 1}, int(changed.size()),
-        [&](int i) {
-            return QVariantList{index1, changed[i] - 1};
+    RewriteChangedRows(
+        *g, 715, QStringLiteral("tenant_no = ") + QString::number(index1), {0, 1}, 1,
+        [&](int r) {
+            return QVariantList{index1, r - 1};
         },
-        [&](dao::Recordset &rs, int i, bool) {
-            const SavingRow saving(changed[i]);
-            SaveText(rs, 2, *g, changed[i], 1, 16, QString());
-        },
-        writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return changed[i]; }));
+        [&](dao::Recordset &rs, int r) { SaveText(rs, 2, *g, r, 1, 16, QString()); });
 }
 
 // ------------------------------------------------------------------ 717
@@ -417,19 +414,14 @@ void Load718(qint16 index1)
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 718 WHERE tenant_no = ") + QString::number(index1));
     g->Clear(1);
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - 1))) {
-            EmptyCells(*g, r, 1, 2);
-            continue;
-        }
-        LoadStep([&] {
+    LoadEntryRows(
+        *g, rs, 1, QStringLiteral("entry_no = "),
+        [&](int r) {
             const QVariant port = rs.Value(1);
             ShowStored(*g, r, 1, runtime::Trim(portsheet::StationOfPort(port, index1)), port);
             ShowText(*g, r, 2, rs.Value(2));
-        });
-    }
-    Close(rs);
+        },
+        [&](int r) { EmptyCells(*g, r, 1, 2); });
 }
 
 // Each changed row writes the record of its entry (or a new one); the fields the sheet does not show,
@@ -439,19 +431,13 @@ void Save718(qint16 index1)
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return;
-    const QList<int> changed = RowsToWrite(*g, 2);
-    if (changed.isEmpty())
-        return;
-    writes::Rewrite(
-        718, TenantOf(index1), {0}, int(changed.size()), [&](int i) { return QVariantList{changed[i] - g->FixedRows()}; },
-        [&](dao::Recordset &rs, int i, bool) {
-            const int r = changed[i];
-            const SavingRow saving(r);
+    RewriteChangedRows(
+        *g, 718, TenantOf(index1), {0}, 2, [&](int r) { return QVariantList{r - g->FixedRows()}; },
+        [&](dao::Recordset &rs, int r) {
             SaveStation(rs, 1, *g, r, 1, index1, 718);
             SaveText(rs, 2, *g, r, 2, TextWidth(rs, 2), QVariant());
             records::SetField(rs, 3, index1);
-        },
-        writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return changed[i]; }));
+        });
 }
 
 // ------------------------------------------------------------------ 719
@@ -464,14 +450,9 @@ void Load719()
     dao::Recordset rs;
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 719 "));
     g->Clear(1);
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("text_no = ") + QString::number(r - 1)))
-            g->SetTextMatrix(r, 1, QString());
-        else
-            LoadStep([&] { ShowText(*g, r, 1, rs.Value(2)); });
-    }
-    Close(rs);
+    LoadEntryRows(
+        *g, rs, 1, QStringLiteral("text_no = "), [&](int r) { ShowText(*g, r, 1, rs.Value(2)); },
+        [&](int r) { g->SetTextMatrix(r, 1, QString()); });
 }
 
 // Each changed row writes the text of its position; field 1, the rows left alone and the positions
@@ -481,16 +462,9 @@ void Save719()
     grid::FlexGrid *g = SheetGrid();
     if (!g)
         return;
-    const QList<int> changed = RowsToWrite(*g, 1);
-    if (changed.isEmpty())
-        return;
-    writes::Rewrite(
-        719, QString(), {0}, int(changed.size()), [&](int i) { return QVariantList{changed[i] - g->FixedRows()}; },
-        [&](dao::Recordset &rs, int i, bool) {
-            const SavingRow saving(changed[i]);
-            SaveText(rs, 2, *g, changed[i], 1, TextWidth(rs, 2), QVariant());
-        },
-        writes::KeepUnmatched, writes::ChangedGridRows([&](int i) { return changed[i]; }));
+    RewriteChangedRows(
+        *g, 719, QString(), {0}, 1, [&](int r) { return QVariantList{r - g->FixedRows()}; },
+        [&](dao::Recordset &rs, int r) { SaveText(rs, 2, *g, r, 1, TextWidth(rs, 2), QVariant()); });
 }
 
 } // namespace mmc700

@@ -1,6 +1,7 @@
 #include "mmc/700/Mmc700Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 #include "sheet/window/SheetLayout.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
@@ -77,4 +78,10 @@ void RegisterMmc700Group()
     mmc700::RegisterAfterEditRules();
     RegisterSheetEvents();
     mmc700::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute({700, 701, 704, 706}, {.preview = 700, .file = 700});
+    RegisterPrintRoute({702, 703, 705, 707, 708, 709, 7091, 7092}, {.preview = 700, .file = 700, .rangeKeyColumn = 0});
+    RegisterPrintRoute(SheetNumbers(713, 719) + QList<qint16>{710, 7131}, {.preview = 700, .file = 710, .rangeKeyColumn = 0});
+    RegisterPrintRoute({711, 712, 7141}, {.preview = 700, .file = 710});
 }

@@ -243,7 +243,7 @@ void Load714(qint16 index1, dao::Recordset &items)
     g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - g->FixedRows())) || dao::IsNull(rs.Value(3))) {
+        if (!FindRecord(rs, QStringLiteral("entry_no = ") + QString::number(r - g->FixedRows())) || dao::IsNull(rs.Value(3))) {
             EmptyCells(*g, r, g->FixedCols(), g->Cols() - 1);
             continue;
         }
@@ -341,7 +341,8 @@ void Load7141(qint16 index1, dao::Recordset &items)
     g->Clear(1); // an empty cell must not keep what another tenant's row had behind it
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         g->SetTextMatrix(r, 0, QString::number(r));
-        if (!Find(rs, QStringLiteral("entry_no = ") + QString::number(r - g->FixedRows())) || StoredText(rs.Value(3)).isEmpty()) {
+        if (!FindRecord(rs, QStringLiteral("entry_no = ") + QString::number(r - g->FixedRows())) ||
+            StoredText(rs.Value(3)).isEmpty()) {
             EmptyCells(*g, r, g->FixedCols(), g->Cols() - 1);
             continue;
         }

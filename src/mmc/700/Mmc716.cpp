@@ -116,7 +116,7 @@ void Load716(qint16 index1, qint16 index2, dao::Recordset &items)
             Layout(*g, 1, CodeEntries716(index2) + 1, 2, {1100, 1500}, {QStringLiteral("Entry"), QStringLiteral("Code")});
         for (int r = 1; r < g->Rows(); ++r) {
             g->SetTextMatrix(r, 0, QString::number(r));
-            if (!Find(rs, QStringLiteral("entry_data =") + QString::number(r - 1))) {
+            if (!FindRecord(rs, QStringLiteral("entry_data =") + QString::number(r - 1))) {
                 g->SetTextMatrix(r, 1, QString());
                 if (pins)
                     g->SetTextMatrix(r, 2, GetItemText(items, PinUseCodes));
@@ -137,7 +137,7 @@ void Load716(qint16 index1, qint16 index2, dao::Recordset &items)
         if (frmChild *sheet = ActiveSheet())
             LoadStep([&] { SetPortRows(*sheet, 716, index1); });
         for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-            if (!Find(rs, QStringLiteral("port_no =") + QString::number(qint64(runtime::Val(g->TextMatrix(r, 0)))))) {
+            if (!FindRecord(rs, QStringLiteral("port_no =") + QString::number(qint64(runtime::Val(g->TextMatrix(r, 0)))))) {
                 g->SetTextMatrix(r, 2, QString());
                 continue;
             }

@@ -40,20 +40,6 @@ quint8 TextWidth(dao::Recordset &rs, int field, quint8 fallback)
     return size > 0 ? quint8(std::min(size, 255)) : fallback;
 }
 
-bool Find(dao::Recordset &rs, const QString &criteria)
-{
-    bool found = false;
-    // A search that cannot be made (a field the table lacks) is no entry without a record: counted as
-    // a failed read in the load or save that runs.
-    ReadStep([&] {
-        if (!rs.IsOpen())
-            return;
-        rs.FindFirst(criteria);
-        found = !rs.NoMatch();
-    });
-    return found;
-}
-
 void Close(dao::Recordset &rs)
 {
     runtime::SkipOnError([&] { rs.Close(); });

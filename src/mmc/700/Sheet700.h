@@ -1,5 +1,5 @@
 #pragma once
-// The steps the MMC 701-719 branches share: opening a query, the "nothing changed" test of a rewrite
+// The steps the MMC 701-719 branches share: finding a record, the "nothing changed" test of a rewrite
 // save, and the conversions of a changed cell back into a field (number, station, text, code). Each
 // conversion goes through SaveCell, so a cell the user left as loaded keeps its stored value exactly,
 // and refuses what it cannot store with a save failure that names the column (the save report adds
@@ -18,14 +18,10 @@
 
 namespace mmc700 {
 
-// "SELECT ..." or any query, written to SqlText and opened as a dynaset on SystemDb.
 // The trimmed text of a cell.
 QString CellText(const grid::FlexGrid &g, int row, int col);
 // The rows from FixedRows on with a cell of columns 1..lastCol that the user changed.
 QList<int> RowsToWrite(const grid::FlexGrid &g, int lastCol);
-// FindFirst on the criterion; false when nothing matches or the recordset is not open (counted where
-// it was opened), and when the search fails, which counts as a failed read (ReadStep).
-bool Find(dao::Recordset &rs, const QString &criteria);
 // Closes a recordset; a failure is of no consequence.
 void Close(dao::Recordset &rs);
 

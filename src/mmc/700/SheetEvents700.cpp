@@ -55,8 +55,7 @@ void FillClassOfService()
         table.Close();
         return;
     }
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 701");
-    dao::Recordset items = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset items = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 701"), dao::Dynaset);
     QList<int> features;
     for (; !items.EOF(); items.MoveNext()) {
         if (Applicable(items))
@@ -103,9 +102,9 @@ void SwitchSubSheet(frmChild &sheet, qint16 tenantIndex)
 {
     const qint16 shownMmc = sheet.MmcNumber();
     const QString shownText = sheet.txtMmc->text();
-    const QString shownIndex2 = sheet.lblIndex2->text();
-    const int shownPosition = IndexOf(sheet.lblIndex2);
-    if (!AskToSave(sheet, SaveWay::Toolbar, shownMmc, tenantIndex, IndexOf(sheet.lblIndex2))) {
+    const qint16 shownIndex2 = sheet.ShownGroupIndex;
+    const int shownPosition = sheet.ShownGroupIndex;
+    if (!AskToSave(sheet, SaveWay::Toolbar, shownMmc, tenantIndex, sheet.ShownGroupIndex)) {
         Reselect(sheet, sheet.cboGroup, shownPosition);
         return;
     }
@@ -115,12 +114,12 @@ void SwitchSubSheet(frmChild &sheet, qint16 tenantIndex)
     if (p < 0 || p > 2)
         return;
     const qint16 target = numbers[p];
-    SetIndex(sheet.lblIndex2, p);
+    sheet.ShownGroupIndex = qint16(p);
     sheet.txtMmc->setText(QString::number(target));
 
     auto restore = [&] {
         sheet.txtMmc->setText(shownText);
-        sheet.lblIndex2->setText(shownIndex2);
+        sheet.ShownGroupIndex = shownIndex2;
         Reselect(sheet, sheet.cboGroup, shownPosition);
     };
     if (OnlineFlag == vbTrue) {

@@ -149,8 +149,7 @@ void Load701(qint16 index1, qint16 index2, dao::Recordset &items)
     int next = g->FixedRows();
     dao::Recordset features;
     LoadStep([&] {
-        SqlText = PageQuery(index2);
-        features = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        features = SheetInfoDb.OpenRecordset(PageQuery(index2), dao::Dynaset);
         if (!features.EOF()) {
             features.MoveLast();
             features.MoveFirst();
@@ -190,7 +189,7 @@ void Load701(qint16 index1, qint16 index2, dao::Recordset &items)
         const int feature = int(runtime::Val(g->TextMatrix(r, 0)));
         const bool isToll = feature == toll;
         const qint16 fallback = isToll ? qint16(10 + DefaultSetting(feature, index1)) : qint16(1);
-        if (!Find(rs, QStringLiteral("feat_no =") + QString::number(feature))) {
+        if (!FindRecord(rs, QStringLiteral("feat_no =") + QString::number(feature))) {
             // A feature without a record shows its default and gets a record once the user sets it.
             g->SetTextMatrix(r, 2, GetItemText(items, fallback));
             continue;
@@ -260,7 +259,7 @@ void Load704(dao::Recordset &items)
             g->SetTextMatrix(r, c, none);
     }
     for (int c = g->FixedCols(); c < g->Cols(); ++c) {
-        if (!Find(rs, QStringLiteral("char_no =") + QString::number(c - 1)))
+        if (!FindRecord(rs, QStringLiteral("char_no =") + QString::number(c - 1)))
             continue;
         for (int r = g->FixedRows(); r < g->Rows(); ++r)
             LoadStep([&] {
@@ -336,7 +335,7 @@ void Load705(qint16 index1)
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         const int entry = r - 1 + base;
         g->SetTextMatrix(r, 0, QString::number(entry));
-        if (!Find(rs, QStringLiteral("spd_no =") + QString::number(entry))) {
+        if (!FindRecord(rs, QStringLiteral("spd_no =") + QString::number(entry))) {
             EmptyCells(*g, r, 1, 3);
             continue;
         }
@@ -398,8 +397,8 @@ void Load711(qint16 index1)
         for (int t = 0; t <= 3; ++t) {
             if (3 * t + 3 >= g->Cols())
                 break;
-            if (!Find(rs, QStringLiteral("week_no =") + QString::number(r - g->FixedRows()) + QStringLiteral(" and time_no =") +
-                              QString::number(t))) {
+            if (!FindRecord(rs, QStringLiteral("week_no =") + QString::number(r - g->FixedRows()) +
+                                    QStringLiteral(" and time_no =") + QString::number(t))) {
                 const QStringList shown = Shown711WithoutRecord(t); // a preset is stored when saved
                 for (int k = 1; k <= 3; ++k)
                     g->SetTextMatrix(r, 3 * t + k, shown[k - 1]);
@@ -468,8 +467,8 @@ void Load712(qint16 index1, qint16 index2)
         const int zone = r - g->FixedRows();
         g->SetTextMatrix(r, 0, QString::number(zone + 1));
         for (int c = 0; c <= 7 && 2 * c + 2 < g->Cols(); ++c) {
-            if (!Find(rs, QStringLiteral("zone_no =") + QString::number(zone) + QStringLiteral(" and lcr_class =") +
-                              QString::number(c))) {
+            if (!FindRecord(rs, QStringLiteral("zone_no =") + QString::number(zone) + QStringLiteral(" and lcr_class =") +
+                                    QString::number(c))) {
                 EmptyCells(*g, r, 2 * c + 1, 2 * c + 2);
                 continue;
             }

@@ -25,8 +25,8 @@ std::optional<int> KeyFeatureRule(CellView &v)
     const QString name = v.Text(1);
     if (name.isEmpty())
         return std::nullopt;
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and id < 320)");
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs =
+        SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and id < 320)"), dao::Dynaset);
     const QString criteria = QStringLiteral("name = ") + dao::SqlString(name);
     std::optional<int> result;
     for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria)) {

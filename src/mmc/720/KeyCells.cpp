@@ -83,8 +83,7 @@ void FeatureName(AfterEditContext &c)
         };
         for (const QString &query : queries) {
             chosen.Close();
-            SqlText = query;
-            chosen = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+            chosen = SheetInfoDb.OpenRecordset(query, dao::Dynaset);
             if (!chosen.EOF())
                 break;
         }
@@ -256,8 +255,7 @@ bool NeedsExtraValue(const grid::FlexGrid &g, int code)
 // The code of the feature a key's name cell names; 255 for none.
 int FeatureCodeOfName(const QString &name)
 {
-    SqlText = QLatin1String(kFeatures) + QStringLiteral(")");
-    dao::Recordset features = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset features = SheetInfoDb.OpenRecordset(QLatin1String(kFeatures) + QStringLiteral(")"), dao::Dynaset);
     const int code = FeatureCodeIn(features, runtime::Trim(name));
     features.Close();
     return code;
@@ -314,8 +312,7 @@ void ExtraValue(AfterEditContext &c)
 QStringList KeyFeatureOptions(const QString &feature)
 {
     QStringList options;
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223");
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223"), dao::Dynaset);
     const QString nameCriteria = QStringLiteral("name = ") + dao::SqlString(runtime::Trim(feature));
     rs.FindFirst(nameCriteria);
     while (!rs.NoMatch()) {

@@ -19,8 +19,7 @@ QList<QPair<QString, KeyListEntry>> KeysetsOfModel()
         sql = QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and (id >= 320 and id <= 333)) ORDER BY id");
     }
     QList<QPair<QString, KeyListEntry>> sets;
-    SqlText = sql;
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(sql, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
         if (IsItemApplicable(StoredTextAsIs(rs.Value(3)), StoredTextAsIs(rs.Value(4)), StoredTextAsIs(rs.Value(6))) != vbTrue)
             continue;

@@ -1,6 +1,7 @@
 #include "mmc/720/Mmc720Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -37,6 +38,10 @@ void RegisterMmc720Group()
     mmc720::RegisterAfterEditRules();
     RegisterSheetEvents();
     mmc720::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute(SheetNumbers(720, 729), {.preview = 720, .file = 720, .rangeKeyColumn = 0});
+    RegisterPrintRoute({7261}, {.preview = 720, .file = 720});
 }
 
 namespace mmc720 {

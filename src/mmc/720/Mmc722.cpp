@@ -84,8 +84,7 @@ dao::Recordset OpenKeyRows(const KeySheet &s, qint16 owner)
 
 dao::Recordset OpenFeatureNames()
 {
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and id < 320)");
-    return SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    return SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE (mmc_no = 7223 and id < 320)"), dao::Dynaset);
 }
 
 QString FeatureNameOf(dao::Recordset &names, int code)
@@ -204,9 +203,10 @@ QList<KeysetStation> KeysetStations(const KeyListEntry &set)
         devices.append(set.device);
     } else {
         SaveStep([&] {
-            SqlText = QStringLiteral("SELECT * FROM device_define WHERE port = ") + QString::number(set.key_count) +
-                      QStringLiteral(" ORDER BY device_id");
-            dao::Recordset types = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset types =
+                SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define WHERE port = ") +
+                                              QString::number(set.key_count) + QStringLiteral(" ORDER BY device_id"),
+                                          dao::Dynaset);
             for (; !types.EOF(); types.MoveNext())
                 if (rules::RowApplies(types))
                     devices.append(runtime::CInt(types.Value(0)));
@@ -538,8 +538,7 @@ bool CopyKeysetToStations(qint16 index)
         const qint16 port = station.port;
         copied = true;
         SaveStep([&] {
-            SqlText = QStringLiteral("DELETE * FROM 722 WHERE port_no =") + QString::number(port);
-            SystemDb.Execute(SqlText);
+            SystemDb.Execute(QStringLiteral("DELETE * FROM 722 WHERE port_no =") + QString::number(port));
             dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 722 WHERE port_no = ") + QString::number(port));
             if (!rs.IsOpen())
                 return;

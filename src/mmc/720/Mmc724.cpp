@@ -37,8 +37,7 @@ constexpr qint16 RunningNoCaption = 8277; // column 3 of the other groups
 
 dao::Recordset OpenReference(const QString &sql)
 {
-    SqlText = sql;
-    return SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    return SheetInfoDb.OpenRecordset(sql, dao::Dynaset);
 }
 
 // The name of a feature port: its last applicable MMC 724 item (a blank name or none: "Reserved").

@@ -122,8 +122,8 @@ void Load727()
         return;
     dao::Recordset cards, rs;
     LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKind());
-        cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        cards = SheetInfoDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKind()), dao::Dynaset);
     });
     rs = OpenSheetRows(QStringLiteral("SELECT * FROM 727 ORDER BY index"));
     g->Clear(1);

@@ -74,8 +74,7 @@ void NumberingList(frmChild &sheet)
         return; // no port layout is known for this model
     const QString groups =
         QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200) ORDER BY cabinet").arg(kind);
-    SqlText = groups;
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(groups, dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
         const QString countries = StoredTextAsIs(rs.Value(6));
         if (runtime::Mid(countries, CountryCode + 1, 1) != QStringLiteral("1"))
@@ -94,11 +93,12 @@ void NumberingList(frmChild &sheet)
     rs.Close();
     Mmc724Ports = QList<Mmc724Port>(last + 1);
 
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724");
-    dao::Recordset itemInfo = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    SqlText = QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200 and type <= 120) ORDER BY cabinet")
-                  .arg(kind);
-    dao::Recordset ranges = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset itemInfo =
+        SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724"), dao::Dynaset);
+    dao::Recordset ranges = SheetInfoDb.OpenRecordset(
+        QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200 and type <= 120) ORDER BY cabinet")
+            .arg(kind),
+        dao::Dynaset);
     const int offset = Mmc724ItemOffset();
     for (; !ranges.EOF(); ranges.MoveNext()) {
         const int type = CInt(ranges.Value(3));

@@ -143,7 +143,7 @@ void Load730(qint16 index1)
         // An entry that is not stored shows empty cells: left so, it writes nothing.
         g->SetTextMatrix(r, 1, QString());
         g->SetTextMatrix(r, 2, QString());
-        if (!Find(rs, QStringLiteral("entry_no =") + N(r - 1)))
+        if (!FindRecordUnlessEmpty(rs, QStringLiteral("entry_no =") + N(r - 1)))
             continue;
         LoadStep([&] {
             const QVariant name = rs.Value(2), number = rs.Value(3);
@@ -240,7 +240,7 @@ void Load732(qint16 index1, qint16 index2, dao::Recordset &items)
         LoadStep([&] { g->SetTextMatrix(r, 0, N(r)); });
         for (int c = 1; c <= 3; ++c)
             g->SetTextMatrix(r, c, QString());
-        if (!Find(rs, QStringLiteral("entry_no =") + N(r - 1)))
+        if (!FindRecordUnlessEmpty(rs, QStringLiteral("entry_no =") + N(r - 1)))
             continue;
         LoadStep([&] {
             const QVariant text = rs.Value(3), kind = rs.Value(4), target = rs.Value(5);
@@ -319,7 +319,8 @@ void Load733(qint16 index1, dao::Recordset &items, dao::Recordset &defaults)
     const auto defaultText = [&](int c) { return GetDefaultText(defaults, qint16(c), 1, 1, 0); };
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] { g->SetTextMatrix(r, 0, N(r - 1)); });
-        const bool found = Find(rs, QStringLiteral(" tenant_no = ") + N(index1) + QStringLiteral(" and plan_no =") + N(r - 2));
+        const bool found =
+            FindRecordUnlessEmpty(rs, QStringLiteral(" tenant_no = ") + N(index1) + QStringLiteral(" and plan_no =") + N(r - 2));
         const int last = std::min(g->Cols() - 1, 25);
         for (int c = 1; c <= last; ++c) {
             LoadStep([&] {
@@ -406,7 +407,7 @@ void Load734(qint16 index1)
     LoadStep([&] { g->Clear(1); });
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] { g->SetTextMatrix(r, 0, N(r - 1)); });
-        const bool found = Find(rs, QStringLiteral("table_no =") + N(r - 2));
+        const bool found = FindRecordUnlessEmpty(rs, QStringLiteral("table_no =") + N(r - 2));
         for (int c = g->FixedCols(); c < g->Cols(); ++c) {
             LoadStep([&] {
                 if (!found) {

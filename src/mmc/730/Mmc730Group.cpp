@@ -2,6 +2,7 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 #include "sheet/window/SheetLayout.h"
 
 namespace {
@@ -105,4 +106,14 @@ void RegisterMmc730Group()
         CaptionRules().Register(group, Captions730);
     mmc730::RegisterAfterEditRules();
     mmc730::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute(SheetNumbers(730, 734), {.preview = 720, .file = 730, .rangeKeyColumn = 0});
+    RegisterPrintRoute(SheetNumbers(735, 739), {.preview = 720, .file = 730});
+    RegisterPrintRoute(SheetNumbers(740, 749), {.preview = 740, .file = 740});
+    RegisterPrintRoute(SheetNumbers(750, 759) + SheetNumbers(762, 799), {.preview = 740, .file = 750});
+    RegisterPrintRoute({760, 761}, {.preview = 740, .file = 750, .rangeKeyColumn = 0});
+    // 7511 (a trunk's port settings) and 7531 (card position flags) preview what their sheets show
+    // beside the sheets of their range.
+    RegisterPrintRoute({7511, 7531}, {.preview = 740, .file = 900});
 }

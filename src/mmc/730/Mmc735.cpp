@@ -55,8 +55,8 @@ std::optional<int> TestPort(const Card &card)
 {
     std::optional<int> port;
     LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + N(SystemKind());
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs =
+            SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + N(SystemKind()), dao::Dynaset);
         if (!rs.EOF()) {
             rs.FindFirst(QStringLiteral("cabinet = ") + dao::SqlNumber(card.cabinet) + QStringLiteral(" and slot = ") +
                          dao::SqlNumber(card.slot));
@@ -119,7 +119,7 @@ void Load735(qint16 index1)
     });
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
-            if (!Find(rs, QStringLiteral("port_no =") + dao::SqlNumber(runtime::Val(g->TextMatrix(r, 0))))) {
+            if (!FindRecordUnlessEmpty(rs, QStringLiteral("port_no =") + dao::SqlNumber(runtime::Val(g->TextMatrix(r, 0))))) {
                 g->SetTextMatrix(r, 2, QString());
                 return;
             }
@@ -185,7 +185,7 @@ void Load736()
         const int r = next++;
         LoadStep([&] {
             cardplace::ShowCardPlace(*g, {r, 0}, {r, 1}, runtime::CInt(cabinet), runtime::CInt(slot));
-            if (Find(rs, CardCriterion(cabinet, slot)))
+            if (FindRecordUnlessEmpty(rs, CardCriterion(cabinet, slot)))
                 ShowStored(*g, r, 2, PlusOne(rs.Value(2)), rs.Value(2));
             else
                 g->SetTextMatrix(r, 2, QString());
@@ -222,7 +222,7 @@ void Load737(dao::Recordset &items)
         const Card &card = cards[i];
         LoadStep([&] {
             cardplace::ShowCardPlace(*g, {r, 0}, {r, 1}, runtime::CInt(card.cabinet), runtime::CInt(card.slot));
-            const bool found = Find(rs, CardCriterion(card.cabinet, card.slot));
+            const bool found = FindRecordUnlessEmpty(rs, CardCriterion(card.cabinet, card.slot));
             for (int c = 2; c <= 3; ++c) {
                 if (!found) {
                     g->SetTextMatrix(r, c, LevelText737(items, QVariant(), false));

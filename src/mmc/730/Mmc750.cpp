@@ -233,8 +233,8 @@ void Load751(dao::Recordset &items, dao::Recordset &defaults)
             const QVariant cabinet = cards.Value(0), slot = cards.Value(1);
             g->SetTextMatrix(r, 0, PlusOne(cabinet));
             g->SetTextMatrix(r, 1, PlusOne(slot));
-            const bool found = Find(settings, QStringLiteral("cabinet_no =") + dao::SqlNumber(cabinet) +
-                                                  QStringLiteral(" and slot_no =") + dao::SqlNumber(slot));
+            const bool found = FindRecordUnlessEmpty(settings, QStringLiteral("cabinet_no =") + dao::SqlNumber(cabinet) +
+                                                                   QStringLiteral(" and slot_no =") + dao::SqlNumber(slot));
             for (int c = g->FixedCols(); c <= last; ++c) {
                 const QString fallback = GetDefaultText(defaults, qint16(c), 1, 1, 0);
                 if (!found) {
@@ -441,7 +441,7 @@ void Load760(qint16 index1, dao::Recordset &items)
         // An entry without a name shows empty cells: left so, it writes nothing.
         for (int c = g->FixedCols(); c < g->Cols(); ++c)
             g->SetTextMatrix(r, c, QString());
-        if (!Find(rs, QStringLiteral("entry_no =") + N(entry)))
+        if (!FindRecordUnlessEmpty(rs, QStringLiteral("entry_no =") + N(entry)))
             continue;
         LoadStep([&] {
             const QString name = NameText760(rs.Value(3));
@@ -492,7 +492,7 @@ void Load761(qint16 index1, dao::Recordset &items)
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
             g->SetTextMatrix(r, 0, N(r));
-            const bool found = Find(rs, QStringLiteral("entry_no =") + N(r - 1));
+            const bool found = FindRecordUnlessEmpty(rs, QStringLiteral("entry_no =") + N(r - 1));
             const QStringList texts = Texts761(found ? &rs : nullptr, items);
             for (int c = 1; c <= 3; ++c) {
                 if (found)
@@ -545,7 +545,7 @@ void Load762()
     LoadStep([&] { g->Clear(1); });
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
-            if (!Find(rs, QStringLiteral("entry_no =") + dao::SqlNumber(runtime::Val(g->TextMatrix(r, 0))))) {
+            if (!FindRecordUnlessEmpty(rs, QStringLiteral("entry_no =") + dao::SqlNumber(runtime::Val(g->TextMatrix(r, 0))))) {
                 g->SetTextMatrix(r, 2, Text762(QVariant()));
                 return;
             }
@@ -582,7 +582,7 @@ void Load765()
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] { g->SetTextMatrix(r, 0, N(r)); });
         g->SetTextMatrix(r, 1, QString());
-        if (Find(rs, QStringLiteral("entry_no =") + N(r - 1)))
+        if (FindRecordUnlessEmpty(rs, QStringLiteral("entry_no =") + N(r - 1)))
             LoadStep([&] { ShowStored(*g, r, 1, StoredText(rs.Value(1)), rs.Value(1)); });
     }
     LoadStep([&] { g->SetRowHeightMin(0); });

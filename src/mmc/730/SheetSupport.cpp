@@ -24,20 +24,6 @@ constexpr qint16 TextNameless = 11553;
 
 } // namespace
 
-bool Find(dao::Recordset &rs, const QString &criteria)
-{
-    bool found = false;
-    // A search that cannot be made (a field the table lacks) is no record that is not stored: counted
-    // as a failed read in the load or save that runs.
-    ReadStep([&] {
-        if (!rs.IsOpen() || (rs.EOF() && rs.BOF()))
-            return;
-        rs.FindFirst(criteria);
-        found = !rs.NoMatch();
-    });
-    return found;
-}
-
 QString PlusOne(const QVariant &v)
 {
     return IsNotSetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1);

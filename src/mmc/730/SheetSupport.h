@@ -18,12 +18,8 @@
 
 namespace mmc730 {
 
-// grdForm of the active sheet window (nullptr without one), and a query put into SqlText and opened
-// on SystemDb as a dynaset, raising when it cannot be opened.
+// grdForm of the active sheet window (nullptr without one).
 using groupsheet::Grid;
-// FindFirst that tells whether a record matched (false on a closed recordset, and on a failing find,
-// which counts as a failed read: ReadStep).
-bool Find(dao::Recordset &rs, const QString &criteria);
 
 // A stored number shown counted from 1 (field + 1); "" when not set (Null or 255).
 QString PlusOne(const QVariant &v);

@@ -1,6 +1,7 @@
 #include "mmc/800/Mmc800Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 #include "sheet/window/SheetLayout.h"
 #include "shell/common/Globals.h"
 
@@ -84,4 +85,11 @@ void RegisterMmc800Group()
     mmc800::RegisterAfterEditRules();
     RegisterSheetEvents();
     mmc800::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute(SheetNumbers(808, 819) + QList<qint16>{800, 801, 805, 806}, {.preview = 800, .file = 800});
+    RegisterPrintRoute({802, 803, 804}, {.preview = 800, .file = 800, .rangeKeyColumn = 0});
+    RegisterPrintRoute({807, 8071}, {.preview = 800, .file = 800, .selectsColumns = true});
+    RegisterPrintRoute({820, 824, 8201}, {.preview = 800, .file = 820, .rangeKeyColumn = 0});
+    RegisterPrintRoute(SheetNumbers(825, 829) + QList<qint16>{821, 822, 823, 8202}, {.preview = 800, .file = 820});
 }

@@ -28,6 +28,20 @@ using namespace sheets800;
 namespace mmc800 {
 namespace {
 
+// Opens the rows of `sql` into `rs` as a step of the load; true when they hold a record (false too
+// when they cannot be opened or read, which the load counts).
+bool LoadRows(dao::Recordset &rs, const QString &sql)
+{
+    bool has = false;
+    LoadStep([&] {
+        rs = OpenSheetRows(sql);
+        if (!rs.IsOpen())
+            return;
+        has = !rs.EOF();
+    });
+    return has;
+}
+
 // ---------------------------------------------------------------- 823
 
 constexpr int FeatureCount = 54;
@@ -87,13 +101,7 @@ void Load823(qint16 group, dao::Recordset &items, dao::Recordset &defaults)
     if (!g)
         return;
     dao::Recordset all;
-    bool empty = true;
-    LoadStep([&] {
-        all = OpenSheetRows(QStringLiteral("SELECT * FROM 823 "));
-        if (!all.IsOpen())
-            return;
-        empty = all.EOF();
-    });
+    const bool empty = !LoadRows(all, QStringLiteral("SELECT * FROM 823 "));
     if (empty && OnlineFlag == vbTrue) {
         LoadStep([&] { g->SetRows(g->FixedRows()); });
         LoadStep([&] { all.Close(); });
@@ -106,13 +114,7 @@ void Load823(qint16 group, dao::Recordset &items, dao::Recordset &defaults)
         return;
     }
     dao::Recordset rs;
-    bool has = false;
-    LoadStep([&] {
-        rs = OpenSheetRows(QStringLiteral("SELECT * FROM 823 WHERE cos_no =") + QString::number(group));
-        if (!rs.IsOpen())
-            return;
-        has = !rs.EOF();
-    });
+    const bool has = LoadRows(rs, QStringLiteral("SELECT * FROM 823 WHERE cos_no =") + QString::number(group));
     for (int r = g->FixedRows(); r < g->Rows(); ++r) {
         LoadStep([&] {
             const int feature = FeatureOfRow(*g, r);
@@ -300,13 +302,7 @@ void Load825(qint16 tenant, dao::Recordset &items)
     if (!g)
         return;
     dao::Recordset rs;
-    bool has = false;
-    LoadStep([&] {
-        rs = OpenSheetRows(QStringLiteral("SELECT * FROM 825"));
-        if (!rs.IsOpen())
-            return;
-        has = !rs.EOF();
-    });
+    const bool has = LoadRows(rs, QStringLiteral("SELECT * FROM 825"));
     if (!has) {
         LoadStep([&] {
             g->SetTextMatrix(1, 1, GetItemText(items, 1));
@@ -469,13 +465,7 @@ void Load829(qint16 group, dao::Recordset &items, dao::Recordset &defaults)
     if (!g)
         return;
     dao::Recordset rs;
-    bool has = false;
-    LoadStep([&] {
-        rs = OpenSheetRows(Port829Query(group));
-        if (!rs.IsOpen())
-            return;
-        has = !rs.EOF();
-    });
+    const bool has = LoadRows(rs, Port829Query(group));
     LoadStep([&] { g->Clear(1); });
     LoadStep([&] {
         g->Select(1, 0, g->Rows() - 1, g->Cols() - 1);

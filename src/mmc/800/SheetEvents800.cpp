@@ -137,7 +137,7 @@ qint16 CabinetSlots(frmChild &sheet, qint16 cabinet)
     box->setCurrentIndex(0);
     box->setEditText(box->itemText(0));
     const qint16 g = qint16(Val(box->currentText()) - 1);
-    SetIndex(sheet.lblIndex2, g);
+    sheet.ShownGroupIndex = g;
     if (rs.IsOpen())
         rs.Close();
     return g;

@@ -200,8 +200,8 @@ LayoutRows LayoutRowsOf(qint16 mmc)
 {
     LayoutRows layout;
     runtime::SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM sheet_draw WHERE mmc_no = ") + QString::number(mmc);
-        dao::Recordset draw = SheetInfoDb.OpenRecordset(SqlText, dao::Snapshot);
+        dao::Recordset draw = SheetInfoDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM sheet_draw WHERE mmc_no = ") + QString::number(mmc), dao::Snapshot);
         for (; !draw.EOF(); draw.MoveNext()) {
             if (!IsItemApplicable(runtime::Trim(draw.Value(QStringLiteral("country")).toString()),
                                   runtime::Trim(draw.Value(QStringLiteral("System")).toString()),

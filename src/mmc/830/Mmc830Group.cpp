@@ -4,6 +4,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/ui/Ui.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 #include "shell/common/Globals.h"
 #include "shell/common/LangText.h"
 
@@ -12,18 +13,6 @@ namespace mmc830 {
 SheetContext ContextOf(const SheetArgs &call)
 {
     return SheetContext{groupsheet::Grid(), &call.items, &call.defaults, call.index1};
-}
-
-bool FindRecord(dao::Recordset &rs, const QString &criteria)
-{
-    bool found = false;
-    ReadStep([&] { // a search that cannot be made is no record that is not stored: counted
-        if (!rs.IsOpen() || rs.RecordCount() == 0)
-            return;
-        rs.FindFirst(criteria);
-        found = !rs.NoMatch();
-    });
-    return found;
 }
 
 void AlignCaptions(grid::FlexGrid &g, int firstRow)
@@ -147,4 +136,12 @@ void RegisterMmc830Group()
     mmc830::RegisterAfterEditRules();
     mmc830::RegisterSheetEvents();
     mmc830::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute(SheetNumbers(833, 839) + QList<qint16>{830, 831, 8301}, {.preview = 830, .file = 830});
+    RegisterPrintRoute({832}, {.preview = 830, .file = 830, .rangeKeyColumn = 0});
+    RegisterPrintRoute({8311, 8341, 8351, 8361}, {.preview = 830, .file = 8311});
+    RegisterPrintRoute({8321}, {.preview = 830, .file = 8311, .rangeKeyColumn = 0});
+    // 8370 to 8375 are pages of table 837's record: they preview as 837 does, what their sheets show.
+    RegisterPrintRoute(SheetNumbers(8370, 8375), {.preview = 830, .file = 900});
 }

@@ -95,9 +95,6 @@ inline std::function<QList<SheetMap>(qint16, qint16)> CellsOf(const SheetMap &(*
     return [map](qint16, qint16) { return QList<SheetMap>{map()}; };
 }
 
-// Finds the first record matching `criteria`; false when none (or the recordset is closed).
-bool FindRecord(dao::Recordset &rs, const QString &criteria);
-
 // Column 0 of the data rows from `firstRow` aligned left and centred vertically (FillStyle stays 1).
 void AlignCaptions(grid::FlexGrid &g, int firstRow);
 void HideRow(grid::FlexGrid &g, int row);

@@ -197,8 +197,7 @@ void WriteCaptions(grid::FlexGrid &g, int page)
 {
     dao::Recordset captions;
     runtime::SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = 8351");
-        captions = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        captions = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = 8351"), dao::Dynaset);
     });
     const int offset = page == 0 ? 1 : page == 1 ? 41 : 61;
     for (int r = 1; r < g.Rows(); ++r) {

@@ -304,8 +304,8 @@ void WriteItemCaptions(grid::FlexGrid &g, int item)
         return;
     dao::Recordset captions;
     runtime::SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ") + dao::SqlNumber(8370 + item);
-        captions = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        captions = SheetInfoDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ") + dao::SqlNumber(8370 + item), dao::Dynaset);
     });
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         QString text;

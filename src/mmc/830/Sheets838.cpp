@@ -46,7 +46,7 @@ void Load838(const SheetArgs &call)
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 838"));
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(r)); });
-        if (FindRecord(rs, EntryCriterion(r - 1)))
+        if (FindRecordUnlessEmpty(rs, EntryCriterion(r - 1)))
             LoadCell(cx, Address838(), r, 1, &rs);
         else
             LoadStep([&] { g.SetTextMatrix(r, 1, QString()); });
@@ -66,7 +66,7 @@ void Save838(const SheetArgs &call)
         return;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         const int entry = r - 1;
-        if (!FindRecord(rs, EntryCriterion(entry)) && CellText(g, r, 1).isEmpty())
+        if (!FindRecordUnlessEmpty(rs, EntryCriterion(entry)) && CellText(g, r, 1).isEmpty())
             continue; // an empty entry without a record: nothing to store
         if (!writes::EditOrAdd(rs, EntryCriterion(entry), {{0, entry}}, RowChangedSinceLoad(r)))
             continue;
@@ -110,7 +110,7 @@ void Load839(const SheetArgs &call)
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 839"));
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(r)); });
-        const bool found = FindRecord(rs, RecordCriterion(r - 1));
+        const bool found = FindRecordUnlessEmpty(rs, RecordCriterion(r - 1));
         for (const Cell &cell : Map839().cells)
             LoadCell(cx, cell, r, cell.at, found ? &rs : nullptr);
     }

@@ -69,7 +69,7 @@ LoadCardRows(const SheetArgs &call, qint16 mmc,
         const int r = g.FixedRows() + i;
         const Card &card = cards[i];
         LoadStep([&] { cardplace::ShowCardPlace(g, {r, 0}, {r, 1}, card.cabinet, card.slot); });
-        cells(cx, r, card, FindRecord(rs, CardCriterion(card)) ? &rs : nullptr);
+        cells(cx, r, card, FindRecordUnlessEmpty(rs, CardCriterion(card)) ? &rs : nullptr);
     }
     return &g;
 }
@@ -186,7 +186,7 @@ void Load836(const SheetArgs &call)
             LoadStep([&] { g.SetColWidth(c, 2000); });
             LoadStep([&] { g.SetColAlignment(c, 4); });
             LoadStep([&] { cardplace::ShowCardPlace(g, {0, c}, {1, c}, card.cabinet, card.slot); });
-            const bool found = FindRecord(rs, CardCriterion(card));
+            const bool found = FindRecordUnlessEmpty(rs, CardCriterion(card));
             for (int r = g.FixedRows(); r < g.Rows(); ++r) {
                 const Cell *cell = Map836().At(r);
                 if (cell)

@@ -78,7 +78,7 @@ grid::FlexGrid *LoadNumberedRows(const SheetArgs &call, const QString &sql, cons
     const CellContext cx = sx.Cells(false);
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         LoadStep([&] { g.SetTextMatrix(r, 0, QString::number(r - 1)); });
-        const bool found = FindRecord(rs, key + QString::number(r - 1));
+        const bool found = FindRecordUnlessEmpty(rs, key + QString::number(r - 1));
         cells(cx, r, found ? &rs : nullptr);
     }
     return &g;

@@ -251,4 +251,27 @@ bool RefuseRowWithoutPort(const CellContext &cx, int row)
     return true;
 }
 
+void LoadMappedPortRows(qint16 mmc, qint16 index1, dao::Recordset &items, SheetMap (&cells)())
+{
+    grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
+    if (!sheetGrid)
+        return;
+    const SheetMap map = cells();
+    const CellContext cx{*sheetGrid, items, false};
+    portsheet::LoadSheetRows(mmc, index1,
+                             [&](grid::FlexGrid &, dao::Recordset *record, int row) { LoadMappedRow(cx, map, row, record); });
+}
+
+void SaveMappedPortRows(qint16 mmc, dao::Recordset &items, SheetMap (&cells)(), bool blankAfterEquals)
+{
+    grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
+    if (!sheetGrid)
+        return;
+    const SheetMap map = cells();
+    const CellContext cx{*sheetGrid, items, false};
+    portsheet::SaveSheetRows(
+        mmc, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
+        {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }, .blankAfterEquals = blankAfterEquals});
+}
+
 } // namespace mmc840

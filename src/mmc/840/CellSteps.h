@@ -113,4 +113,11 @@ void Refuse(const CellContext &cx, qint16 textNumber, int row, int col, const QS
 // Refuses a row whose port cell (column 0) holds no port number, so that it is never saved over port 0.
 bool RefuseRowWithoutPort(const CellContext &cx, int row);
 
+// ---- a sheet of one record per port, each row shown and written through the map
+// Loads the active sheet's rows (portsheet::LoadSheetRows), each row by LoadMappedRow with the map `cells` gives.
+void LoadMappedPortRows(qint16 mmc, qint16 index1, dao::Recordset &items, SheetMap (&cells)());
+// Saves the active sheet's rows into table `mmc` (portsheet::SaveSheetRows), each by SaveMappedRow; a row
+// without a port is refused (RefuseRowWithoutPort). blankAfterEquals as portsheet::PortCriterion.
+void SaveMappedPortRows(qint16 mmc, dao::Recordset &items, SheetMap (&cells)(), bool blankAfterEquals = false);
+
 } // namespace mmc840

@@ -48,24 +48,12 @@ SheetMap Cells840()
 
 void Load840(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
-    grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
-    if (!sheetGrid)
-        return;
-    const SheetMap map = Cells840();
-    const CellContext cx{*sheetGrid, items, false};
-    portsheet::LoadSheetRows(mmc, index1,
-                             [&](grid::FlexGrid &, dao::Recordset *record, int row) { LoadMappedRow(cx, map, row, record); });
+    LoadMappedPortRows(mmc, index1, items, Cells840);
 }
 
 void Save840(dao::Recordset &items)
 {
-    grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
-    if (!sheetGrid)
-        return;
-    const SheetMap map = Cells840();
-    const CellContext cx{*sheetGrid, items, false};
-    portsheet::SaveSheetRows(840, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
-                             {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }});
+    SaveMappedPortRows(840, items, Cells840);
 }
 
 } // namespace mmc840

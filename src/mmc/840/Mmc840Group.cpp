@@ -1,6 +1,7 @@
 #include "mmc/840/Mmc840Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 
 // 842 to 845: no sheet of their own (845 is drawn as 8450 or 8451).
 void RegisterMmc840Group()
@@ -54,4 +55,9 @@ void RegisterMmc840Group()
     mmc840::RegisterAfterEditRules();
     RegisterSheetEvents();
     mmc840::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute(SheetNumbers(840, 844) + QList<qint16>{846, 847, 849}, {.preview = 830, .file = 840});
+    RegisterPrintRoute({848, 8480}, {.preview = 830, .file = 840, .rangeKeyColumn = 0});
+    RegisterPrintRoute({8450, 8451}, {.preview = 850, .file = 900});
 }

@@ -37,24 +37,12 @@ SheetMap Cells846()
 
 void Load846(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
-    grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
-    if (!sheetGrid)
-        return;
-    const SheetMap map = Cells846();
-    const CellContext cx{*sheetGrid, items, false};
-    portsheet::LoadSheetRows(mmc, index1,
-                             [&](grid::FlexGrid &, dao::Recordset *record, int row) { LoadMappedRow(cx, map, row, record); });
+    LoadMappedPortRows(mmc, index1, items, Cells846);
 }
 
 void Save846(dao::Recordset &items)
 {
-    grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
-    if (!sheetGrid)
-        return;
-    const SheetMap map = Cells846();
-    const CellContext cx{*sheetGrid, items, false};
-    portsheet::SaveSheetRows(846, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
-                             {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }});
+    SaveMappedPortRows(846, items, Cells846);
 }
 
 } // namespace mmc840

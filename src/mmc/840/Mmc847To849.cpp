@@ -179,13 +179,7 @@ void Load848(dao::Recordset &items)
     for (int row = g->FixedRows(); row < g->Rows(); ++row) {
         LoadStep([&] {
             g->SetTextMatrix(row, 0, QString::number(row));
-            bool found = false;
-            ReadStep([&] { // a search that cannot be made is no row without a record: counted
-                if (!rs.IsOpen())
-                    return;
-                rs.FindFirst(QStringLiteral("index = ") + QString::number(row - 1));
-                found = !rs.NoMatch();
-            });
+            const bool found = FindRecord(rs, QStringLiteral("index = ") + QString::number(row - 1));
             LoadMappedRow(cx, map, row, found ? &rs : nullptr);
         });
     }
@@ -216,24 +210,12 @@ SheetMap Cells849()
 
 void Load849(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
-    grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
-    if (!sheetGrid)
-        return;
-    const SheetMap map = Cells849();
-    const CellContext cx{*sheetGrid, items, false};
-    portsheet::LoadSheetRows(mmc, index1,
-                             [&](grid::FlexGrid &, dao::Recordset *record, int row) { LoadMappedRow(cx, map, row, record); });
+    LoadMappedPortRows(mmc, index1, items, Cells849);
 }
 
 void Save849(dao::Recordset &items)
 {
-    grid::FlexGrid *sheetGrid = portsheet::SheetGrid();
-    if (!sheetGrid)
-        return;
-    const SheetMap map = Cells849();
-    const CellContext cx{*sheetGrid, items, false};
-    portsheet::SaveSheetRows(849, [&](grid::FlexGrid &, dao::Recordset &rs, int row) { SaveMappedRow(cx, map, row, rs); },
-                             {.skip = [&](int row) { return RefuseRowWithoutPort(cx, row); }, .blankAfterEquals = true});
+    SaveMappedPortRows(849, items, Cells849, true);
 }
 
 // ---------------------------------------------------------------- 8480
@@ -267,13 +249,7 @@ void Load8480(qint16 list, dao::Recordset &items)
     for (int row = g->FixedRows(); row < g->Rows(); ++row) {
         LoadStep([&] {
             g->SetTextMatrix(row, 0, QString::number(row));
-            bool found = false;
-            ReadStep([&] { // a search that cannot be made is no row without a record: counted
-                if (!rs.IsOpen())
-                    return;
-                rs.FindFirst(QStringLiteral("index = ") + QString::number(row - 1));
-                found = !rs.NoMatch();
-            });
+            const bool found = FindRecord(rs, QStringLiteral("index = ") + QString::number(row - 1));
             g->SetTextMatrix(row, hardware ? 2 : 3, QString());
             LoadMappedRow(cx, map, row, found ? &rs : nullptr);
         });

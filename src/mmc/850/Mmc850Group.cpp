@@ -1,6 +1,7 @@
 #include "mmc/850/Mmc850Group.h"
 
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 
 // 850, 851, 856 and 859 are views, never saved; 855, 857, 858 and 861 to 899 have no sheet of their
 // own and are never saved either.
@@ -38,4 +39,8 @@ void RegisterMmc850Group()
     mmc850::RegisterAfterEditRules();
     RegisterSheetEvents();
     mmc850::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute(SheetNumbers(853, 899) + QList<qint16>{850, 8511}, {.preview = 850, .file = 850});
+    RegisterPrintRoute({851, 852}, {.preview = 850, .file = 850, .rangeKeyColumn = 0});
 }

@@ -77,8 +77,7 @@ void PortAfterEdit(frmChild &sheet, int row, int col, const QString &text)
         PortDevices[port] = 255;
         return;
     }
-    SqlText = QStringLiteral("SELECT * FROM device_define");
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define"), dao::Dynaset);
     const QString criteria = QStringLiteral("name =") + dao::SqlString(text);
     for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria))
         if (RowApplies(rs))
@@ -129,8 +128,7 @@ PortCellRule CardPortRule(quint8 model, quint8 c, int row)
 QString DeviceListText()
 {
     QString list = QStringLiteral("None");
-    SqlText = QStringLiteral("SELECT * FROM device_define WHERE kind = 1");
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define WHERE kind = 1"), dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext())
         if (RowApplies(rs))
             list += QLatin1Char('|') + rs.Value(1).toString();
@@ -142,8 +140,7 @@ QString DeviceNameOf(quint8 device)
 {
     if (device == 255)
         return QString();
-    SqlText = QStringLiteral("SELECT * FROM device_define");
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define"), dao::Dynaset);
     const QString name = DeviceName(rs, device);
     rs.Close();
     return name;
@@ -154,8 +151,8 @@ QList<int> ListedSlotPorts(int cabinet, int slot, quint8 card, int fallbackFirst
     if (cabinet < 0 || cabinet > 2 || slot < 0 || slot > 11 || card == 255)
         return {};
     int first = fallbackFirst;
-    SqlText = QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(SystemKindOf(SystemModel));
-    dao::Recordset ranges = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset ranges = SheetInfoDb.OpenRecordset(
+        QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(SystemKindOf(SystemModel)), dao::Dynaset);
     ranges.FindFirst(QStringLiteral("cabinet = %1 and slot = %2").arg(cabinet).arg(slot));
     if (!ranges.NoMatch() && !dao::IsNull(ranges.Value(4)))
         first = runtime::CInt(ranges.Value(4));
@@ -163,8 +160,8 @@ QList<int> ListedSlotPorts(int cabinet, int slot, quint8 card, int fallbackFirst
     if (first < 0)
         return {};
 
-    SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));
-    dao::Recordset cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset cards = SheetInfoDb.OpenRecordset(
+        QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel)), dao::Dynaset);
     cards.FindFirst(QStringLiteral("card_id = ") + QString::number(card));
     int count = 0;
     if (!cards.NoMatch() && !dao::IsNull(cards.Value(2)))
@@ -190,8 +187,7 @@ void ListSlotPorts(frmChild &sheet, int cabinet, int slot, int fallbackFirst)
     const QList<int> ports = ListedSlotPorts(cabinet, slot, card, fallbackFirst);
     if (ports.isEmpty())
         return;
-    SqlText = QStringLiteral("SELECT * FROM device_define");
-    dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset devices = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define"), dao::Dynaset);
     const QString noneName = SystemModel == 21 && card == 47 ? DeviceName(devices, 255) : QString();
     g.SetRows(int(ports.size()) + 1);
     for (int i = 1; i <= ports.size(); ++i) {

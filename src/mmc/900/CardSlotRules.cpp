@@ -73,8 +73,8 @@ void CardSlotRule(AfterEditContext &c)
     const int slotNo = c.row - 1;
     if (c.col != 1 || cabinet < 0 || cabinet > 2 || slotNo < 0 || slotNo > 11)
         return;
-    SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(kind);
-    dao::Recordset cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset cards = SheetInfoDb.OpenRecordset(
+        QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(kind), dao::Dynaset);
     // Whatever the edit did, the port grid then shows the slot's ports as they now are.
     const auto done = [&] {
         cards.Close();

@@ -48,8 +48,8 @@ void RequireCardTables()
 
 dao::Recordset OpenCards()
 {
-    SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));
-    return SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    return SheetInfoDb.OpenRecordset(
+        QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel)), dao::Dynaset);
 }
 
 // The card of every slot row of table 999, first row of a key: cabinet * 100 + slot -> card_id.
@@ -151,8 +151,7 @@ QStringList ReadCardViewPorts(int button)
     }
     ports.Close();
 
-    SqlText = QStringLiteral("SELECT * FROM device_define");
-    dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset devices = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define"), dao::Dynaset);
     if (SystemModel == 17 || SystemModel == 18) {
         // Their port rows carry no cabinet and position: four ports per slot by port number.
         for (int p = 0; p < 4; ++p)

@@ -91,8 +91,8 @@ QString Mmc999List(CellView &v, qint16 cabinet)
     const QString criterion = CardCriterion(v.row, cabinet);
     if (criterion.isEmpty())
         return QString();
-    SqlText = QStringLiteral("SELECT * FROM card_define WHERE ") + criterion;
-    dao::Recordset cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset cards =
+        SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM card_define WHERE ") + criterion, dao::Dynaset);
     QString list = GetLangText(10000);
     for (; !cards.EOF(); cards.MoveNext())
         if (rules::RowApplies(cards))

@@ -6,6 +6,7 @@
 #include "mmc/900/CardView.h"
 #include "platform/runtime/RuntimeError.h"
 #include "sheet/dispatch/SheetGroups.h"
+#include "sheet/dispatch/PrintRoutes.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetLayout.h"
 #include "shell/main/MainHooks.h"
@@ -64,4 +65,9 @@ void RegisterMmc900Group()
     mmc900::RegisterAfterEditRules();
     RegisterSheetEvents();
     mmc900::RegisterCellRules();
+    // Each sheet's print: the printer of its preview, the writer of its section of the print file and
+    // the column a print range goes by (PrintRoutes.h).
+    RegisterPrintRoute({845}, {.preview = 830, .file = 840});
+    RegisterPrintRoute(SheetNumbers(900, 996) + QList<qint16>{998, 3121, 9991}, {.preview = 850, .file = 900});
+    RegisterPrintRoute({997, 999}, {.preview = 850, .file = 900, .rangeKeyColumn = 0});
 }

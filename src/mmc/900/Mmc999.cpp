@@ -82,8 +82,8 @@ void Load999(qint16 index2, dao::Recordset &items)
     if (!ThreeCabinets())
         sheet->cboGroup->setEnabled(false);
 
-    SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));
-    dao::Recordset cardRows = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset cardRows = SheetInfoDb.OpenRecordset(
+        QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel)), dao::Dynaset);
 
     // The stored action flags of the cabinet's slots, by table slot.
     QHash<int, QVariant> flags;

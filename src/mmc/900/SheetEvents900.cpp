@@ -50,13 +50,13 @@ bool GroupChosen(frmChild &sheet, qint16 mmc, qint16 t)
 {
     if (mmc != 845)
         return false;
-    const int shownPosition = IndexOf(sheet.lblIndex2);
-    if (!AskToSave(sheet, SaveWay::Toolbar, mmc, t, IndexOf(sheet.lblIndex2))) {
+    const int shownPosition = sheet.ShownGroupIndex;
+    if (!AskToSave(sheet, SaveWay::Toolbar, mmc, t, sheet.ShownGroupIndex)) {
         Reselect(sheet, sheet.cboGroup, shownPosition);
         return true;
     }
     const qint16 p = qint16(sheet.cboGroup->currentIndex());
-    SetIndex(sheet.lblIndex2, p);
+    sheet.ShownGroupIndex = p;
     DrawSheet(845, t, p);
     Reselect(sheet, sheet.cboGroup, p);
     return true;

@@ -12,8 +12,8 @@ grid::FlexGrid *Grid()
 
 dao::Recordset OpenCardRows()
 {
-    SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));
-    return SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    return SheetInfoDb.OpenRecordset(
+        QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel)), dao::Dynaset);
 }
 
 } // namespace groupsheet

@@ -107,8 +107,7 @@ dao::Recordset &KeyDataLookup::Items()
 {
     if (!itemsTried_) {
         itemsTried_ = true;
-        SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223");
-        items_ = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        items_ = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 7223"), dao::Dynaset);
     }
     return items_;
 }

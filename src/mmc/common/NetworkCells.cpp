@@ -3,6 +3,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/Convert.h"
+#include "sheet/rules/values/ValueRuleSupport.h"
 
 #include <QStringList>
 
@@ -10,6 +11,8 @@
 
 namespace netcells {
 namespace {
+
+using valuerules::AllDigits;
 
 // The whole number a field holds, or nothing for Null or a value that is no number.
 std::optional<qint64> WholeOf(const QVariant &value)
@@ -26,16 +29,6 @@ std::optional<qint64> WholeOf(const QVariant &value)
 qint64 ByteOrZero(const QVariant &value)
 {
     return WholeOf(value).value_or(0);
-}
-
-bool AllDigits(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar ch : text)
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-            return false;
-    return true;
 }
 
 int HexDigit(QChar ch)

@@ -88,16 +88,9 @@ QString PortCriterion(const QString &portText, bool blankAfterEquals)
 
 bool FindPort(dao::Recordset &table, const QString &portText, bool blankAfterEquals)
 {
-    bool found = false;
     // A search that cannot be made counts as a failed read of the load or save that runs: never a port
     // without a record, which a save would add.
-    ReadStep([&] {
-        if (!table.IsOpen())
-            return;
-        table.FindFirst(PortCriterion(portText, blankAfterEquals));
-        found = !table.NoMatch();
-    });
-    return found;
+    return FindRecord(table, PortCriterion(portText, blankAfterEquals));
 }
 
 namespace {
@@ -126,8 +119,7 @@ QList<ListRule> ListRules(qint16 mmc)
     QList<ListRule> rules;
     runtime::SkipOnError([&] {
         const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
-        SqlText = QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria;
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria, dao::Dynaset);
         rs.FindFirst(criteria);
         while (!rs.NoMatch()) {
             if (rules::RowApplies(rs)) {
@@ -476,6 +468,28 @@ bool IsPortWithoutNumberIn(const QVariant &stored, qint16 tenantIndex)
 // port), except where it stands for a stored port that has no number in this tenant: that port is
 // kept. A number that no port carries in the tenant is not guessed at: the field keeps its stored
 // value and the save is refused with a message that names the station, so nothing is lost.
+void SavePortValues(qint16 mmc, const std::function<std::optional<QVariant>(grid::FlexGrid &g, int row)> &value)
+{
+    grid::FlexGrid *g = SheetGrid();
+    if (!g)
+        return;
+    dao::Recordset table = OpenSheetRows(QStringLiteral("SELECT * FROM %1").arg(mmc));
+    if (!table.IsOpen())
+        return;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        const SavingRow saving(r);
+        const qint32 port = qint32(runtime::Val(g->TextMatrix(r, 0)));
+        const std::optional<QVariant> v = value(*g, r);
+        if (!v)
+            continue;
+        if (!writes::EditOrAdd(table, QStringLiteral("port_no = %1").arg(port), {{0, port}}, RowChangedSinceLoad(r)))
+            continue;
+        records::SetField(table, 1, v);
+        writes::Store(table);
+    }
+    SaveStep([&] { table.Close(); });
+}
+
 void SavePortCell(dao::Recordset &record, grid::FlexGrid &g, int row, int col, int field, qint16 tenantIndex)
 {
     SaveCell(record, field, g, row, col, [&] { SaveChangedPortCell(record, g, row, col, field, tenantIndex); });

@@ -180,6 +180,12 @@ struct SaveFrame {
 // changed, so that a Save with nothing changed succeeds; no sheet window: nothing is done.
 void SaveSheetRows(qint16 mmc, const RowWrite &write, const SaveFrame &frame = {});
 
+// Saving a port sheet of one value a port: for each data row of the active sheet window's grid,
+// value(g, row) is written into field 1 of the record of the port in column 0 of table `mmc` (a new
+// one, with the port in field 0, for a row the user changed: writes::EditOrAdd). A row whose value is
+// nothing is not written. A table that cannot be opened writes nothing (OpenSheetRows).
+void SavePortValues(qint16 mmc, const std::function<std::optional<QVariant>(grid::FlexGrid &g, int row)> &value);
+
 // Sets port field `field` of a record from the station number in cell (row, col) of tenant
 // tenantIndex + 1. An unchanged cell keeps its stored port (SaveCell). An empty cell stores 32767
 // (no port), except where it stands for a stored port that has no number in this tenant: that port

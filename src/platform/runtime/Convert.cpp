@@ -139,6 +139,26 @@ int ReadDecimal(QStringView text, int pos, std::string &out)
     return i - pos;
 }
 
+// A decimal number at the start of `text` with an optional sign before it (ReadDecimal) into `value`.
+// Returns the characters read, sign included (0 when there is no digit in the mantissa).
+int ReadSignedDecimal(QStringView text, double &value)
+{
+    int pos = 0;
+    bool negative = false;
+    if (!text.isEmpty() && (text[0] == u'+' || text[0] == u'-')) {
+        negative = text[0] == u'-';
+        pos = 1;
+    }
+    std::string digits;
+    const int n = ReadDecimal(text, pos, digits);
+    if (n == 0)
+        return 0;
+    value = DecimalValue(digits);
+    if (negative)
+        value = -value;
+    return pos + n;
+}
+
 // A text that as a whole is a number (blanks and tabs around it allowed).
 bool ParseNumericText(QStringView text, double &value)
 {
@@ -154,19 +174,11 @@ bool ParseNumericText(QStringView text, double &value)
         const int n = ReadRadixLiteral(s, 0, value);
         return n > 0 && n == s.size();
     }
-    int pos = 0;
-    bool negative = false;
-    if (s[0] == u'+' || s[0] == u'-') {
-        negative = s[0] == u'-';
-        pos = 1;
-    }
-    std::string digits;
-    const int n = ReadDecimal(s, pos, digits);
-    if (n == 0 || pos + n != s.size())
+    double v = 0;
+    const int n = ReadSignedDecimal(s, v);
+    if (n == 0 || n != s.size())
         return false;
-    value = DecimalValue(digits);
-    if (negative)
-        value = -value;
+    value = v;
     return true;
 }
 
@@ -271,17 +283,8 @@ double Val(const QString &text)
         double v = 0;
         return ReadRadixLiteral(s, 0, v) ? v : 0.0;
     }
-    int pos = 0;
-    bool negative = false;
-    if (s[0] == u'+' || s[0] == u'-') {
-        negative = s[0] == u'-';
-        pos = 1;
-    }
-    std::string digits;
-    if (!ReadDecimal(s, pos, digits))
-        return 0;
-    const double v = DecimalValue(digits);
-    return negative ? -v : v;
+    double v = 0;
+    return ReadSignedDecimal(s, v) ? v : 0.0;
 }
 
 double RoundHalfEven(double value)

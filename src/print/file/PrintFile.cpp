@@ -11,6 +11,7 @@
 #include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/WorkingCopies.h"
 #include "sheet/dispatch/SetSheet.h"
+#include "sheet/dispatch/PrintRoutes.h"
 #include "shell/common/Globals.h"
 #include "shell/common/ItemText.h"
 #include "shell/common/LangText.h"
@@ -26,46 +27,12 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace printfile {
 
 namespace {
-
-// The routing table: tested in this order, the first row whose numbers hold the MMC chooses.
-struct Route {
-    std::initializer_list<std::pair<int, int>> ranges;
-    const char *writer;
-};
-
-const std::array<Route, 25> Routes = {{
-    {{{100, 109}, {1021, 1021}, {1022, 1022}, {1031, 1031}}, "PrintFileDataOfMmc_100"},
-    {{{110, 119}, {1101, 1101}, {1151, 1151}}, "PrintFileDataOfMmc_110"},
-    {{{120, 199}}, "PrintFileDataOfMmc_120"},
-    {{{200, 209}, {2021, 2021}}, "PrintFileDataOfMmc_200"},
-    {{{210, 299}, {2101, 2101}}, "PrintFileDataOfMmc_210"},
-    {{{300, 309}}, "PrintFileDataOfMmc_300"},
-    {{{310, 399}}, "PrintFileDataOfMmc_310"},
-    {{{400, 409}}, "PrintFileDataOfMmc_400"},
-    {{{410, 419}}, "PrintFileDataOfMmc_410"},
-    {{{420, 499}, {4251, 4251}, {4261, 4261}}, "PrintFileDataOfMmc_420"},
-    {{{500, 599}}, "PrintFileDataOfMmc_500"},
-    {{{600, 609}, {6000, 6000}, {6011, 6011}, {6031, 6031}}, "PrintFileDataOfMmc_600"},
-    {{{610, 699}}, "PrintFileDataOfMmc_610"},
-    {{{700, 709}, {7091, 7091}, {7092, 7092}}, "PrintFileDataOfMmc_700"},
-    {{{710, 719}, {7131, 7131}, {7141, 7141}}, "PrintFileDataOfMmc_710"},
-    {{{720, 729}, {7261, 7261}}, "PrintFileDataOfMmc_720"},
-    {{{730, 739}}, "PrintFileDataOfMmc_730"},
-    {{{740, 749}}, "PrintFileDataOfMmc_740"},
-    {{{750, 799}}, "PrintFileDataOfMmc_750"},
-    {{{800, 819}, {8071, 8071}}, "PrintFileDataOfMmc_800"},
-    {{{820, 829}, {8201, 8201}, {8202, 8202}}, "PrintFileDataOfMmc_820"},
-    {{{830, 839}, {8301, 8301}}, "PrintFileDataOfMmc_830"},
-    {{{8311, 8311}, {8321, 8321}, {8341, 8341}, {8351, 8351}, {8361, 8361}}, "PrintFileDataOfMmc_8311"},
-    {{{840, 849}, {8480, 8480}}, "PrintFileDataOfMmc_840"},
-    {{{850, 899}, {8511, 8511}}, "PrintFileDataOfMmc_850"},
-}};
-const char *const CatchAllWriter = "PrintFileDataOfMmc_900";
 
 QMap<QString, Writer> &WriterTable()
 {
@@ -95,7 +62,7 @@ QMap<QString, Writer> &WriterTable()
         {QStringLiteral("PrintFileDataOfMmc_8311"), PrintFileDataOfMmc_8311},
         {QStringLiteral("PrintFileDataOfMmc_840"), PrintFileDataOfMmc_840},
         {QStringLiteral("PrintFileDataOfMmc_850"), PrintFileDataOfMmc_850},
-        {QString::fromLatin1(CatchAllWriter), PrintFileDataOfMmc_900},
+        {QStringLiteral("PrintFileDataOfMmc_900"), PrintFileDataOfMmc_900},
     };
     return table;
 }
@@ -155,10 +122,8 @@ bool ShowsNoRow(const QString &body)
 
 QString WriterNameOf(qint16 mmcNo)
 {
-    for (const Route &route : Routes)
-        if (InRanges(mmcNo, route.ranges))
-            return QString::fromLatin1(route.writer);
-    return QString::fromLatin1(CatchAllWriter);
+    const std::optional<PrintRoute> print = PrintRouteOf(mmcNo);
+    return print ? QStringLiteral("PrintFileDataOfMmc_") + QString::number(print->file) : QString();
 }
 
 Writer WriterOf(const QString &name)
@@ -176,8 +141,7 @@ QString HeaderBlock(bool *described)
     QString fields[8];
     bool found = false;
     try {
-        SqlText = QStringLiteral("SELECT * FROM file_info WHERE use = true");
-        dao::Recordset info = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset info = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM file_info WHERE use = true"), dao::Dynaset);
         if (info.RecordCount() > 0) {
             info.MoveFirst();
             for (int f : {0, 1, 2, 3, 7})
@@ -212,25 +176,26 @@ QString HeaderBlock(bool *described)
 
 QString MmcBody(qint16 mmcNo)
 {
+    // A sheet whose group registered no print has no section: the run names it as not written.
+    const Writer writer = WriterOf(WriterNameOf(mmcNo));
+    if (!writer)
+        throw std::logic_error("no print registered for the sheet");
     // The sheets 8370 to 8375 show one record each of table 837 and have no table of their own.
     const qint16 table = mmcNo >= 8370 && mmcNo <= 8375 ? qint16(837) : mmcNo;
-    SqlText = QStringLiteral("SELECT * FROM ") + QString::number(table);
-    dao::Recordset mmc = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset mmc = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::number(table), dao::Dynaset);
     QString body;
     const bool empty = mmc.RecordCount() == 0;
     // The writer prints the rows the MMC's sheet shows as the file stands, with or without records
     // (their defaults, the ports, entries or slots the sheet lists).
-    if (const Writer writer = WriterOf(WriterNameOf(mmcNo))) {
-        try {
-            writer(mmc, mmcNo, body);
-        } catch (...) {
-            // A layout that reads the table's record stops at once without one: the section is the
-            // empty-list text, as it was before the writer ran.
-            if (!(empty && body.isEmpty())) {
-                // The lines written so far stay; the caller learns of the failure.
-                mmc.Close();
-                throw PartialBody{body};
-            }
+    try {
+        writer(mmc, mmcNo, body);
+    } catch (...) {
+        // A layout that reads the table's record stops at once without one: the section is the
+        // empty-list text, as it was before the writer ran.
+        if (!(empty && body.isEmpty())) {
+            // The lines written so far stay; the caller learns of the failure.
+            mmc.Close();
+            throw PartialBody{body};
         }
     }
     // A table without records whose sheet shows no row: the section says so once.

@@ -24,10 +24,11 @@ namespace printfile {
 
 using Writer = std::function<void(dao::Recordset &mmc, qint16 mmcNo, QString &body)>;
 
-// The name of the writer whose range holds the MMC ("PrintFileDataOfMmc_100" ... "_900", the last
-// for every number no other range takes).
+// The name of the writer of the MMC's section, as the sheet's group registered it (PrintRoutes.h):
+// "PrintFileDataOfMmc_100" ... "_900"; empty for a number with no print registered, whose section the
+// run names as not written.
 QString WriterNameOf(qint16 mmcNo);
-// The writer of that name; empty while that writer is not built (its MMCs get an empty body).
+// The writer of that name; empty for a name no writer has.
 Writer WriterOf(const QString &name);
 // Installs the writer of a routing-table name (the writers of later MMC groups register here).
 void SetWriter(const QString &name, Writer writer);

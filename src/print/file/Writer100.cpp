@@ -116,8 +116,8 @@ void SpeedDials105(WriterFrame &w)
         const QString label = w.StationLabel(port);
         if (label.isEmpty() || !w.Lists(port))
             continue;
-        SqlText = QStringLiteral("SELECT * FROM 105 WHERE port_no = ") + QString::number(port);
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs =
+            SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 105 WHERE port_no = ") + QString::number(port), dao::Dynaset);
         const int entries = mmc100::SpeedDialEntries(qint16(port));
         bool first = true;
         for (int entry = 0; entry < entries && rs.RecordCount() > 0; ++entry) {

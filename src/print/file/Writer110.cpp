@@ -95,8 +95,8 @@ void Alarms112(WriterFrame &w)
         const QString label = w.StationLabel(port);
         if (label.isEmpty() || !w.Lists(port))
             continue;
-        SqlText = QStringLiteral("SELECT * FROM 112 WHERE port_no = ") + QString::number(port);
-        dao::Recordset alarms = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset alarms =
+            SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 112 WHERE port_no = ") + QString::number(port), dao::Dynaset);
         for (int a = 0; a < cells.size(); ++a) {
             alarms.FindFirst(QStringLiteral("alarm_no = ") + QString::number(a));
             const bool found = !alarms.NoMatch();
@@ -153,8 +153,7 @@ void Messages115(WriterFrame &w)
 {
     const fieldcells::SheetMap cells = mmc110::Cells115(w.MmcNo);
     const fieldcells::Cell &numberCell = cells.cells.front();
-    SqlText = QStringLiteral("SELECT * FROM 715");
-    dao::Recordset messages = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset messages = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 715"), dao::Dynaset);
     w.ForEachStation([&](const QString &label) {
         const QVariant number = w.Field(numberCell.field);
         QString part;
@@ -220,8 +219,8 @@ void Messages117(WriterFrame &w)
         const QString label = w.StationLabel(port);
         if (label.isEmpty() || !listed.contains(port))
             continue;
-        SqlText = QStringLiteral("SELECT * FROM 117 WHERE port_no = ") + QString::number(port);
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs =
+            SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 117 WHERE port_no = ") + QString::number(port), dao::Dynaset);
         if (rs.RecordCount() == 0) {
             w.WriteLine(label + w.LangText(10000));
             rs.Close();
@@ -262,8 +261,8 @@ void Groups118(WriterFrame &w)
         if (label.isEmpty() || !listed.contains(port))
             continue;
         w.WriteLine(label);
-        SqlText = QStringLiteral("SELECT * FROM 118 WHERE port_no = ") + QString::number(port);
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs =
+            SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 118 WHERE port_no = ") + QString::number(port), dao::Dynaset);
         for (int g = 0; g <= 4; ++g) {
             if (rs.RecordCount() == 0)
                 break;

@@ -56,8 +56,7 @@ void Destinations212(WriterFrame &w)
 
 void Items210(WriterFrame &w)
 {
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 210");
-    dao::Recordset items = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset items = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 210"), dao::Dynaset);
     if (items.RecordCount() == 0) {
         w.WriteLine(w.LangText(2247));
         items.Close();

@@ -35,8 +35,7 @@ const QString Indent10 = QString(10, QLatin1Char(' '));
 // A query of the branch's own on SystemDb, moved to its last row and back so its count is known.
 dao::Recordset OpenQuery420(const QString &sql)
 {
-    SqlText = sql;
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SystemDb.OpenRecordset(sql, dao::Dynaset);
     if (rs.RecordCount() > 0) {
         rs.MoveLast();
         rs.MoveFirst();

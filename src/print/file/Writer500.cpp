@@ -43,8 +43,8 @@ QString TwoDigitsOr500(const QVariant &value, int blanks = 2)
 // The applicable item_info rows of an MMC, in the table's order: (id, name).
 QList<QPair<int, QString>> ItemList500(int mmc)
 {
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = ") + QString::number(mmc);
-    dao::Recordset list = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset list =
+        SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = ") + QString::number(mmc), dao::Dynaset);
     QList<QPair<int, QString>> items;
     for (; !list.EOF(); list.MoveNext())
         if (!dao::IsNull(list.Value(1)) && ItemInfoApplies(list))
@@ -313,9 +313,9 @@ void Holidays512(WriterFrame &w)
     const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(512);
     const int entries = std::max(0, layout.rows - layout.fixedRows);
     for (int t = 0; t <= 1; ++t) {
-        SqlText =
+        const QString sql =
             QStringLiteral("SELECT * FROM 512 WHERE tenant_no =") + QString::number(t) + QStringLiteral(" ORDER BY entry_no");
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SystemDb.OpenRecordset(sql, dao::Dynaset);
         QString heading = QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(") ");
         if (!TwoOnly500()) {
             QVariant plan;

@@ -218,8 +218,8 @@ void GroupRecords607(WriterFrame &w)
     for (int t = 0; t < 2; ++t) {
         const qint16 tenant = qint16(t);
         dao::Recordset groups = SystemDb.OpenRecordset(mmc600::GroupsOf607(tenant), dao::Dynaset);
-        SqlText = QStringLiteral("SELECT * FROM 607 WHERE tenant_no =%1").arg(t);
-        dao::Recordset settings = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset settings =
+            SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 607 WHERE tenant_no =%1").arg(t), dao::Dynaset);
         dao::Recordset stations = SystemDb.OpenRecordset(mmc600::StationsOf607(tenant), dao::Dynaset);
         bool any = false;
         for (; groups.IsOpen() && !groups.EOF(); groups.MoveNext()) {
@@ -366,8 +366,8 @@ void ListedGroups600(WriterFrame &w)
     const QList<int> ports =
         base ? DistinctPorts(QStringLiteral("SELECT * FROM 724 WHERE device = %1 ORDER BY port_no").arg(device)) : QList<int>();
     for (int t = 0; t < 2; ++t) {
-        SqlText = QStringLiteral("SELECT * FROM %1 WHERE tenant_no = %2 ORDER BY %3").arg(w.MmcNo).arg(t).arg(key);
-        dao::Recordset g = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset g = SystemDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE tenant_no = %2 ORDER BY %3").arg(w.MmcNo).arg(t).arg(key), dao::Dynaset);
         struct Listed {
             int group;
             QString station;

@@ -25,8 +25,8 @@ QString StoredLabel610(WriterFrame &w, const QVariant &port)
 void Entries610(WriterFrame &w)
 {
     for (int t = 0; t < 2; ++t) {
-        SqlText = QStringLiteral("SELECT * FROM 610 WHERE tenant_no = %1 ORDER BY entry_no").arg(t);
-        dao::Recordset entries = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset entries = SystemDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM 610 WHERE tenant_no = %1 ORDER BY entry_no").arg(t), dao::Dynaset);
         w.WriteLine(QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(")"));
         for (int k = 1; k <= 50; ++k) {
             bool found = false;
@@ -97,8 +97,8 @@ QString SlotLabel615(int n)
 void GroupSlots615(WriterFrame &w)
 {
     for (int g = 0; g <= 4; ++g) {
-        SqlText = QStringLiteral("SELECT * FROM 615 WHERE group_no = ") + QString::number(g);
-        dao::Recordset parts = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset parts =
+            SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 615 WHERE group_no = ") + QString::number(g), dao::Dynaset);
         const auto find = [&](int seq) {
             if (parts.RecordCount() == 0)
                 return false;

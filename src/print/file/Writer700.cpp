@@ -20,8 +20,8 @@ QString EntryLabel700(int number)
 
 void ClassesOfService701(WriterFrame &w)
 {
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 701 ORDER BY id");
-    dao::Recordset list = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset list =
+        SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 701 ORDER BY id"), dao::Dynaset);
     QList<QPair<int, QString>> features;
     for (; !list.EOF(); list.MoveNext())
         if (ItemInfoApplies(list) && !dao::IsNull(list.Value(1)))
@@ -68,8 +68,7 @@ QString Settings702(WriterFrame &w, const dao::Recordset &rs, int first, int row
 void NamedEntries702(WriterFrame &w)
 {
     SheetEntries listed(w.MmcNo);
-    SqlText = QStringLiteral("SELECT * FROM %1 ORDER BY entry_no").arg(w.MmcNo);
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY entry_no").arg(w.MmcNo), dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
         const QVariant entry = rs.Value(0);
         if (!listed.Shows(rs, entry, {0}) || IsNotSetText(rs.Value(1)))
@@ -102,13 +101,11 @@ void CharacterRows704(WriterFrame &w)
 void SpeedDial705(WriterFrame &w)
 {
     // The entries the sheet lists: as many as the size the table's first record holds, from the base.
-    SqlText = QStringLiteral("SELECT * FROM 705");
-    dao::Recordset first = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset first = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 705"), dao::Dynaset);
     const int entries = first.EOF() ? 0 : mmc700::SpeedDialEntries(first.Value(0), 1);
     first.Close();
     const int base = mmc700::SpeedDialBase();
-    SqlText = QStringLiteral("SELECT * FROM 705 ORDER BY spd_no");
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 705 ORDER BY spd_no"), dao::Dynaset);
     FirstRecords firstOfEntry;
     for (; !rs.EOF(); rs.MoveNext()) {
         const QVariant number = rs.Value(1);
@@ -135,8 +132,8 @@ void Entries707(WriterFrame &w)
 {
     SheetEntries listed(707);
     for (int t = 0; t < 2; ++t) {
-        SqlText = QStringLiteral("SELECT * FROM 707 WHERE tenant_no =%1 ORDER BY entry_no").arg(t);
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SystemDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM 707 WHERE tenant_no =%1 ORDER BY entry_no").arg(t), dao::Dynaset);
         if (!w.WriteHeading(w.TenantHeading(t), rs.RecordCount() == 0)) {
             rs.Close();
             continue;
@@ -161,8 +158,8 @@ void EntryNames708(WriterFrame &w)
     const int entryField = w.MmcNo == 708 ? 0 : 1;
     SheetEntries listed(w.MmcNo);
     for (int t = 0; t < 2; ++t) {
-        SqlText = QStringLiteral("SELECT * FROM %1 WHERE tenant_no =%2 ORDER BY entry_no").arg(w.MmcNo).arg(t);
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SystemDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE tenant_no =%2 ORDER BY entry_no").arg(w.MmcNo).arg(t), dao::Dynaset);
         if (!w.WriteHeading(w.TenantHeading(t), rs.RecordCount() == 0)) {
             rs.Close();
             continue;

@@ -27,8 +27,7 @@ void TenantList710(WriterFrame &w, const QString &sqlOfTenant, bool withBlank, b
                    const std::function<void(const dao::Recordset &)> &row)
 {
     for (int t = 0; t < 2; ++t) {
-        SqlText = sqlOfTenant.arg(t);
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SystemDb.OpenRecordset(sqlOfTenant.arg(t), dao::Dynaset);
         const QString heading = withBlank ? w.TenantHeading(t) : w.TenantHeading(t).chopped(1);
         if (!w.WriteHeading(heading, rs.RecordCount() == 0)) {
             rs.Close();
@@ -64,8 +63,8 @@ void WeeklySlots711(WriterFrame &w)
         w.WriteLine(w.TenantHeading(t));
         for (int day = 0; day <= 6; ++day) {
             // In the table's order, so that a slot's record is the first one, as the sheet finds it.
-            SqlText = QStringLiteral("SELECT * FROM 711 WHERE tenant_no =%1 and week_no = %2").arg(t).arg(day);
-            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset rs = SystemDb.OpenRecordset(
+                QStringLiteral("SELECT * FROM 711 WHERE tenant_no =%1 and week_no = %2").arg(t).arg(day), dao::Dynaset);
             QString line = w.Caption(26 + day) + QStringLiteral(": ");
             for (int s = 0; s < 4; ++s) {
                 // The hour, minute and value cells as the sheet shows them: a slot without a record
@@ -97,8 +96,8 @@ void Routes712(WriterFrame &w)
         for (int r = 0; r < routes; ++r) {
             const QString heading =
                 w.TenantHeading(t) + w.Caption(301) + QStringLiteral(" : ") + TwoDigits(r + 1) + QString(4, QLatin1Char(' '));
-            SqlText = QStringLiteral("SELECT * FROM 712 WHERE tenant_no = %1 and route_no = %2").arg(t).arg(r);
-            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset rs = SystemDb.OpenRecordset(
+                QStringLiteral("SELECT * FROM 712 WHERE tenant_no = %1 and route_no = %2").arg(t).arg(r), dao::Dynaset);
             if (!w.WriteHeading(heading, rs.RecordCount() == 0)) {
                 rs.Close();
                 continue;
@@ -244,12 +243,12 @@ void Parts716(WriterFrame &w)
         for (int v = 0; v <= 3; ++v) {
             const QString heading = QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(") ") +
                                     PadTo(w.ItemText(v), 12) + QStringLiteral(": ");
-            SqlText = QStringLiteral("SELECT * FROM 716 WHERE tenant_no = %1 and item_no = %2").arg(t).arg(v);
+            QString sql = QStringLiteral("SELECT * FROM 716 WHERE tenant_no = %1 and item_no = %2").arg(t).arg(v);
             if (v == 0)
-                SqlText += QStringLiteral(" ");
+                sql += QStringLiteral(" ");
             else
-                SqlText += v == 3 ? QStringLiteral(" ORDER BY port_no") : QStringLiteral(" ORDER BY entry_data");
-            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+                sql += v == 3 ? QStringLiteral(" ORDER BY port_no") : QStringLiteral(" ORDER BY entry_data");
+            dao::Recordset rs = SystemDb.OpenRecordset(sql, dao::Dynaset);
             if (v == 0) {
                 const QVariant code = rs.RecordCount() > 0 ? rs.Value(3) : QVariant();
                 w.WriteLine(heading + portsheet::CodedText(w.Items(), code, 10, 10));
@@ -340,8 +339,7 @@ void Entries718(WriterFrame &w)
 
 void Texts719(WriterFrame &w)
 {
-    SqlText = QStringLiteral("SELECT * FROM 719 ORDER BY text_no ");
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 719 ORDER BY text_no "), dao::Dynaset);
     SheetEntries listed(719);
     for (; !rs.EOF(); rs.MoveNext()) {
         if (!listed.Shows(rs, rs.Value(0), {0}))

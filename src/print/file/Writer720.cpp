@@ -74,13 +74,12 @@ void KeysetKeys723(WriterFrame &w)
 
 void Numbering724(WriterFrame &w)
 {
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724");
-    dao::Recordset portNames = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    SqlText = QStringLiteral("SELECT * FROM device_define");
-    dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    SqlText =
+    dao::Recordset portNames =
+        SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724"), dao::Dynaset);
+    dao::Recordset devices = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define"), dao::Dynaset);
+    const QString rangesSql =
         QStringLiteral("SELECT * FROM port_info WHERE (syskind = %1 and cabinet >= 200) ORDER BY cabinet").arg(int(SystemKind()));
-    dao::Recordset ranges = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset ranges = SheetInfoDb.OpenRecordset(rangesSql, dao::Dynaset);
     // The names of the ports of device 104 are the item texts whose id is the port less the model's
     // item base (the port itself on a model without items).
     const int base = qMax(0, int(ItemPortBase(SystemModel)));
@@ -190,8 +189,8 @@ void Settings726(WriterFrame &w)
 // Each board position as the 727 sheet shows its row, each value beside its column's caption.
 void BoardSlots727(WriterFrame &w)
 {
-    SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = %1").arg(int(CardKind()));
-    dao::Recordset cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset cards = SheetInfoDb.OpenRecordset(
+        QStringLiteral("SELECT * FROM card_define WHERE syskind = %1").arg(int(CardKind())), dao::Dynaset);
     ForEachQueryRow(QStringLiteral("SELECT * FROM 727 ORDER BY index"), [&](dao::Recordset &rs) {
         if (IsNotSetByte(rs.Value(0)))
             return;

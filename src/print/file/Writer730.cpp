@@ -24,8 +24,7 @@ QString OneBased730(const QVariant &value)
 void ForEachTenant730(WriterFrame &w, const QString &sql, int keyField, const std::function<void(dao::Recordset &, int)> &rows)
 {
     for (int t = 0; t < 2; ++t) {
-        SqlText = sql.arg(t);
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SystemDb.OpenRecordset(sql.arg(t), dao::Dynaset);
         if (rs.RecordCount() == 0) {
             w.WriteLine(w.TenantHeading(t) + w.LangText(2247));
         } else {
@@ -70,8 +69,9 @@ void Tables732(WriterFrame &w)
     for (int t = 0; t < 2; ++t) {
         for (int k = 0; k < 12; ++k) {
             const QString heading = Heading730(w, t, 301, k);
-            SqlText = QStringLiteral("SELECT * FROM 732 WHERE tenant_no =%1 and table_no =%2 ORDER BY entry_no").arg(t).arg(k);
-            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset rs = SystemDb.OpenRecordset(
+                QStringLiteral("SELECT * FROM 732 WHERE tenant_no =%1 and table_no =%2 ORDER BY entry_no").arg(t).arg(k),
+                dao::Dynaset);
             if (!w.WriteHeading(heading, rs.RecordCount() == 0)) {
                 rs.Close();
                 continue;
@@ -96,8 +96,8 @@ void Plans733(WriterFrame &w)
     for (int t = 0; t < 2; ++t) {
         for (int k = 0; k < 12; ++k) {
             const QString heading = Heading730(w, t, 0, k);
-            SqlText = QStringLiteral("SELECT * FROM 733 WHERE tenant_no =%1 and plan_no =%2").arg(t).arg(k);
-            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset rs = SystemDb.OpenRecordset(
+                QStringLiteral("SELECT * FROM 733 WHERE tenant_no =%1 and plan_no =%2").arg(t).arg(k), dao::Dynaset);
             const bool found = rs.RecordCount() > 0;
             if (found)
                 rs.MoveFirst();

@@ -210,8 +210,8 @@ void Rates761(WriterFrame &w, dao::Recordset &rs)
 void Tenants760(WriterFrame &w)
 {
     for (int t = 0; t < 2; ++t) {
-        SqlText = QStringLiteral("SELECT * FROM %1 WHERE tenant_no =%2 ORDER BY entry_no ").arg(w.MmcNo).arg(t);
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SystemDb.OpenRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE tenant_no =%2 ORDER BY entry_no ").arg(w.MmcNo).arg(t), dao::Dynaset);
         const QString heading = QStringLiteral("(") + w.LangText(8000) + QString::number(t + 1) + QStringLiteral(")");
         if (w.MmcNo == 761) { // its sheet shows every entry, a tenant without records too
             w.WriteLine(heading);

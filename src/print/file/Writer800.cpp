@@ -223,8 +223,7 @@ void Halt810(WriterFrame &w)
             w.WriteLine(QStringLiteral(" ") + cell(mmc800::CabinetText, QString::number(cabinet), 14) +
                         w.LangText(mmc800::StatusText) + QStringLiteral(": ") + status(mmc800::RackHaltStatus(w.Mmc, cabinet)));
     dao::Recordset cards = groupsheet::OpenCardRows();
-    SqlText = QStringLiteral("SELECT * FROM 999");
-    dao::Recordset slotRows = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset slotRows = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 999"), dao::Dynaset);
     const sheets800::LayoutRows layout = sheets800::LayoutRowsOf(810);
     for (int r = layout.fixedRows; r < layout.rows; ++r) {
         const mmc800::HaltSlot place = mmc800::HaltSlotOfRow(r);

@@ -68,8 +68,8 @@ void Classes823(WriterFrame &w)
     // The items of the table: the item_info rows of 823 that apply (their version included, as the
     // 823 sheet lists them), in id order.
     QList<QPair<int, QString>> items;
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 823 ORDER BY id");
-    dao::Recordset rows = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rows =
+        SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 823 ORDER BY id"), dao::Dynaset);
     for (; !rows.EOF(); rows.MoveNext()) {
         const auto text = [&](int f) { return dao::IsNull(rows.Value(f)) ? QString() : rows.Value(f).toString().trimmed(); };
         if (!dao::IsNull(rows.Value(1)) && IsItemApplicable(text(3), text(4), text(6)) != 0)

@@ -244,8 +244,7 @@ void TrunkCards836(WriterFrame &w)
 // from field 42 on, so the print reads it as the sheet that edits it.
 bool SubSheetsEditSipOptions()
 {
-    SqlText = QStringLiteral("SELECT * FROM TREE_TEXT WHERE mmc_no = 8370");
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM TREE_TEXT WHERE mmc_no = 8370"), dao::Dynaset);
     bool offered = false;
     const auto text = [&](const char *name) {
         const QVariant v = rs.Value(QString::fromLatin1(name));

@@ -40,8 +40,7 @@ QString EntryNumber840(const QVariant &v)
 // station line as stored in table 724; `block` writes the rest of the port's block.
 void ForEachPort840(WriterFrame &w, const QString &sql, const std::function<void(dao::Recordset &)> &block)
 {
-    SqlText = sql;
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SystemDb.OpenRecordset(sql, dao::Dynaset);
     FirstRecords first;
     for (; !rs.EOF(); rs.MoveNext()) {
         if (w.StationNumber(rs.Value(0)).isEmpty() || !first.First(rs, {0}) || !w.Lists(rs.Value(0)))

@@ -47,8 +47,7 @@ void Cards850(WriterFrame &w)
 
 void Entries851(WriterFrame &w)
 {
-    SqlText = QStringLiteral("SELECT * FROM 851 ORDER BY entry_no");
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 851 ORDER BY entry_no"), dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
         if (IsNotSetByte(rs.Value(0)))
             continue;
@@ -66,8 +65,7 @@ void Entries851(WriterFrame &w)
 void Entries852(WriterFrame &w)
 {
     const auto codes1 = portsheet::ColumnCodes(852, 1), codes2 = portsheet::ColumnCodes(852, 2);
-    SqlText = QStringLiteral("SELECT * FROM 852 ORDER BY alarm_ring");
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 852 ORDER BY alarm_ring"), dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
         const QVariant entry = rs.Value(0);
         const QString number = dao::IsNull(entry) ? QString() : QString::number(entry.toLongLong() + 1);
@@ -90,8 +88,9 @@ void Types853(WriterFrame &w)
     for (int t = 0; t <= 8; ++t) {
         const QString heading =
             QStringLiteral("(") + w.Caption(301) + QStringLiteral(" : ") + w.ItemText(t) + QStringLiteral(") ");
-        SqlText = QStringLiteral("SELECT * FROM 853 WHERE type = ") + QString::number(t) + QStringLiteral(" ORDER BY port_no");
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 853 WHERE type = ") + QString::number(t) +
+                                                       QStringLiteral(" ORDER BY port_no"),
+                                                   dao::Dynaset);
         const QList<mmc850::Shown853> records = mmc850::ShownRecords853(rs, qint16(t));
         if (!w.WriteHeading(heading, records.isEmpty())) { // none the sheet shows
             rs.Close();
@@ -131,8 +130,7 @@ void Times854(WriterFrame &w)
 void Entries856(WriterFrame &w)
 {
     const int limit = mmc850::Mmc856PortLimit(SystemModel);
-    SqlText = QStringLiteral("SELECT * FROM 856 ORDER BY entry_no");
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 856 ORDER BY entry_no"), dao::Dynaset);
     for (; !rs.EOF(); rs.MoveNext()) {
         if (IsNotSetByte(rs.Value(1)))
             continue;

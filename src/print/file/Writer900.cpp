@@ -78,8 +78,9 @@ void Logs997(WriterFrame &w)
 {
     const QString headings[2] = {QStringLiteral("( Restart ) "), QStringLiteral("( S/W Exception ) ")};
     for (int k = 0; k < 2; ++k) {
-        SqlText = QStringLiteral("SELECT * FROM 997 WHERE item = ") + QString::number(k) + QStringLiteral(" ORDER BY index");
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 997 WHERE item = ") + QString::number(k) +
+                                                       QStringLiteral(" ORDER BY index"),
+                                                   dao::Dynaset);
         if (rs.RecordCount() == 0) {
             w.WriteLine(headings[k] + w.LangText(2247));
         } else {
@@ -100,14 +101,12 @@ void Cards999(WriterFrame &w)
 {
     dao::Recordset ownSlots;
     if (w.MmcNo != 999) {
-        SqlText = QStringLiteral("SELECT * FROM 999");
-        ownSlots = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        ownSlots = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 999"), dao::Dynaset);
     }
     dao::Recordset &slotRows = w.MmcNo == 999 ? w.Mmc : ownSlots;
-    SqlText = QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel));
-    dao::Recordset cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    SqlText = QStringLiteral("SELECT * FROM device_define");
-    dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset cards = SheetInfoDb.OpenRecordset(
+        QStringLiteral("SELECT * FROM card_define WHERE syskind = ") + QString::number(CardKindOf(SystemModel)), dao::Dynaset);
+    dao::Recordset devices = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define"), dao::Dynaset);
     const bool fourPorts = SystemModel == 17 || SystemModel == 18;
 
     // The slots and ports every system of the model has: the card sheet shows a slot or port the file
@@ -153,10 +152,11 @@ void Cards999(WriterFrame &w)
         }
         if (listed.isEmpty())
             return;
-        SqlText = QStringLiteral("SELECT * FROM 9991 WHERE port_no >= %1 and port_no <= %2 ORDER BY port_no")
-                      .arg(listed.first())
-                      .arg(listed.last());
-        dao::Recordset ports = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset ports =
+            SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 9991 WHERE port_no >= %1 and port_no <= %2 ORDER BY port_no")
+                                       .arg(listed.first())
+                                       .arg(listed.last()),
+                                   dao::Dynaset);
         QString line;
         int items = 0;
         for (int position = 0; position < listed.size(); ++position) {

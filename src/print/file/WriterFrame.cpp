@@ -88,8 +88,7 @@ QVariant FoundValue(dao::Recordset &rs, const QString &criteria, int field)
 
 void ForEachQueryRow(const QString &sql, const std::function<void(dao::Recordset &rs)> &row)
 {
-    SqlText = sql;
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SystemDb.OpenRecordset(sql, dao::Dynaset);
     try {
         const int count = rs.RecordCount();
         if (count > 0)
@@ -189,8 +188,7 @@ bool ItemInfoApplies(const dao::Recordset &row)
 
 QList<int> DistinctPorts(const QString &sql)
 {
-    SqlText = sql;
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SystemDb.OpenRecordset(sql, dao::Dynaset);
     QList<int> ports;
     for (; !rs.EOF(); rs.MoveNext()) {
         const QVariant port = rs.Value(0);
@@ -211,8 +209,8 @@ WriterFrame::WriterFrame(dao::Recordset &mmc, qint16 mmcNo, QString &out, bool w
     if (withNumbering)
         LoadNumbering();
     items_ = OpenItemRows(mmcNo);
-    SqlText = QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no =") + QString::number(mmcNo);
-    captions_ = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    captions_ =
+        SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no =") + QString::number(mmcNo), dao::Dynaset);
 }
 
 WriterFrame::~WriterFrame()
@@ -424,8 +422,7 @@ void WriterFrame::OpenCards()
 {
     if (cards_.IsOpen())
         return;
-    SqlText = QStringLiteral("SELECT * FROM 999");
-    cards_ = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    cards_ = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 999"), dao::Dynaset);
 }
 
 QVariant WriterFrame::CardValue(const QString &criteria, int field)
@@ -441,8 +438,7 @@ void WriterFrame::LoadNumbering()
     }
     QHash<int, NumberingRow> &rows = NumberingShared ? SharedNumbering : ownNumbering_;
     numberingRows_ = &rows;
-    SqlText = QStringLiteral("SELECT * FROM 724");
-    numbering_ = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    numbering_ = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724"), dao::Dynaset);
     // The first row of each port, as a search from the first row finds it.
     for (; !numbering_.EOF(); numbering_.MoveNext()) {
         const QVariant port = numbering_.Value(0);

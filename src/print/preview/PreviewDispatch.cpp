@@ -2,65 +2,19 @@
 
 #include "platform/printer/PrintDoc.h"
 #include "print/file/Columns.h"
+#include "sheet/dispatch/PrintRoutes.h"
 
 #include <QLocale>
 
-#include <array>
 #include <map>
 #include <exception>
 
 namespace preview {
 
-namespace {
-
-struct GroupRange {
-    int group;
-    int from, to;                    // a range of numbers, or
-    std::initializer_list<int> also; // single numbers of the same printer
-};
-
-bool Holds(const GroupRange &range, int mmc)
-{
-    if (mmc >= range.from && mmc <= range.to)
-        return true;
-    for (int n : range.also)
-        if (n == mmc)
-            return true;
-    return false;
-}
-
-// Tested top to bottom; the first row that holds the number wins (433 thus goes to the 300 printer).
-const std::array<GroupRange, 12> &DispatchRows()
-{
-    static const std::array<GroupRange, 12> rows{{
-        // 1082 is the "STN Group" view of the 1081 window: its Print shows the preview of what it shows.
-        {100, 100, 109, {1021, 1022, 1031, 1082}},
-        {110, 110, 199, {1101, 1151}},
-        {200, 200, 299, {2021, 2101}},
-        // 3141 (a port's bits), 7511 (a trunk's port settings) and 7531 (card position flags) print
-        // what their sheets show beside the sheets of their ranges, not as numbers without a layout.
-        {300, 300, 399, {3041, 3141, 433}},
-        {400, 400, 499, {4251, 4261}},
-        {500, 500, 599, {}},
-        {600, 600, 699, {6000, 6011, 6031}},
-        {700, 700, 719, {7091, 7092, 7131, 7141}},
-        {720, 720, 739, {7261}},
-        {740, 740, 799, {7511, 7531}},
-        {800, 800, 829, {8071, 8201, 8202}},
-        // 8370 to 8375 are pages of table 837's record: they print as 837 does, what their sheets show.
-        {830, 830, 849, {8301, 8311, 8321, 8341, 8351, 8361, 8370, 8371, 8372, 8373, 8374, 8375, 8480}},
-    }};
-    return rows;
-}
-
-} // namespace
-
 int PrinterGroupOf(qint16 mmc)
 {
-    for (const GroupRange &row : DispatchRows())
-        if (Holds(row, mmc))
-            return row.group;
-    return 850;
+    const std::optional<PrintRoute> print = PrintRouteOf(mmc);
+    return print ? print->preview : 0;
 }
 
 GroupPrinter &GroupPrinterOf(int group)

@@ -15,8 +15,9 @@ class PrintDoc;
 
 namespace preview {
 
-// The group printer of an MMC number, named by the first number of its range (100, 110, 200, 300,
-// 400, 500, 600, 700, 720, 740, 800, 830; 850 for every number no other range holds).
+// The printer of an MMC's preview, as the sheet's group registered it (PrintRoutes.h): 100, 110, 200,
+// 300, 400, 500, 600, 700, 720, 740, 800, 830 or 850; 0 for a number with no print registered, whose
+// preview is empty.
 int PrinterGroupOf(qint16 mmc);
 
 using GroupPrinter = std::function<void(const PreviewInput &, QStringList &)>;

@@ -25,8 +25,11 @@ void SetReferenceLookups(PreviewInput &input)
     input.mmcText = [captions, mmc](qint16 id) {
         auto it = captions->find(mmc);
         if (it == captions->end()) {
-            SqlText = QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no =") + QString::number(mmc);
-            it = captions->emplace(mmc, SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset)).first;
+            it = captions
+                     ->emplace(mmc,
+                               SheetInfoDb.OpenRecordset(
+                                   QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no =") + QString::number(mmc), dao::Dynaset))
+                     .first;
         }
         return GetItemText(it->second, id);
     };
@@ -40,9 +43,9 @@ void SetReferenceLookups(PreviewInput &input)
     input.langText = [](qint16 number) { return GetLangText(number); };
     // The group text is compared with each row's system text here, never pasted into a criterion.
     input.portType = [](const QString &group) {
-        SqlText = QStringLiteral("SELECT * FROM port_info WHERE (syskind = ") + QString::number(SystemKind()) +
-                  QStringLiteral(" and cabinet >= 200) ");
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM port_info WHERE (syskind = ") +
+                                                          QString::number(SystemKind()) + QStringLiteral(" and cabinet >= 200) "),
+                                                      dao::Dynaset);
         int type = 0;
         for (; !rs.EOF(); rs.MoveNext()) {
             const QVariant system = rs.Value(QStringLiteral("system"));
@@ -70,9 +73,10 @@ void SetReferenceLookups(PreviewInput &input)
         QList<SlotPort> ports;
         if (listed.isEmpty())
             return ports;
-        SqlText = QStringLiteral("SELECT * FROM 9991 WHERE port_no >= ") + QString::number(listed.first()) +
-                  QStringLiteral(" and port_no <= ") + QString::number(listed.last()) + QStringLiteral(" ORDER BY port_no");
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 9991 WHERE port_no >= ") +
+                                                       QString::number(listed.first()) + QStringLiteral(" and port_no <= ") +
+                                                       QString::number(listed.last()) + QStringLiteral(" ORDER BY port_no"),
+                                                   dao::Dynaset);
         for (int position = 0; position < listed.size(); ++position) {
             rs.FindFirst(QStringLiteral("port_no = ") + QString::number(listed[position]));
             if (!rs.NoMatch())
@@ -84,8 +88,7 @@ void SetReferenceLookups(PreviewInput &input)
     auto devices = std::make_shared<std::map<int, QString>>();
     input.deviceName = [devices](int device) {
         if (devices->empty()) {
-            SqlText = QStringLiteral("SELECT * FROM device_define");
-            dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define"), dao::Dynaset);
             for (; !rs.EOF(); rs.MoveNext()) {
                 const QVariant id = rs.Value(QStringLiteral("device_id"));
                 if (!dao::IsNull(id) && !devices->count(id.toInt()))

@@ -1,5 +1,7 @@
 #include "print/preview/RangeSelection.h"
 
+#include "sheet/dispatch/PrintRoutes.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -8,28 +10,14 @@ namespace preview {
 
 int RangeKeyIndex(qint16 mmc)
 {
-    static const QSet<int> byColumn0{105, 117, 118, 303, 432, 512,  515,  610,  615,  702,  703,  705,
-                                     707, 708, 709, 710, 760, 761,  802,  803,  804,  820,  824,  832,
-                                     848, 851, 852, 997, 999, 3041, 7091, 7092, 7131, 8201, 8321, 8480};
-    if ((mmc >= 713 && mmc <= 734) || byColumn0.contains(mmc))
-        return 0;
-    return 1;
+    const std::optional<PrintRoute> print = PrintRouteOf(mmc);
+    return print ? print->rangeKeyColumn : 1;
 }
 
 bool SelectsColumns(qint16 mmc)
 {
-    switch (mmc) {
-    case 601:
-    case 603:
-    case 604:
-    case 605:
-    case 615:
-    case 807:
-    case 8071:
-    case 6011:
-    case 6031: return true;
-    default: return false;
-    }
+    const std::optional<PrintRoute> print = PrintRouteOf(mmc);
+    return print && print->selectsColumns;
 }
 
 namespace {

@@ -11,10 +11,11 @@
 
 namespace preview {
 
-// The column that holds a row's key (0 or 1), or for the column sheets the row that holds a column's key.
+// The column that holds a row's key (0 or 1), as the sheet's group registered it (PrintRoutes.h); 1
+// for a sheet with no print registered.
 int RangeKeyIndex(qint16 mmc);
-// The sheets whose range is chosen by columns: 601, 603, 604, 605, 615, 807, 8071, and 6011 and 6031,
-// which print by columns like 601 and 603.
+// Whether the sheet's range is chosen by columns (PrintRoutes.h): 601, 603, 604, 605, 615, 807, 8071,
+// 6011 and 6031 register so.
 bool SelectsColumns(qint16 mmc);
 
 class RangeSelection {

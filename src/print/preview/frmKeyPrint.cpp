@@ -4,6 +4,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
+#include "print/preview/OpenOnce.h"
 #include "print/preview/frmPrint.h"
 #include "sheet/window/SheetWindow.h"
 #include "shell/common/DialogForms.h"
@@ -31,6 +32,7 @@
 namespace {
 
 constexpr int KeyPrintDialogIndex = 9;
+using KeyPrintWindow = preview::OpenOnce<frmKeyPrint, KeyPrintDialogIndex>;
 // The key labels of the key sheet it opens from, a window of its own.
 const ui::FormRegistration keyPrintForm{frmKeyPrint::staticMetaObject, &frmChild::staticMetaObject,
                                         [](QWidget *opener) { return new frmKeyPrint(*static_cast<frmChild *>(opener)); }};
@@ -43,12 +45,6 @@ const QString OnlineLabelsText =
                    "the next connection. To keep them, print them now or prepare them off line in the file.");
 const QString LabelPrintFailedText = QStringLiteral("The key labels could not be printed: the printer could not be started.");
 
-QPointer<frmKeyPrint> &OpenKeyPrint()
-{
-    static QPointer<frmKeyPrint> window;
-    return window;
-}
-
 QString MarginValue(const QString &name)
 {
     return registry::GetRegistryValue(registry::HKEY_LOCAL_MACHINE, OPTION, name).value_or(QString());
@@ -58,7 +54,7 @@ QString MarginValue(const QString &name)
 
 frmKeyPrint *frmKeyPrint::Current()
 {
-    return OpenKeyPrint().data();
+    return KeyPrintWindow::Current();
 }
 
 frmKeyPrint::frmKeyPrint(const frmChild &sheet, QWidget *parent)
@@ -98,15 +94,12 @@ frmKeyPrint::frmKeyPrint(const frmChild &sheet, QWidget *parent)
             g->SetTextMatrix(r, 0, QString::number(r));
     }
     DataReadWriteToGrid(QStringLiteral("Get"));
-    OpenKeyPrint() = this;
-    DialogFormLoaded(KeyPrintDialogIndex, this);
+    KeyPrintWindow::Loaded(this);
 }
 
 frmKeyPrint::~frmKeyPrint()
 {
-    if (OpenKeyPrint() == this)
-        OpenKeyPrint() = nullptr;
-    DialogFormUnloaded(KeyPrintDialogIndex);
+    KeyPrintWindow::Unloaded(this);
 }
 
 void frmKeyPrint::BuildControls()
@@ -345,13 +338,5 @@ void frmKeyPrint::closeEvent(QCloseEvent *event)
 
 void ShowKeyPrint()
 {
-    if (frmKeyPrint *open = frmKeyPrint::Current()) {
-        open->show();
-        open->raise();
-        return;
-    }
-    frmChild *sheet = ActiveSheet();
-    if (!sheet)
-        return;
-    ui::MakeForm<frmKeyPrint>(sheet).release()->show();
+    KeyPrintWindow::Show();
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "print/preview/LineDocWindow.h"
+#include "print/preview/OpenOnce.h"
 #include "print/preview/PreviewDispatch.h"
 #include "print/preview/PreviewSource.h"
 #include "print/preview/RangeSelection.h"
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr int PrintDialogIndex = 11;
+using PreviewWindow = preview::OpenOnce<frmPrint, PrintDialogIndex>;
 // The preview of the sheet it opens from, a window of its own.
 const ui::FormRegistration printForm{frmPrint::staticMetaObject, &frmChild::staticMetaObject, [](QWidget *opener) {
                                          return new frmPrint(preview::PreviewInputOf(*static_cast<frmChild *>(opener)));
@@ -37,12 +39,6 @@ constexpr double PreviewZoom = 0.98;
 
 // Shown when the pages could not reach the printer.
 const QString PrintFailedText = QStringLiteral("The document could not be printed: the printer could not be started.");
-
-QPointer<frmPrint> &OpenPreview()
-{
-    static QPointer<frmPrint> window;
-    return window;
-}
 
 } // namespace
 
@@ -57,7 +53,7 @@ std::function<bool(QPrinter &, QWidget *)> &frmPrint::PrintDialogHook()
 
 frmPrint *frmPrint::Current()
 {
-    return OpenPreview().data();
+    return PreviewWindow::Current();
 }
 
 frmPrint::frmPrint(preview::PreviewInput input, QWidget *parent)
@@ -103,15 +99,12 @@ frmPrint::frmPrint(preview::PreviewInput input, QWidget *parent)
     vpPrint->setZoomMode(QPrintPreviewWidget::CustomZoom);
     vpPrint->setZoomFactor(PreviewZoom);
     top_->Request();
-    OpenPreview() = this;
-    DialogFormLoaded(PrintDialogIndex, this);
+    PreviewWindow::Loaded(this);
 }
 
 frmPrint::~frmPrint()
 {
-    if (OpenPreview() == this)
-        OpenPreview() = nullptr;
-    DialogFormUnloaded(PrintDialogIndex);
+    PreviewWindow::Unloaded(this);
 }
 
 void frmPrint::PrintForEachMMC()
@@ -182,13 +175,5 @@ void frmPrint::resizeEvent(QResizeEvent *event)
 
 void ShowPrintPreview()
 {
-    if (frmPrint *open = frmPrint::Current()) {
-        open->show();
-        open->raise();
-        return;
-    }
-    frmChild *sheet = ActiveSheet();
-    if (!sheet)
-        return;
-    ui::MakeForm<frmPrint>(sheet).release()->show();
+    PreviewWindow::Show();
 }

@@ -24,7 +24,7 @@ int BitmaskFieldCount(qint16 table);
 // others into `mask_bit` (and for table 304 the second mask into `mask_bit2`). A missing row, or
 // N = 0, leaves PortBits as it was; an entry beyond the end of PortBits ends the spreading there. A
 // table that cannot be opened leaves it as well (counted in the load or save that runs, as
-// OpenSheetRows does); other errors of the database reach the caller. Sets SqlText.
+// OpenSheetRows does); other errors of the database reach the caller.
 void LoadBitmaskRow(qint16 table, qint16 portNo);
 
 // The byte of group g (from 1) of mask 1 (mask_bit) or 2 (mask_bit2) packed from PortBits entries

@@ -243,8 +243,8 @@ bool CatchUpStaleSheet(frmChild &sheet, QString *told)
 
 std::optional<quint8> MessageCodeOfTable(qint16 table)
 {
-    SqlText = QStringLiteral("SELECT * FROM tree_text WHERE mmc_no =") + QString::number(table);
-    dao::Recordset row = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset row = SheetInfoDb.OpenRecordset(
+        QStringLiteral("SELECT * FROM tree_text WHERE mmc_no =") + QString::number(table), dao::Dynaset);
     std::optional<quint8> code;
     if (!row.EOF())
         code = runtime::CByte(row.Value(0));

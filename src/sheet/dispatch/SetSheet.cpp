@@ -125,7 +125,7 @@ void ApplyAfterLoadRules(frmChild &sheet, qint16 mmc, qint16 groupIndex, bool lo
         const EmptySheetRule rule = BehaviourOf(mmc).emptySheet;
         if (const auto loadHint = BehaviourOf(mmc).loadHint) {
             QString hint;
-            LoadStep([&] { hint = loadHint(runtime::CInt(runtime::Val(Need(sheet.lblIndex2).text()))); });
+            LoadStep([&] { hint = loadHint(sheet.ShownGroupIndex); });
             if (!hint.isEmpty()) {
                 LoadStep([&] { Need(sheet.lblInfo).setText(hint); });
                 LoadStep([&] { Need(sheet.lblInfo).setVisible(true); });
@@ -370,8 +370,7 @@ QList<int> LineTypeDevices(qint16 mmc)
     bool found = false;
     LoadStep([&] {
         const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
-        SqlText = QStringLiteral("SELECT * FROM LineType WHERE ") + criteria;
-        lineType = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        lineType = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM LineType WHERE ") + criteria, dao::Dynaset);
         lineType.FindFirst(criteria);
         while (!lineType.NoMatch() && !found) {
             found = RowApplies(lineType);

@@ -84,8 +84,8 @@ struct SheetBehaviour {
     // The language text of the hint an empty sheet shows under its message (0: none). A sheet with
     // one, or with a loadHint, shows no other hint.
     qint16 emptyHint = 0;
-    // The hint a load shows under the selectors, by the group index the window shows (its text of
-    // lblIndex2); an empty text shows none (nullptr: no hint of the load).
+    // The hint a load shows under the selectors, by the group index the window shows (its
+    // ShownGroupIndex); an empty text shows none (nullptr: no hint of the load).
     QString (*loadHint)(qint16 groupIndex) = nullptr;
     // A row of the grid that is never shown in the clear, nor while it is typed (a passcode); -1 none.
     int passcodeRow = -1;
@@ -101,7 +101,7 @@ struct SheetBehaviour {
     int fixedRowHeightMin = 350;
     // The sheet is one of these sub-sheets, the first for the group selector's first entry and the
     // second for any other: it is laid out, loaded and saved as that one, whose rules its cells have
-    // (the window keeps its number in txtTemp). Empty: the sheet is itself.
+    // (the window keeps its number in DrawnAsMmc). Empty: the sheet is itself.
     QList<qint16> drawnAs = {};
 
     // ---- its window

@@ -110,6 +110,11 @@ SheetGroupProcs SheetGroupOf(qint16 group)
     return Registry().value(group);
 }
 
+QList<qint16> RegisteredGroups()
+{
+    return Registry().keys();
+}
+
 SheetGroupProcs SheetTableProcs(QList<GroupSheet> sheets)
 {
     QList<qint16> numbers;
@@ -479,11 +484,34 @@ void ReadFailure(const runtime::RuntimeError &error)
         LoadFailure(error);
 }
 
+bool FindRecord(dao::Recordset &rs, const QString &criteria)
+{
+    bool found = false;
+    ReadStep([&] {
+        if (!rs.IsOpen())
+            return;
+        rs.FindFirst(criteria);
+        found = !rs.NoMatch();
+    });
+    return found;
+}
+
+bool FindRecordUnlessEmpty(dao::Recordset &rs, const QString &criteria)
+{
+    bool found = false;
+    ReadStep([&] {
+        if (!rs.IsOpen() || rs.RecordCount() == 0)
+            return;
+        rs.FindFirst(criteria);
+        found = !rs.NoMatch();
+    });
+    return found;
+}
+
 dao::Recordset OpenSheetRows(const QString &sql)
 {
-    SqlText = sql;
     try {
-        return SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        return SystemDb.OpenRecordset(sql, dao::Dynaset);
     } catch (const runtime::RuntimeError &error) {
         ReadFailure(error);
         return dao::Recordset();

@@ -11,7 +11,7 @@
 //
 // Inside a loader or saver each statement that may fail runs as one step:
 //
-//     SaveStep([&] { SystemDb.Execute(SqlText); });
+//     SaveStep([&] { SystemDb.Execute(sql); });
 //     LoadStep([&] { grid.SetTextMatrix(r, 1, rs.Value(2)); });
 //
 // A failing step (a runtime::RuntimeError) is skipped and the next one runs, as before; the
@@ -69,6 +69,8 @@ struct SheetGroupProcs {
 SheetGroupProcs RegisterSheetGroup(qint16 group, SheetProc load, SheetProc save);
 SheetGroupProcs RegisterSheetGroup(qint16 group, SheetGroupProcs procs);
 SheetGroupProcs SheetGroupOf(qint16 group);
+// The groups registered, by their numbers.
+QList<qint16> RegisteredGroups();
 
 // The group that serves an MMC number: the registered group whose Numbers hold it, or the catch-all
 // group for a number no group names. Asked before any group is registered (a start-up out of order),
@@ -332,8 +334,8 @@ void SaveFailure(const QString &problem);
 // current load as a failed step (nothing happens outside a load).
 void LoadFailure(const runtime::RuntimeError &error);
 
-// The one way a loader or saver opens a table or query of the open file (SystemDb), as a dynaset; the
-// text goes to SqlText first. A table that cannot be opened gives a closed recordset, and why counts in
+// The one way a loader or saver opens a table or query of the open file (SystemDb), as a dynaset (the
+// recordset's Sql() is the query it opened). A table that cannot be opened gives a closed recordset, and why counts in
 // the load or save that runs (the innermost when one runs inside the other): a failed step of the load
 // that names the table (LoadFailure), or a failed step of the save with its reason, as a SaveStep.
 // Outside both nothing is counted. Values from outside the program go in as numbers.
@@ -373,6 +375,14 @@ bool ReadStep(F &&step)
 {
     return CountedStep(std::forward<F>(step), ReadFailure);
 }
+
+// FindFirst on `criteria`: true when a record matched. A recordset that is not open is no match (a
+// failed open is counted where it was opened); a search that cannot be made (a field the table
+// lacks) is no match either, and counts as a failed read (ReadStep).
+bool FindRecord(dao::Recordset &rs, const QString &criteria);
+// FindRecord, but an empty recordset is no match without a search: a criterion it could not
+// evaluate is not counted.
+bool FindRecordUnlessEmpty(dao::Recordset &rs, const QString &criteria);
 
 // Runs one step of a loader; a RuntimeError is skipped and counted. False when the step failed.
 template <class F>

@@ -5,7 +5,7 @@
 // F1 to F10, and the page-break rule of printing.
 //
 // The sheet's MMC number is the numeric value of txtMmc; the rule MMC (under which the editing rules
-// are asked) is the same, except on the MMC 845 sheet, where it is txtTemp (8450 or 8451).
+// are asked) is the same, except on the MMC 845 sheet, where it is the window's DrawnAsMmc (8450 or 8451).
 // The editing rules are reached through EditRules() (sheet/events/EditRules.h); a sheet whose group
 // registered row rules for it (sheet/events/RowRules.h) uses those instead. What a group's sheets do
 // besides in these events, the group registers (CellEventRules() below).

@@ -45,8 +45,7 @@ namespace {
 void RuleTableList(frmChild &sheet, qint16 mmc, int row, int col)
 {
     const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
-    SqlText = QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria;
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria, dao::Dynaset);
     rs.FindFirst(criteria);
     while (!rs.NoMatch()) {
         if (Applicable(rs)) {

@@ -36,8 +36,7 @@ struct AfterEditCellRule {
 AfterEditCellRule AfterEditRuleAt(qint16 mmc, qint32 row, qint32 col)
 {
     const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
-    SqlText = QStringLiteral("SELECT * FROM AfterEdit WHERE ") + criteria;
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM AfterEdit WHERE ") + criteria, dao::Dynaset);
     int position = 0;
     int kind = 0;
     for (rs.FindFirst(criteria); !rs.NoMatch() && kind == 0; rs.FindNext(criteria)) {
@@ -111,8 +110,7 @@ bool CutQuestion(const QString &param, bool blanks)
 void RuleTable(AfterEditContext &c)
 {
     const QString criteria = QStringLiteral("mmc_no = ") + QString::number(c.mmc);
-    SqlText = QStringLiteral("SELECT * FROM AfterEdit WHERE ") + criteria;
-    dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM AfterEdit WHERE ") + criteria, dao::Dynaset);
     int position = 0;
     int kind = 0;
     rs.FindFirst(criteria);
@@ -220,8 +218,8 @@ void AfterEditCell(frmChild &sheet, qint16 mmc, qint32 row, qint32 col)
                        0,
                        0};
     if (const quint8 kind = SystemKind()) {
-        SqlText = QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(kind);
-        c.portInfo = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        c.portInfo = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM port_info WHERE syskind = ") + QString::number(kind),
+                                               dao::Dynaset);
     }
     const QString raw = sheet.grdForm->TextMatrix(row, col);
     const QString text = runtime::Trim(raw);

@@ -28,8 +28,7 @@ namespace {
 bool FindKeyPressRow(dao::Recordset &rs, qint16 mmc)
 {
     const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
-    SqlText = QStringLiteral("SELECT * FROM KeyPressEdit WHERE ") + criteria;
-    rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM KeyPressEdit WHERE ") + criteria, dao::Dynaset);
     for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria))
         if (rules::RowApplies(rs))
             return true;
@@ -42,8 +41,7 @@ QString StationList(const QString &param, qint16 tenant)
 {
     QString list;
     const QString criteria = QStringLiteral("mmc_no =") + QString::number(qint64(rules::WholeValue(param)));
-    SqlText = QStringLiteral("SELECT * FROM LineType WHERE ") + criteria;
-    dao::Recordset types = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset types = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM LineType WHERE ") + criteria, dao::Dynaset);
     bool found = false;
     for (types.FindFirst(criteria); !types.NoMatch() && !found; types.FindNext(criteria))
         found = rules::RowApplies(types);

@@ -43,8 +43,7 @@ public:
     bool Build()
     {
         const QString criteria = QStringLiteral("mmc_no = ") + QString::number(kind_);
-        SqlText = QStringLiteral("SELECT * FROM LineType WHERE ") + criteria;
-        lineTypes_ = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        lineTypes_ = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM LineType WHERE ") + criteria, dao::Dynaset);
         bool lineTypeFound = false;
         lineTypes_.FindFirst(criteria);
         while (!lineTypes_.NoMatch()) {

@@ -181,8 +181,8 @@ void ShowFirstEntry(QComboBox *box)
 std::optional<QStringList> SheetStations(qint16 mmc, qint16 tenantIndex)
 {
     const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
-    SqlText = QStringLiteral("SELECT * FROM LineType WHERE ") + criteria;
-    dao::Recordset lineTypes = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset lineTypes =
+        SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM LineType WHERE ") + criteria, dao::Dynaset);
     const bool found = FindApplicable(lineTypes, criteria);
     const int n = found && !dao::IsNull(lineTypes.Value(1)) ? CInt(lineTypes.Value(1)) : 0;
 
@@ -216,8 +216,7 @@ std::optional<QList<KeyListEntry>> StationKeyEntries(const QStringList &stations
     dao::Recordset ports = OpenSheetRows(QStringLiteral("SELECT * FROM 724 "));
     if (!ports.IsOpen())
         return std::nullopt;
-    SqlText = QStringLiteral("SELECT * FROM device_define");
-    dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset devices = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define"), dao::Dynaset);
     for (const QString &s : stations) {
         KeyListEntry entry;
         ports.FindFirst(TenantField(tenantIndex) + QStringLiteral(" = ") + dao::SqlString(s));
@@ -238,8 +237,7 @@ std::optional<QList<KeyListEntry>> StationKeyEntries(const QStringList &stations
 
 std::optional<std::pair<int, int>> GroupRangeOf(qint16 mmc)
 {
-    SqlText = QStringLiteral("SELECT * FROM excep_info ");
-    dao::Recordset rules = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rules = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM excep_info "), dao::Dynaset);
     std::optional<std::pair<int, int>> numbers;
     if (FindApplicable(rules, QStringLiteral("mmc_no = ") + QString::number(mmc)) && !dao::IsNull(rules.Value(1)) &&
         CInt(rules.Value(1)) == GroupListRange) {
@@ -267,12 +265,11 @@ void SetGroupList(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupI
     dao::Recordset items, captions, rules;
     QVariant ruleParam;
     LoadStep([&] {
-        SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = ") + QString::number(mmc);
-        items = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-        SqlText = QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ") + QString::number(mmc);
-        captions = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-        SqlText = QStringLiteral("SELECT * FROM excep_info ");
-        rules = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        items = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = ") + QString::number(mmc),
+                                          dao::Dynaset);
+        captions = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ") + QString::number(mmc),
+                                             dao::Dynaset);
+        rules = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM excep_info "), dao::Dynaset);
         if (!FindApplicable(rules, QStringLiteral("mmc_no = ") + QString::number(mmc)))
             return;
         ruleParam = rules.Value(2);

@@ -108,7 +108,7 @@ qint16 GroupIndexOf(const frmChild &sheet, qint16 mmc)
 // The list position of the data in the grid (for a choice that is taken back).
 int ShownGroupPosition(const frmChild &sheet, qint16 mmc)
 {
-    const qint16 g = IndexOf(sheet.lblIndex2);
+    const qint16 g = sheet.ShownGroupIndex;
     if (const auto own = SelectorRules().For(mmc).positionOf)
         return own(sheet, mmc, g);
     return g;
@@ -190,7 +190,7 @@ void cboGroup_Click(frmChild &sheet)
         sheet.lblIndex1->setText(QStringLiteral("0"));
     const qint16 t = IndexOf(sheet.lblIndex1);
     if (NoChoice(sheet.cboGroup))
-        sheet.lblIndex2->setText(QStringLiteral("0"));
+        sheet.ShownGroupIndex = 0;
 
     const SheetSelectors own = SelectorRules().For(mmc);
     if (own.choiceIsSetting && own.choiceIsSetting(mmc)) {
@@ -200,12 +200,12 @@ void cboGroup_Click(frmChild &sheet)
     if (own.groupChosen && own.groupChosen(sheet, mmc, t))
         return;
     const int shownPosition = ShownGroupPosition(sheet, mmc);
-    if (!AskToSave(sheet, SaveWay::Direct, mmc, t, IndexOf(sheet.lblIndex2))) {
+    if (!AskToSave(sheet, SaveWay::Direct, mmc, t, sheet.ShownGroupIndex)) {
         Reselect(sheet, sheet.cboGroup, shownPosition);
         return;
     }
     const qint16 g = GroupIndexOf(sheet, mmc);
-    SetIndex(sheet.lblIndex2, g);
+    sheet.ShownGroupIndex = g;
     Load(sheet, mmc, t, g);
 }
 
@@ -222,8 +222,8 @@ void cboTenant_Click(frmChild &sheet)
     qint16 g = 0;
     if (!NoChoice(sheet.cboGroup))
         g = GroupIndexOf(sheet, mmc);
-    const QString shownIndex2 = sheet.lblIndex2->text();
-    SetIndex(sheet.lblIndex2, g);
+    const qint16 shownIndex2 = sheet.ShownGroupIndex;
+    sheet.ShownGroupIndex = g;
     if (NoChoice(sheet.cboTenant))
         sheet.lblIndex1->setText(QStringLiteral("0"));
     const qint16 oldTenant = IndexOf(sheet.lblIndex1);
@@ -231,7 +231,7 @@ void cboTenant_Click(frmChild &sheet)
     const SheetSelectors own = SelectorRules().For(mmc);
     const bool toolbar = own.savesThroughToolbar && own.savesThroughToolbar(mmc);
     if (!AskToSave(sheet, toolbar ? SaveWay::Toolbar : SaveWay::Direct, mmc, oldTenant, g)) {
-        sheet.lblIndex2->setText(shownIndex2);
+        sheet.ShownGroupIndex = shownIndex2;
         Reselect(sheet, sheet.cboTenant, oldTenant);
         return;
     }
@@ -313,8 +313,7 @@ void cboGroup_KeyDown(frmChild &sheet, int keyCode, int)
 bool RedrawSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIndex, bool listGroups)
 {
     const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
-    SqlText = QStringLiteral("SELECT * FROM sheet_draw WHERE ") + criteria;
-    dao::Recordset layout = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset layout = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM sheet_draw WHERE ") + criteria, dao::Dynaset);
     auto text = [&layout](const char *name) {
         const QVariant v = layout.Value(QString::fromLatin1(name));
         return StoredText(v);
@@ -335,8 +334,8 @@ bool RedrawSheet(frmChild &sheet, qint16 mmc, qint16 tenantIndex, qint16 groupIn
     }
     dao::Recordset captions;
     SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ") + QString::number(mmc);
-        captions = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        captions = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ") + QString::number(mmc),
+                                             dao::Dynaset);
     });
 
     grid::FlexGrid *g = sheet.grdForm;

@@ -5,8 +5,8 @@
 // only marking the sheet modified), Enter typed into the group selector, and the reduced layout
 // RedrawSheet used when a group choice switches the window to another table.
 //
-// The window's hidden labels lblIndex1 and lblIndex2 hold the tenant and group index of the data in
-// the grid; each handler writes the new index before it reloads. A click raised while the window's
+// The window's hidden label lblIndex1 and its ShownGroupIndex hold the tenant and group index of the
+// data in the grid; each handler writes the new index before it reloads. A click raised while the window's
 // SelectorUpdating is set does nothing, except the group click of a sheet whose data are loaded by the
 // click its group list raises (SheetGroupList::clicksFirstEntry).
 //
@@ -81,7 +81,7 @@ void RedrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex);
 
 // The parts a group's selector rules are written with.
 namespace selectors {
-// The index a hidden label (lblIndex1, lblIndex2) holds; a blank label counts as 0.
+// The index a hidden label (lblIndex1) holds; a blank label counts as 0.
 qint16 IndexOf(const QLabel *label);
 void SetIndex(QLabel *label, int index);
 // Selects an entry from code while the window's own code changes the selector (no click served).

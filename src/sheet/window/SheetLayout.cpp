@@ -162,17 +162,17 @@ void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
         return;
     grid::FlexGrid &g = *sheet->grdForm;
 
-    // A sheet drawn as one of its sub-sheets: the editing rules find the sub-sheet's number in txtTemp.
+    // A sheet drawn as one of its sub-sheets: the editing rules find the sub-sheet's number in DrawnAsMmc.
     if (!BehaviourOf(mmc).drawnAs.isEmpty()) {
         mmc = LayoutMmcOf(mmc, groupIndex);
-        sheet->txtTemp->setText(QString::number(mmc));
+        sheet->DrawnAsMmc = mmc;
     }
 
     // The layout row: the first applicable sheet_draw row of the MMC.
     dao::Recordset draw;
     bool drawReadable = SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM sheet_draw WHERE mmc_no = ") + dao::SqlNumber(mmc);
-        draw = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        draw = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM sheet_draw WHERE mmc_no = ") + dao::SqlNumber(mmc),
+                                         dao::Dynaset);
     });
     bool found = false;
     if (drawReadable) {
@@ -213,8 +213,8 @@ void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex)
 
     dao::Recordset captions;
     SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ") + dao::SqlNumber(mmc);
-        captions = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        captions = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ") + dao::SqlNumber(mmc),
+                                             dao::Dynaset);
     });
 
     // Selectors.

@@ -17,7 +17,7 @@ class FlexGrid;
 
 // Lays out and loads the active sheet window. A sheet drawn as one of its sub-sheets (SheetBehaviour::
 // drawnAs: MMC 845 as 8450 for group index 0, else 8451) is laid out and loaded as that one, and its
-// number is written into the window's txtTemp. Tenant and group index are handed on
+// number is kept in the window's DrawnAsMmc. Tenant and group index are handed on
 // to SetGroupList and SetForEachMMC. Without an applicable sheet_draw row: message 2340 (title 2341)
 // and nothing more is done.
 void DrawSheet(qint16 mmc, qint16 tenantIndex, qint16 groupIndex);

@@ -193,10 +193,6 @@ void frmChild::BuildControls()
     txtMmcGo->setMaxLength(4);
     Place(txtMmcGo, 6360, 90, 780, 285);
     txtMmcGo->hide();
-    lblIndex2 = new QLabel(Picture1);
-    lblIndex2->setObjectName(QStringLiteral("lblIndex2"));
-    Place(lblIndex2, 7110, 120, 555, 255);
-    lblIndex2->hide();
     txtMmc = new QLineEdit(Picture1);
     txtMmc->setObjectName(QStringLiteral("txtMmc"));
     txtMmc->setAlignment(Qt::AlignCenter);
@@ -207,10 +203,6 @@ void frmChild::BuildControls()
     cboSort->setInsertPolicy(QComboBox::InsertAlphabetically);
     Place(cboSort, 8790, 30, 1005, 360);
     cboSort->hide();
-    txtTemp = new QLineEdit(Picture1);
-    txtTemp->setObjectName(QStringLiteral("txtTemp"));
-    Place(txtTemp, 9810, 60, 675, 315);
-    txtTemp->hide();
 
     picBottom = new QWidget(this);
     picBottom->setObjectName(QStringLiteral("picBottom"));
@@ -288,7 +280,7 @@ qint16 frmChild::RuleMmc() const
     // The rules of a window that shows before any group is registered (a bare window) are its own.
     const SheetBehaviour behaviour = BehaviourOf(mmc);
     if (!behaviour.drawnAs.isEmpty())
-        return qint16(runtime::Val(txtTemp->text()));
+        return DrawnAsMmc;
     // A sheet that shows any item of its group selector's list (the SIP sub-sheets, items of table
     // 837) gives each item's rows the rules of the sub-sheet named after it.
     if (!behaviour.entryRules.isEmpty()) {
@@ -310,7 +302,7 @@ qint16 frmChild::GroupIndex() const
 {
     if (cboGroup->currentText().isEmpty() || cboGroup->currentIndex() < 0)
         return 0;
-    return qint16(runtime::Val(lblIndex2->text()));
+    return ShownGroupIndex;
 }
 
 grid::FlexGrid *frmChild::ActiveGrid() const
@@ -347,7 +339,7 @@ void frmChild::Form_Initialize()
     CellEditAccepted = vbTrue;
     SheetUploaded = vbTrue;
     lblIndex1->setText(QStringLiteral("0"));
-    lblIndex2->setText(QStringLiteral("0"));
+    ShownGroupIndex = 0;
 
     for (grid::FlexGrid *g : {grdForm, grdToll}) {
         runtime::SkipOnError([&] { g->SetBackColorFixed(quint32(FixedBackColor)); });
@@ -363,7 +355,6 @@ void frmChild::Form_Initialize()
     if (index >= 0 && index < MmcList.size()) {
         const MmcEntry &entry = MmcList[index];
         txtMmc->setText(QString::number(entry.mmc_no));
-        txtTemp->setText(runtime::Left(entry.EntryName, 3));
         QString caption = GetLangText(qint16(6001 + entry.mmc_group));
         for (const MmcEntry &e : MmcList) {
             if (e.mmc_no == MmcNumber()) {
@@ -385,19 +376,19 @@ void frmChild::Form_Initialize()
         DrawSheet(mmc, 0, group);
 
         if (behaviour.groupIndexIsText) {
-            lblIndex2->setText(runtime::Trim(cboGroup->currentText()));
+            ShownGroupIndex = qint16(runtime::Val(runtime::Trim(cboGroup->currentText())));
         } else if (!behaviour.drawnAs.isEmpty()) {
             runtime::SkipOnError([&] {
                 if (cboGroup->count() > 0)
                     cboGroup->setCurrentIndex(0);
             });
-            txtTemp->setText(QString::number(behaviour.drawnAs.first()));
+            DrawnAsMmc = behaviour.drawnAs.first();
         } else if (ownEntry) {
             runtime::SkipOnError([&] {
                 if (group < cboGroup->count())
                     cboGroup->setCurrentIndex(group);
             });
-            lblIndex2->setText(QString::number(group));
+            ShownGroupIndex = group;
         }
         ApplyToolbarStates(MmcNumber());
     }

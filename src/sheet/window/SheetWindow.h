@@ -63,10 +63,8 @@ public:
     QLabel *lblTitle = nullptr;
     QLabel *lblMmc = nullptr;      // hidden
     QLineEdit *txtMmcGo = nullptr; // hidden: an MMC number to go to (GotoMmc 30)
-    QLabel *lblIndex2 = nullptr;   // hidden: group index of the grid's data (MMC 606: the group text)
     QLineEdit *txtMmc = nullptr;   // hidden: the sheet's MMC number
     QComboBox *cboSort = nullptr;  // hidden sorted list, a sorting aid of the group lists
-    QLineEdit *txtTemp = nullptr;  // hidden: first three characters of the name, or 8450 / 8451
     QWidget *picBottom = nullptr;  // holds the grids and the hint line
     QLabel *lblInfo = nullptr;     // hidden one-line hint
     grid::FlexGrid *grdForm = nullptr;
@@ -85,6 +83,11 @@ public:
     quint8 CardSlotIndex = 0;         // slot row of the card configuration sheet
     qint16 CopiedRowSpan = 0;         // size of the block last cut or copied
     qint16 CopiedColSpan = 0;
+    // The group index of the data in the grid (MMC 606: the number of blocks its group selector shows).
+    qint16 ShownGroupIndex = 0;
+    // The sub-sheet a sheet drawn as one of its sub-sheets (SheetBehaviour::drawnAs) is laid out and
+    // loaded as (MMC 845: 8450 or 8451); 0 for a sheet drawn as itself.
+    qint16 DrawnAsMmc = 0;
     // Set by a load of the window that failed part-way: the words the user was told, with which every
     // Save of what it shows is refused (SetSheet.h). Cleared by the next load that goes through.
     std::optional<QString> LoadFailure;
@@ -110,11 +113,11 @@ public:
     // The numeric value of txtMmc (0 when empty or not a number).
     qint16 MmcNumber() const;
     // The MMC number the editing rules and pick lists use: txtMmc, except on the MMC 845 sheet,
-    // where it is the sub-sheet number (8450 / 8451) held in txtTemp, and on the 8370-8375 sheets,
+    // where it is the sub-sheet number (8450 / 8451, DrawnAsMmc), and on the 8370-8375 sheets,
     // where it is the sub-sheet of the item shown (8370 + the group index).
     qint16 RuleMmc() const;
     // Tenant and group index as the toolbar functions hand them to the savers: 0 when the selector's
-    // text is empty or no entry is selected, else the numeric value of lblIndex1 / lblIndex2.
+    // text is empty or no entry is selected, else the numeric value of lblIndex1 / ShownGroupIndex.
     qint16 TenantIndex() const;
     qint16 GroupIndex() const;
 

@@ -7,7 +7,6 @@ dao::Database SheetInfoDb;
 dao::Database LangTableDb;
 dao::Database LinkInfoDb;
 dao::Recordset LangTexts;
-QString SqlText;
 quint8 LangIndex = 0;
 QString ItemTableName = QStringLiteral("item_english");
 QString DefaultTableName = QStringLiteral("default_english");
@@ -115,7 +114,6 @@ void ResetGlobals()
     closeDb(LangTableDb);
     closeDb(LinkInfoDb);
 
-    SqlText.clear();
     LangIndex = 0;
     ItemTableName = QStringLiteral("item_english");
     DefaultTableName = QStringLiteral("default_english");

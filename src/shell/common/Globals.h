@@ -28,7 +28,6 @@ extern dao::Database SheetInfoDb; // "\DB_100\SheetInfo.mdb", open from start-up
 extern dao::Database LangTableDb; // "\DB_100\LangTable.mdb"
 extern dao::Database LinkInfoDb;  // the user's "\DB_100\LinkInfo.mdb" (table comm_info)
 extern dao::Recordset LangTexts;  // "SELECT * FROM lang_table" on LangTableDb, kept open; read by GetLangText
-extern QString SqlText;           // the text of the query about to be opened or executed
 extern quint8 LangIndex;          // 0 English, 1 Korean, ... ; language texts are in column LangIndex + 1
 extern QString ItemTableName;     // "item_english", "item_korea", ... (chosen from LangIndex)
 extern QString DefaultTableName;  // "default_english", "default_korea", ...
@@ -99,11 +98,6 @@ inline bool ThreeCabinets(int model = SystemModel)
 inline bool In(int value, std::initializer_list<int> set)
 {
     return std::find(set.begin(), set.end(), value) != set.end();
-}
-// true when value lies in one of the ranges (first <= value <= second).
-inline bool InRanges(int value, std::initializer_list<std::pair<int, int>> ranges)
-{
-    return std::any_of(ranges.begin(), ranges.end(), [value](const auto &r) { return Between(value, r.first, r.second); });
 }
 
 // ---------------------------------------------------------------- the MMC list

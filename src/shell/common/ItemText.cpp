@@ -46,13 +46,11 @@ namespace {
 dao::Recordset OpenLanguageRows(const QString &table, const QString &english, qint16 mmc)
 {
     const QString where = QStringLiteral(" WHERE mmc_no =") + QString::number(mmc);
-    SqlText = QStringLiteral("SELECT * FROM ") + table + where;
-    dao::Recordset rows = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rows = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + table + where, dao::Dynaset);
     if (table.compare(english, Qt::CaseInsensitive) == 0 || !HasNoRows(rows))
         return rows;
     rows.Close();
-    SqlText = QStringLiteral("SELECT * FROM ") + english + where;
-    return SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    return SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM ") + english + where, dao::Dynaset);
 }
 
 } // namespace
@@ -175,8 +173,7 @@ QString GetDefaultText(dao::Recordset &defaults, qint16 fieldIndex, qint16 field
 
 QString GetPortNumberText(quint8 kind, qint16 portNo)
 {
-    SqlText = QStringLiteral("SELECT * FROM 724");
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 724"), dao::Dynaset);
     struct Closer {
         dao::Recordset &rs;
         ~Closer()

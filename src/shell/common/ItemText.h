@@ -11,7 +11,7 @@
 #include <QString>
 
 // The item texts (ItemTableName) or the defaults (DefaultTableName) of an MMC, a dynaset on
-// SheetInfoDb ("SELECT * FROM <table> WHERE mmc_no =<mmc>", written to SqlText). A language whose
+// SheetInfoDb ("SELECT * FROM <table> WHERE mmc_no =<mmc>"). A language whose
 // table has no row of the MMC falls back to the English rows (item_english, default_english), so
 // that no language shows empty coded cells and the text-to-code look-up finds the same codes.
 dao::Recordset OpenItemRows(qint16 mmc);
@@ -55,7 +55,7 @@ QString GetDefaultText(dao::Recordset &defaults, qint16 fieldIndex, qint16 field
 
 // The tenant number of a port from table 724 of SystemDb: kind 0 tenant1_no, kind 1 tenant2_no,
 // kind 2 tenant1_no or, when that is Null or blank, tenant2_no; trimmed. "" for another kind, a port
-// without a row, or a Null or blank field. Sets SqlText; the recordset is closed before it returns.
+// without a row, or a Null or blank field. The recordset is closed before it returns.
 QString GetPortNumberText(quint8 kind, qint16 portNo);
 
 // The bytes the text takes in the code page texts are stored and sent in (the language's: CP949 for

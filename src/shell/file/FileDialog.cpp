@@ -152,8 +152,7 @@ qint16 IsSupportedSystem()
     if (OnlineFlag != vbTrue)
         return TestSystemFile(DbPath).supported ? vbTrue : vbFalse;
     try {
-        SqlText = QStringLiteral("SELECT * FROM 20000");
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 20000"), dao::Dynaset);
         const bool supported = !rs.EOF() && IsSupportedModel(rs.Value(0));
         rs.Close();
         return supported ? vbTrue : vbFalse;

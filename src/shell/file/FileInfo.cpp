@@ -35,8 +35,7 @@ bool IsSupportedModel(const QVariant &systemId)
 
 FileIdentity ReadFileIdentity(dao::Database &db)
 {
-    SqlText = QStringLiteral("SELECT * FROM file_info");
-    dao::Recordset rs = db.OpenRecordset(SqlText, dao::Snapshot);
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM file_info"), dao::Snapshot);
     const int fieldCount = rs.FieldCount();
     if (rs.EOF())
         throw runtime::RuntimeError(runtime::ErrNoCurrentRecord, QStringLiteral("No current record."));

@@ -107,8 +107,7 @@ std::optional<qint16> TemplateRowVersion(quint8 model, quint8 country)
 // Marks the new file's own row in SystemDb; raises when the file has none.
 qint16 MarkOwnFileInfoRow(const QString &countryName, const QString &passcode)
 {
-    SqlText = FileInfoQuery(SystemModel);
-    dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = SystemDb.OpenRecordset(FileInfoQuery(SystemModel), dao::Dynaset);
     if (!FindOwnFileInfoRow(rs, CountryCode))
         throw runtime::RuntimeError(runtime::ErrNoCurrentRecord, FileText(TextNoFileInfoRow));
     rs.Edit();

@@ -52,8 +52,7 @@ qint16 SwitchOf(const QVariant &value)
 void ReadTable860(dao::Database &db, quint8 model, qint16 version, qint16 &flag5, qint16 &flag25)
 {
     runtime::SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM 860");
-        dao::Recordset rs = db.OpenRecordset(SqlText, dao::Snapshot);
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 860"), dao::Snapshot);
         qint16 five = vbFalse;
         qint16 twentyFive = vbFalse;
         if (!rs.EOF()) {
@@ -72,8 +71,7 @@ QString TenantPasscode()
 {
     QString passcode;
     runtime::SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM 201 WHERE tenant_no = 0");
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Snapshot);
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 201 WHERE tenant_no = 0"), dao::Snapshot);
         if (!rs.EOF() && !dao::IsNull(rs.Value(1)))
             passcode = runtime::Trim(runtime::CStr(rs.Value(1)));
         rs.Close();
@@ -206,21 +204,20 @@ bool frmPW::ReadFile()
 void frmPW::ReadSystemOldProtocol()
 {
     runtime::SkipOnError([] {
-        SqlText = QStringLiteral("SELECT * FROM 812");
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Snapshot);
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 812"), dao::Snapshot);
         CountryCode = rs.EOF() || dao::IsNull(rs.Value(0)) ? 255 : runtime::CByte(rs.Value(0));
         rs.Close();
     });
     runtime::SkipOnError([] {
         const bool small = SystemModel == 17 || SystemModel == 18;
-        SqlText = QStringLiteral("SELECT * FROM 501 WHERE timer_no = ") + (small ? QStringLiteral("48") : QStringLiteral("51"));
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Snapshot);
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 501 WHERE timer_no = ") +
+                                                       (small ? QStringLiteral("48") : QStringLiteral("51")),
+                                                   dao::Snapshot);
         LockOutMinutes = rs.EOF() || dao::IsNull(rs.Value(2)) ? 5 : runtime::CByte(rs.Value(2));
         rs.Close();
     });
     runtime::SkipOnError([] {
-        SqlText = QStringLiteral("SELECT * FROM 727 WHERE index = 0");
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Snapshot);
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 727 WHERE index = 0"), dao::Snapshot);
         qint16 version = 100;
         if (!rs.EOF() && !dao::IsNull(rs.Value(5)) && !dao::IsNull(rs.Value(6)))
             version = qint16(runtime::CLng(rs.Value(5)) * 100 + runtime::CLng(rs.Value(6)));
@@ -232,8 +229,7 @@ void frmPW::ReadSystemOldProtocol()
         storedPasscode_ = TenantPasscode();
     } else {
         runtime::SkipOnError([this] {
-            SqlText = QStringLiteral("SELECT * FROM 801");
-            dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Snapshot);
+            dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 801"), dao::Snapshot);
             storedPasscode_ = rs.EOF() || dao::IsNull(rs.Value(0)) ? QString() : runtime::Trim(runtime::CStr(rs.Value(0)));
             rs.Close();
         });
@@ -243,8 +239,7 @@ void frmPW::ReadSystemOldProtocol()
 void frmPW::ReadSystemNewProtocol()
 {
     runtime::SkipOnError([this] {
-        SqlText = QStringLiteral("SELECT * FROM 20000");
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Snapshot);
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 20000"), dao::Snapshot);
         if (rs.EOF()) {
             rs.Close();
             return;
@@ -401,8 +396,8 @@ bool frmPW::AdminHasMmcs()
 {
     bool has = false;
     runtime::SkipOnError([&] {
-        SqlText = QStringLiteral("SELECT * FROM 802 WHERE tenant1 = 1 ORDER BY mmc_no");
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Snapshot);
+        dao::Recordset rs =
+            SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 802 WHERE tenant1 = 1 ORDER BY mmc_no"), dao::Snapshot);
         has = !rs.EOF();
         rs.Close();
     });

@@ -128,15 +128,14 @@ void LoadMmcList(quint8 listBit, QList<MmcEntry> &list, int maxEntries)
     int counter = 0;
 
     if (UserMode == 0) {
-        SqlText = QStringLiteral("SELECT * FROM TREE_TEXT ORDER BY mmc_name");
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM TREE_TEXT ORDER BY mmc_name"), dao::Dynaset);
         TakeRows(rs, listBit, list, counter, maxEntries);
         rs.Close();
         return;
     }
 
-    SqlText = QStringLiteral("SELECT * FROM 802 WHERE tenant1 = 1 ORDER BY mmc_no");
-    dao::Recordset enabled = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset enabled =
+        SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 802 WHERE tenant1 = 1 ORDER BY mmc_no"), dao::Dynaset);
     QStringList taken; // the catalogue names of the entries so far, in list order
     while (!enabled.EOF()) {
         const QVariant no = enabled.Value(0);
@@ -145,8 +144,9 @@ void LoadMmcList(quint8 listBit, QList<MmcEntry> &list, int maxEntries)
             // The catalogue rows of exactly that MMC (830 brings its sub-sheet 8301 along, but "75"
             // is no MMC and enables nothing); a catalogue row already taken by an earlier 802 row ("8301"
             // after "830") is not repeated.
-            SqlText = QStringLiteral("SELECT * FROM TREE_TEXT WHERE mmc_name like ") + dao::SqlString(number + QLatin1Char('*'));
-            dao::Recordset rows = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset rows = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM TREE_TEXT WHERE mmc_name like ") +
+                                                                dao::SqlString(number + QLatin1Char('*')),
+                                                            dao::Dynaset);
             TakeRows(rows, listBit, list, counter, maxEntries, [&](const QString &name) {
                 if (!IsEnabledBy802Row(name, number))
                     return false;

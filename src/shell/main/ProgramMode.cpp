@@ -93,8 +93,7 @@ QList<QAction *> ActionsOf(mdiOrvik &w, ModeItemKind kind, int index)
 bool FileUploadEnabledOnLine()
 {
     if (SystemModel >= 1 && SystemModel <= 8) {
-        SqlText = QStringLiteral("SELECT * FROM 999");
-        dao::Recordset rs = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+        dao::Recordset rs = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 999"), dao::Dynaset);
         rs.FindFirst(QStringLiteral("card_id = 41"));
         const bool found = !rs.NoMatch();
         rs.Close();
@@ -178,8 +177,8 @@ bool VersionHandlingOffline()
 // " : " and the stored site's name of a number or address of `kind`, "" when none is stored.
 QString SiteNameOf(int kind, const QString &port)
 {
-    SqlText = QStringLiteral("SELECT * FROM comm_info WHERE kind = %1 and port = ").arg(kind) + dao::SqlString(port);
-    dao::Recordset rs = LinkInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rs = LinkInfoDb.OpenRecordset(
+        QStringLiteral("SELECT * FROM comm_info WHERE kind = %1 and port = ").arg(kind) + dao::SqlString(port), dao::Dynaset);
     QString text;
     if (!rs.EOF()) {
         const QVariant name = rs.Value(0);

@@ -70,8 +70,8 @@ void MigrateCommInfo(dao::Database &db)
     try {
         // Keep the rows.
         QList<Site> sites;
-        SqlText = QStringLiteral("SELECT * FROM comm_info");
-        dao::Recordset rs = db.OpenRecordset(SqlText, dao::Dynaset);
+        const QString sql = QStringLiteral("SELECT * FROM comm_info");
+        dao::Recordset rs = db.OpenRecordset(sql, dao::Dynaset);
         if (!rs.EOF()) {
             rs.MoveLast();
             rs.MoveFirst();
@@ -110,7 +110,7 @@ void MigrateCommInfo(dao::Database &db)
         db.RenameTable(rebuilt, CommInfo);
 
         // Put the rows back.
-        rs = db.OpenRecordset(SqlText, dao::Dynaset);
+        rs = db.OpenRecordset(sql, dao::Dynaset);
         for (const Site &site : sites) {
             rs.AddNew();
             rs.SetValue(QStringLiteral("address"), site.address);
@@ -142,10 +142,10 @@ dao::Database CreateLinkInfoDatabase(const QString &path, const dao::Database &s
         }
         if (sourceHasSites) {
             dao::Database from = source;
-            SqlText = QStringLiteral("SELECT * FROM comm_info");
-            dao::Recordset in = from.OpenRecordset(SqlText, dao::Dynaset);
+            const QString sql = QStringLiteral("SELECT * FROM comm_info");
+            dao::Recordset in = from.OpenRecordset(sql, dao::Dynaset);
             if (!in.EOF()) {
-                dao::Recordset out = db.OpenRecordset(SqlText, dao::Dynaset);
+                dao::Recordset out = db.OpenRecordset(sql, dao::Dynaset);
                 while (!in.EOF()) {
                     out.AddNew();
                     out.SetValue(QStringLiteral("address"), TrimmedOrNull(in.Value(QStringLiteral("address"))));

@@ -94,8 +94,7 @@ void ConfirmStart(int selectedLevel)
     OpenLinkInfoDatabase();
 
     // 7. The language texts, kept open while the program runs.
-    SqlText = QStringLiteral("SELECT * FROM lang_table");
-    LangTexts = LangTableDb.OpenRecordset(SqlText, dao::Dynaset);
+    LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"), dao::Dynaset);
 
     // 8., 9. The item and default tables of the language; the language is stored.
     SetLanguageTables(LangIndex);

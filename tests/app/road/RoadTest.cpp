@@ -1152,8 +1152,7 @@ TEST_F(RoadTest, PrintPreviewOfTheNumberingAndColumnSheets)
     const auto portLine =
         std::find_if(cards.begin(), cards.end(), [](const QString &l) { return l.startsWith(QStringLiteral(" (")); });
     ASSERT_NE(portLine, cards.end()) << cards.join(QLatin1Char('\n')).toStdString();
-    SqlText = QStringLiteral("SELECT * FROM device_define");
-    dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset devices = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define"), dao::Dynaset);
     bool named = false;
     for (; !devices.EOF() && !named; devices.MoveNext())
         named = !devices.Value(1).toString().trimmed().isEmpty() && portLine->contains(devices.Value(1).toString().trimmed());

@@ -6,6 +6,11 @@
 
 #include "app/Registration.h"
 #include "link/core/Link.h"
+#include "platform/dao/Dao.h"
+#include "print/file/PrintFile.h"
+#include "print/preview/PreviewDispatch.h"
+#include "sheet/dispatch/PrintRoutes.h"
+#include "sheet/dispatch/SheetGroups.h"
 #include "sheet/selectors/GroupLists.h"
 #include "sheet/window/SheetHooks.h"
 #include "shell/file/FileHooks.h"
@@ -70,6 +75,48 @@ TEST_F(StartCheckTest, AHookLeftUnsetStopsTheStartByName)
         ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
         EXPECT_TRUE(scripted().MsgBoxTexts()[0].contains(c.name));
     }
+}
+
+// Every sheet of the shipped catalogue prints by the printer, the writer and the range column its
+// group registered: none of them falls to another sheet's printer because a list left it out.
+TEST_F(StartCheckTest, EverySheetOfTheCataloguePrintsAsItsGroupRegistered)
+{
+    dao::Database info = dao::Database::Open(folder.File(QStringLiteral("\\DB_100\\SheetInfo.mdb")));
+    dao::Recordset tree = info.OpenRecordset(QStringLiteral("SELECT * FROM TREE_TEXT"));
+    int sheets = 0;
+    for (; !tree.EOF(); tree.MoveNext(), ++sheets) {
+        const qint16 mmc = qint16(tree.Value(QStringLiteral("mmc_no")).toInt());
+        SCOPED_TRACE(mmc);
+        const std::optional<PrintRoute> route = PrintRouteOf(mmc);
+        ASSERT_TRUE(route.has_value());
+        EXPECT_TRUE(preview::GroupPrinterOf(route->preview));
+        EXPECT_TRUE(printfile::WriterOf(printfile::WriterNameOf(mmc)));
+        EXPECT_TRUE(route->rangeKeyColumn == 0 || route->rangeKeyColumn == 1);
+    }
+    EXPECT_GT(sheets, 200);
+}
+
+// A sheet a group serves without a print registered stops the start, named, as an unset hook does; so
+// does a print whose printer is not there; a sheet has one print.
+TEST_F(StartCheckTest, ASheetWithoutItsPrintStopsTheStartByName)
+{
+    const qint16 group = 990, mmc = 7999;
+    ASSERT_FALSE(PrintRouteOf(mmc).has_value());
+    const SheetGroupProcs before = SheetGroupOf(group);
+    RegisterSheetTable(group, {{{mmc}, [](const SheetArgs &) {}, {}}});
+    EXPECT_EQ(UnsetHooks().join(QLatin1String(", ")).toStdString(), "the print of MMC 7999 (RegisterPrintRoute)");
+    EXPECT_FALSE(EveryHookSet());
+    ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
+    EXPECT_TRUE(scripted().MsgBoxTexts()[0].contains(QStringLiteral("MMC 7999")));
+
+    RegisterPrintRoute({mmc}, {.preview = 700, .file = 710});
+    EXPECT_EQ(UnsetHooks().join(QLatin1String(", ")).toStdString(), "");
+    EXPECT_THROW(RegisterPrintRoute({mmc}, {.preview = 700, .file = 700}), std::logic_error);
+    const preview::GroupPrinter printer = preview::GroupPrinterOf(700);
+    preview::GroupPrinterOf(700) = nullptr;
+    EXPECT_TRUE(UnsetHooks().contains(QStringLiteral("the preview printer of MMC 7999")));
+    preview::GroupPrinterOf(700) = printer;
+    RegisterSheetGroup(group, before);
 }
 
 } // namespace

@@ -16,8 +16,7 @@ TEST_F(PrintFileTest, FrameBlocksForTheLaterWriters)
     Table(QStringLiteral("999"), {{"cabinet_no", 'B'}, {"slot_no", 'B'}, {"card_id", 'B'}});
     Rows(QStringLiteral("999"), {{0, 1, 56}, {0, 2, 57}});
 
-    SqlText = QStringLiteral("SELECT * FROM 8201");
-    dao::Recordset mmc = SystemDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset mmc = SystemDb.OpenRecordset(QStringLiteral("SELECT * FROM 8201"), dao::Dynaset);
     QString body;
     {
         WriterFrame w(mmc, 8201, body);

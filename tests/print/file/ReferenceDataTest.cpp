@@ -51,15 +51,8 @@ TEST_F(ReferencePrintTest, EveryLookUpOfEmptyRowsFindsItsText)
         const int mmc = table.toInt(&number);
         if (!number)
             continue;
-        const QString writer = printfile::WriterNameOf(qint16(mmc));
-        if (!QStringList{"PrintFileDataOfMmc_100", "PrintFileDataOfMmc_110", "PrintFileDataOfMmc_120",  "PrintFileDataOfMmc_200",
-                         "PrintFileDataOfMmc_210", "PrintFileDataOfMmc_300", "PrintFileDataOfMmc_310",  "PrintFileDataOfMmc_400",
-                         "PrintFileDataOfMmc_410", "PrintFileDataOfMmc_420", "PrintFileDataOfMmc_500",  "PrintFileDataOfMmc_600",
-                         "PrintFileDataOfMmc_610", "PrintFileDataOfMmc_700", "PrintFileDataOfMmc_710",  "PrintFileDataOfMmc_720",
-                         "PrintFileDataOfMmc_730", "PrintFileDataOfMmc_740", "PrintFileDataOfMmc_750",  "PrintFileDataOfMmc_800",
-                         "PrintFileDataOfMmc_820", "PrintFileDataOfMmc_830", "PrintFileDataOfMmc_8311", "PrintFileDataOfMmc_840",
-                         "PrintFileDataOfMmc_850", "PrintFileDataOfMmc_900"}
-                 .contains(writer))
+        // A table no sheet prints (a log-in table) has no section.
+        if (printfile::WriterNameOf(qint16(mmc)).isEmpty())
             continue;
         mmcs << mmc;
         // The numbering table keeps the rows every writer reads.

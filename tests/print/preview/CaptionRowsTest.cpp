@@ -62,8 +62,8 @@ TEST_F(CaptionRows, EveryCaptionPairOfTheColumnPrintersHasItsRows)
     for (const qint16 version : {200, 206, 303}) {
         ActiveVersion = version;
         for (const Pairs &p : pairs) {
-            SqlText = QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ") + QString::number(p.mmc);
-            dao::Recordset rs = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+            dao::Recordset rs = SheetInfoDb.OpenRecordset(
+                QStringLiteral("SELECT * FROM mmc_text WHERE mmc_no = ") + QString::number(p.mmc), dao::Dynaset);
             QSet<int> ids;
             for (; !rs.EOF(); rs.MoveNext())
                 if (IsItemApplicable(rs.Value(QStringLiteral("country")).toString().trimmed(),
@@ -84,8 +84,7 @@ TEST_F(CaptionRows, EveryDeviceACardGivesItsPortsHasAName)
 {
     preview::PreviewInput in;
     preview::SetReferenceLookups(in);
-    SqlText = QStringLiteral("SELECT * FROM card_define");
-    dao::Recordset cards = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset cards = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM card_define"), dao::Dynaset);
     int checked = 0;
     for (; !cards.EOF(); cards.MoveNext()) {
         const QVariant device = cards.Value(QStringLiteral("device"));

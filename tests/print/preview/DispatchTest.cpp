@@ -11,16 +11,18 @@
 
 namespace {
 
-TEST(PreviewDispatch, FirstRangeHoldingTheNumberWins)
+TEST(PreviewDispatch, EachSheetPrintsByThePrinterItsGroupRegistered)
 {
     const struct {
         qint16 mmc;
-        int group;
-    } cases[] = {{100, 100},  {1031, 100}, {1082, 100}, {1151, 110}, {2101, 200}, {433, 300},  {3041, 300}, {3141, 300},
-                 {3121, 850}, {4261, 400}, {4251, 400}, {599, 500},  {6011, 600}, {7141, 700}, {7261, 720}, {799, 740},
-                 {7511, 740}, {7531, 740}, {8071, 800}, {845, 830},  {8480, 830}, {8450, 850}, {8511, 850}, {999, 850}};
+        int group; // 0: no print registered, an empty preview
+    } cases[] = {{100, 100},  {1031, 100}, {1082, 100}, {1151, 110}, {2101, 200}, {433, 300},  {3041, 300},
+                 {3141, 300}, {3121, 850}, {4261, 400}, {4251, 400}, {515, 500},  {6011, 600}, {7141, 700},
+                 {7261, 720}, {765, 740},  {7511, 740}, {7531, 740}, {8071, 800}, {845, 830},  {8480, 830},
+                 {8450, 850}, {8511, 850}, {999, 850},  {599, 500},  {799, 740},  {7151, 0},   {1000, 0}};
     for (const auto &c : cases)
         EXPECT_EQ(preview::PrinterGroupOf(c.mmc), c.group) << c.mmc;
+    EXPECT_TRUE(preview::PreviewParagraphs(MakeInput(7151, preview::GridCopy())).isEmpty());
 }
 
 TEST(PreviewDispatch, HeaderAndFooterParts)

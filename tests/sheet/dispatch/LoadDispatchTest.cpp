@@ -176,23 +176,22 @@ TEST_F(LoadDispatchTest, Mmc705And8351AreNotTested)
 
     struct Case {
         int version;
-        QString index;
+        qint16 index;
         QString hint;
     };
     const Case cases[] = {
-        {212, QStringLiteral("0"), QStringLiteral(" in [Multiframe Counter] field, G723.1: X 30ms, others: X 20ms  ")},
-        {212, QString(), QStringLiteral(" in [Multiframe Counter] field, G723.1: X 30ms, others: X 20ms  ")},
-        {212, QStringLiteral("1"), QStringLiteral(" in [Multiframe Counter] field, X 10ms  ")},
-        {213, QStringLiteral("1"), QString()},
+        {212, 0, QStringLiteral(" in [Multiframe Counter] field, G723.1: X 30ms, others: X 20ms  ")},
+        {212, 1, QStringLiteral(" in [Multiframe Counter] field, X 10ms  ")},
+        {213, 1, QString()},
     };
     for (const Case &c : cases) {
         ActiveVersion = qint16(c.version);
-        sheet->lblIndex2->setText(c.index);
+        sheet->ShownGroupIndex = c.index;
         sheet->lblInfo->setText(QString());
         sheet->lblInfo->hide();
         LayOut(1, 3);
         Load(8351);
-        EXPECT_EQ(sheet->lblInfo->text(), c.hint) << c.version << " " << c.index.toStdString();
+        EXPECT_EQ(sheet->lblInfo->text(), c.hint) << c.version << " " << c.index;
         EXPECT_EQ(sheet->lblInfo->isHidden(), c.hint.isEmpty());
     }
     EXPECT_FALSE(EmptyMessageShown());
@@ -207,7 +206,7 @@ TEST_F(LoadDispatchTest, ReloadingInPlaceLoadsTheSubSheetTheSheetIsDrawnAs)
     sheet->cboGroup->addItems({QStringLiteral("0"), QStringLiteral("1")});
     for (const auto &[entry, expected] : {std::pair<int, int>{0, 8450}, {1, 8451}}) {
         sheet->cboGroup->setCurrentIndex(entry);
-        sheet->lblIndex2->setText(QString::number(entry));
+        sheet->ShownGroupIndex = qint16(entry);
         loaded = 0;
         LayOut(1, 3);
         ReloadSheetInPlace(*sheet);
@@ -400,7 +399,7 @@ TEST_F(LoadDispatchTest, ATableThatCannotBeOpenedCountsInTheLoadOrSaveThatRuns)
 
     dao::Recordset rows = OpenSheetRows(105, QStringLiteral("port_no = 3"));
     EXPECT_TRUE(rows.IsOpen());
-    EXPECT_EQ(SqlText, QStringLiteral("SELECT * FROM 105 WHERE port_no = 3"));
+    EXPECT_EQ(rows.Sql(), QStringLiteral("SELECT * FROM 105 WHERE port_no = 3"));
     EXPECT_FALSE(OpenSheetRows(106).IsOpen()); // outside a load or save: nothing to count it in
 
     {

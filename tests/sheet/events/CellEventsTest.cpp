@@ -184,7 +184,7 @@ TEST_F(CellEventsTest, SheetKeyFilters)
         key = 0;
     };
     Sheet(845, 5, 5);
-    sheet->txtTemp->setText(QStringLiteral("8451"));
+    sheet->DrawnAsMmc = 8451;
     EXPECT_EQ(TypeKey(1, 1, QString(), QLatin1Char('1')), 0);
     EXPECT_EQ(seenMmc, 8451);
 }

@@ -111,7 +111,7 @@ TEST_F(PickListsTest, RuleTableTakesTheFirstApplicableRowWithAKindAtThePosition)
     // The MMC 845 sheet asks under its sub-sheet number; MMC 837 rows below 25 reach the table too.
     BeforeEditRow(8451, 1, QStringLiteral("01"));
     Sheet(845, 4, 3);
-    sheet->txtTemp->setText(QStringLiteral("8451"));
+    sheet->DrawnAsMmc = 8451;
     EXPECT_EQ(ListOf(1, 1), QStringLiteral("built"));
     EXPECT_EQ(std::get<0>(calls.last()), 8451);
     BeforeEditRow(837, 1, QStringLiteral("0001"));

@@ -233,7 +233,7 @@ TEST_F(AfterEditTest, DispatchHandsCellsToTheValueRulesOfTheirMmc)
     qint16 afterTableMmc = 0;
     AfterEditRuleProcedures().afterTableRules.insert(8450, [&](AfterEditContext &c) { afterTableMmc = c.mmc; });
     Sheet(845, 4, 4);
-    sheet->txtTemp->setText("8450");
+    sheet->DrawnAsMmc = 8450;
     scripted().Clear();
     Edit(1, 1, "1", "5");
     EXPECT_EQ(afterTableMmc, 8450);

@@ -55,7 +55,7 @@ protected:
         sheet->cboGroup->addItems(groups);
         sheet->cboGroup->setCurrentIndex(shown);
         sheet->lblIndex1->setText(QStringLiteral("0"));
-        sheet->lblIndex2->setText(QString::number(shown));
+        sheet->ShownGroupIndex = qint16(shown);
         sheet->SelectorUpdating = vbFalse;
         loads.clear();
         saves.clear();
@@ -93,7 +93,7 @@ TEST_F(SelectorsTest, GroupChoiceAsksToSaveTheDataShownThenLoadsTheNewGroup)
     ASSERT_EQ(scripted().MsgBoxTexts().value(0), GetLangText(2010));
     EXPECT_EQ(saves, (QList<Call>{{105, 0, 0}}));
     EXPECT_EQ(loads, (QList<Call>{{105, 0, 2}}));
-    EXPECT_EQ(sheet->lblIndex2->text(), QStringLiteral("2"));
+    EXPECT_EQ(sheet->ShownGroupIndex, 2);
     EXPECT_EQ(SheetModified, vbFalse);
     EXPECT_EQ(SheetUploaded, vbFalse);
 
@@ -141,7 +141,7 @@ TEST_F(SelectorsTest, CancelOrAFailedSaveTakesTheChoiceBackAndKeepsTheEdits)
                 EXPECT_EQ(sheet->cboGroup->currentIndex(), 0);
                 EXPECT_EQ(sheet->cboTenant->currentIndex(), 0);
                 EXPECT_EQ(sheet->lblIndex1->text(), QStringLiteral("0"));
-                EXPECT_EQ(sheet->lblIndex2->text(), QStringLiteral("0"));
+                EXPECT_EQ(sheet->ShownGroupIndex, 0);
                 EXPECT_EQ(sheet->grdForm->TextMatrix(1, 1), QStringLiteral("edited"));
                 EXPECT_EQ(SheetModified, vbTrue);
             }
@@ -181,7 +181,7 @@ TEST_F(SelectorsTest, Mmc606ChoiceIsCheckedAgainstTheCapacityLeft)
 
     sheet->cboGroup->setCurrentIndex(10);
     EXPECT_TRUE(scripted().Questions().isEmpty());
-    EXPECT_EQ(sheet->lblIndex2->text(), QStringLiteral("10"));
+    EXPECT_EQ(sheet->ShownGroupIndex, 10);
     EXPECT_EQ(SheetModified, vbTrue);
 
     sheet->cboGroup->setCurrentIndex(11);
@@ -207,7 +207,7 @@ TEST_F(SelectorsTest, FailedFetchOfASubSheetKeepsNamingTheSheetShown)
     EXPECT_EQ(requested, 113);
     EXPECT_EQ(scripted().MsgBoxTexts().value(0), GetLangText(2309));
     EXPECT_EQ(sheet->txtMmc->text(), QStringLiteral("709"));
-    EXPECT_EQ(sheet->lblIndex2->text(), QStringLiteral("0"));
+    EXPECT_EQ(sheet->ShownGroupIndex, 0);
     EXPECT_EQ(sheet->cboGroup->currentIndex(), 0);
     EXPECT_TRUE(loads.isEmpty());
 
@@ -281,7 +281,7 @@ TEST_F(SelectorsTest, TenantChoices)
     sheet->cboTenant->setCurrentIndex(1);
     EXPECT_EQ(Entries(), (QStringList{QStringLiteral("2"), QStringLiteral("5")}));
     EXPECT_EQ(sheet->cboGroup->currentText(), QStringLiteral("2"));
-    EXPECT_EQ(sheet->lblIndex2->text(), QStringLiteral("1"));
+    EXPECT_EQ(sheet->ShownGroupIndex, 1);
     EXPECT_EQ(loads, (QList<Call>{{803, 1, 1}}));
 
     // MMC 304: the station list is built for the new tenant and the group taken before it is loaded.

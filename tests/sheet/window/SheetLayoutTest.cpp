@@ -36,13 +36,13 @@ TEST_F(SheetLayoutTest, Mmc845IsLaidOutAsItsSubSheetByGroupIndex)
     AddDraw(845, {{"fixed_rows", 1}, {"cols", 9}, {"rows", 9}});
     frmChild *s = Open(845);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->txtTemp->text(), "8450");
+    EXPECT_EQ(s->DrawnAsMmc, 8450);
     EXPECT_EQ(s->grdForm->Cols(), 3);
     EXPECT_EQ(s->RuleMmc(), 8450);
     EXPECT_EQ(s->MmcNumber(), 845);
 
     DrawSheet(845, 0, 1);
-    EXPECT_EQ(s->txtTemp->text(), "8451");
+    EXPECT_EQ(s->DrawnAsMmc, 8451);
     EXPECT_EQ(s->grdForm->Cols(), 5);
     EXPECT_EQ(s->grdForm->Rows(), 6);
 }

@@ -71,7 +71,7 @@ TEST_F(SheetWindowTest, InitialisationCaptionStateAndClipboard)
     frmChild *s = Open(300); // no other window open: no question
     EXPECT_FALSE(scripted().MsgBoxTexts().contains(GetLangText(2010)));
     EXPECT_EQ(s->txtMmc->text(), "300");
-    EXPECT_EQ(s->txtTemp->text(), "300");
+    EXPECT_EQ(s->RuleMmc(), 300);
     EXPECT_EQ(s->windowTitle(), GetLangText(6002) + " -> 300 Sheet");
     EXPECT_EQ(s->lblIndex1->text(), "0");
     EXPECT_EQ(SheetModified, vbFalse);

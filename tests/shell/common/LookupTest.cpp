@@ -188,7 +188,6 @@ TEST_F(LookupTest, GetPortNumberTextByKind)
     EXPECT_EQ(GetPortNumberText(0, 11), QString());
     EXPECT_EQ(GetPortNumberText(3, 10), QString());
     EXPECT_EQ(GetPortNumberText(0, 99), QString());
-    EXPECT_EQ(SqlText, QStringLiteral("SELECT * FROM 724"));
 }
 
 TEST_F(LookupTest, LeftBytesNeverSplitsADoubleByteCharacter)

@@ -116,7 +116,7 @@ TEST_F(StartWindowTest, ConfirmationOpensTheDatabasesAndStoresLanguageAndLevel)
     EXPECT_TRUE(LinkInfoDb.IsOpen());
     EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("\\DB_100\\LinkInfo.mdb"))));
     ASSERT_TRUE(LangTexts.IsOpen());
-    EXPECT_EQ(SqlText, QStringLiteral("SELECT * FROM lang_table"));
+    EXPECT_EQ(LangTexts.Sql(), QStringLiteral("SELECT * FROM lang_table"));
     // Danish has no texts of its own: the English ones show.
     EXPECT_EQ(GetLangText(144), QStringLiteral("Cancel"));
     EXPECT_EQ(UserMode, 1);

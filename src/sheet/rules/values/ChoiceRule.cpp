@@ -21,8 +21,7 @@ namespace {
 std::optional<QStringList> PickListTexts(AfterEditContext &c)
 {
     const QString criteria = QStringLiteral("mmc_no = ") + QString::number(c.mmc);
-    SqlText = QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria;
-    dao::Recordset rule = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset rule = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria, dao::Dynaset);
     std::optional<QStringList> texts;
     for (rule.FindFirst(criteria); !rule.NoMatch(); rule.FindNext(criteria)) {
         if (!rules::RowApplies(rule))

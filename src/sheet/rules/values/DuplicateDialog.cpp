@@ -115,10 +115,8 @@ void frmDuplicate::showEvent(QShowEvent *event)
 
 void frmDuplicate::Form_Activate()
 {
-    SqlText = QStringLiteral("SELECT * FROM device_define");
-    dao::Recordset devices = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
-    SqlText = QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724");
-    dao::Recordset items = SheetInfoDb.OpenRecordset(SqlText, dao::Dynaset);
+    dao::Recordset devices = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM device_define"), dao::Dynaset);
+    dao::Recordset items = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM item_info WHERE mmc_no = 724"), dao::Dynaset);
     const int base = ItemPortBase(SystemModel);
     for (int row = grdData->FixedRows(); row < grdData->Rows(); ++row) {
         const int port = int(runtime::Val(grdData->TextMatrix(row, 0)));
