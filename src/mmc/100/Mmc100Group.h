@@ -59,6 +59,8 @@ void Load102(qint16 mmc, qint16 index1, dao::Recordset &items);
 // print file prints what the sheet shows.
 int Column102(int field);
 bool Shows102Entry(int field);
+// The codes the 102 sheet's forward type column offers: a stored type outside them shows as its number.
+std::optional<portsheet::CodeRange> TypeCodes102();
 void Save102(qint16 mmc, qint16 index1, dao::Recordset &items);
 void Load103(qint16 mmc, qint16 index1, dao::Recordset &items); // 103 and 104
 void Save103(qint16 mmc, qint16 index1, dao::Recordset &items);

@@ -60,6 +60,11 @@ int Column102(int field)
     return ColumnOf(field);
 }
 
+std::optional<CodeRange> TypeCodes102()
+{
+    return ColumnCodes(Table, TypeColumn);
+}
+
 bool Shows102Entry(int field)
 {
     const int column = ColumnOf(field);
@@ -72,7 +77,7 @@ void Load102(qint16 mmc, qint16 index1, dao::Recordset &items)
 {
     if (!SheetGrid())
         return;
-    const std::optional<CodeRange> typeCodes = ColumnCodes(Table, TypeColumn);
+    const std::optional<CodeRange> typeCodes = TypeCodes102();
     grid::FlexGrid *shown = LoadSheetRows(
         mmc, index1,
         [&](grid::FlexGrid &g, dao::Recordset *record, int row) {

@@ -171,7 +171,7 @@ void PrintFileDataOfMmc_100(dao::Recordset &mmc, qint16 mmcNo, QString &body)
     }
     case 102:
         w.ForEachStation([&](const QString &label) {
-            w.WriteLine(label + w.Caption(2) + sep + w.CodeText(14, 0));
+            w.WriteLine(label + w.Caption(2) + sep + w.CodeText(14, 0, 0, mmc100::TypeCodes102()));
             // The entries the sheet shows on the system; an outside forward under the caption of its
             // column ("Outside Forward 2").
             for (const Destination &d : {Destination{1, -1, 1}, {2, -1, 2}, {3, -1, 3}, {4, -1, 5}, {5, -1, 7}})

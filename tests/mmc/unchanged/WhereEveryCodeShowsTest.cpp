@@ -12,6 +12,7 @@
 // stored, and every cell of the field must show its number. CI runs model 13; ORVIK_SAVE_NET=full every
 // model 9 to 16.
 #include "link/codec/RecordKeys.h"
+#include "print/file/PrintFile.h"
 #include "sheet/dispatch/SetSheet.h"
 #include "sheet/dispatch/StoredCells.h"
 #include "sheet/window/SheetWindow.h"
@@ -19,6 +20,7 @@
 #include "support/StoredField.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -135,6 +137,28 @@ QString UnusualSystemFile(quint8 model)
     return path;
 }
 
+// The print file's section of an MMC as the file stands; what a failing writer wrote of it.
+QString PrintedSection(qint16 mmc)
+{
+    try {
+        return printfile::MmcBody(mmc);
+    } catch (const printfile::PartialBody &partial) {
+        return partial.lines;
+    } catch (...) {
+        return {};
+    }
+}
+
+// How often a text stands in a section as a word of its own.
+qsizetype Occurrences(const QString &section, const QString &text)
+{
+    const QRegularExpression word(QStringLiteral("(?<![\\w])%1(?![\\w])").arg(QRegularExpression::escape(text)));
+    qsizetype count = 0;
+    for (auto it = word.globalMatch(section); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
 class WhereEveryCodeShowsTest : public WhereEachFieldShowsTest {
 protected:
     void SetUp() override
@@ -189,6 +213,41 @@ protected:
         return entries;
     }
 
+    // Whether a cell of the view's first row or first column (of those shown) offers a list: the settings
+    // of a sheet run across its columns or down its rows, each column (or row) with the list of its own.
+    static bool OffersAList(grid::FlexGrid &g)
+    {
+        int row = g.FixedRows(), col = g.FixedCols();
+        while (row < g.Rows() && g.RowHeight(row) == 0)
+            ++row;
+        while (col < g.Cols() && g.ColWidth(col) == 0)
+            ++col;
+        if (row >= g.Rows() || col >= g.Cols())
+            return false;
+        for (int c = col; c < g.Cols(); ++c)
+            if (g.ColWidth(c) != 0 && !EditorEntries(g, row, c).isEmpty())
+                return true;
+        for (int r = row + 1; r < g.Rows(); ++r)
+            if (g.RowHeight(r) != 0 && !EditorEntries(g, r, col).isEmpty())
+                return true;
+        return false;
+    }
+
+    // The shape of a view: its rows and columns, and which of them are hidden. Views of one shape draw a
+    // field in the same cells or in none (the entries of a selector of stations, each the same rows of
+    // ports): a field none of whose cells one view showed is not looked for in the others.
+    static QString Shape(grid::FlexGrid &g)
+    {
+        QString shape = QStringLiteral("%1x%2:").arg(g.Rows()).arg(g.Cols());
+        for (int r = 0; r < g.Rows(); ++r)
+            shape += g.RowHeight(r) == 0 ? QLatin1Char('-') : QLatin1Char('r');
+        for (int c = 0; c < g.Cols(); ++c)
+            shape += g.ColWidth(c) == 0 ? QLatin1Char('-') : QLatin1Char('c');
+        return shape;
+    }
+    // The fields (" table T field F") that showed in no cell of a view, by the view's shape.
+    QHash<QString, QSet<QString>> unseen_;
+
     // What the check of one cell found: its faults, or why the view shows nothing of it.
     struct Checked {
         QStringList faults;
@@ -202,11 +261,35 @@ protected:
     {
         return sheet.cboGroup->isHidden() || RemembersCells(*sheet.cboGroup) ? 1 : std::max(1, int(sheet.cboGroup->count()));
     }
-    // The fields found to pack several settings (" table T field F"), checked in no other view.
-    QSet<QString> packed_;
+    // The fields found to pack several settings (" table T field F"), checked in no other view; and those
+    // a view showed in cells none of which has a list of codes: the views of a sheet draw a field's cells
+    // alike, so that no other view is checked for them either.
+    QSet<QString> packed_, settled_;
+    // The print file's section of the sheet, printed with a code of the cell's list (`listed`) stored and
+    // then with `code`, whose item text `text` is another list's: the section must not print that text
+    // for it, as the cell does not show it.
+    QStringList PrintKeeps(frmChild &sheet, const QString &where, StoredField &field, int listed, int code, const QString &text);
     // An unchanged Save, which must keep `code` in every record of the field: its faults.
     QStringList SaveKeeps(frmChild &sheet, const QString &where, const QString &table, const QString &column, int code);
 };
+
+QStringList WhereEveryCodeShowsTest::PrintKeeps(frmChild &sheet, const QString &where, StoredField &field, int listed, int code,
+                                                const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    field.Store(QString::number(listed));
+    const qsizetype before = Occurrences(PrintedSection(sheet.MmcNumber()), text.trimmed());
+    field.Store(QString::number(code));
+    const QString after = PrintedSection(sheet.MmcNumber());
+    if (Occurrences(after, text.trimmed()) <= before)
+        return {};
+    return {QStringLiteral("%1: stored code %2 prints as \"%3\" in the print file's section of %4")
+                .arg(where)
+                .arg(code)
+                .arg(text.trimmed())
+                .arg(sheet.MmcNumber())};
+}
 
 QStringList WhereEveryCodeShowsTest::SaveKeeps(frmChild &sheet, const QString &where, const QString &table, const QString &column,
                                                int code)
@@ -242,9 +325,11 @@ WhereEveryCodeShowsTest::Checked WhereEveryCodeShowsTest::CheckField(frmChild &s
     // A field that packs several settings in one view does so in every view.
     if (packed_.contains(where.section(QLatin1Char(','), 1)))
         return {{}, where + QStringLiteral(": the field packs several settings")};
+    if (settled_.contains(where.section(QLatin1Char(','), 1)))
+        return {{}, where + QStringLiteral(": another view showed it in no cell of a list of codes")};
+    if (unseen_.value(Shape(*sheet.grdForm)).contains(where.section(QLatin1Char(','), 1)))
+        return {{}, where + QStringLiteral(": a view of the same shape showed no cell of it")};
     StoredField field(file_, table, column);
-    if (!field.HasRecords())
-        return {{}, where + QStringLiteral(": the table holds no record")};
     grid::FlexGrid &g = *sheet.grdForm;
     field.Store(QStringLiteral("0"));
     Show(sheet, group);
@@ -268,7 +353,10 @@ WhereEveryCodeShowsTest::Checked WhereEveryCodeShowsTest::CheckField(frmChild &s
         QStringList offered;
     };
     QList<Coded> coded;
-    for (const auto &[r, c] : ChangedCells(first, second)) {
+    const QList<QPair<int, int>> changed = ChangedCells(first, second);
+    if (changed.isEmpty())
+        unseen_[Shape(g)].insert(where.section(QLatin1Char(','), 1));
+    for (const auto &[r, c] : changed) {
         if (r < g.FixedRows() || c < g.FixedCols() || g.RowHeight(r) == 0 || g.ColWidth(c) == 0)
             continue;
         std::optional<int> offset;
@@ -285,6 +373,8 @@ WhereEveryCodeShowsTest::Checked WhereEveryCodeShowsTest::CheckField(frmChild &s
     }
     if (coded.isEmpty()) {
         items.Close();
+        if (!changed.isEmpty())
+            settled_.insert(where.section(QLatin1Char(','), 1));
         return {{}, where + QStringLiteral(": no cell of it shows a code of a list")};
     }
     // A code with another list's item text, else one without a text, outside what the first cell offers.
@@ -297,11 +387,13 @@ WhereEveryCodeShowsTest::Checked WhereEveryCodeShowsTest::CheckField(frmChild &s
         else if (!text.isEmpty() && !cell.offered.contains(text))
             outside = code;
     }
+    const QString otherText = outside ? GetItemText(items, qint16(cell.offset + *outside)) : QString();
     items.Close();
     const std::optional<int> code = outside ? outside : withoutText;
     if (!code)
         return {};
     Checked checked;
+    checked.faults << PrintKeeps(sheet, where, field, 0, *code, otherText);
     field.Store(QString::number(*code));
     Show(sheet, group);
     // A field of bits or of halves (a mask of ports, two settings in a byte) shows a part of the value in
@@ -382,6 +474,7 @@ WhereEveryCodeShowsTest::Checked WhereEveryCodeShowsTest::CheckCell(frmChild &sh
         else if (!text.isEmpty() && !offered.contains(text) && !offered.isEmpty())
             outside = code;
     }
+    const QString otherText = outside ? GetItemText(items, qint16(cell.base + *outside)) : QString();
     items.Close();
     const std::optional<int> code = outside ? outside : withoutText;
     if (!code)
@@ -389,6 +482,8 @@ WhereEveryCodeShowsTest::Checked WhereEveryCodeShowsTest::CheckCell(frmChild &sh
 
     Checked checked;
     QStringList &faults = checked.faults;
+    // The print file's section says what the cell says (a half keeps its other half as stored).
+    faults << PrintKeeps(sheet, where, field, stored(0), stored(*code), otherText);
     field.Store(QString::number(stored(*code)));
     Show(sheet, group);
     for (const auto &[r, c] : shows)
@@ -466,21 +561,35 @@ TEST_P(WhereEveryListedCodeShowsTest, ACodeOutsideItsListShowsAsItsNumber)
     ASSERT_NE(sheet, nullptr);
     QStringList faults, notShown;
     int checked = 0;
-    const QList<qint16> tables = UploadTablesOf(c.mmc);
-    for (int group = 0; group < Views(*sheet); ++group) {
+    // The number fields of the tables the sheet shows that hold records, by table; the fields by which
+    // the sheet finds a record (the table's record key) are no settings.
+    QList<QPair<QString, QStringList>> fields;
+    for (qint16 table : UploadTablesOf(c.mmc)) {
+        const QString name = QString::number(table);
+        if (QueryFile(file_, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(name)).value(0).value(0).toInt() == 0) {
+            notShown << QStringLiteral("table %1: the table holds no record").arg(name);
+            continue;
+        }
+        QSet<QString> keys;
+        if (const auto key = linkcodec::FindRecordKey(SheetInfoDb, table, CountryCode, SystemModel, ActiveVersion))
+            for (const linkcodec::KeyField &k : key->fields)
+                keys.insert(k.name);
+        QStringList numbers;
+        for (const dao::FieldDef &def : SystemDb.TableFields(name))
+            if (!IsKeyField(def.name) && !keys.contains(def.name) &&
+                (def.type == dao::Byte || def.type == dao::Integer || def.type == dao::Long))
+                numbers << def.name;
+        fields.append({name, numbers});
+    }
+    for (int group = 0; group < Views(*sheet) && !fields.isEmpty(); ++group) {
         Show(*sheet, group);
-        for (qint16 table : tables) {
-            const QString name = QString::number(table);
-            // The fields by which the sheet finds a record (the table's record key) are no settings.
-            QSet<QString> keys;
-            if (const auto key = linkcodec::FindRecordKey(SheetInfoDb, table, CountryCode, SystemModel, ActiveVersion))
-                for (const linkcodec::KeyField &k : key->fields)
-                    keys.insert(k.name);
-            for (const dao::FieldDef &def : SystemDb.TableFields(name)) {
-                if (IsKeyField(def.name) || keys.contains(def.name) ||
-                    (def.type != dao::Byte && def.type != dao::Integer && def.type != dao::Long))
-                    continue;
-                const Checked found = CheckField(*sheet, group, name, def.name);
+        if (!OffersAList(*sheet->grdForm)) {
+            notShown << QStringLiteral("view %1: no cell of its first row or column offers a list").arg(group);
+            continue;
+        }
+        for (const auto &[name, numbers] : fields) {
+            for (const QString &column : numbers) {
+                const Checked found = CheckField(*sheet, group, name, column);
                 faults << found.faults;
                 if (found.notShown.isEmpty())
                     ++checked;
