@@ -213,41 +213,6 @@ protected:
         return entries;
     }
 
-    // Whether a cell of the view's first row or first column (of those shown) offers a list: the settings
-    // of a sheet run across its columns or down its rows, each column (or row) with the list of its own.
-    static bool OffersAList(grid::FlexGrid &g)
-    {
-        int row = g.FixedRows(), col = g.FixedCols();
-        while (row < g.Rows() && g.RowHeight(row) == 0)
-            ++row;
-        while (col < g.Cols() && g.ColWidth(col) == 0)
-            ++col;
-        if (row >= g.Rows() || col >= g.Cols())
-            return false;
-        for (int c = col; c < g.Cols(); ++c)
-            if (g.ColWidth(c) != 0 && !EditorEntries(g, row, c).isEmpty())
-                return true;
-        for (int r = row + 1; r < g.Rows(); ++r)
-            if (g.RowHeight(r) != 0 && !EditorEntries(g, r, col).isEmpty())
-                return true;
-        return false;
-    }
-
-    // The shape of a view: its rows and columns, and which of them are hidden. Views of one shape draw a
-    // field in the same cells or in none (the entries of a selector of stations, each the same rows of
-    // ports): a field none of whose cells one view showed is not looked for in the others.
-    static QString Shape(grid::FlexGrid &g)
-    {
-        QString shape = QStringLiteral("%1x%2:").arg(g.Rows()).arg(g.Cols());
-        for (int r = 0; r < g.Rows(); ++r)
-            shape += g.RowHeight(r) == 0 ? QLatin1Char('-') : QLatin1Char('r');
-        for (int c = 0; c < g.Cols(); ++c)
-            shape += g.ColWidth(c) == 0 ? QLatin1Char('-') : QLatin1Char('c');
-        return shape;
-    }
-    // The fields (" table T field F") that showed in no cell of a view, by the view's shape.
-    QHash<QString, QSet<QString>> unseen_;
-
     // What the check of one cell found: its faults, or why the view shows nothing of it.
     struct Checked {
         QStringList faults;
@@ -583,10 +548,6 @@ TEST_P(WhereEveryListedCodeShowsTest, ACodeOutsideItsListShowsAsItsNumber)
     }
     for (int group = 0; group < Views(*sheet) && !fields.isEmpty(); ++group) {
         Show(*sheet, group);
-        if (!OffersAList(*sheet->grdForm)) {
-            notShown << QStringLiteral("view %1: no cell of its first row or column offers a list").arg(group);
-            continue;
-        }
         for (const auto &[name, numbers] : fields) {
             for (const QString &column : numbers) {
                 const Checked found = CheckField(*sheet, group, name, column);
