@@ -105,6 +105,11 @@ bool HasAddressSettings();
 // What the 830 sheet shows of part `part` (1 to 4) of address `n` (1 to 4) of its record (nullptr:
 // none). The print file shows it alike.
 QString Text830(int n, int part, dao::Recordset *record);
+// What the card sheet 831, 8311 or 836 (`mmc`) shows of field `field` of a card's record, with the MMC's
+// item texts and default rows (a code outside its cell's codes as its number); nothing where no cell of
+// the sheet shows the field on the open file. The print file shows it alike.
+std::optional<QString> CardFieldText(qint16 mmc, int field, dao::Recordset &items, dao::Recordset &defaults,
+                                     const dao::Recordset &record);
 // What the list sheet of `mmc` (832, 8321, 833, 839) shows in column `col` of grid row `row` for the
 // entry's record (nullptr: the entry has none), with the MMC's item texts and default rows. The print
 // file shows it alike.

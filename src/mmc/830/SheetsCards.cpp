@@ -227,6 +227,19 @@ void Save836(const SheetArgs &call)
 
 } // namespace
 
+std::optional<QString> CardFieldText(qint16 mmc, int field, dao::Recordset &items, dao::Recordset &defaults,
+                                     const dao::Recordset &record)
+{
+    const SheetMap &map = mmc == 831 ? Map831() : mmc == 8311 ? Map8311() : Map836();
+    for (const Cell &cell : map.cells)
+        if (cell.field == field && fieldcells::Applies(cell)) {
+            grid::FlexGrid unused; // a cell's text reads no cell of a grid
+            const CellContext cx{unused, items, defaults};
+            return TextOf(cx, cell, FieldsOf(record, cell.field, cell.FieldCount()));
+        }
+    return std::nullopt;
+}
+
 QList<GroupSheet> CardSheets()
 {
     return {

@@ -62,6 +62,15 @@ public:
         const QVariant v = Value(field);
         return w.ShownCode(v, fallback, offset);
     }
+    // A field of a card sheet's record (831, 836), as the sheet's cell shows it; a field the sheet shows
+    // in no cell of the open file as Coded shows it.
+    QString CardCoded(WriterFrame &w, int field, int fallback, int offset = 0) const
+    {
+        if (rs_)
+            if (const std::optional<QString> shown = mmc830::CardFieldText(w.MmcNo, field, w.Items(), w.Defaults(), *rs_))
+                return *shown;
+        return Coded(w, field, fallback, offset);
+    }
 
 private:
     const dao::Recordset *rs_;
@@ -123,7 +132,8 @@ void Cards831(WriterFrame &w)
                     item(caption(28, 29), row.Number(14)));
         w.WriteLine(QStringLiteral(" ") + item(caption(30, 31), PadTo(row.Number(15), 22)) +
                     item(caption(32, 33), row.Number(31)));
-        w.WriteLine(QStringLiteral(" ") + item(caption(34, 35), PadTo(row.Coded(w, 32, 0), 22)) + item(caption(36, 37), version));
+        w.WriteLine(QStringLiteral(" ") + item(caption(34, 35), PadTo(row.CardCoded(w, 32, 0), 22)) +
+                    item(caption(36, 37), version));
     });
 }
 
@@ -229,13 +239,13 @@ void TrunkCards836(WriterFrame &w)
     ForEachListedCard(w, [&] {
         const Row830 row(&w.Mmc);
         w.WriteLine(CardHeading830(row));
-        w.WriteLine(Label830(w, 2, 12) + row.Coded(w, 2, 0));
-        w.WriteLine(Label830(w, 3, 12) + row.Coded(w, 3, 2, 2));
+        w.WriteLine(Label830(w, 2, 12) + row.CardCoded(w, 2, 0));
+        w.WriteLine(Label830(w, 3, 12) + row.CardCoded(w, 3, 2, 2));
         w.WriteLine(Label830(w, 4, 12) + row.Dotted(4));
         for (int c = 5; c <= 7; ++c)
             w.WriteLine(Label830(w, c, 12) + row.Text(c + 3));
-        w.WriteLine(Label830(w, 12, 12) + row.Coded(w, 20, 0));
-        w.WriteLine(Label830(w, 13, 12) + row.Coded(w, 21, 0));
+        w.WriteLine(Label830(w, 12, 12) + row.CardCoded(w, 20, 0));
+        w.WriteLine(Label830(w, 13, 12) + row.CardCoded(w, 21, 0));
     });
 }
 

@@ -59,8 +59,13 @@ void Slots8311(WriterFrame &w)
         };
         line(2, DottedAddress(rs, 2), PadTo(DottedAddress(rs, 6), 22));
         line(4, DottedAddress(rs, 10), PlainValue(rs.Value(14), 255));
-        line(6, CardVersion8311(w, rs), Coded8311(w, rs, 16, 0, 0));
-        line(8, Coded8311(w, rs, 17, 10, 10), DottedAddress(rs, 18));
+        // The two coded fields as the sheet's cells show them (a code outside a cell's codes as its number).
+        const auto coded = [&](int field, int offset) {
+            return mmc830::CardFieldText(8311, field, w.Items(), w.Defaults(), rs)
+                .value_or(Coded8311(w, rs, field, offset, offset));
+        };
+        line(6, CardVersion8311(w, rs), coded(16, 0));
+        line(8, coded(17, 10), DottedAddress(rs, 18));
     });
 }
 

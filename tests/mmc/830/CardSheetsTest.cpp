@@ -3,6 +3,10 @@
 #include "Mmc830Fixture.h"
 #include "support/StoredNull.h"
 
+#include "print/file/PrintFile.h"
+
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,6 +161,59 @@ TEST_F(CardSheets, Mmc836ShowsACardPerColumnWithItsRowsByVersion)
     EXPECT_EQ(Fields("SELECT * FROM 836 WHERE cabinet_no = 1").mid(0, 9),
               (QStringList{"1", "0", "0", "0", "Null", "Null", "Null", "Null", "Gatekeeper"}));
     EXPECT_EQ(Count("836"), 2) << "the card left as loaded (slot 5) gets no record";
+}
+
+TEST_F(CardSheets, ACodeOutsideItsCellsCodesShowsAndPrintsAsItsNumber)
+{
+    // A coded cell of a card sheet offers the codes of its own list; a stored code beyond them (one whose
+    // item text another cell's list shows) shows as its number, and the print file prints what the sheet
+    // shows, not that text.
+    struct Case {
+        qint16 mmc;
+        int model, slot, card; // card: a card of the slot to add (0: the model's own)
+        int field;
+        int row, col; // the sheet's cell of the field
+        int base;     // the item code of stored value 0
+        int code;     // stored: beyond the cell's codes, its item text another cell's
+    };
+    const QList<Case> cases = {
+        {836, 13, 2, 0, 2, 2, 1, 0, 2},    // codes 0 and 1; item 2 is row 3's first
+        {836, 13, 2, 0, 3, 3, 1, 2, 2},    // items 2 and 3; item 4 is row 10's first
+        {836, 13, 2, 0, 20, 12, 1, 0, 2},  // a row from version 1.08
+        {8311, 3, 7, 56, 16, 1, 7, 0, 10}, // items 0 to 9; item 10 is column 8's first
+    };
+    const auto occurrences = [](const QString &body, const QString &text) {
+        return body.count(QRegularExpression(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(text))));
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("MMC %1 field %2").arg(c.mmc).arg(c.field).toStdString());
+        SystemModel = qint16(c.model);
+        ActiveVersion = 199;
+        SystemDb.Execute(QStringLiteral("DELETE FROM %1").arg(c.mmc));
+        if (c.card != 0)
+            Add("999", {0, c.slot, c.card});
+        // The other coded fields hold codes whose texts are none of the case's.
+        QVariantList r = Record(22, {0, c.slot});
+        if (c.mmc == 836) {
+            r[2] = 0, r[3] = 1, r[16] = 1, r[17] = 0, r[20] = 0, r[21] = 0;
+        } else {
+            r[16] = 0, r[17] = 1;
+        }
+        const QString other = Item(c.mmc, qint16(c.base + c.code));
+        ASSERT_FALSE(other.trimmed().isEmpty());
+        r[c.field] = 0;
+        Add(QString::number(c.mmc), r);
+        const qsizetype listed = occurrences(printfile::MmcBody(c.mmc), other.trimmed());
+        SystemDb.Execute(QStringLiteral("UPDATE %1 SET %2 = %3")
+                             .arg(c.mmc)
+                             .arg(SystemDb.TableFields(QString::number(c.mmc))[c.field].name)
+                             .arg(c.code));
+        ASSERT_NE(Open(c.mmc), nullptr);
+        EXPECT_EQ(Grid().TextMatrix(c.row, c.col), QString::number(c.code));
+        const QString body = printfile::MmcBody(c.mmc);
+        EXPECT_TRUE(body.contains(QRegularExpression(QStringLiteral(": %1( |\r|$)").arg(c.code)))) << body.toStdString();
+        EXPECT_EQ(occurrences(body, other.trimmed()), listed) << body.toStdString();
+    }
 }
 
 } // namespace
