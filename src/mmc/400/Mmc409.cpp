@@ -6,6 +6,7 @@
 //   1       1        the device's name (device_define)
 //   2-5     2-5      cabinet, slot, port, tenant counted from 1 (Null or 255: empty)
 //   6       6        PBX line: item text 10 + code      7    7   dial type: item text 20 + code
+//                    (a coded column shows a code beyond its ten item codes as its number)
 //   8-13    8-13     toll types: item text 30 + code   14-15 14-15 name and number, trimmed: those
 //                    tables 404 and 405 hold for the port when they have a record of it (a name or
 //                    number given since the overview was fetched), else the record's own
@@ -70,9 +71,11 @@ QString Counted(const QVariant &v)
     return IsNotSetByte(v) ? QString() : QString::number(runtime::CLng(v) + 1);
 }
 
+// A coded column's texts are the item texts of its own ten codes from `offset`: a code beyond them
+// (another column's text, or none) shows as its number.
 QString Coded(dao::Recordset &items, const QVariant &v, qint16 offset)
 {
-    return GetItemText(items, qint16(IsNotSetByte(v) ? offset : runtime::CLng(v) + offset));
+    return portsheet::CodedText(items, v, offset, offset, portsheet::CodeRange{offset, qint16(offset + 9)});
 }
 
 // The member texts of `count` trunk groups from the bits of one byte, bit 7 first.

@@ -60,6 +60,19 @@ TEST_F(Mmc409Test, OneRowPerNumberedTrunkWithNamesTextsAndGroupBits)
     EXPECT_FALSE(HasSheetSaver(409));
 }
 
+// A coded column shows the texts of its own codes; a code beyond them, whether another column's text
+// lies there (dial type 10 is a toll type's item 30) or none (PBX line 5, item 15), as its number.
+TEST_F(Mmc409Test, ACodeBeyondItsColumnsTextsShowsAsItsNumber)
+{
+    Trunk(64, 7, {{6, 5}, {7, 10}, {8, 12}, {16, 3}, {24, 20}, {25, 1}});
+    ASSERT_NE(OpenFor(409), nullptr);
+    const int r = Grid().FindRow("701", -1, 0);
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(Cells(r, 6, 8), (QStringList{"5", "10", "12"}));
+    EXPECT_EQ(Cell(r, 16), "3");
+    EXPECT_EQ(Cells(r, 24, 25), (QStringList{"20", "Yes"}));
+}
+
 // The trunk's name and number are those tables 404 and 405 hold for the port (an import or a Save
 // there since the overview was fetched shows at once), the record's own where they hold no record.
 TEST_F(Mmc409Test, NamesAndNumbersComeFromTheirOwnTables)
