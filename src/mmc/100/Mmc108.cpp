@@ -189,7 +189,10 @@ void FillStationColumns(grid::FlexGrid &grid, int row, const QString &station, d
     }
 
     const QVariant language = field(ColLanguage);
-    cell(ColLanguage, IsNotSetByte(language) ? QString() : GetItemText(items, runtime::CInt(language)));
+    // The languages are the item texts below the paging texts: a code beyond them shows as its number.
+    cell(ColLanguage, IsNotSetByte(language)
+                          ? QString()
+                          : portsheet::CodedText(items, language, 0, 0, portsheet::CodeRange{0, PagingTextOffset - 1}));
 
     const QVariant speedDial = field(ColSpeedDialBlock);
     cell(ColSpeedDialBlock, IsNotSetByte(speedDial) ? QStringLiteral("0") : QString::number(runtime::CLng(speedDial) * 10));

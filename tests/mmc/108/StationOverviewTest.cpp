@@ -107,7 +107,7 @@ TEST_F(StationOverviewTest, Mmc108CellsFollowTheStoredValues)
     Station108({{0, 13}, {1, 5}}); // port without a station number: no row
     Station108({{0, 99}, {1, 5}}); // port the numbering table lacks: no row
     Station108({{0, 11}});         // nothing set
-    Station108({{0, 12}, {1, 250}, {14, 99}, {15, 99}, {16, 32767}, {33, 63}});
+    Station108({{0, 12}, {1, 250}, {14, 99}, {15, 99}, {16, 32767}, {18, 10}, {33, 63}});
 
     frmChild *sheet = Open(108);
     ASSERT_NE(sheet, nullptr);
@@ -156,12 +156,14 @@ TEST_F(StationOverviewTest, Mmc108CellsFollowTheStoredValues)
     for (const auto &[col, text] : defaults)
         EXPECT_EQ(g.TextMatrix(empty, col), text) << "column " << col;
 
-    // A device without an applicable catalogue row, ports without a station number, field 33 = 63.
+    // A device without an applicable catalogue row, ports without a station number, language 10, field
+    // 33 = 63.
     const int other = RowOf("202");
     EXPECT_EQ(g.TextMatrix(other, 1), "");
     EXPECT_EQ(g.TextMatrix(other, 14), "");
     EXPECT_EQ(g.TextMatrix(other, 15), "");
     EXPECT_EQ(g.TextMatrix(other, 16), GetLangText(10000));
+    EXPECT_EQ(g.TextMatrix(other, 18), "10") << "a language beyond the languages' texts (item 10 is the paging texts' No)";
     EXPECT_EQ(g.TextMatrix(other, 75), "No");
     EXPECT_EQ(g.TextMatrix(other, 76), "No");
 
