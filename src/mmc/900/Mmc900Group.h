@@ -37,6 +37,10 @@ void Save902();
 QString Shown902(int field, const QVariant &stored);
 void Load990();
 void Load997(qint16 index2, dao::Recordset &items);
+// What the 997 sheet shows of a log entry's event code (field 10): the item text of code + 10, the
+// number where there is none; nothing for an entry without an event (Null or 32767). The print file
+// shows it alike.
+QString EventText997(dao::Recordset &items, const QVariant &event);
 void Save997(qint16 index2, dao::Recordset &items);
 
 // What the sheets do in the sheet window's events besides the editing rules (SheetEvents900.cpp),

@@ -55,6 +55,12 @@ int Default902(int row)
 
 // ---------------------------------------------------------------- MMC 902
 
+QString EventText997(dao::Recordset &items, const QVariant &event)
+{
+    // The events' texts are the item codes from 10 up; the codes below are the actions'.
+    return IsNotSetWord(event) ? QString() : portsheet::CodedText(items, event, 0, 10, portsheet::CodeRange{10, 32767});
+}
+
 QString Shown902(int field, const QVariant &stored)
 {
     return dao::IsNull(stored) ? QString::number(Default902(field + 1)) : NumberText(stored);
@@ -168,7 +174,7 @@ void Load997(qint16 index2, dao::Recordset &items)
         });
         LoadStep([&] {
             const QVariant event = rs.Value(10);
-            g->SetTextMatrix(row, 4, IsNotSetWord(event) ? QString() : GetItemText(items, qint16(runtime::CInt(event) + 10)));
+            g->SetTextMatrix(row, 4, EventText997(items, event));
         });
         LoadStep([&] {
             const QVariant number = rs.Value(11);

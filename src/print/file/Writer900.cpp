@@ -63,7 +63,7 @@ void LogEntry997(WriterFrame &w, const dao::Recordset &rs)
 
     const QVariant code = rs.Value(10);
     w.WriteLine(QString(6, QLatin1Char(' ')) + PadTo(w.Caption(8), 6) + QStringLiteral(": ") +
-                (IsNotSetWord(code) || code.toInt() + 10 > 32767 ? QString() : w.ItemText(code.toInt() + 10)));
+                mmc900::EventText997(w.Items(), code));
 
     for (int n = 0; n < 16; ++n) {
         QString line =

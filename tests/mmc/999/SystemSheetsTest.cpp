@@ -71,9 +71,15 @@ TEST_F(SystemSheetsTest, Mmc997ShowsTheLogAndSavesOnlyTheActions)
     QVariantList other = full;
     other[0] = 1;
     Add("997", other);
+    // An event code without an item text (item 50) shows as its number.
+    QVariantList textless = full;
+    textless[3] = 2;
+    textless[10] = 40;
+    Add("997", textless);
     frmChild *s = Open(997);
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(Grid().Rows(), Grid().FixedRows() + 2);
+    ASSERT_EQ(Grid().Rows(), Grid().FixedRows() + 3);
+    EXPECT_EQ(Grid().TextMatrix(Grid().FixedRows() + 2, 4), "40");
     const int r = Grid().FixedRows();
     EXPECT_EQ(Row(Grid(), r).mid(0, 7),
               (QStringList{"1", "Clear", "2005-03-14", "09:05:30", "Manual Reset", "77", "030A0F0F000000000000000000000000"}));
