@@ -213,6 +213,21 @@ protected:
         return entries;
     }
 
+    // The shape of a view: its rows and columns, and which of them are hidden. Views of one shape draw a
+    // field in the same cells or in none (the entries of a selector of stations, each the same rows of
+    // ports): a field none of whose cells one view showed is not looked for in the others.
+    static QString Shape(grid::FlexGrid &g)
+    {
+        QString shape = QStringLiteral("%1x%2:").arg(g.Rows()).arg(g.Cols());
+        for (int r = 0; r < g.Rows(); ++r)
+            shape += g.RowHeight(r) == 0 ? QLatin1Char('-') : QLatin1Char('r');
+        for (int c = 0; c < g.Cols(); ++c)
+            shape += g.ColWidth(c) == 0 ? QLatin1Char('-') : QLatin1Char('c');
+        return shape;
+    }
+    // The fields (" table T field F") that showed in no cell of a view, by the view's shape.
+    QHash<QString, QSet<QString>> unseen_;
+
     // What the check of one cell found: its faults, or why the view shows nothing of it.
     struct Checked {
         QStringList faults;
@@ -230,30 +245,38 @@ protected:
     // a view showed in cells none of which has a list of codes: the views of a sheet draw a field's cells
     // alike, so that no other view is checked for them either.
     QSet<QString> packed_, settled_;
-    // The print file's section of the sheet, printed with a code of the cell's list (`listed`) stored and
-    // then with `code`, whose item text `text` is another list's: the section must not print that text
-    // for it, as the cell does not show it.
-    QStringList PrintKeeps(frmChild &sheet, const QString &where, StoredField &field, int listed, int code, const QString &text);
+    // The print file's sections of the sheet, of the number its view is drawn as and of the field's table,
+    // printed with a code of the cell's list (`listed`) stored and then with `code`, whose item text
+    // `text` is another list's: no section may print that text for it, as the cell does not show it.
+    QStringList PrintKeeps(const QList<qint16> &sections, const QString &where, StoredField &field, int listed, int code,
+                           const QString &text);
     // An unchanged Save, which must keep `code` in every record of the field: its faults.
     QStringList SaveKeeps(frmChild &sheet, const QString &where, const QString &table, const QString &column, int code);
 };
 
-QStringList WhereEveryCodeShowsTest::PrintKeeps(frmChild &sheet, const QString &where, StoredField &field, int listed, int code,
-                                                const QString &text)
+QStringList WhereEveryCodeShowsTest::PrintKeeps(const QList<qint16> &sections, const QString &where, StoredField &field,
+                                                int listed, int code, const QString &text)
 {
     if (text.trimmed().isEmpty())
         return {};
+    QList<qint16> numbers;
+    for (qint16 mmc : sections)
+        if (!numbers.contains(mmc))
+            numbers << mmc;
+    QList<qsizetype> before;
     field.Store(QString::number(listed));
-    const qsizetype before = Occurrences(PrintedSection(sheet.MmcNumber()), text.trimmed());
+    for (qint16 mmc : numbers)
+        before << Occurrences(PrintedSection(mmc), text.trimmed());
     field.Store(QString::number(code));
-    const QString after = PrintedSection(sheet.MmcNumber());
-    if (Occurrences(after, text.trimmed()) <= before)
-        return {};
-    return {QStringLiteral("%1: stored code %2 prints as \"%3\" in the print file's section of %4")
-                .arg(where)
-                .arg(code)
-                .arg(text.trimmed())
-                .arg(sheet.MmcNumber())};
+    QStringList faults;
+    for (qsizetype i = 0; i < numbers.size(); ++i)
+        if (Occurrences(PrintedSection(numbers[i]), text.trimmed()) > before[i])
+            faults << QStringLiteral("%1: stored code %2 prints as \"%3\" in the print file's section of %4")
+                          .arg(where)
+                          .arg(code)
+                          .arg(text.trimmed())
+                          .arg(numbers[i]);
+    return faults;
 }
 
 QStringList WhereEveryCodeShowsTest::SaveKeeps(frmChild &sheet, const QString &where, const QString &table, const QString &column,
@@ -358,7 +381,8 @@ WhereEveryCodeShowsTest::Checked WhereEveryCodeShowsTest::CheckField(frmChild &s
     if (!code)
         return {};
     Checked checked;
-    checked.faults << PrintKeeps(sheet, where, field, 0, *code, otherText);
+    checked.faults << PrintKeeps({sheet.MmcNumber(), DrawnAs(sheet, group), qint16(table.toInt())}, where, field, 0, *code,
+                                 otherText);
     field.Store(QString::number(*code));
     Show(sheet, group);
     // A field of bits or of halves (a mask of ports, two settings in a byte) shows a part of the value in
@@ -448,7 +472,7 @@ WhereEveryCodeShowsTest::Checked WhereEveryCodeShowsTest::CheckCell(frmChild &sh
     Checked checked;
     QStringList &faults = checked.faults;
     // The print file's section says what the cell says (a half keeps its other half as stored).
-    faults << PrintKeeps(sheet, where, field, stored(0), stored(*code), otherText);
+    faults << PrintKeeps({sheet.MmcNumber(), drawn, map.mmc}, where, field, stored(0), stored(*code), otherText);
     field.Store(QString::number(stored(*code)));
     Show(sheet, group);
     for (const auto &[r, c] : shows)
