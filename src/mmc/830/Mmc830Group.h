@@ -70,6 +70,9 @@ QList<ShownRow> ShownRows8351(dao::Recordset &items, dao::Recordset &defaults);
 // and default rows: the rows of its record that apply to the open file, the rows it hides left out.
 // The caption of row r is caption r + 1. The print file shows them alike.
 QList<ShownRow> ShownRowsOf(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults);
+// What the 8341 sheet shows of field `field` of the table's record (a code beyond its row's codes as its
+// number); nothing where no row of the sheet shows the field on the open file (a row it hides).
+std::optional<QString> FieldText8341(int field, dao::Recordset &items, dao::Recordset &defaults, const dao::Recordset &record);
 
 // ---- steps the sheets share
 

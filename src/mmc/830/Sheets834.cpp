@@ -43,12 +43,15 @@ Row Word(int at, int field, NotSet notSet, Fill shown, Fill empty)
     return Plain(c);
 }
 
-// The rows the sheets of 834, 835 and 8361 hide: from version 1.21 on, the gatekeeper's use and
-// address (834) and row 10 (835); rows 2, 3 and 13 of 8361.
+// The rows the sheets of 834, 835, 8341 and 8361 hide: from version 1.21 on, the gatekeeper's use and
+// address (834) and row 10 (835); rows 5, 6, 11, 13, 16 and 17 of 8341, and row 20 below version 2.00;
+// rows 2, 3 and 13 of 8361.
 QList<int> HiddenRows(qint16 mmc)
 {
     if (mmc == 8361)
         return {2, 3, 13};
+    if (mmc == 8341)
+        return ActiveVersion < 200 ? QList<int>{5, 6, 11, 13, 16, 17, 20} : QList<int>{5, 6, 11, 13, 16, 17};
     if (ActiveVersion <= 120)
         return {};
     return mmc == 834 ? QList<int>{1, 11} : QList<int>{10};
@@ -171,10 +174,8 @@ void Load8341(const SheetArgs &call)
     dao::Recordset rs = OpenSheetRows(QStringLiteral("SELECT * FROM 8341"));
     AlignCaptions(*sx.grid, sx.grid->FixedRows());
     LoadRecordRows(sx.Cells(), Map8341(), rs);
-    for (int row : {5, 6, 11, 13, 16, 17})
+    for (int row : HiddenRows(8341))
         HideRow(*sx.grid, row);
-    if (ActiveVersion < 200)
-        HideRow(*sx.grid, 20);
     runtime::SkipOnError([&] { rs.Close(); });
 }
 
@@ -285,6 +286,17 @@ void Save8361(const SheetArgs &call)
 }
 
 } // namespace
+
+std::optional<QString> FieldText8341(int field, dao::Recordset &items, dao::Recordset &defaults, const dao::Recordset &record)
+{
+    for (const Row &row : Map8341())
+        if (row.cell.field == field && Applies(row.cell) && !HiddenRows(8341).contains(row.cell.at)) {
+            grid::FlexGrid unused; // the text of a row reads no cell of a grid
+            const CellContext cx{unused, items, defaults};
+            return RowText(cx, row, FieldsOf(record, field, row.cell.FieldCount()));
+        }
+    return std::nullopt;
+}
 
 QList<ShownRow> ShownRowsOf(qint16 mmc, dao::Recordset &items, dao::Recordset &defaults)
 {

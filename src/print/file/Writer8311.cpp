@@ -116,7 +116,12 @@ struct SettingLine8311 {
 QString SettingValue8311(WriterFrame &w, dao::Recordset &rs, const SettingLine8311 &s)
 {
     switch (s.kind) {
-    case 'C': return Coded8311(w, rs, s.field, s.offset, s.fallback);
+    case 'C':
+        // A code of 8341's record as its sheet's row shows it (one beyond the row's codes as its number).
+        if (w.MmcNo == 8341 && rs.RecordCount() > 0 && !IsNotSetByte(rs.Value(s.field)))
+            if (const std::optional<QString> shown = mmc830::FieldText8341(s.field, w.Items(), w.Defaults(), rs))
+                return *shown;
+        return Coded8311(w, rs, s.field, s.offset, s.fallback);
     case 'N': return PlainValue(rs.Value(s.field), rs.Fields(s.field).Type() == dao::Integer ? 32767 : 255);
     case 'T': return Text8311(rs, s.field);
     case 'A': return DottedAddress(rs, s.field);

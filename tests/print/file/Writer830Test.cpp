@@ -334,6 +334,7 @@ TEST_F(Writer830Test, SubTables8311To8361)
                   {255, 1, "skip", "x", 1, 1, 1, 1, 1, 1},
                   {0, 1, " in0 ", Null, 1, 255, Null, 0, 7, Null}});
     MoreTexts(8321, {301});
+    // Field 6 holds 2, beyond the two codes of its sheet row: it prints as the number the row shows.
     ByteTable(QStringLiteral("8341"), 22, {{0, 'T'}, {7, 'T'}});
     Rows("8341", {{" sip.example ", 1, Null, 255, 0, Null, 2, Null, 1, 30, Null, 1, 0, Null, 19, 136, 200, 1, 255, 0, Null, 1},
                   {"second row", 1, 1, 1, 1, 1, 1, "x", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}});
