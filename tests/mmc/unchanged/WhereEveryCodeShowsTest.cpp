@@ -159,6 +159,30 @@ qsizetype Occurrences(const QString &section, const QString &text)
     return count;
 }
 
+// A code from `first` to `last` (item code `base` + code) outside the texts a cell's editor offers: one
+// with an item text of the MMC, another list's, where there is one (the code whose text the cell would
+// take for its own), else one without a text; and that other list's text. `skip` leaves out codes the
+// field cannot hold as a setting.
+struct Outside {
+    std::optional<int> code;
+    QString otherText;
+};
+Outside OutsideCode(dao::Recordset &items, int base, int first, int last, const QStringList &offered,
+                    const std::function<bool(int)> &skip = {})
+{
+    std::optional<int> withoutText;
+    for (int code = first; code <= last; ++code) {
+        if (skip && skip(code))
+            continue;
+        const QString text = GetItemText(items, qint16(base + code));
+        if (text.isEmpty() && !withoutText)
+            withoutText = code;
+        else if (!text.isEmpty() && !offered.isEmpty() && !offered.contains(text))
+            return {code, text};
+    }
+    return {withoutText, QString()};
+}
+
 class WhereEveryCodeShowsTest : public WhereEachFieldShowsTest {
 protected:
     void SetUp() override
@@ -232,6 +256,20 @@ protected:
     struct Checked {
         QStringList faults;
         QString notShown;
+    };
+    // What the checks of a case found: their faults, how many checked something, and why the others
+    // did not.
+    struct Tally {
+        QStringList faults, notShown;
+        int checked = 0;
+        void Add(const Checked &found)
+        {
+            faults << found.faults;
+            if (found.notShown.isEmpty())
+                ++checked;
+            else
+                notShown << found.notShown;
+        }
     };
     Checked CheckCell(frmChild &sheet, int group, const fieldcells::SheetMap &map, const fieldcells::Cell &cell);
     Checked CheckField(frmChild &sheet, int group, const QString &table, const QString &column);
@@ -367,17 +405,8 @@ WhereEveryCodeShowsTest::Checked WhereEveryCodeShowsTest::CheckField(frmChild &s
     }
     // A code with another list's item text, else one without a text, outside what the first cell offers.
     const Coded &cell = coded.first();
-    std::optional<int> outside, withoutText;
-    for (int code = 2; code <= 254 && !outside; ++code) {
-        const QString text = GetItemText(items, qint16(cell.offset + code));
-        if (text.isEmpty() && !withoutText)
-            withoutText = code;
-        else if (!text.isEmpty() && !cell.offered.contains(text))
-            outside = code;
-    }
-    const QString otherText = outside ? GetItemText(items, qint16(cell.offset + *outside)) : QString();
+    const auto [code, otherText] = OutsideCode(items, cell.offset, 2, 254, cell.offered);
     items.Close();
-    const std::optional<int> code = outside ? outside : withoutText;
     if (!code)
         return {};
     Checked checked;
@@ -448,24 +477,12 @@ WhereEveryCodeShowsTest::Checked WhereEveryCodeShowsTest::CheckCell(frmChild &sh
     if (shows.isEmpty())
         return {{}, where + QStringLiteral(": the view shows no cell of it")};
 
-    // A code outside the texts the cell's editor offers, one with an item text of the MMC (another
-    // list's) where there is one: the code whose text the cell would take for its own.
+    // A code outside the texts the cell's editor offers (OutsideCode).
     dao::Recordset items = OpenItemRows(RulesOf(sheet, group));
     const QStringList offered = EditorEntries(g, shows.first().first, shows.first().second);
-    const int last = half ? 15 : 254;
-    std::optional<int> outside, withoutText;
-    for (int code = 0; code <= last && !outside; ++code) {
-        if (fieldcells::IsNotSet(cell, {stored(code)}))
-            continue;
-        const QString text = GetItemText(items, qint16(cell.base + code));
-        if (text.isEmpty() && !withoutText)
-            withoutText = code;
-        else if (!text.isEmpty() && !offered.contains(text) && !offered.isEmpty())
-            outside = code;
-    }
-    const QString otherText = outside ? GetItemText(items, qint16(cell.base + *outside)) : QString();
+    const auto [code, otherText] = OutsideCode(items, cell.base, 0, half ? 15 : 254, offered,
+                                               [&](int c) { return fieldcells::IsNotSet(cell, {stored(c)}); });
     items.Close();
-    const std::optional<int> code = outside ? outside : withoutText;
     if (!code)
         return {};
 
@@ -497,8 +514,8 @@ TEST_P(WhereEveryCodeShowsTest, ACodeOutsideItsListShowsAsItsNumber)
     frmChild *sheet = ReopenWithEveryRowRecorded(c);
     ASSERT_NE(sheet, nullptr);
 
-    QStringList faults, notShown;
-    int coded = 0, checked = 0;
+    Tally tally;
+    int coded = 0;
     QList<fieldcells::SheetMap> before;
     const int groups = Views(*sheet);
     for (int group = 0; group < groups; ++group) {
@@ -517,19 +534,14 @@ TEST_P(WhereEveryCodeShowsTest, ACodeOutsideItsListShowsAsItsNumber)
                 if (!Coded(cell) || !fieldcells::Applies(cell))
                     continue;
                 ++coded;
-                const Checked found = CheckCell(*sheet, group, map, cell);
-                faults << found.faults;
-                if (found.notShown.isEmpty())
-                    ++checked;
-                else
-                    notShown << found.notShown;
+                tally.Add(CheckCell(*sheet, group, map, cell));
             }
     }
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(tally.faults.isEmpty()) << tally.faults.join(QLatin1Char('\n')).toStdString();
     // What the file gives the sheet nothing to show of (a table without records, a view without rows).
-    if (checked == 0 && coded > 0)
+    if (tally.checked == 0 && coded > 0)
         GTEST_SKIP() << "this file holds no record of a coded cell the sheet shows:\n"
-                     << notShown.join(QLatin1Char('\n')).toStdString();
+                     << tally.notShown.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(SystemAndUnusualFiles, WhereEveryCodeShowsTest, ::testing::ValuesIn(CodedSheetCases()), NetCaseName);
@@ -548,15 +560,14 @@ TEST_P(WhereEveryListedCodeShowsTest, ACodeOutsideItsListShowsAsItsNumber)
     SetLanguageTables(0);
     frmChild *sheet = ReopenWithEveryRowRecorded(c);
     ASSERT_NE(sheet, nullptr);
-    QStringList faults, notShown;
-    int checked = 0;
+    Tally tally;
     // The number fields of the tables the sheet shows that hold records, by table; the fields by which
     // the sheet finds a record (the table's record key) are no settings.
     QList<QPair<QString, QStringList>> fields;
     for (qint16 table : UploadTablesOf(c.mmc)) {
         const QString name = QString::number(table);
         if (QueryFile(file_, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(name)).value(0).value(0).toInt() == 0) {
-            notShown << QStringLiteral("table %1: the table holds no record").arg(name);
+            tally.notShown << QStringLiteral("table %1: the table holds no record").arg(name);
             continue;
         }
         QSet<QString> keys;
@@ -573,20 +584,14 @@ TEST_P(WhereEveryListedCodeShowsTest, ACodeOutsideItsListShowsAsItsNumber)
     for (int group = 0; group < Views(*sheet) && !fields.isEmpty(); ++group) {
         Show(*sheet, group);
         for (const auto &[name, numbers] : fields) {
-            for (const QString &column : numbers) {
-                const Checked found = CheckField(*sheet, group, name, column);
-                faults << found.faults;
-                if (found.notShown.isEmpty())
-                    ++checked;
-                else
-                    notShown << found.notShown;
-            }
+            for (const QString &column : numbers)
+                tally.Add(CheckField(*sheet, group, name, column));
         }
     }
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-    if (checked == 0)
+    EXPECT_TRUE(tally.faults.isEmpty()) << tally.faults.join(QLatin1Char('\n')).toStdString();
+    if (tally.checked == 0)
         GTEST_SKIP() << "no field of this file shows in a cell of a list of codes:\n"
-                     << notShown.join(QLatin1Char('\n')).toStdString();
+                     << tally.notShown.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(SystemAndUnusualFiles, WhereEveryListedCodeShowsTest, ::testing::ValuesIn(ListedCodeSheetCases()),
