@@ -95,16 +95,11 @@ bool FindPort(dao::Recordset &table, const QString &portText, bool blankAfterEqu
 
 namespace {
 
-// One applicable BeforeEdit row of an MMC: its axis (0: positions are columns), its kind digits and the
-// parameters of its positions.
-struct ListRule {
-    bool byColumn = true;
-    QString kinds;
-    QStringList params;
-};
+using rules::ListRule;
 
-// The applicable BeforeEdit rows of an MMC, in the table's order. A load reads them once (every coded
-// cell of a sheet asks them); outside a load they are read at each call.
+// The applicable BeforeEdit rows of an MMC (rules::ListRulesOf). A load reads them once (every coded
+// cell of a sheet asks them); outside a load they are read at each call. Rows that cannot be read give
+// no list.
 QList<ListRule> ListRules(qint16 mmc)
 {
     struct Read {
@@ -116,45 +111,19 @@ QList<ListRule> ListRules(qint16 mmc)
     const LoadContext *load = LoadContext::Current();
     if (load && read.load == load->Serial() && read.mmc == mmc)
         return read.rules;
-    QList<ListRule> rules;
-    runtime::SkipOnError([&] {
-        const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
-        dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria, dao::Dynaset);
-        rs.FindFirst(criteria);
-        while (!rs.NoMatch()) {
-            if (rules::RowApplies(rs)) {
-                ListRule rule;
-                rule.byColumn = rules::RulePosition(rs, 0, 1) == 2;
-                for (int p = 1; p + 2 < rs.FieldCount(); ++p) {
-                    rule.kinds += QChar(u'0' + rules::RuleKind(rs, p));
-                    rule.params << runtime::Trim(rules::RuleParam(rs, p));
-                }
-                rules << rule;
-            }
-            rs.FindNext(criteria);
-        }
-        rs.Close();
-    });
+    QList<ListRule> rows;
+    runtime::SkipOnError([&] { rows = rules::ListRulesOf(mmc); });
     if (load)
-        read = {load->Serial(), mmc, rules};
-    return rules;
+        read = {load->Serial(), mmc, rows};
+    return rows;
 }
 
-// The item codes of the list at `position` (1-based) of the MMC's rules, as the cell's editor finds it:
-// the first applicable row with a rule at that position; nothing unless that rule is a list of item
-// texts (kind 2, parameter "AAABBB": codes AAA to BBB).
+// The item codes of the list at `position` of the MMC's rules, as the cell's editor finds it
+// (rules::ItemRangeOf).
 std::optional<CodeRange> ListedCodes(qint16 mmc, const std::function<int(const ListRule &rule)> &position)
 {
-    for (const ListRule &rule : ListRules(mmc)) {
-        const int at = position(rule);
-        const int kind = at >= 1 && at <= rule.kinds.size() ? rule.kinds.at(at - 1).digitValue() : 0;
-        if (kind == 0)
-            continue;
-        if (kind != rules::ItemRangeKind)
-            return std::nullopt;
-        const QString param = rule.params.value(at - 1);
-        return CodeRange{qint16(runtime::Val(param.left(3))), qint16(runtime::Val(param.mid(3, 3)))};
-    }
+    if (const auto range = rules::ItemRangeOf(ListRules(mmc), position))
+        return CodeRange{range->first, range->second};
     return std::nullopt;
 }
 

@@ -25,6 +25,42 @@ bool RowApplies(dao::Recordset &rs)
                             StoredText(rs.Value(QStringLiteral("Version")))) == vbTrue;
 }
 
+QList<ListRule> ListRulesOf(qint16 mmc)
+{
+    QList<ListRule> rows;
+    const QString criteria = QStringLiteral("mmc_no = ") + QString::number(mmc);
+    dao::Recordset rs = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria, dao::Dynaset);
+    for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria)) {
+        if (!RowApplies(rs))
+            continue;
+        ListRule row;
+        row.byColumn = RulePosition(rs, 0, 1) == 2;
+        for (int p = 1; p + 2 < rs.FieldCount(); ++p) {
+            row.kinds += QChar(u'0' + RuleKind(rs, p));
+            row.params << runtime::Trim(RuleParam(rs, p));
+        }
+        rows << row;
+    }
+    rs.Close();
+    return rows;
+}
+
+std::optional<std::pair<qint16, qint16>> ItemRangeOf(const QList<ListRule> &rows,
+                                                     const std::function<int(const ListRule &row)> &position)
+{
+    for (const ListRule &row : rows) {
+        const int at = position(row);
+        const int kind = at >= 1 && at <= row.kinds.size() ? row.kinds.at(at - 1).digitValue() : 0;
+        if (kind == 0)
+            continue;
+        if (kind != ItemRangeKind)
+            return std::nullopt;
+        const QString param = row.params.value(at - 1);
+        return std::pair{qint16(runtime::Val(param.left(3))), qint16(runtime::Val(param.mid(3, 3)))};
+    }
+    return std::nullopt;
+}
+
 int RulePosition(dao::Recordset &rs, qint32 row, qint32 col)
 {
     const QVariant axis = rs.Value(1);

@@ -3,7 +3,13 @@
 // AfterEdit, BeforeEdit and KeyPressEdit tables, numbers of cell texts, and the refusal of an edit.
 #include "platform/dao/Dao.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 class QComboBox;
 class frmChild;
@@ -47,6 +53,22 @@ enum AfterEditKind : int {
     ExactlyKind = 6,  // exactly as many characters: a longer text is cut after asking
     PortCellKind = 7, // the group's port checks (PortCellChecks)
 };
+// One applicable BeforeEdit row of an MMC: its axis (positions are columns, else rows), its kind
+// digits (RuleKind of each position) and the trimmed parameters of its positions.
+struct ListRule {
+    bool byColumn = true;
+    QString kinds;
+    QStringList params;
+};
+// The applicable BeforeEdit rows of an MMC, in the table's order. A row that cannot be read throws, as
+// the table's reading does.
+QList<ListRule> ListRulesOf(qint16 mmc);
+// The item codes (first, last) of the list `rows` give at `position` (1-based, as each row counts it), as
+// a cell's editor finds it: the first row with a rule at that position; nothing unless that rule is a
+// list of item texts (ItemRangeKind, parameter "AAABBB": codes AAA to BBB).
+std::optional<std::pair<qint16, qint16>> ItemRangeOf(const QList<ListRule> &rows,
+                                                     const std::function<int(const ListRule &row)> &position);
+
 // Field position + 2 as text ("" for Null or a position beyond the row).
 QString RuleParam(dao::Recordset &rs, int position);
 // The same, Null kept as an invalid QVariant.

@@ -20,28 +20,14 @@ namespace {
 // the cell has no such list.
 std::optional<QStringList> PickListTexts(AfterEditContext &c)
 {
-    const QString criteria = QStringLiteral("mmc_no = ") + QString::number(c.mmc);
-    dao::Recordset rule = SheetInfoDb.OpenRecordset(QStringLiteral("SELECT * FROM BeforeEdit WHERE ") + criteria, dao::Dynaset);
-    std::optional<QStringList> texts;
-    for (rule.FindFirst(criteria); !rule.NoMatch(); rule.FindNext(criteria)) {
-        if (!rules::RowApplies(rule))
-            continue;
-        const int position = rules::RulePosition(rule, c.row, c.col);
-        const int kind = rules::RuleKind(rule, position);
-        if (kind == 0)
-            continue;
-        if (kind == rules::ItemRangeKind) {
-            const QString param = runtime::Trim(rules::RuleParam(rule, position));
-            const int low = int(runtime::Val(param.left(3)));
-            const int high = int(runtime::Val(param.mid(3, 3)));
-            texts = QStringList();
-            for (int n = low; n <= high; ++n)
-                if (const QString text = GetItemText(c.items, qint16(n)); !text.isEmpty())
-                    texts->append(text);
-        }
-        break;
-    }
-    rule.Close();
+    const auto range = rules::ItemRangeOf(rules::ListRulesOf(c.mmc),
+                                          [&](const rules::ListRule &row) { return (row.byColumn ? c.col : c.row) + 1; });
+    if (!range)
+        return std::nullopt;
+    QStringList texts;
+    for (int n = range->first; n <= range->second; ++n)
+        if (const QString text = GetItemText(c.items, qint16(n)); !text.isEmpty())
+            texts.append(text);
     return texts;
 }
 
