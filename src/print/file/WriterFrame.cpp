@@ -556,14 +556,13 @@ QString WriterFrame::CodeText(int field, int fallback, int offset, const std::op
     return ShownCode(Mmc.Value(field), fallback, offset, codes);
 }
 
-std::optional<portsheet::CodeRange> WriterFrame::CellCodes(int row, int col, int ruleMmc)
+std::optional<portsheet::CodeRange> WriterFrame::CellCodes(int row, int col)
 {
-    const int mmc = ruleMmc ? ruleMmc : MmcNo;
-    const QString key = QStringLiteral("%1/%2/%3").arg(mmc).arg(row).arg(col);
+    const QPair<int, int> key(row, col);
     const auto hit = cellCodes_.constFind(key);
     if (hit != cellCodes_.constEnd())
         return *hit;
-    const std::optional<portsheet::CodeRange> codes = portsheet::ListedCodesOf(qint16(mmc), row, col);
+    const std::optional<portsheet::CodeRange> codes = portsheet::ListedCodesOf(MmcNo, row, col);
     cellCodes_.insert(key, codes);
     return codes;
 }

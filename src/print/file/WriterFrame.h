@@ -213,10 +213,9 @@ public:
                       const std::optional<portsheet::CodeRange> &codes = std::nullopt);
     // ShownCode of code field `field` of the current row.
     QString CodeText(int field, int fallback, int offset = 0, const std::optional<portsheet::CodeRange> &codes = std::nullopt);
-    // The codes the list of the sheet's cell (row, col) offers (portsheet::ListedCodesOf, with the rules
-    // of `ruleMmc`, else of the MMC), read once a frame: a printed code outside them shows as its number,
-    // as the cell shows it.
-    std::optional<portsheet::CodeRange> CellCodes(int row, int col, int ruleMmc = 0);
+    // The codes the list of the MMC's sheet cell (row, col) offers (portsheet::ListedCodesOf), read once a
+    // frame: a printed code outside them shows as its number, as the cell shows it.
+    std::optional<portsheet::CodeRange> CellCodes(int row, int col);
     // The trimmed text of a field; "" when it is empty.
     QString TextOf(int field) const;
     QString Caption(int number);
@@ -263,9 +262,9 @@ private:
     bool defaultsOpened_ = false;
     QHash<int, NumberingRow> *numberingRows_ = nullptr; // port -> its first 724 row
     QHash<int, NumberingRow> ownNumbering_;
-    std::optional<QList<int>> portRows_[2];                         // PortRows of each tenant, once asked
-    QHash<QString, std::optional<portsheet::CodeRange>> cellCodes_; // CellCodes, by MMC, row and column
-    QSet<int> listedPorts_[2];                                      // the same ports, for Lists
+    std::optional<QList<int>> portRows_[2];                                 // PortRows of each tenant, once asked
+    QHash<QPair<int, int>, std::optional<portsheet::CodeRange>> cellCodes_; // CellCodes, by row and column
+    QSet<int> listedPorts_[2];                                              // the same ports, for Lists
     bool portRowsRead_[2] = {false, false};
     QHash<int, QString> itemCache_;
     QHash<int, QString> captionCache_;
