@@ -46,6 +46,8 @@ bool LoadRows(dao::Recordset &rs, const QString &sql)
 
 constexpr int FeatureCount = 54;
 constexpr int TwoStateFeatures = 48;
+// The item codes a two-state feature's cell offers, shows and stores (on and off).
+const portsheet::CodeRange TwoStateCodes{10, 11};
 constexpr int ChoiceFeature = 50;
 constexpr qint16 AllClassesText = 8612;
 constexpr int ClassCount = 30;
@@ -73,7 +75,7 @@ std::optional<QVariant> FeatureValue(const grid::FlexGrid &g, int row, int featu
     const QString text = CellText(g, row, 2);
     const QString where = RowCaption(g, row);
     if (feature < TwoStateFeatures)
-        return CodeOf(items, text, where, 10, portsheet::CodeRange{10, 11});
+        return CodeOf(items, text, where, 10, TwoStateCodes);
     if (feature == ChoiceFeature)
         return CodeOf(items, text, where, 0, portsheet::ColumnCodes(823, 2));
     return NumberOf(text, where, 0, 255);
@@ -89,7 +91,7 @@ QString Text823(dao::Recordset &items, dao::Recordset &defaults, int feature, da
     if (IsNotSetByte(v))
         return DefaultFill(items, defaults, feature);
     if (feature < TwoStateFeatures)
-        return portsheet::CodedText(items, v, 11, 10, portsheet::CodeRange{10, 11});
+        return portsheet::CodedText(items, v, 11, 10, TwoStateCodes);
     if (feature == ChoiceFeature)
         return portsheet::CodedText(items, v, 0, 0, portsheet::ColumnCodes(823, 2));
     return QString::number(qint64(std::llround(v.toDouble())));
