@@ -489,17 +489,29 @@ QString FileReplacement::CreateWork(const QString &pattern, QString *error) cons
     const QFileInfo target(target_);
     QString name = pattern;
     name.replace(QStringLiteral("%1"), target.fileName());
-    QTemporaryFile work(target.absolutePath() + QLatin1Char('/') + name); // made with the owner's rights only
-    work.setAutoRemove(false);
-    if (!work.open()) {
-        Failed(error, QStringLiteral("No working copy could be made in the folder %1: %2.")
-                          .arg(Native(target.absolutePath()), work.errorString()));
-        return {};
+    // A name beside which the database engine finds none of its own files: a user's there would be
+    // taken for the copy's (a log played into it, and removed with it).
+    for (int tries = 0; tries < 100; ++tries) {
+        QTemporaryFile work(target.absolutePath() + QLatin1Char('/') + name); // made with the owner's rights only
+        work.setAutoRemove(false);
+        if (!work.open()) {
+            Failed(error, QStringLiteral("No working copy could be made in the folder %1: %2.")
+                              .arg(Native(target.absolutePath()), work.errorString()));
+            return {};
+        }
+        if (HasDatabaseSideFile(work.fileName())) {
+            work.remove();
+            continue;
+        }
+        // On the record before anything is written into it: a run killed meanwhile leaves a copy that
+        // the next run on the file can show it made.
+        NoteWorkingCopy(work.fileName());
+        return work.fileName();
     }
-    // On the record before anything is written into it: a run killed meanwhile leaves a copy that the
-    // next run on the file can show it made.
-    NoteWorkingCopy(work.fileName());
-    return work.fileName();
+    Failed(error, QStringLiteral("No working copy could be made in the folder %1: every name tried has files of the "
+                                 "database engine's names beside it.")
+                      .arg(Native(target.absolutePath())));
+    return {};
 }
 
 bool FileReplacement::CopyToWork(const QString &from, const QString &work, QString *error, NoRoom *noRoom)

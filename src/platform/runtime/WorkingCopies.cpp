@@ -183,6 +183,22 @@ void Note(const std::optional<CopyIdentity> &id, const QString &path)
 
 } // namespace
 
+const QStringList &DatabaseSideSuffixes()
+{
+    static const QStringList suffixes{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    return suffixes;
+}
+
+bool HasDatabaseSideFile(const QString &path)
+{
+    for (const QString &suffix : DatabaseSideSuffixes()) {
+        const QFileInfo side(path + suffix);
+        if (side.exists() || side.isSymLink())
+            return true;
+    }
+    return false;
+}
+
 void NoteWorkingCopy(const QString &path)
 {
     Note(IdentityOf(path), RecordedPath(path));

@@ -21,8 +21,19 @@
 // written. Each user runs one program at a time, so no copy on the record is being written by another
 // one.
 #include <QString>
+#include <QStringList>
 
 namespace runtime {
+
+// The names the database engine reads, writes or removes beside a database file of its own accord, by
+// what it adds to the file's name: its rollback journal ("-journal", which it plays back into the file
+// when it opens it), its write-ahead log ("-wal", which it plays into the file when it opens it, and
+// removes when it closes it) and that log's index ("-shm", removed with it). A working copy is made
+// only where none of them stands beside its name: the engine would take a file of the user's there
+// for the copy's own.
+const QStringList &DatabaseSideSuffixes();
+// Whether any of those names stands beside `path` (as a file, a link or anything else).
+bool HasDatabaseSideFile(const QString &path);
 
 // Puts the copy at `path` on the record as it is now (just made, or just written whole).
 void NoteWorkingCopy(const QString &path);

@@ -1,5 +1,6 @@
 // The user's copies of system files under the names of the program's working copies ("site.zvk.part",
-// "site.zvk.upgrade", ... and their journals), on no record of working copies, beside the file each road
+// "site.zvk.upgrade", ... and the files the database engine keeps beside each: their journals, logs and
+// the logs' indexes), on no record of working copies, beside the file each road
 // works on. Every road that tidies such copies meets them: the start with its File > Open dialog, the
 // dialog alone, the opening of the file, the conversion's choice of its source, and each road that
 // makes a working copy, run to its end (download, upgrade, conversion, File > New, workbook export,
@@ -14,6 +15,7 @@
 #include "link/codec/Transfer.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/UserPath.h"
+#include "platform/runtime/WorkingCopies.h"
 #include "print/file/PrintFile.h"
 #include "print/preview/ExcelExport.h"
 #include "shell/file/FileCheck.h"
@@ -57,30 +59,44 @@ protected:
         QString told;
     };
 
-    // The names of the working copies of `file` and their journals, as the program names them.
+    // The names of the working copies of `file` and of the files the database engine keeps beside
+    // each (its journal, its log, the log's index), as the program names them.
     static QStringList CopyNamesOf(const QString &file)
     {
         QStringList names;
         for (QString name : WorkingCopyNames()) {
             name.replace(QStringLiteral("%1"), QFileInfo(file).fileName())
                 .replace(QStringLiteral("XXXXXX"), QStringLiteral("Ab12Cd"));
-            names << name << name + QStringLiteral("-journal");
+            names << name;
+            for (const QString &suffix : runtime::DatabaseSideSuffixes())
+                names << name + suffix;
         }
         return names;
     }
 
-    // The user's copies beside `file`: a copy of a system file under each working copy's name, a
-    // journal of a cut write under each journal's name.
+    // What the user keeps under a name: the start of a journal of a cut write, of a log of the engine's
+    // and of its index under their names, a copy of a system file under each working copy's.
+    QByteArray UsersFileNamed(const QString &name) const
+    {
+        if (name.endsWith(QStringLiteral("-journal")))
+            return QByteArray::fromHex("d9d505f920a163d7") + QByteArray(504, '\0');
+        if (name.endsWith(QStringLiteral("-wal")))
+            return QByteArray::fromHex("377f0682002de2180000100000000000") + QByteArray(16, '\1');
+        if (name.endsWith(QStringLiteral("-shm")))
+            return QByteArray(32768, '\0');
+        return systemFile;
+    }
+
+    // The user's files beside `file`, under each of those names.
     QMap<QString, QByteArray> PlaceCopiesBeside(const QString &file)
     {
-        const QByteArray journal = QByteArray::fromHex("d9d505f920a163d7") + QByteArray(504, '\0');
         QMap<QString, QByteArray> placed;
         for (const QString &name : CopyNamesOf(file)) {
             const QString path = QFileInfo(file).absoluteDir().filePath(name);
             QFile out(path);
             EXPECT_TRUE(out.open(QIODevice::WriteOnly)) << path.toStdString();
-            out.write(name.endsWith(QStringLiteral("-journal")) ? journal : systemFile);
-            placed.insert(path, name.endsWith(QStringLiteral("-journal")) ? journal : systemFile);
+            out.write(UsersFileNamed(name));
+            placed.insert(path, UsersFileNamed(name));
         }
         return placed;
     }
@@ -231,9 +247,13 @@ TEST_F(UsersCopiesRoadTest, EveryRoadThatTidiesLeavesThem)
         SCOPED_TRACE(road.name);
         road.make();
         QMap<QString, QByteArray> copies = PlaceCopiesBeside(road.file);
-        // A fixed name held by the user's copy, then by its journal alone, refuses the road, naming it.
+        // A fixed name held by the user's copy, then by each file of the engine's names beside it
+        // alone, refuses the road, naming it.
         if (road.fixedCopy) {
-            for (const QString &held : {*road.fixedCopy, *road.fixedCopy + QStringLiteral("-journal")}) {
+            QStringList names{*road.fixedCopy};
+            for (const QString &suffix : runtime::DatabaseSideSuffixes())
+                names << *road.fixedCopy + suffix;
+            for (const QString &held : names) {
                 const Outcome refused = road.run();
                 EXPECT_FALSE(refused.whole);
                 EXPECT_TRUE(refused.told.contains(FileText(TextCopyNameTaken).arg(QDir::toNativeSeparators(held))))
