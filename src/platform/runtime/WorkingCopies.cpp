@@ -10,7 +10,9 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -109,6 +111,21 @@ std::optional<CopyIdentity> IdentityOf(const QString &path)
 #endif
 }
 
+// The identity of the plain file open as `fd`.
+std::optional<CopyIdentity> IdentityOfOpen(int fd)
+{
+#if defined(Q_OS_LINUX)
+    struct statx st {};
+    return IdentityOfStat(::statx(fd, "", AT_EMPTY_PATH, IdentityFields, &st), st);
+#elif defined(Q_OS_UNIX)
+    struct stat st {};
+    return IdentityOfStat(::fstat(fd, &st), st);
+#else
+    Q_UNUSED(fd);
+    return std::nullopt;
+#endif
+}
+
 // The path of a file with its folder's links resolved (the file itself may be none).
 QString RecordedPath(const QString &path)
 {
@@ -181,6 +198,22 @@ void Note(const std::optional<CopyIdentity> &id, const QString &path)
     WriteRecord(lines);
 }
 
+// Adds the line, keeping every other (what the record holds under the path and the number too).
+void Add(const std::optional<CopyIdentity> &id, const QString &path)
+{
+    if (!id || path.isEmpty())
+        return;
+    QList<RecordLine> lines = ReadRecord();
+    lines.append({*id, path});
+    WriteRecord(lines);
+}
+
+std::function<void()> &StepHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 } // namespace
 
 const QStringList &DatabaseSideSuffixes()
@@ -202,6 +235,27 @@ bool HasDatabaseSideFile(const QString &path)
 void NoteWorkingCopy(const QString &path)
 {
     Note(IdentityOf(path), RecordedPath(path));
+}
+
+void NoteComingWorkingCopy(const QString &copy, const QString &at)
+{
+    Add(IdentityOf(copy), RecordedPath(at));
+}
+
+void NoteComingWorkingCopy(int fd, const QString &at)
+{
+    Add(IdentityOfOpen(fd), RecordedPath(at));
+}
+
+void SetWorkingCopyStepHook(std::function<void()> hook)
+{
+    StepHook() = std::move(hook);
+}
+
+void WorkingCopyStep()
+{
+    if (StepHook())
+        StepHook()();
 }
 
 void ForgetWorkingCopy(const QString &path)

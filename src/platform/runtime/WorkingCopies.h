@@ -23,6 +23,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace runtime {
 
 // The names the database engine reads, writes or removes beside a database file of its own accord, by
@@ -35,8 +37,14 @@ const QStringList &DatabaseSideSuffixes();
 // Whether any of those names stands beside `path` (as a file, a link or anything else).
 bool HasDatabaseSideFile(const QString &path);
 
-// Puts the copy at `path` on the record as it is now (just made, or just written whole).
+// Puts the copy at `path` on the record as it is now (just made, or just written whole), in place of
+// what the record held under that path or of that file.
 void NoteWorkingCopy(const QString &path);
+// Puts the copy `copy` (a path, or the file open as `fd`) on the record under `at` before it takes that
+// name, beside what the record holds there: a run killed just before the step or just after it leaves
+// a copy the record proves, at either name. NoteWorkingCopy(at) then holds it alone.
+void NoteComingWorkingCopy(const QString &copy, const QString &at);
+void NoteComingWorkingCopy(int fd, const QString &at);
 // Takes the copy at `path` off the record: what the record holds under that path, and the file there
 // now. A copy that took its file's place is the file now: pass the file's path.
 void ForgetWorkingCopy(const QString &path);
@@ -46,5 +54,10 @@ bool IsRecordedWorkingCopy(const QString &path);
 // Takes off the record the copies of `folder` that are no longer there as they were (removed after a
 // failure, or a file of another birth under their name).
 void ForgetVanishedWorkingCopies(const QString &folder);
+
+// Called at each step of a working copy's life (made, written whole, put in place) before the step and
+// after it: tests cut a run there (SetWorkingCopyStepHook) to see what each step leaves.
+void WorkingCopyStep();
+void SetWorkingCopyStepHook(std::function<void()> hook);
 
 } // namespace runtime
