@@ -154,6 +154,18 @@ std::optional<RecordLine> ReadLine(const QByteArray &row)
     return line;
 }
 
+// Whether a row of the record is a line an older program wrote (device, number and path alone).
+bool OlderLine(const QByteArray &row)
+{
+    const QList<QByteArray> parts = row.split(' ');
+    bool device = false, number = false;
+    if (parts.size() != 3)
+        return false;
+    parts[0].toULongLong(&device);
+    parts[1].toULongLong(&number);
+    return device && number && !parts[2].isEmpty();
+}
+
 QList<RecordLine> ReadRecord()
 {
     QList<RecordLine> lines;
@@ -230,6 +242,24 @@ bool HasDatabaseSideFile(const QString &path)
             return true;
     }
     return false;
+}
+
+QString WorkingCopyRecordPath()
+{
+    return RecordPath();
+}
+
+bool WorkingCopyRecordDamaged()
+{
+    const QFileInfo info(RecordPath());
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    QFile file(RecordPath());
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return true;
+    const QList<QByteArray> rows = file.readAll().split('\n');
+    return std::any_of(rows.cbegin(), rows.cend(),
+                       [](const QByteArray &row) { return !row.isEmpty() && !ReadLine(row) && !OlderLine(row); });
 }
 
 void NoteWorkingCopy(const QString &path)

@@ -55,6 +55,12 @@ bool IsRecordedWorkingCopy(const QString &path);
 // failure, or a file of another birth under their name).
 void ForgetVanishedWorkingCopies(const QString &folder);
 
+// The record's path, and whether it is damaged: there, but not a file the program can read, or holding a
+// line that is neither a line of the record nor an older program's. A copy whose line was lost with
+// the damage is not proven, and the program cannot tell who made it.
+QString WorkingCopyRecordPath();
+bool WorkingCopyRecordDamaged();
+
 // Called at each step of a working copy's life (made, written whole, put in place) before the step and
 // after it: tests cut a run there (SetWorkingCopyStepHook) to see what each step leaves.
 void WorkingCopyStep();

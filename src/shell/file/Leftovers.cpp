@@ -4,6 +4,7 @@
 #include "platform/runtime/UserPath.h"
 #include "platform/runtime/WorkingCopies.h"
 #include "shell/file/FileCheck.h"
+#include "shell/file/FileTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,4 +181,12 @@ bool FreeWorkingCopyName(const QString &copy, QString *heldBy)
             return held(side.absoluteFilePath());
     }
     return true;
+}
+
+QString CopyNameTakenMessage(const QString &heldBy)
+{
+    if (runtime::WorkingCopyRecordDamaged())
+        return FileText(TextCopyMakerUnknown)
+            .arg(QDir::toNativeSeparators(heldBy), QDir::toNativeSeparators(runtime::WorkingCopyRecordPath()));
+    return FileText(TextCopyNameTaken).arg(QDir::toNativeSeparators(heldBy));
 }

@@ -57,3 +57,7 @@ bool IsProvenLeftover(const QString &path);
 // program's holds the name, or a file of the engine's names stands beside it (a journal without such
 // a copy, a log, a log's index): that file stays, its path in `heldBy`, and no copy may be made there.
 bool FreeWorkingCopyName(const QString &copy, QString *heldBy = nullptr);
+// What to tell of the name `heldBy` that FreeWorkingCopyName found held: a file the program did not
+// make (text 2570), or, where the record of working copies is damaged, a file the program cannot tell
+// whether it made (text 2900, naming the record).
+QString CopyNameTakenMessage(const QString &heldBy);
