@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -872,6 +873,72 @@ TEST(WorkbookReaderBounds, AnXlsWhoseTextsOrVersionDoNotFitIsRefusedSayingWhy)
         QStringLiteral(
             "the records of worksheet 1 of its list are of another .xls version (BIFF8) than the workbook's own (BIFF5)"),
         "older.xls");
+}
+
+// A sound .xls workbook whose table of texts holds a long text, as a spreadsheet program writes it: the
+// text runs from its table's record over continuations, each starting with a flags byte. One that
+// runs over one continuation (16,000 characters from the table's start) is read whole; one that runs
+// over more (16,500 and 32,767 characters; 8,300 starting near the end of a record) the .xls library
+// cannot read: the workbook is refused naming the text, its length and its cell, never as damaged.
+TEST(WorkbookReaderBounds, AnXlsOfLongTextsIsReadOrRefusedAsTooLongNeverAsDamaged)
+{
+    QTemporaryDir dir;
+    // The table of texts holding `texts`, laid out over records of at most 8,224 bytes.
+    const auto table = [](const QList<int> &texts) {
+        QList<QByteArray> bodies{LittleEndian32(quint32(texts.size())) + LittleEndian32(quint32(texts.size()))};
+        for (const int length : texts) {
+            if (bodies.last().size() + 4 > 8224)
+                bodies << QByteArray();
+            bodies.last() += LittleEndian16(quint32(length)) + QByteArray(1, '\0');
+            for (int left = length; left > 0;) {
+                if (bodies.last().size() >= 8224)
+                    bodies << QByteArray(1, '\0'); // a continuation: its flags byte first
+                const int fits = qMin(left, 8224 - int(bodies.last().size()));
+                bodies.last() += QByteArray(fits, 'x');
+                left -= fits;
+            }
+        }
+        QByteArray records = XlsRecord(0x00FC, bodies[0]);
+        for (int i = 1; i < bodies.size(); ++i)
+            records += XlsRecord(0x003C, bodies[i]);
+        return records;
+    };
+    const auto labels = [](int count) {
+        QByteArray records = XlsDimension(quint32(count), 1);
+        for (int i = 0; i < count; ++i)
+            records += XlsRecord(0x00FD, LittleEndian16(quint32(i)) + LittleEndian16(0) + LittleEndian16(15) +
+                                             LittleEndian32(quint32(i)));
+        return records;
+    };
+    const struct {
+        const char *file;
+        QList<int> texts;
+        int refused; // the 1-based text refused; 0: read whole
+    } cases[] = {
+        {"one-continuation.xls", {16000}, 0},
+        {"two-continuations.xls", {16500}, 1},
+        {"longest.xls", {32767}, 1},
+        {"late-start.xls", {8200, 8300}, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.filePath(QLatin1String(c.file));
+        ASSERT_TRUE(WriteRawXls(path, {{"S1", labels(int(c.texts.size()))}}, table(c.texts)));
+        if (c.refused == 0) {
+            const QList<excel::Cell> cells = WorkbookReader::Open(path).ReadCells(QStringLiteral("S1"), {{1, 1}, {9, 9}});
+            ASSERT_EQ(cells.size(), c.texts.size());
+            EXPECT_EQ(cells[0].text, QString(c.texts[0], QLatin1Char('x')));
+            continue;
+        }
+        const int length = c.texts[c.refused - 1];
+        ExpectOpenRefused(path,
+                          QStringLiteral("The .xls workbook \"%1\" holds a text of %2 characters (text %3 of its table of texts, "
+                                         "in cell A%3 of worksheet \"S1\"), longer than any cell of the sheets the program "
+                                         "fills takes: an .xls text that long cannot be read.")
+                              .arg(path, QLocale(QLocale::English).toString(length))
+                              .arg(c.refused),
+                          c.file);
+    }
 }
 
 // ---------------------------------------------------------------- what the program takes back
