@@ -415,8 +415,7 @@ void RunTransfer()
             if (!newFile) {
                 TidyLeftoversOf(target);
                 if (QString heldBy; !FreeWorkingCopyName(partial, &heldBy))
-                    throw runtime::RuntimeError(runtime::ErrCannotOpenFile,
-                                                FileText(TextCopyNameTaken).arg(QDir::toNativeSeparators(heldBy)));
+                    throw runtime::RuntimeError(runtime::ErrCannotOpenFile, CopyNameTakenMessage(heldBy));
                 made = runtime::FileReplacement::CopyToWork(replacing->Target(), partial, &error, &noRoom);
                 if (!made)
                     throw runtime::RuntimeError(runtime::ErrCannotOpenFile, error);

@@ -18,6 +18,8 @@ public:
     long GrowthKilobytes() const { return Field("VmHWM:") - start_; }
     // The peak since this was made, in kilobytes.
     static long PeakKilobytes() { return Field("VmHWM:"); }
+    // What the process holds now, in kilobytes.
+    static long ResidentKilobytes() { return Field("VmRSS:"); }
 
 private:
     static long Field(const char *name)

@@ -4,6 +4,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/registry/Registry.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/FreedMemory.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/common/DialogForms.h"
@@ -412,7 +413,10 @@ void frmImport::cmdButton_Click(int index)
     if (running_)
         return;
     switch (index) {
-    case 0: ImportRange(); break;
+    case 0:
+        ImportRange();
+        runtime::GiveBackFreedMemory(); // what the reading took beside the preview
+        break;
     case 1: Create(); break;
     case 2: close(); break;
     default: break;
@@ -678,8 +682,11 @@ void frmImport::reject()
 
 void ShowImport()
 {
-    const std::unique_ptr<frmImport> window = ui::MakeForm<frmImport>(QApplication::activeWindow());
-    ShowModal(window.get());
+    {
+        const std::unique_ptr<frmImport> window = ui::MakeForm<frmImport>(QApplication::activeWindow());
+        ShowModal(window.get());
+    }
+    runtime::GiveBackFreedMemory(); // what the preview held
 }
 
 void RegisterImportServices()

@@ -197,7 +197,7 @@ RunResult UpgradeFile(const QString &path, const QString &templatePath, dao::Dat
     QString copyError;
     runtime::NoRoom noRoom;
     if (QString heldBy; !FreeWorkingCopyName(work, &heldBy)) {
-        result.error = FileText(TextCopyNameTaken).arg(QDir::toNativeSeparators(heldBy));
+        result.error = CopyNameTakenMessage(heldBy);
         return result;
     }
     if (!runtime::FileReplacement::CopyToWork(replacing.Target(), work, &copyError, &noRoom)) {

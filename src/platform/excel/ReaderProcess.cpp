@@ -20,10 +20,20 @@
 // come. A reader past its time is killed; one that runs out of memory exits with ReaderOutOfMemory;
 // either way the workbook is refused saying it needs more than the limit to read, and the memory it
 // took goes with the process.
+//
+// What ended the reader is told as it happened, from what the program saw, never guessed from what
+// the reader measured: the reader tells the program over a second pipe (its descriptor 3) the moment
+// its limit first refuses it memory ("M"), and, when it ends by itself, its own peak memory
+// ("P<kilobytes>\n": the system's count of a child's peak holds the program's own pages, which the
+// child shared until it started the reader). So a reader that ran out of memory and then broke on
+// what its library made of that is told as out of memory; one killed or stopped from outside (a
+// user's kill, the system's, a stop that held it past its time) as stopped from outside; one that
+// broke by itself as broken. The time limit runs on the program's clock (osclock).
 #include "platform/excel/BookFormats.h"
 
+#include "platform/clock/Clock.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -48,6 +58,8 @@ namespace {
 constexpr char Magic[] = "ORVIKWB1";
 constexpr char Trailer[] = "END!";
 constexpr int ReaderOutOfMemory = 3;
+// The reader's descriptor of the pipe of its notes to the program.
+constexpr int ReaderNotes = 3;
 constexpr char ReaderName[] = "orvik-workbook-reader";
 
 ReaderLimits &Limits()
@@ -208,6 +220,74 @@ qint64 MostCellBytes(const CellBounds &bounds)
                    .arg(rangeName, sheet, path, what, english.toString(bounds.mostCells), english.toString(bounds.longestText)));
 }
 
+// A reader held stopped from outside the program (a stop signal) for `stopped` milliseconds of its
+// time, which ran out.
+[[noreturn]] void HeldStopped(const QString &path, const ReaderLimits &limits, int signal, qint64 stopped)
+{
+    const QLocale english(QLocale::English);
+    const auto seconds = [&](qint64 ms) { return english.toString(double(ms) / 1000.0, 'g', 3); };
+    Unreadable(QStringLiteral("The reading of the workbook \"%1\" was held stopped from outside the program (signal %2) for "
+                              "%3 of the %4 seconds a workbook is read in, and did not end within them. Nothing was changed. "
+                              "Choose the workbook again to read it.")
+                   .arg(path)
+                   .arg(signal)
+                   .arg(seconds(qMin(stopped, limits.milliseconds)), seconds(limits.milliseconds)));
+}
+
+// What the reader told the program over its pipe of notes.
+struct ReaderNotesRead {
+    bool memoryRefused = false; // its limit refused it memory
+    long peakKilobytes = 0;     // its own peak, when it ended by itself
+};
+
+ReaderNotesRead ReadNotes(int fd)
+{
+    QByteArray notes;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        notes.append(buffer, n);
+        if (notes.size() > 4096)
+            break; // more than the reader ever says
+    }
+    ReaderNotesRead read;
+    read.memoryRefused = notes.contains('M');
+    if (const qsizetype at = notes.indexOf('P'); at >= 0) {
+        const qsizetype end = notes.indexOf('\n', at);
+        if (end > at)
+            read.peakKilobytes = notes.mid(at + 1, end - at - 1).toLong();
+    }
+    return read;
+}
+
+// The reader's stops and continuations since the last look, from outside the program: the time it has
+// been held stopped, counted to `now`, and the signal that stopped it.
+struct HeldFromOutside {
+    qint64 stoppedAt = -1; // when the stop now holding it came; -1 when it runs
+    qint64 stoppedFor = 0; // the time of the stops that ended
+    int signal = 0;
+    void Look(pid_t pid, qint64 now)
+    {
+        for (;;) {
+            siginfo_t info{};
+            // Neither reaps the reader nor waits: only its stops and continuations are reported.
+            if (::waitid(P_PID, id_t(pid), &info, WSTOPPED | WCONTINUED | WNOHANG) != 0 || info.si_pid != pid)
+                return;
+            if (info.si_code == CLD_STOPPED && stoppedAt < 0) {
+                stoppedAt = now;
+                signal = info.si_status;
+            } else if (info.si_code == CLD_CONTINUED && stoppedAt >= 0) {
+                stoppedFor += now - stoppedAt;
+                stoppedAt = -1;
+            }
+        }
+    }
+    qint64 Total(qint64 now) const { return stoppedFor + (stoppedAt >= 0 ? now - stoppedAt : 0); }
+};
+
 // Runs the reader with `arguments` (after the workbook's path) and returns the frame's body after its
 // kind byte, or raises the refusal the reader gave or the limit that stopped it. The reader is stopped
 // the moment it has sent more than `mostBytes`, and `tooMuch` raises the refusal.
@@ -228,14 +308,20 @@ QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &ar
     argv.push_back(nullptr);
 
     int fds[2];
+    int notes[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         ReaderFailed(path, QStringLiteral("the program cannot start its workbook reader"));
-    QElapsedTimer clock; // the steady clock
-    clock.start();
-    const pid_t pid = ::fork();
-    if (pid < 0) {
+    if (::pipe2(notes, O_CLOEXEC) != 0) {
         ::close(fds[0]);
         ::close(fds[1]);
+        ReaderFailed(path, QStringLiteral("the program cannot start its workbook reader"));
+    }
+    const qint64 start = osclock::TickCount();
+    const auto elapsed = [start] { return osclock::TickCount() - start; };
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        for (const int fd : {fds[0], fds[1], notes[0], notes[1]})
+            ::close(fd);
         ReaderFailed(path, QStringLiteral("the program cannot start its workbook reader"));
     }
     if (pid == 0) { // the reader: only calls safe between fork and exec
@@ -247,11 +333,17 @@ QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &ar
         ::setrlimit(RLIMIT_CORE, &none);
         ::setrlimit(RLIMIT_CPU, &cpu);
         ::dup2(fds[1], STDOUT_FILENO);
-        ::close_range(3, ~0U, 0); // nothing of the program's open files goes with it
+        // dup2 of a descriptor onto itself keeps its close-on-exec mark.
+        if (notes[1] == ReaderNotes)
+            ::fcntl(ReaderNotes, F_SETFD, 0);
+        else
+            ::dup2(notes[1], ReaderNotes);
+        ::close_range(ReaderNotes + 1, ~0U, 0); // nothing of the program's open files goes with it
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
     ::close(fds[1]);
+    ::close(notes[1]);
 
     QByteArray output;
     // Room for the most the answer may take, set out at once: the memory is taken only as bytes come,
@@ -260,8 +352,9 @@ QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &ar
     bool cancelled = false;
     bool late = false;
     bool overflowed = false;
+    HeldFromOutside held;
     for (;;) {
-        const qint64 left = limits.milliseconds - clock.elapsed();
+        const qint64 left = limits.milliseconds - elapsed();
         if (left <= 0) {
             late = true;
             break;
@@ -283,6 +376,7 @@ QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &ar
                 break;
             }
         }
+        held.Look(pid, elapsed());
         if (Waiter() && !Waiter()()) {
             cancelled = true;
             break;
@@ -291,22 +385,24 @@ QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &ar
     ::close(fds[0]);
     if (overflowed)
         output = QByteArray(); // what came is given up at once
+    const qint64 stopped = held.Total(elapsed());
     if (cancelled || late || overflowed)
         ::kill(pid, SIGKILL);
     int status = 0;
-    rusage usage{};
     // The reader closed its output: it ends at once, or is killed at the deadline.
     for (;;) {
-        const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
         if (done == pid || (done < 0 && errno != EINTR))
             break;
-        if (clock.elapsed() > limits.milliseconds && !late) {
+        if (elapsed() > limits.milliseconds && !late) {
             late = true;
             ::kill(pid, SIGKILL);
         }
         ::usleep(2000);
     }
-    LastRun() = {usage.ru_maxrss, clock.elapsed()};
+    const ReaderNotesRead told = ReadNotes(notes[0]);
+    ::close(notes[0]);
+    LastRun() = {told.peakKilobytes, elapsed()};
 
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU)
         late = true; // its processor time ran out first
@@ -316,11 +412,13 @@ QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &ar
         tooMuch();
         ReaderFailed(path, QStringLiteral("the workbook reader gave back more than was asked for"));
     }
+    if (late && stopped > 0)
+        HeldStopped(path, limits, held.signal, stopped);
     if (late)
         NeedsMore(path, limits, false);
-    const bool outOfMemory = (WIFEXITED(status) && WEXITSTATUS(status) == ReaderOutOfMemory) ||
-                             (WIFSIGNALED(status) && usage.ru_maxrss * 1024 > limits.memoryBytes / 2);
-    if (outOfMemory)
+    // Out of memory: the reader said so, or its limit refused it memory before it broke off.
+    const bool endedWell = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if ((WIFEXITED(status) && WEXITSTATUS(status) == ReaderOutOfMemory) || (told.memoryRefused && !endedWell))
         NeedsMore(path, limits, true);
     if (WIFSIGNALED(status) && !CrashedOnTheFile(WTERMSIG(status)))
         Unreadable(QStringLiteral("The reading of the workbook \"%1\" was stopped from outside the program (signal %2) before "
@@ -328,8 +426,7 @@ QByteArray RunReader(const QString &path, char kind, const QList<QByteArray> &ar
                        .arg(path)
                        .arg(WTERMSIG(status)));
     if (WIFSIGNALED(status))
-        ReaderFailed(path,
-                     QStringLiteral("the workbook reader stopped on it (signal %1): the file is damaged").arg(WTERMSIG(status)));
+        ReaderFailed(path, QStringLiteral("the workbook reader broke off while reading it (signal %1)").arg(WTERMSIG(status)));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         ReaderFailed(path, QStringLiteral("the workbook reader stopped on it (exit code %1)").arg(WEXITSTATUS(status)));
 
@@ -411,10 +508,27 @@ public:
 
 volatile bool allocationRefused = false;
 
+// Tells the program the reader's own peak memory (of this process since it started the reader's
+// executable: the system's peak of a child counts the pages it shared with the program before).
+void NotePeak()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) {
+            const QByteArray note = "P" + line.mid(6).trimmed().split(' ').value(0) + "\n";
+            [[maybe_unused]] const ssize_t n = ::write(ReaderNotes, note.constData(), size_t(note.size()));
+        }
+}
+
 } // namespace
 
 void NoteAllocationRefused()
 {
+    // Said once, at the first refusal: a write is safe inside the allocator and takes no memory.
+    if (!allocationRefused) [[maybe_unused]]
+        const ssize_t n = ::write(ReaderNotes, "M", 1);
     allocationRefused = true;
 }
 
@@ -440,7 +554,10 @@ std::unique_ptr<WorkbookReader::Book> OpenInReader(const QString &path)
     return std::make_unique<ProcessBook>(path);
 }
 
-int ReaderMain(int argc, char **argv)
+namespace {
+
+// The reader's work: reads what its arguments ask and writes it to its output; its exit code.
+int ReadAndAnswer(int argc, char **argv)
 {
     QByteArray out(Magic);
     try {
@@ -495,6 +612,15 @@ int ReaderMain(int argc, char **argv)
     out += Trailer;
     WriteAll(out);
     return 0;
+}
+
+} // namespace
+
+int ReaderMain(int argc, char **argv)
+{
+    const int ended = ReadAndAnswer(argc, argv);
+    NotePeak();
+    return ended;
 }
 
 } // namespace excel

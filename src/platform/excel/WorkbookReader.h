@@ -26,7 +26,8 @@
 // The program never reads a workbook itself: Open and ReadCells run the program's workbook reader
 // (orvik-workbook-reader, beside the executable) as a process of its own, under a memory and a time
 // limit (ReaderLimits), and take back what it read; a workbook the limit stops is refused saying it
-// needs more than the limit to read. No cell text longer than MaxCellText characters is taken: an
+// needs more than the limit to read; one stopped from outside (killed, or held stopped past its time)
+// is refused saying so, and one that broke off saying that. No cell text longer than MaxCellText characters is taken: an
 // .xlsx part is refused as soon as one of its texts grows past that, before it is kept whole.
 // Every failure raises ExcelError:
 //   - ErrNotAWorkbook (the file is missing, unreadable, no file at all but a folder, a named pipe, a
@@ -95,7 +96,7 @@ ReaderLimits CurrentReaderLimits();
 // Called about ten times a second while the reader runs (a dialog shows its progress there and
 // processes its events); returning false stops the reader and raises ErrReadCancelled. None by default.
 void SetReaderWaiter(std::function<bool()> waiter);
-// The peak memory and the time of the last reading (of the reader process).
+// The last reading: the reader's own peak memory (0 when it did not end by itself) and its time.
 struct ReaderRun {
     long peakKilobytes = 0;
     qint64 milliseconds = 0;

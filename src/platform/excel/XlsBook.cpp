@@ -405,6 +405,116 @@ struct SheetLayout {
                    .arg(path, why));
 }
 
+// The .xls library reads a text of the workbook's table of texts (SST, 0x00FC) only while it runs over
+// no more than one continuation (CONTINUE, 0x003C) of the record where it starts: a longer one (a text of
+// more than about 8,200 characters, as every spreadsheet program writes one past a record's end) makes
+// it give up on the whole workbook. Such a text is longer than any cell of the sheets the program
+// fills takes, so the workbook is refused naming the text (and the first cell that shows it), never
+// called damaged.
+void RefuseTextsBeyondTheLibrary(const QByteArray &stream, const Globals &g, const QString &path)
+{
+    if (!g.newer)
+        return; // texts of the older format stand in the cells, not in a table
+    // The bodies of the table and its continuations.
+    QList<QByteArray> bodies;
+    for (qint64 at = 0; at + 4 <= stream.size();) {
+        const quint16 id = U16(stream, at);
+        const qint64 length = U16(stream, at + 2);
+        if (at + 4 + length > stream.size() || id == 0x000A)
+            break;
+        if (id == 0x00FC || (!bodies.isEmpty() && id == 0x003C))
+            bodies << stream.mid(at + 4, length);
+        else if (!bodies.isEmpty())
+            break;
+        at += 4 + length;
+    }
+    if (bodies.isEmpty() || bodies[0].size() < 8)
+        return;
+    const quint32 count = U32(bodies[0], 4);
+    int record = 0;
+    qint64 at = 8;
+    // Moves to the next record when this one is read to its end; false past the last.
+    const auto onward = [&] {
+        while (record < bodies.size() && at >= bodies[record].size()) {
+            ++record;
+            at = 0;
+        }
+        return record < bodies.size();
+    };
+    for (quint32 text = 0; text < count; ++text) {
+        if (!onward() || at + 3 > bodies[record].size())
+            return; // a damaged table: the library tells it
+        const int characters = U16(bodies[record], at);
+        const quint8 flags = quint8(bodies[record][at + 2]);
+        at += 3;
+        qint64 runs = 0;
+        qint64 extra = 0;
+        if (flags & 0x08) {
+            if (at + 2 > bodies[record].size())
+                return;
+            runs = U16(bodies[record], at);
+            at += 2;
+        }
+        if (flags & 0x04) {
+            if (at + 4 > bodies[record].size())
+                return;
+            extra = U32(bodies[record], at);
+            at += 4;
+        }
+        const int first = record;
+        bool wide = flags & 0x01;
+        for (int left = characters; left > 0;) {
+            if (at >= bodies[record].size()) { // the text goes on in the next record, after a flags byte
+                ++record;
+                at = 0;
+                if (record >= bodies.size() || bodies[record].isEmpty())
+                    return;
+                wide = quint8(bodies[record][0]) & 0x01;
+                at = 1;
+                continue;
+            }
+            const qint64 fits = qMin<qint64>(left, (bodies[record].size() - at) / (wide ? 2 : 1));
+            if (fits <= 0)
+                return;
+            at += fits * (wide ? 2 : 1);
+            left -= int(fits);
+        }
+        if (record - first > 1) {
+            // The first cell that shows it.
+            QString where;
+            for (const Globals::Sheet &sheet : g.sheets) {
+                for (qint64 r = sheet.start; where.isEmpty() && r + 4 <= stream.size();) {
+                    const quint16 id = U16(stream, r);
+                    const qint64 length = U16(stream, r + 2);
+                    if (id == 0x000A || r + 4 + length > stream.size())
+                        break;
+                    if (id == 0x00FD && length >= 10 && U32(stream, r + 10) == text)
+                        where = QStringLiteral(", in cell %1 of worksheet \"%2\"")
+                                    .arg(CellName(U16(stream, r + 4) + 1, U16(stream, r + 6) + 1), sheet.name);
+                    r += 4 + length;
+                }
+                if (!where.isEmpty())
+                    break;
+            }
+            Unreadable(QStringLiteral("The .xls workbook \"%1\" holds a text of %2 characters (text %3 of its table of "
+                                      "texts%4), longer than any cell of the sheets the program fills takes: an .xls text "
+                                      "that long cannot be read. Shorten it in a spreadsheet program, or save the workbook "
+                                      "as .xlsx, and choose it again.")
+                           .arg(path, QLocale(QLocale::English).toString(characters))
+                           .arg(text + 1)
+                           .arg(where));
+        }
+        // Its formatting runs and phonetic text follow, over records without a flags byte.
+        for (qint64 skip = runs * 4 + extra; skip > 0;) {
+            if (!onward())
+                return;
+            const qint64 step = qMin<qint64>(skip, bodies[record].size() - at);
+            at += step;
+            skip -= step;
+        }
+    }
+}
+
 void RefuseIfTooLarge(const QByteArray &stream, const Globals &g, const QString &path)
 {
     QList<SheetLayout> sheets;
@@ -587,6 +697,7 @@ public:
         if (globals_.listed.size() > MaxSheets)
             TooManySheets(path, globals_.listed.size());
         RefuseIfTooLarge(stream_, globals_, path);
+        RefuseTextsBeyondTheLibrary(stream_, globals_, path);
 
         const QByteArray local = QFile::encodeName(path);
         if (const int opened = freexl_open_info(local.constData(), &handle_); opened != FREEXL_OK) {

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <filesystem>
 #include <functional>
@@ -18,6 +18,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -35,6 +36,7 @@ constexpr int MostLinksFollowed = 40; // as the system itself gives up on a loop
 constexpr qint64 CopyBlockSize = 1 << 20;
 
 constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr mode_t OwnerOnlyMode = 0600;
 
 bool Failed(QString *error, const QString &why)
 {
@@ -303,8 +305,13 @@ bool WriteWhole(const QString &work, qint64 size, const std::function<QString(QS
     // commit writes it too, but puts a file that was cut short in place all the same.
     if (!out.flush())
         return fail(QStringLiteral("The working copy %1 could not be written: %2.").arg(Native(work), out.errorString()));
+    // On the record under its name before it takes it: a run killed at any moment leaves a copy the
+    // record proves.
+    NoteComingWorkingCopy(int(out.handle()), work);
+    WorkingCopyStep();
     if (!out.commit()) // written to the disk, then put in place whole
         return fail(QStringLiteral("The working copy %1 could not be written: %2.").arg(Native(work), out.errorString()));
+    WorkingCopyStep();
     return true;
 }
 
@@ -484,22 +491,83 @@ std::optional<NoRoom> FileReplacement::LacksRoomFor(qint64 bytes) const
     return NoRoom{bytes, free, Native(Folder())};
 }
 
+namespace {
+
+// `name` with its "XXXXXX" (or, lacking one, a ".XXXXXX" after it) made of random letters and digits.
+QString UniqueName(QString name)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    if (!name.contains(QStringLiteral("XXXXXX")))
+        name += QStringLiteral(".XXXXXX");
+    QString unique;
+    for (int i = 0; i < 6; ++i)
+        unique += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return name.replace(name.lastIndexOf(QStringLiteral("XXXXXX")), 6, unique);
+}
+
+// Makes the empty file `work` for this user alone and puts it on the record: made without a name, put on
+// the record, then given its name, so that a run killed at any moment leaves nothing or a copy the record
+// proves. Where the file system makes no file without a name, it is made by its name and put on the
+// record then. False with errno set when it could not be made (EEXIST: a file took the name).
+bool MakeRecordedFile(const QString &folder, const QString &work)
+{
+    const QByteArray local = QFile::encodeName(work);
+#ifdef O_TMPFILE
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, OwnerOnlyMode);
+    if (fd >= 0) {
+        NoteComingWorkingCopy(fd, work);
+        WorkingCopyStep();
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        const bool named = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, local.constData(), AT_SYMLINK_FOLLOW) == 0;
+        const int why = errno;
+        ::close(fd);
+        errno = why;
+        if (!named)
+            return false;
+        WorkingCopyStep();
+        NoteWorkingCopy(work);
+        return true;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return false;
+#endif
+    const int made = ::open(local.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, OwnerOnlyMode);
+    if (made < 0)
+        return false;
+    ::close(made);
+    WorkingCopyStep();
+    NoteWorkingCopy(work);
+    return true;
+}
+
+} // namespace
+
 QString FileReplacement::CreateWork(const QString &pattern, QString *error) const
 {
     const QFileInfo target(target_);
     QString name = pattern;
     name.replace(QStringLiteral("%1"), target.fileName());
-    QTemporaryFile work(target.absolutePath() + QLatin1Char('/') + name); // made with the owner's rights only
-    work.setAutoRemove(false);
-    if (!work.open()) {
-        Failed(error, QStringLiteral("No working copy could be made in the folder %1: %2.")
-                          .arg(Native(target.absolutePath()), work.errorString()));
-        return {};
+    // A name beside which the database engine finds none of its own files: a user's there would be
+    // taken for the copy's (a log played into it, and removed with it).
+    for (int tries = 0; tries < 100; ++tries) {
+        const QString work = target.absolutePath() + QLatin1Char('/') + UniqueName(name);
+        const QFileInfo taken(work);
+        if (taken.exists() || taken.isSymLink() || HasDatabaseSideFile(work))
+            continue;
+        // On the record before anything is written into it: a run killed meanwhile leaves a copy that
+        // the next run on the file can show it made.
+        if (MakeRecordedFile(target.absolutePath(), work))
+            return work;
+        if (errno != EEXIST) {
+            Failed(error, QStringLiteral("No working copy could be made in the folder %1: %2.")
+                              .arg(Native(target.absolutePath()), QString::fromLocal8Bit(std::strerror(errno))));
+            return {};
+        }
     }
-    // On the record before anything is written into it: a run killed meanwhile leaves a copy that the
-    // next run on the file can show it made.
-    NoteWorkingCopy(work.fileName());
-    return work.fileName();
+    Failed(error, QStringLiteral("No working copy could be made in the folder %1: every name tried was taken, or had files "
+                                 "of the database engine's names beside it.")
+                      .arg(Native(target.absolutePath())));
+    return {};
 }
 
 bool FileReplacement::CopyToWork(const QString &from, const QString &work, QString *error, NoRoom *noRoom)
@@ -561,13 +629,23 @@ bool FileReplacement::Commit(const QString &work, QString *error) const
     if (!kept)
         return Failed(
             error, QStringLiteral("The working copy %1 could not be given the mode of %2.").arg(Native(work), Native(target_)));
+    // A copy put in the place of another working copy (the template's copy over a new file's) is a
+    // working copy still: on the record under that name before it takes it, and after.
+    const bool overCopy = IsRecordedWorkingCopy(target_);
+    if (overCopy)
+        NoteComingWorkingCopy(work, target_);
+    WorkingCopyStep();
     std::error_code renamed;
     std::filesystem::rename(std::filesystem::path(work.toStdU16String()), std::filesystem::path(target_.toStdU16String()),
                             renamed);
     if (renamed)
         return Failed(error, QStringLiteral("The new file could not take the place of %1: %2.")
                                  .arg(Native(target_), QString::fromStdString(renamed.message())));
-    ForgetWorkingCopy(target_); // the copy is the file now
+    WorkingCopyStep();
+    if (overCopy)
+        NoteWorkingCopy(target_);
+    else
+        ForgetWorkingCopy(target_); // the copy is the user's file now
     return true;
 }
 

@@ -10,7 +10,9 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -109,6 +111,21 @@ std::optional<CopyIdentity> IdentityOf(const QString &path)
 #endif
 }
 
+// The identity of the plain file open as `fd`.
+std::optional<CopyIdentity> IdentityOfOpen(int fd)
+{
+#if defined(Q_OS_LINUX)
+    struct statx st {};
+    return IdentityOfStat(::statx(fd, "", AT_EMPTY_PATH, IdentityFields, &st), st);
+#elif defined(Q_OS_UNIX)
+    struct stat st {};
+    return IdentityOfStat(::fstat(fd, &st), st);
+#else
+    Q_UNUSED(fd);
+    return std::nullopt;
+#endif
+}
+
 // The path of a file with its folder's links resolved (the file itself may be none).
 QString RecordedPath(const QString &path)
 {
@@ -135,6 +152,18 @@ std::optional<RecordLine> ReadLine(const QByteArray &row)
     if (!deviceRead || !numberRead || !birthRead || !changeRead || !sizeRead || line.path.isEmpty())
         return std::nullopt;
     return line;
+}
+
+// Whether a row of the record is a line an older program wrote (device, number and path alone).
+bool OlderLine(const QByteArray &row)
+{
+    const QList<QByteArray> parts = row.split(' ');
+    bool device = false, number = false;
+    if (parts.size() != 3)
+        return false;
+    parts[0].toULongLong(&device);
+    parts[1].toULongLong(&number);
+    return device && number && !parts[2].isEmpty();
 }
 
 QList<RecordLine> ReadRecord()
@@ -181,11 +210,82 @@ void Note(const std::optional<CopyIdentity> &id, const QString &path)
     WriteRecord(lines);
 }
 
+// Adds the line, keeping every other (what the record holds under the path and the number too).
+void Add(const std::optional<CopyIdentity> &id, const QString &path)
+{
+    if (!id || path.isEmpty())
+        return;
+    QList<RecordLine> lines = ReadRecord();
+    lines.append({*id, path});
+    WriteRecord(lines);
+}
+
+std::function<void()> &StepHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 } // namespace
+
+const QStringList &DatabaseSideSuffixes()
+{
+    static const QStringList suffixes{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    return suffixes;
+}
+
+bool HasDatabaseSideFile(const QString &path)
+{
+    for (const QString &suffix : DatabaseSideSuffixes()) {
+        const QFileInfo side(path + suffix);
+        if (side.exists() || side.isSymLink())
+            return true;
+    }
+    return false;
+}
+
+QString WorkingCopyRecordPath()
+{
+    return RecordPath();
+}
+
+bool WorkingCopyRecordDamaged()
+{
+    const QFileInfo info(RecordPath());
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    QFile file(RecordPath());
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return true;
+    const QList<QByteArray> rows = file.readAll().split('\n');
+    return std::any_of(rows.cbegin(), rows.cend(),
+                       [](const QByteArray &row) { return !row.isEmpty() && !ReadLine(row) && !OlderLine(row); });
+}
 
 void NoteWorkingCopy(const QString &path)
 {
     Note(IdentityOf(path), RecordedPath(path));
+}
+
+void NoteComingWorkingCopy(const QString &copy, const QString &at)
+{
+    Add(IdentityOf(copy), RecordedPath(at));
+}
+
+void NoteComingWorkingCopy(int fd, const QString &at)
+{
+    Add(IdentityOfOpen(fd), RecordedPath(at));
+}
+
+void SetWorkingCopyStepHook(std::function<void()> hook)
+{
+    StepHook() = std::move(hook);
+}
+
+void WorkingCopyStep()
+{
+    if (StepHook())
+        StepHook()();
 }
 
 void ForgetWorkingCopy(const QString &path)

@@ -5,6 +5,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Ui.h"
 #include "sheet/window/SheetWindow.h"
+#include "shell/file/FileTexts.h"
 #include "shell/file/ReplaceCheck.h"
 #include "shell/file/Leftovers.h"
 
@@ -106,6 +107,9 @@ void ExportGridToWorkbook(qint16 mmc, const grid::FlexGrid &grid)
         return;
     const QString folder = WorkbookFolder();
     const QString path = QDir(folder).absoluteFilePath(name);
+    // A folder, a named pipe, a device or a socket under the workbook's name is no file to replace.
+    if (RefusedAsNotAFile(path))
+        return;
     if (const QString refusal = ReplaceRefusal(path); !refusal.isEmpty()) {
         ui::MsgBox(refusal, ui::vbExclamation);
         return;

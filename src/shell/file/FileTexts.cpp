@@ -29,6 +29,11 @@ QString EnglishOf(qint16 number)
     case TextEarlierFileKept: return QStringLiteral("The file written before stays as it was.");
     case TextDiskFull: return QStringLiteral("the disk %1 is full: the file needs %3 in the folder %2, which has only %4 free.");
     case TextFolderUnwritable: return QStringLiteral("you may not write in the folder %1.");
+    case TextCopyMakerUnknown:
+        return QStringLiteral("The name %1, which the working copy of the file (or a file the database engine keeps beside "
+                              "it) takes, is held by a file the program cannot tell whether it made: its record of the "
+                              "working copies it makes, %2, is damaged. That file was left as it is and nothing was "
+                              "changed: move or rename it, and try again.");
     default: return {};
     }
 }

@@ -16,6 +16,7 @@ inline constexpr qint16 TextEarlierFileKept = 2634;  // the file written before 
 inline constexpr qint16 TextDiskFull = 2631;         // why: the disk and the folder without room for it
 inline constexpr qint16 TextFolderUnwritable = 2632; // why: the user may not write in the folder
 inline constexpr qint16 TextCopyNameTaken = 2570;    // a file not the program's holds its working copy's name (%1)
+inline constexpr qint16 TextCopyMakerUnknown = 2900; // a file holds that name (%1), and the record (%2) is damaged
 
 // GetLangText of the number; for the numbers above, their English wording when the language table
 // has no text of that number.

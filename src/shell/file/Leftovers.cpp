@@ -4,12 +4,14 @@
 #include "platform/runtime/UserPath.h"
 #include "platform/runtime/WorkingCopies.h"
 #include "shell/file/FileCheck.h"
+#include "shell/file/FileTexts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -71,6 +73,26 @@ std::optional<std::pair<CopyKind, QString>> OwnCopyKind(const QFileInfo &copy, c
     return std::nullopt;
 }
 
+// Whether `name` is one of the names the database engine keeps beside a database file.
+bool IsSideName(const QString &name)
+{
+    const QStringList &suffixes = runtime::DatabaseSideSuffixes();
+    return std::any_of(suffixes.cbegin(), suffixes.cend(), [&](const QString &suffix) { return name.endsWith(suffix); });
+}
+
+// Whether a file of the engine's names other than the copy's journal stands beside `copy`: the program
+// never writes the engine's log or its index, so such a file is not the program's, and the engine,
+// opening the copy, would play that log into it and remove it.
+bool ForeignSideFileBeside(const QString &copy)
+{
+    for (const QString &suffix : runtime::DatabaseSideSuffixes()) {
+        const QFileInfo side(copy + suffix);
+        if (suffix != JournalSuffix && (side.exists() || side.isSymLink()))
+            return true;
+    }
+    return false;
+}
+
 // The journal beside a copy of the program's goes with it (when it is this user's own file).
 void RemoveJournalOf(const QString &copy)
 {
@@ -87,7 +109,7 @@ int Tidy(const QString &folder, const std::optional<QString> &file)
         return 0;
     int tidied = 0;
     for (const QFileInfo &copy : dir.entryInfoList(AllFiles, QDir::Name)) {
-        if (copy.fileName().endsWith(JournalSuffix))
+        if (IsSideName(copy.fileName()))
             continue;
         const auto own = OwnCopyKind(copy, file);
         if (!own)
@@ -95,9 +117,10 @@ int Tidy(const QString &folder, const std::optional<QString> &file)
         const QString copyPath = copy.absoluteFilePath();
         const QString filePath = dir.filePath(own->second);
         // The check rolls a journal of the copy back first: what takes the name is the copy as it
-        // was before its last step, never half of one.
+        // was before its last step, never half of one. A copy with a file of the user's under the
+        // engine's other names beside it is not opened: it goes, and that file stays.
         const bool recover = own->first.takesName && !QFileInfo::exists(filePath) && !QFileInfo(filePath).isSymLink() &&
-                             CheckSystemFile(copyPath) == FileCheck::Sound;
+                             !ForeignSideFileBeside(copyPath) && CheckSystemFile(copyPath) == FileCheck::Sound;
         if (recover ? QFile::rename(copyPath, filePath) : QFile::remove(copyPath))
             ++tidied;
         RemoveJournalOf(copyPath);
@@ -150,10 +173,20 @@ bool FreeWorkingCopyName(const QString &copy, QString *heldBy)
         if (!QFile::remove(info.absoluteFilePath()))
             return held(info.absoluteFilePath());
     }
-    // A journal of that name without its copy is no journal of the program's, and the engine would
-    // play it back into the new copy.
-    const QFileInfo journal(copy + JournalSuffix);
-    if (journal.exists() || journal.isSymLink())
-        return held(journal.absoluteFilePath());
+    // A file of the engine's names beside the copy's (its journal without the copy, a log, the log's
+    // index) is no file of the program's, and the engine would play it into the new copy or remove it.
+    for (const QString &suffix : runtime::DatabaseSideSuffixes()) {
+        const QFileInfo side(copy + suffix);
+        if (side.exists() || side.isSymLink())
+            return held(side.absoluteFilePath());
+    }
     return true;
+}
+
+QString CopyNameTakenMessage(const QString &heldBy)
+{
+    if (runtime::WorkingCopyRecordDamaged())
+        return FileText(TextCopyMakerUnknown)
+            .arg(QDir::toNativeSeparators(heldBy), QDir::toNativeSeparators(runtime::WorkingCopyRecordPath()));
+    return FileText(TextCopyNameTaken).arg(QDir::toNativeSeparators(heldBy));
 }

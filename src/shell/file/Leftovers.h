@@ -13,6 +13,11 @@
 //   print file                   .F.XXXXXX (F.XXXXXX as the program named it before)
 //   each of these                its "-journal"; it goes with its copy
 //
+// The database engine keeps more files beside a database than its journal: its log ("-wal") and the
+// log's index ("-shm"), which it plays into the file and removes (runtime::DatabaseSideSuffixes). The
+// program never writes them; one beside a copy's name is the user's, and no copy is opened with it
+// beside it, nor made under that name.
+//
 // A copy is the program's only when the record of working copies proves it: the list of the copies
 // the program keeps while it writes them (runtime::NoteWorkingCopy). A copy still on it was left by
 // a killed run, whatever it holds, while it is provably the file the record names (its number and
@@ -49,6 +54,10 @@ bool IsProvenLeftover(const QString &path);
 
 // Makes room for a working copy of a fixed name ("<file>.part", "<file>.upgrade"): a copy of the
 // program's of that name goes, with its journal. False when a file the record does not prove the
-// program's holds the name, or a journal of it stands there without such a copy: that file stays, its
-// path in `heldBy`, and no copy may be made there.
+// program's holds the name, or a file of the engine's names stands beside it (a journal without such
+// a copy, a log, a log's index): that file stays, its path in `heldBy`, and no copy may be made there.
 bool FreeWorkingCopyName(const QString &copy, QString *heldBy = nullptr);
+// What to tell of the name `heldBy` that FreeWorkingCopyName found held: a file the program did not
+// make (text 2570), or, where the record of working copies is damaged, a file the program cannot tell
+// whether it made (text 2900, naming the record).
+QString CopyNameTakenMessage(const QString &heldBy);

@@ -10,6 +10,7 @@
 #include "sheet/rules/InstallEditRules.h"
 #include "sheet/window/OpenSheet.h"
 #include "sheet/window/SheetWindow.h"
+#include "support/PeakMemory.h"
 #include "support/TestWorkbooks.h"
 
 #include <QCheckBox>
@@ -109,4 +110,41 @@ TEST_F(ImportRoadTest, OptionFileImportIntoStationNames)
     ASSERT_EQ(imported, QList<QVariantList>({{0, QStringLiteral("Reception")}, {1, QStringLiteral("Kitchen")}}));
     sheet->ExcutetbrChildFunction(1); // Save, nothing changed: the imported rows stay as they are
     EXPECT_EQ(Table104().mid(0, 2), imported);
+}
+
+// A preview of a quarter of a million values, each a text of its own, in the dialog of the main
+// window: once the dialog has closed, the program holds what it held before (it kept what the
+// preview had taken, 330 MB and more at the preview's million values, for the rest of its run).
+TEST_F(ImportRoadTest, WhatAPreviewTookIsGivenBackWhenTheDialogCloses)
+{
+    const QString workbook = UserFile(QStringLiteral("texts.xlsx"));
+    QByteArray rows;
+    for (int r = 1; r <= 1000; ++r) {
+        rows += "<row r=\"" + QByteArray::number(r) + "\">";
+        for (int c = 1; c <= 250; ++c)
+            rows += "<c t=\"inlineStr\"><is><t>Name " + QByteArray::number(r) + "-" + QByteArray::number(c) + "</t></is></c>";
+        rows += "</row>";
+    }
+    ASSERT_TRUE(WriteRawXlsx(workbook, OneSheetParts(rows, {})));
+    rows = QByteArray();
+    const long before = PeakMemory::ResidentKilobytes();
+    long previewed = 0;
+    user = [&](QDialog *window) {
+        auto *d = qobject_cast<frmImport *>(window);
+        ASSERT_NE(d, nullptr);
+        d->show();
+        scripted().AnswerOpenFile(workbook);
+        d->cmdFile->click();
+        d->txtCell[0]->setText(QStringLiteral("A1"));
+        d->txtCell[1]->setText(QStringLiteral("IP1000"));
+        d->cmdButton[0]->click();
+        ASSERT_EQ(d->grdFile->Rows(), 1001);
+        ASSERT_EQ(d->grdFile->TextMatrix(1000, 249), QStringLiteral("Name 1000-250"));
+        previewed = PeakMemory::ResidentKilobytes();
+        d->cmdButton[2]->click();
+    };
+    main->Opt_Menu[0]->trigger();
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_GT(previewed - before, 16 * 1024) << "kilobytes the preview took";
+    EXPECT_LT(PeakMemory::ResidentKilobytes() - before, 8 * 1024) << "kilobytes held after the dialog closed";
 }

@@ -7,6 +7,9 @@
 #include "app/Registration.h"
 #include "dbtools/conversion/frmConvDb.h"
 #include "dbtools/import/frmImport.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/PathKind.h"
+#include "print/preview/ExcelExport.h"
 #include "print/file/frmPrintFile.h"
 #include "shell/file/FileTexts.h"
 #include "transfer/pgm/frmFileUpload.h"
@@ -16,6 +19,7 @@
 #include <QFile>
 
 #include <atomic>
+#include <cstdio>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -187,4 +191,28 @@ TEST_F(NotAFileTest, EveryRoadRefusesANameThatIsNoFileAtOnce)
             EXPECT_TRUE(main->isEnabled());
         }
     }
+}
+
+// The workbook a sheet is exported to takes a fixed name in the workbook folder: a named pipe, a
+// folder or a device under that name is refused as on every other road, with no other question, and
+// stays what it was (a named pipe was replaced by the workbook after "Replace?").
+TEST_F(NotAFileTest, AWorkbookExportRefusesANameThatIsNoFile)
+{
+    const QString workbooks = UserFile(QStringLiteral("books"));
+    preview::SetWorkbookFolder(workbooks);
+    for (const NotAFile &name : NamesIn(workbooks, QStringLiteral("xlsx"))) {
+        SCOPED_TRACE(name.kind);
+        const QString book = QDir(workbooks).filePath(QStringLiteral("MMC108.xlsx"));
+        ASSERT_EQ(::rename(QFile::encodeName(name.path).constData(), QFile::encodeName(book).constData()), 0);
+        const runtime::PathKind kind = runtime::KindOfPath(book);
+        scripted().Clear();
+        const PipeReleaser releaser(book);
+        grid::FlexGrid grid;
+        preview::ExportGridToWorkbook(108, grid);
+        EXPECT_EQ(scripted().MsgBoxTexts().join(QLatin1Char('|')).toStdString(), NotAFileMessage(book).toStdString());
+        EXPECT_EQ(runtime::KindOfPath(book), kind);
+        QFile::remove(book);
+        QDir(book).removeRecursively();
+    }
+    preview::SetWorkbookFolder(QString());
 }

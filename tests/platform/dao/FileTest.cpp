@@ -1,9 +1,15 @@
 // Database files: opening, creating, bad files, read-only use, repair and compact.
 #include "DaoFixture.h"
 
+#include "platform/runtime/WorkingCopies.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace dao;
 using daotest::DaoTest;
@@ -131,6 +137,61 @@ TEST_F(DaoTest, AScratchCopyKeepsItsJournalInMemory)
         EXPECT_FALSE(QFile::exists(journal));
         Database again = Database::Open(copy);
         EXPECT_EQ(again.OpenRecordset(QStringLiteral("SELECT * FROM 724")).RecordCount(), 0);
+    }
+}
+
+// Every name the engine opens, makes or removes beside a file it opens (in each mode the program
+// opens its files), with a log of another database's left beside it under the file's log name, is one
+// of the names the program guards beside its working copies (runtime::DatabaseSideSuffixes): the
+// engine plays that log into the file, and removes it and its index when it closes the file.
+TEST_F(DaoTest, TheEngineTouchesNoNameBesideAFileButItsSideNames)
+{
+    for (OpenMode mode : {Shared, ScratchCopy, ReadOnly}) {
+        SCOPED_TRACE(int(mode));
+        const QString copy = Path(QStringLiteral("side%1.zvk").arg(int(mode)));
+        ASSERT_TRUE(QFile::copy(fixture, copy));
+        // A log the engine wrote for another database, taken while that one was open.
+        const QString other = Path(QStringLiteral("other%1.zvk").arg(int(mode)));
+        ASSERT_TRUE(QFile::copy(fixture, other));
+        sqlite3 *writer = nullptr;
+        ASSERT_EQ(sqlite3_open(other.toUtf8().constData(), &writer), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(writer, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; DELETE FROM [724];", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        ASSERT_TRUE(QFile::copy(other + QStringLiteral("-wal"), copy + QStringLiteral("-wal")));
+        sqlite3_close(writer);
+
+        const int watch = inotify_init1(IN_NONBLOCK);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(QFileInfo(copy).absolutePath()).constData(),
+                                    IN_OPEN | IN_CREATE | IN_DELETE | IN_MODIFY | IN_MOVED_FROM | IN_MOVED_TO),
+                  0);
+        {
+            Database db = Database::Open(copy, mode);
+            if (mode != ReadOnly) {
+                db.BeginTrans();
+                db.Execute(QStringLiteral("DELETE * FROM 724 WHERE 1 = 1"));
+                db.CommitTrans();
+            }
+            db.OpenRecordset(QStringLiteral("SELECT * FROM 724")).Close();
+        }
+        QSet<QString> touched;
+        alignas(inotify_event) char buffer[65536];
+        for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
+            for (char *at = buffer; at < buffer + n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                if (event->len > 0)
+                    touched.insert(QString::fromUtf8(event->name));
+                at += sizeof(inotify_event) + event->len;
+            }
+        ::close(watch);
+        const QString name = QFileInfo(copy).fileName();
+        EXPECT_TRUE(touched.contains(name + QStringLiteral("-wal"))) << "the log was not read: the test shows nothing";
+        for (const QString &file : touched) {
+            const QString suffix = file.mid(name.size());
+            EXPECT_TRUE(file.startsWith(name) && (suffix.isEmpty() || runtime::DatabaseSideSuffixes().contains(suffix)))
+                << file.toStdString();
+        }
     }
 }
 

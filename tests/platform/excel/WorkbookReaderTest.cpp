@@ -1,5 +1,6 @@
 #include "platform/excel/WorkbookReader.h"
 
+#include "platform/clock/Clock.h"
 #include "platform/excel/XlsxWriter.h"
 #include "support/PeakMemory.h"
 #include "support/TestWorkbooks.h"
@@ -7,10 +8,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <csignal>
 #include <functional>
+#include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -872,6 +875,72 @@ TEST(WorkbookReaderBounds, AnXlsWhoseTextsOrVersionDoNotFitIsRefusedSayingWhy)
         "older.xls");
 }
 
+// A sound .xls workbook whose table of texts holds a long text, as a spreadsheet program writes it: the
+// text runs from its table's record over continuations, each starting with a flags byte. One that
+// runs over one continuation (16,000 characters from the table's start) is read whole; one that runs
+// over more (16,500 and 32,767 characters; 8,300 starting near the end of a record) the .xls library
+// cannot read: the workbook is refused naming the text, its length and its cell, never as damaged.
+TEST(WorkbookReaderBounds, AnXlsOfLongTextsIsReadOrRefusedAsTooLongNeverAsDamaged)
+{
+    QTemporaryDir dir;
+    // The table of texts holding `texts`, laid out over records of at most 8,224 bytes.
+    const auto table = [](const QList<int> &texts) {
+        QList<QByteArray> bodies{LittleEndian32(quint32(texts.size())) + LittleEndian32(quint32(texts.size()))};
+        for (const int length : texts) {
+            if (bodies.last().size() + 4 > 8224)
+                bodies << QByteArray();
+            bodies.last() += LittleEndian16(quint32(length)) + QByteArray(1, '\0');
+            for (int left = length; left > 0;) {
+                if (bodies.last().size() >= 8224)
+                    bodies << QByteArray(1, '\0'); // a continuation: its flags byte first
+                const int fits = qMin(left, 8224 - int(bodies.last().size()));
+                bodies.last() += QByteArray(fits, 'x');
+                left -= fits;
+            }
+        }
+        QByteArray records = XlsRecord(0x00FC, bodies[0]);
+        for (int i = 1; i < bodies.size(); ++i)
+            records += XlsRecord(0x003C, bodies[i]);
+        return records;
+    };
+    const auto labels = [](int count) {
+        QByteArray records = XlsDimension(quint32(count), 1);
+        for (int i = 0; i < count; ++i)
+            records += XlsRecord(0x00FD, LittleEndian16(quint32(i)) + LittleEndian16(0) + LittleEndian16(15) +
+                                             LittleEndian32(quint32(i)));
+        return records;
+    };
+    const struct {
+        const char *file;
+        QList<int> texts;
+        int refused; // the 1-based text refused; 0: read whole
+    } cases[] = {
+        {"one-continuation.xls", {16000}, 0},
+        {"two-continuations.xls", {16500}, 1},
+        {"longest.xls", {32767}, 1},
+        {"late-start.xls", {8200, 8300}, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.filePath(QLatin1String(c.file));
+        ASSERT_TRUE(WriteRawXls(path, {{"S1", labels(int(c.texts.size()))}}, table(c.texts)));
+        if (c.refused == 0) {
+            const QList<excel::Cell> cells = WorkbookReader::Open(path).ReadCells(QStringLiteral("S1"), {{1, 1}, {9, 9}});
+            ASSERT_EQ(cells.size(), c.texts.size());
+            EXPECT_EQ(cells[0].text, QString(c.texts[0], QLatin1Char('x')));
+            continue;
+        }
+        const int length = c.texts[c.refused - 1];
+        ExpectOpenRefused(path,
+                          QStringLiteral("The .xls workbook \"%1\" holds a text of %2 characters (text %3 of its table of texts, "
+                                         "in cell A%3 of worksheet \"S1\"), longer than any cell of the sheets the program "
+                                         "fills takes: an .xls text that long cannot be read.")
+                              .arg(path, QLocale(QLocale::English).toString(length))
+                              .arg(c.refused),
+                          c.file);
+    }
+}
+
 // ---------------------------------------------------------------- what the program takes back
 
 // The 16 KB workbook whose 7,000 cells name one shared string of 32,767 characters (read whole, the
@@ -976,32 +1045,80 @@ pid_t RunningReader()
 
 } // namespace
 
-// A reader stopped from outside the program (a user's kill, the system's) says nothing of the
-// workbook: the reading is told as stopped, and the workbook is not called damaged.
-TEST(WorkbookReaderProcess, AReaderStoppedFromOutsideIsToldAsStopped)
+// What ended the reader is what the refusal says, whatever the program itself holds: here more than
+// half the reader's memory limit (once the program held more than half of it, a reader killed from
+// outside was said to need more than its limit). A reader killed from outside (a user's kill, the
+// system's), at once or after it was stopped and let go on, is told as stopped; one held stopped past
+// its time (on the program's clock: 70 seconds pass in no real time) as held stopped for that time,
+// never as needing more time; the workbook is not called damaged. A reading that ends by itself
+// meanwhile tells the reader's own peak memory, not the program's.
+TEST(WorkbookReaderProcess, WhatEndedTheReaderIsWhatTheRefusalSays)
 {
     QTemporaryDir dir;
+    // Each row's cells lie above the range read: the reader goes through them all, in little memory.
     const QString slow = dir.filePath(QStringLiteral("slow.xlsx"));
-    ASSERT_TRUE(WriteRawXlsx(slow, OneSheetParts("<row r=\"1\"><c r=\"A1\"><v>201</v></c></row>", {}, qint64(90) << 20), 9));
+    QByteArray rows;
+    for (int r = 1; r <= 150000; ++r)
+        rows += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r) + "\"><v>1</v></c></row>";
+    ASSERT_TRUE(WriteRawXlsx(slow, OneSheetParts(rows, {})));
+    const excel::CellRange below{{200000, 1}, {200001, 2}};
+    const ReaderLimitsScope scope({qint64(64) << 20, 60000});
+    // The program holds 48 MB, touched.
+    const std::vector<char> held(std::size_t(48) << 20, '\1');
     const WorkbookReader book = WorkbookReader::Open(slow);
-    for (const int signal : {SIGKILL, SIGTERM, SIGINT, SIGHUP}) {
-        bool sent = false;
+
+    const auto stoppedFromOutside = [&](int signal) {
+        return QStringLiteral("The reading of the workbook \"%1\" was stopped from outside the program (signal %2) before "
+                              "it ended. Nothing was changed. Choose the workbook again to read it.")
+            .arg(slow)
+            .arg(signal);
+    };
+    const auto heldStopped = [&](int signal) {
+        return QStringLiteral("The reading of the workbook \"%1\" was held stopped from outside the program (signal %2) for "
+                              "60 of the 60 seconds a workbook is read in, and did not end within them. Nothing was "
+                              "changed. Choose the workbook again to read it.")
+            .arg(slow)
+            .arg(signal);
+    };
+    struct {
+        const char *what;
+        QList<int> kills; // sent one a call of the waiter; then the clock moves 20 seconds a call
+        QString told;
+    } const cases[] = {
+        {"killed", {SIGKILL}, stoppedFromOutside(SIGKILL)},
+        {"terminated", {SIGTERM}, stoppedFromOutside(SIGTERM)},
+        {"interrupted", {SIGINT}, stoppedFromOutside(SIGINT)},
+        {"hung up", {SIGHUP}, stoppedFromOutside(SIGHUP)},
+        {"stopped, let go on, killed", {SIGSTOP, SIGCONT, SIGKILL}, stoppedFromOutside(SIGKILL)},
+        {"stopped for 70 seconds", {SIGSTOP}, heldStopped(SIGSTOP)},
+        {"stopped from its terminal for 70 seconds", {SIGTSTP}, heldStopped(SIGTSTP)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const osclock::ScopedManualClock clock;
+        pid_t reader = 0;
+        int sent = 0;
         excel::SetReaderWaiter([&] {
-            if (const pid_t reader = sent ? 0 : RunningReader(); reader > 0)
-                sent = ::kill(reader, signal) == 0;
+            if (reader == 0)
+                reader = RunningReader();
+            if (sent < c.kills.size())
+                sent += reader > 0 && ::kill(reader, c.kills[sent]) == 0 ? 1 : 0;
+            else
+                osclock::Advance(20000);
             return true;
         });
         try {
-            book.ReadCells(QStringLiteral("Sheet1"), {{1, 1}, {2, 2}});
-            ADD_FAILURE() << "signal " << signal << ": the reading ended as if whole";
+            book.ReadCells(QStringLiteral("Sheet1"), below);
+            ADD_FAILURE() << "the reading ended as if whole";
         } catch (const ExcelError &e) {
-            EXPECT_TRUE(sent) << "signal " << signal;
-            EXPECT_EQ(e.Description(),
-                      QStringLiteral("The reading of the workbook \"%1\" was stopped from outside the program (signal %2) "
-                                     "before it ended. Nothing was changed. Choose the workbook again to read it.")
-                          .arg(slow)
-                          .arg(signal));
+            EXPECT_EQ(sent, c.kills.size());
+            EXPECT_EQ(e.Description().toStdString(), c.told.toStdString());
         }
         excel::SetReaderWaiter(nullptr);
     }
+
+    EXPECT_EQ(book.ReadCells(QStringLiteral("Sheet1"), {{1, 1}, {2, 2}}).size(), 2);
+    EXPECT_LT(excel::LastReaderRun().peakKilobytes, ReaderStartKilobytes + 16 * 1024) << "the reader's peak kilobytes";
+    EXPECT_GT(excel::LastReaderRun().peakKilobytes, 0) << "the reader's peak kilobytes";
+    EXPECT_EQ(held[held.size() - 1], '\1');
 }

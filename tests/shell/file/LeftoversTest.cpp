@@ -6,6 +6,7 @@
 #include "dbtools/versionup/VersionUp.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/runtime/WorkingCopies.h"
+#include "shell/file/FileTexts.h"
 #include "shell/file/Leftovers.h"
 #include "support/KilledRun.h"
 #include "support/OldFiles.h"
@@ -255,6 +256,37 @@ TEST_F(LeftoversTest, NotesSavedUnderAKilledCopysNameAndNumberStay)
         EXPECT_EQ(Bytes(copy), notes);
         scripted().Clear();
     }
+}
+
+// A killed upgrade left its copy on the record, and the record was then damaged (its line cut short,
+// as a disk that failed mid-write cuts it): the next upgrade cannot prove the copy the program's, and
+// leaves it; it says that the program cannot tell who made it, naming the record, never that the
+// program did not make it. Whole again, the record proves the copy, and the upgrade runs.
+TEST_F(LeftoversTest, ACopyOnADamagedRecordIsToldAsOfAMakerUnknown)
+{
+    const QString real = folder.Path() + QStringLiteral("/backup/old104.zvk"), link = UserFile(QStringLiteral("old104.zvk"));
+    MakeOldFileBehindALink(real, link);
+    const QString copy = real + QStringLiteral(".upgrade");
+    ASSERT_TRUE(RunKilled([&] { UpgradeKilledInItsLastWrite(link); }));
+    ASSERT_TRUE(IsProvenLeftover(copy)) << "the killed upgrade left no copy of its own";
+    const QByteArray left = Bytes(copy);
+
+    const QString recordPath = runtime::UserFile(QStringLiteral("working-copies.list"));
+    const QByteArray whole = Bytes(recordPath);
+    Write(recordPath, whole.left(whole.indexOf(' ', whole.indexOf(' ') + 1)) + "\n");
+    ASSERT_FALSE(IsProvenLeftover(copy));
+    const auto upgrade = [&] {
+        return versionup::UpgradeFile(link, TemplateDatabasePath(), SheetInfoDb, UserFile(QStringLiteral("up.log")),
+                                      {1, 9, false}, 302, QDateTime::currentDateTime());
+    };
+    EXPECT_EQ(
+        upgrade().error.toStdString(),
+        FileText(TextCopyMakerUnknown).arg(QDir::toNativeSeparators(copy), QDir::toNativeSeparators(recordPath)).toStdString());
+    EXPECT_EQ(Bytes(copy), left);
+
+    Write(recordPath, whole);
+    EXPECT_EQ(upgrade().error.toStdString(), "");
+    EXPECT_FALSE(QFileInfo::exists(copy));
 }
 
 } // namespace
