@@ -145,13 +145,11 @@ std::optional<WriteFailure> SetRegistryValues(RootKey root, const QList<Value> &
         return std::optional<WriteFailure>(failure);
     };
     if (settings.status() == QSettings::FormatError)
-        return failed(
-            QStringLiteral("The settings file %1 cannot be read, so it was left as it is.").arg(QDir::toNativeSeparators(file)));
+        return failed(QStringLiteral("what it holds cannot be read, so it was left as it is."));
     if (!QDir().mkpath(folder))
-        return failed(QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(folder)));
+        return failed(QStringLiteral("its folder %1 could not be made.").arg(QDir::toNativeSeparators(folder)));
     if (const std::optional<runtime::NoRoom> noRoom = runtime::FileReplacement(file).LacksRoomFor(needed))
-        return failed(QStringLiteral("The disk has no room for the settings file %1.").arg(QDir::toNativeSeparators(file)),
-                      *noRoom);
+        return failed(QStringLiteral("the disk has no room for it."), *noRoom);
     for (int i = 0; i < changes.size(); ++i)
         settings.setValue(changes[i].key, changed[i].value);
     settings.sync(); // the whole file written beside it, then put in its place
@@ -169,7 +167,7 @@ std::optional<WriteFailure> SetRegistryValues(RootKey root, const QList<Value> &
     const qint64 free = runtime::FreeDiskSpace(folder);
     if (free >= 0 && free < needed)
         noRoom = runtime::NoRoom{needed, free, QDir::toNativeSeparators(folder)};
-    return failed(QStringLiteral("The settings file %1 could not be written.").arg(QDir::toNativeSeparators(file)), noRoom);
+    return failed(QStringLiteral("its new copy could not be written beside it."), noRoom);
 }
 
 std::optional<WriteFailure> SetRegistryValue(RootKey root, const QString &keyPath, const QString &valueName, const QString &value)

@@ -42,7 +42,8 @@ struct Value {
     QString value;
 };
 
-// A write that was not stored: the settings file, why (the writer's words), the room the disk lacked
+// A write that was not stored: the settings file, why (the writer's words, to follow "the file could not
+// be written: "), the room the disk lacked
 // (`noRoom.needed` 0 when room was not the reason) and the values not kept.
 struct WriteFailure {
     QString file;
