@@ -162,7 +162,8 @@ void CheckGridCaptions(grid::FlexGrid &grid, Cuts &cuts)
     QTableView *view = grid.View();
     const QFontMetrics metrics(view->font());
     constexpr int TextInsets = 6;
-    const int shownWidth = view->viewport()->width();
+    // The view as far as the window shows it: a grid wider than its window shows only its part.
+    const int shownWidth = ShownPart(*view->viewport()).intersected(view->viewport()->rect()).width();
     bool scrolls = false;
     for (const QScrollBar *bar : grid.findChildren<QScrollBar *>())
         scrolls = scrolls || (bar->orientation() == Qt::Horizontal && bar->isVisible());
