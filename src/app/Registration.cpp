@@ -22,6 +22,7 @@
 #include "sheet/window/SheetHooks.h"
 #include "shell/file/FileHooks.h"
 #include "shell/main/MainHooks.h"
+#include "shell/startup/StartUp.h"
 #include "transfer/TransferDialogs.h"
 #include "transfer/pgm/frmFileUpload.h"
 
@@ -31,6 +32,7 @@
 
 void RegisterEveryService()
 {
+    RegisterSettingsNotice();
     olink::RegisterLinkServices();
     RegisterLinkSetupServices();
     linkcodec::RegisterTransferServices();

@@ -32,11 +32,6 @@ using runtime::SkipOnError;
 
 namespace {
 
-void WriteCommSetup(const QString &valueName, const QString &value)
-{
-    SetRegistryValue(HKEY_LOCAL_MACHINE, COMMSETUP, valueName, value);
-}
-
 QLabel *MakeLabel(QWidget *parent, const QString &name, int tag = 0)
 {
     auto *label = new QLabel(parent);
@@ -243,21 +238,33 @@ QString frmLink::NumberValueName(quint8 linkKind)
 
 void frmLink::cmdOk_Click()
 {
-    CurrentLinkKind = DialogLinkKind;
-    WriteCommSetup(QStringLiteral("LINKKIND"), QString::number(DialogLinkKind));
+    // The settings of the chosen kind are stored together, or none: a store that cannot take them has
+    // told why, and the dialog stays with the choice in it; the link settings in use stay as they were.
+    const QString number = runtime::Trim(lblTel->text());
+    const qint16 port = SelectedPortNo();
+    const qint32 baud = BaudOfText(cboRate->currentText());
+    QList<registry::Value> values{{COMMSETUP, QStringLiteral("LINKKIND"), QString::number(DialogLinkKind)}};
     if (DialogLinkKind == 2) {
-        IpAddress = runtime::Trim(lblTel->text());
-        WriteCommSetup(QStringLiteral("IP_Addr"), IpAddress);
+        values.append({COMMSETUP, QStringLiteral("IP_Addr"), number});
     } else {
-        SerialPortNo = SelectedPortNo();
-        SerialBaud = BaudOfText(cboRate->currentText());
-        WriteCommSetup(QStringLiteral("BAUDRATE"), QString::number(SerialBaud));
-        WriteCommSetup(QStringLiteral("COMPORT"), QString::number(SerialPortNo));
+        values.append({COMMSETUP, QStringLiteral("BAUDRATE"), QString::number(baud)});
+        values.append({COMMSETUP, QStringLiteral("COMPORT"), QString::number(port)});
         if (DialogLinkKind == 1) {
-            RemoteTelNo = runtime::Trim(lblTel->text());
-            WriteCommSetup(QStringLiteral("RMTTELNO"), RemoteTelNo);
+            values.append({COMMSETUP, QStringLiteral("RMTTELNO"), number});
+            values.append({COMMSETUP, QStringLiteral("SELECTMODEM"), cboSelectModem->currentText()});
+        }
+    }
+    if (SetRegistryValues(HKEY_LOCAL_MACHINE, values))
+        return;
+    CurrentLinkKind = DialogLinkKind;
+    if (DialogLinkKind == 2) {
+        IpAddress = number;
+    } else {
+        SerialPortNo = port;
+        SerialBaud = baud;
+        if (DialogLinkKind == 1) {
+            RemoteTelNo = number;
             ModemModel = cboSelectModem->currentText();
-            WriteCommSetup(QStringLiteral("SELECTMODEM"), ModemModel);
         }
         SerialBaudCopy = SerialBaud;
     }

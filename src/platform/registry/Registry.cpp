@@ -1,5 +1,7 @@
 #include "platform/registry/Registry.h"
 
+#include "platform/runtime/FileReplacement.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -8,6 +10,12 @@
 namespace registry {
 
 namespace {
+
+std::function<void(const WriteFailure &)> &Notice()
+{
+    static std::function<void(const WriteFailure &)> notice;
+    return notice;
+}
 
 QString &Override()
 {
@@ -66,12 +74,27 @@ bool EnterKey(QSettings &settings, const QStringList &names, bool create)
     return true;
 }
 
+// The key of a value in the store, from its root: the key path's names and the value's name as the
+// store has them (matched without regard to case), or as given where it has none yet.
+QString StoreKey(QSettings &settings, RootKey root, const Value &value)
+{
+    EnterKey(settings, KeyNames(root, value.keyPath), true);
+    QString name = FindIgnoringCase(settings.childKeys(), value.name);
+    if (name.isEmpty())
+        name = value.name;
+    const QString key = settings.group() + QLatin1Char('/') + name;
+    while (!settings.group().isEmpty())
+        settings.endGroup();
+    return key;
+}
+
 } // namespace
 
 std::optional<QString> GetRegistryValue(RootKey root, const QString &keyPath, const QString &valueName)
 {
     QSettings settings(RegistryFile(), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
+    // A write that could not be stored again just now does not keep the values from being read.
+    if (settings.status() == QSettings::FormatError)
         return std::nullopt;
     if (!EnterKey(settings, KeyNames(root, keyPath), false))
         return std::nullopt;
@@ -88,19 +111,73 @@ std::optional<QString> GetRegistryValue(RootKey root, const QString &keyPath, co
     return text;
 }
 
-void SetRegistryValue(RootKey root, const QString &keyPath, const QString &valueName, const QString &value)
+std::optional<WriteFailure> SetRegistryValues(RootKey root, const QList<Value> &values)
 {
     const QString file = RegistryFile();
-    QDir().mkpath(QFileInfo(file).absolutePath());
     QSettings settings(file, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return;
-    EnterKey(settings, KeyNames(root, keyPath), true);
-    QString name = FindIgnoringCase(settings.childKeys(), valueName);
-    if (name.isEmpty())
-        name = valueName;
-    settings.setValue(name, value);
-    settings.sync();
+    struct Change {
+        QString key;
+        std::optional<QVariant> before; // nothing: the store had no such value
+    };
+    QList<Change> changes;
+    QList<Value> changed;
+    // A new copy of the file is written beside it: the room of the file with the new values.
+    qint64 needed = QFileInfo(file).size();
+    for (const Value &value : values) {
+        const QString key = StoreKey(settings, root, value);
+        std::optional<QVariant> before;
+        if (settings.contains(key))
+            before = settings.value(key);
+        if (before && before->typeId() == QMetaType::QString && before->toString() == value.value)
+            continue;
+        changes.append({key, before});
+        changed.append(value);
+        needed += key.toUtf8().size() + value.value.toUtf8().size() + 2;
+    }
+    if (changes.isEmpty())
+        return std::nullopt;
+
+    const QString folder = QFileInfo(file).absolutePath();
+    const auto failed = [&](const QString &error, const runtime::NoRoom &noRoom = runtime::NoRoom()) {
+        const WriteFailure failure{file, error, noRoom, changed};
+        if (Notice())
+            Notice()(failure);
+        return std::optional<WriteFailure>(failure);
+    };
+    if (settings.status() == QSettings::FormatError)
+        return failed(QStringLiteral("what it holds cannot be read, so it was left as it is."));
+    if (!QDir().mkpath(folder))
+        return failed(QStringLiteral("its folder %1 could not be made.").arg(QDir::toNativeSeparators(folder)));
+    if (const std::optional<runtime::NoRoom> noRoom = runtime::FileReplacement(file).LacksRoomFor(needed))
+        return failed(QStringLiteral("the disk has no room for it."), *noRoom);
+    for (int i = 0; i < changes.size(); ++i)
+        settings.setValue(changes[i].key, changed[i].value);
+    settings.sync(); // the whole file written beside it, then put in its place
+    if (settings.status() == QSettings::NoError)
+        return std::nullopt;
+    // The store keeps what it could not write, and would show it and write it later: it is put back
+    // as the file has it.
+    for (const Change &change : changes) {
+        if (change.before)
+            settings.setValue(change.key, *change.before);
+        else
+            settings.remove(change.key);
+    }
+    runtime::NoRoom noRoom;
+    const qint64 free = runtime::FreeDiskSpace(folder);
+    if (free >= 0 && free < needed)
+        noRoom = runtime::NoRoom{needed, free, QDir::toNativeSeparators(folder)};
+    return failed(QStringLiteral("its new copy could not be written beside it."), noRoom);
+}
+
+std::optional<WriteFailure> SetRegistryValue(RootKey root, const QString &keyPath, const QString &valueName, const QString &value)
+{
+    return SetRegistryValues(root, {Value{keyPath, valueName, value}});
+}
+
+void SetFailureNotice(std::function<void(const WriteFailure &)> notice)
+{
+    Notice() = std::move(notice);
 }
 
 QString SetRegistryFile(const QString &iniPath)

@@ -300,10 +300,10 @@ void frmKeyPrint::cmdButton_Click(int index)
             ui::MsgBox(LabelPrintFailedText, ui::vbCritical);
             return;
         }
-        registry::SetRegistryValue(registry::HKEY_LOCAL_MACHINE, OPTION, QStringLiteral("TOPMARGIN"),
-                                   txtInfo[4]->text().trimmed());
-        registry::SetRegistryValue(registry::HKEY_LOCAL_MACHINE, OPTION, QStringLiteral("LEFTMARGIN"),
-                                   txtInfo[5]->text().trimmed());
+        // The margins printed with are kept for the next labels (a store that cannot take them tells why).
+        registry::SetRegistryValues(registry::HKEY_LOCAL_MACHINE,
+                                    {{OPTION, QStringLiteral("TOPMARGIN"), txtInfo[4]->text().trimmed()},
+                                     {OPTION, QStringLiteral("LEFTMARGIN"), txtInfo[5]->text().trimmed()}});
         break;
     }
     case 5: close(); break;

@@ -63,12 +63,18 @@ bool LanguageHasTexts(quint8 index)
     runtime::SkipOnError([&] {
         if (int(index) + 1 >= LangTexts.FieldCount())
             return;
-        const QString column = LangTexts.Fields(int(index) + 1).Name();
+        const int column = int(index) + 1;
         dao::Recordset rs = LangTableDb.OpenRecordset(
-            QStringLiteral("SELECT * FROM lang_table WHERE [%1] <> Null AND [%1] <> ''").arg(column), dao::Snapshot);
-        for (; !rs.EOF() && !has; rs.MoveNext())
-            has = !runtime::Trim(rs.Value(column).toString()).isEmpty();
+            QStringLiteral("SELECT * FROM lang_table WHERE lang_id < %1").arg(WindowTextsEnd), dao::Snapshot);
+        bool any = false, all = true;
+        for (; !rs.EOF() && all; rs.MoveNext()) {
+            if (runtime::Trim(rs.Value(1).toString()).isEmpty())
+                continue; // no window text of that number
+            any = true;
+            all = !runtime::Trim(rs.Value(column).toString()).isEmpty();
+        }
         rs.Close();
+        has = any && all;
     });
     return has;
 }

@@ -27,8 +27,13 @@ QString GetLangTextOrEmpty(qint16 number);
 // the reference data: the program's log says which one (once for each number).
 QString GetLangTextOr(qint16 number, const QString &fallback);
 
-// Whether language `index` (the language menu's order: column index + 1 of lang_table) has texts of its
-// own in the language table; false when they cannot be read. A language without them shows English.
+// The texts of the windows (their captions, menus, tool tips and column headers) are numbered below
+// this; messages and the texts of the sheets from here on.
+inline constexpr qint16 WindowTextsEnd = 1000;
+// Whether language `index` (the language menu's order: column index + 1 of lang_table) is installed:
+// it has a text of its own for every window text the English column holds. False when they cannot be
+// read. A language that is not shows English where it lacks its own (a few messages of its own do not
+// make a language whose windows show English).
 bool LanguageHasTexts(quint8 index);
 
 // For every control inside the window (not the window itself) whose Tag, trimmed, is not empty: sets

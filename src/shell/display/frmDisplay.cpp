@@ -217,6 +217,16 @@ void frmDisplay::cmdButton_Click(int index)
 {
     switch (index) {
     case 0: {
+        // The colours are stored together, or none: a store that cannot take them has told why, and the
+        // window stays with the colours in it; the sheets keep theirs.
+        const char *names[5] = {"FIXEDBACK", "FIXEDFONT", "FIELDBACK", "FIELDFONT", "ALTERCOLOR"};
+        QList<registry::Value> values;
+        for (int i = 0; i < 5; ++i)
+            values.append({OPTION, QString::fromLatin1(names[i]), QString::number(qint32(SampleColour(i)))});
+        values.append(
+            {OPTION, QStringLiteral("ALTERNATE"), chkAlter->isChecked() ? QStringLiteral("True") : QStringLiteral("False")});
+        if (SetRegistryValues(HKEY_LOCAL_MACHINE, values))
+            return;
         if (grid::FlexGrid *sheetGrid = ActiveSheetGrid()) {
             SkipOnError([&] { sheetGrid->SetBackColorFixed(SampleColour(0)); });
             SkipOnError([&] { sheetGrid->SetForeColorFixed(SampleColour(1)); });
@@ -230,15 +240,6 @@ void frmDisplay::cmdButton_Click(int index)
         FieldForeColor = qint32(SampleColour(3));
         AlterBackColor = qint32(SampleColour(4));
         AlternateRows = chkAlter->isChecked() ? qint16(-1) : qint16(0);
-        auto write = [](const char *name, const QString &value) {
-            SetRegistryValue(HKEY_LOCAL_MACHINE, OPTION, QString::fromLatin1(name), value);
-        };
-        write("FIXEDBACK", QString::number(FixedBackColor));
-        write("FIXEDFONT", QString::number(FixedForeColor));
-        write("FIELDBACK", QString::number(FieldBackColor));
-        write("FIELDFONT", QString::number(FieldForeColor));
-        write("ALTERCOLOR", QString::number(AlterBackColor));
-        write("ALTERNATE", AlternateRows ? QStringLiteral("True") : QStringLiteral("False"));
         Unload();
         break;
     }

@@ -176,10 +176,13 @@ void mdiOrvik::mnuLang_Click(int index)
     // The program ends for the new language: open sheets ask about their edits first.
     if (!CloseSheetsIfOpen())
         return;
+    // A choice the settings cannot keep changes nothing: the store has told why, and the program goes
+    // on in its language.
+    if (SetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, QStringLiteral("USE_LANG"), QString::number(index)))
+        return;
     for (int i = 0; i < mnuLang.size(); ++i)
         mnuLang[i]->setChecked(i == index);
     LangIndex = quint8(index);
-    SetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, QStringLiteral("USE_LANG"), QString::number(index));
     ui::MsgBox(GetLangText(9196), ui::vbOKOnly);
     EndProgram();
 }

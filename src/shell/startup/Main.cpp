@@ -13,13 +13,16 @@
 bool Main()
 {
     QString lockNotMade;
-    switch (AcquireInstanceLock(&lockNotMade)) {
-    case InstanceLockOutcome::Held: break;
-    case InstanceLockOutcome::AnotherRuns:
+    const InstanceLockOutcome lock = AcquireInstanceLock(&lockNotMade);
+    if (lock == InstanceLockOutcome::AnotherRuns) {
         ui::MsgBox(DuplicationText, ui::vbOKOnly | ui::vbInformation, DuplicationText);
         return false;
-    case InstanceLockOutcome::NotMade: ui::MsgBox(LockNotMadeText(lockNotMade), ui::vbOKOnly | ui::vbExclamation); break;
     }
+    // What the start has to tell waits until the program has started: a start that cannot go on
+    // says only why.
+    HoldStartNotices();
+    if (lock == InstanceLockOutcome::NotMade)
+        TellUser(LockNotMadeText(lockNotMade));
     // The scratch folders that killed programs of this user left in the program's scratch parent.
     runtime::RemoveAbandonedScratchFolders();
     const std::optional<QString> appRun = GetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, QStringLiteral("APPRUN"));
@@ -29,6 +32,14 @@ bool Main()
     LoadCommSettings();
     ShowStartWindow();
     return true;
+}
+
+QString CannotStartText(const QString &why)
+{
+    QString reason = why.trimmed();
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return QStringLiteral("Orvik cannot start: %1.").arg(reason);
 }
 
 QString LockNotMadeText(const QString &why)

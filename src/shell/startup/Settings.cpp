@@ -1,14 +1,18 @@
 #include "shell/startup/StartUp.h"
 
 #include "shell/common/Globals.h"
+#include "shell/common/LangText.h"
 #include "shell/common/SettingsKeys.h"
+#include "shell/file/ReplaceCheck.h"
 
 #include "platform/registry/Registry.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/UserPath.h"
+#include "platform/ui/Ui.h"
 
 #include <QDir>
+#include <QHash>
 #include <QLockFile>
 #include <QSysInfo>
 
@@ -26,6 +30,75 @@ namespace {
 // Less room than a block of the disk holds no lock file (its mark is the holder's process, machine
 // and program).
 constexpr qint64 LockFileRoom = 4096;
+
+constexpr qint16 TextNotKept = 2880; // the settings not kept, named by the texts below
+
+// What each stored value is, as the user knows it (a value not listed is named as stored).
+struct SettingName {
+    const char *value;
+    qint16 text;
+    const char *english;
+};
+constexpr SettingName SettingNames[] = {
+    {"USE_LANG", 2881, "the language"},
+    {"USER_MODE", 2882, "the user level"},
+    {"MENUDISPLAY", 2883, "the view of the MMC tree"},
+    {"IMPORT_FILE_PATH", 2884, "the workbook of the last import"},
+    {"APPRUN", 2885, "the mark that the program has started before"},
+    {"BAUDRATE", 2886, "the baud rate"},
+    {"COMPORT", 2887, "the COM port"},
+    {"LINKKIND", 2888, "the kind of link"},
+    {"RMTTELNO", 2889, "the telephone number of the current modem site"},
+    {"SELECTMODEM", 2890, "the modem model"},
+    {"IP_ADDR", 2891, "the IP address of the current LAN site"},
+    {"FIXEDBACK", 2892, "the grid colours"},
+    {"FIXEDFONT", 2892, "the grid colours"},
+    {"FIELDBACK", 2892, "the grid colours"},
+    {"FIELDFONT", 2892, "the grid colours"},
+    {"ALTERCOLOR", 2892, "the grid colours"},
+    {"ALTERNATE", 2893, "the colouring of alternate rows"},
+    {"TOPMARGIN", 2894, "the margins of the key labels"},
+    {"LEFTMARGIN", 2894, "the margins of the key labels"},
+};
+
+// A language text, or `english` while the language texts are not open (the start) or lack it.
+QString TextOr(qint16 number, const char *english)
+{
+    return LangTexts.IsOpen() ? GetLangTextOr(number, QString::fromLatin1(english)) : QString::fromLatin1(english);
+}
+
+QString SettingNameOf(const QString &value)
+{
+    for (const SettingName &name : SettingNames)
+        if (value.compare(QLatin1String(name.value), Qt::CaseInsensitive) == 0)
+            return TextOr(name.text, name.english);
+    return value;
+}
+
+// The first run's defaults that the settings file could not store: they hold for the rest of the run.
+QHash<QString, QString> &DefaultsNotStored()
+{
+    static QHash<QString, QString> defaults;
+    return defaults;
+}
+
+// A value of the settings file in use, its names without regard to case.
+QString DefaultKey(const QString &key, const QString &name)
+{
+    return registry::RegistryFile() + QLatin1Char('|') + key.toUpper() + QLatin1Char('\\') + name.toUpper();
+}
+
+bool &HoldingNotices()
+{
+    static bool holding = false;
+    return holding;
+}
+
+QStringList &HeldNotices()
+{
+    static QStringList notices;
+    return notices;
+}
 
 std::unique_ptr<QLockFile> &InstanceLock()
 {
@@ -76,24 +149,61 @@ bool HeldByRunningProgram(const QLockFile &lock)
 #endif
 }
 
-// Why the lock file at `path` could not be made: its folder full, or not one the user may write in.
-QString LockNotMadeReason(const QString &path)
-{
-    const runtime::FileReplacement lock(path);
-    const QString folder = QDir::toNativeSeparators(lock.Folder());
-    if (lock.WhyRefused() == runtime::Refusal::ReadOnlyFolder)
-        return QStringLiteral("you may not write in the folder %1").arg(folder);
-    const qint64 free = runtime::FreeDiskSpace(lock.Folder());
-    if (free >= 0 && free < LockFileRoom)
-        return QStringLiteral("the disk of the folder %1 is full (%2 bytes free)").arg(folder).arg(free);
-    return QStringLiteral("the file could not be written in the folder %1").arg(folder);
-}
-
 } // namespace
+
+QString WhyNotMade(const QString &path, qint64 room, const QString &otherwise)
+{
+    const runtime::FileReplacement file(path);
+    const QString folder = QDir::toNativeSeparators(file.Folder());
+    if (file.WhyRefused() == runtime::Refusal::ReadOnlyFolder)
+        return QStringLiteral("you may not write in the folder %1").arg(folder);
+    const qint64 free = runtime::FreeDiskSpace(file.Folder());
+    if (free >= 0 && free < room)
+        return QStringLiteral("the disk of the folder %1 is full (%2 bytes free)").arg(folder).arg(free);
+    return otherwise;
+}
 
 QString ReadSetting(const QString &key, const QString &name)
 {
-    return GetRegistryValue(HKEY_LOCAL_MACHINE, key, name).value_or(QString());
+    if (const std::optional<QString> stored = GetRegistryValue(HKEY_LOCAL_MACHINE, key, name))
+        return *stored;
+    return DefaultsNotStored().value(DefaultKey(key, name));
+}
+
+void RegisterSettingsNotice()
+{
+    registry::SetFailureNotice([](const registry::WriteFailure &failure) { TellUser(SettingsNotKeptText(failure)); });
+}
+
+QString SettingsNotKeptText(const registry::WriteFailure &failure)
+{
+    QStringList names;
+    for (const registry::Value &value : failure.values) {
+        const QString name = SettingNameOf(value.name);
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return UnwrittenFileMessage(failure.file, failure.error, failure.noRoom) + runtime::CrLf + runtime::CrLf +
+           TextOr(TextNotKept, "So these settings were not kept: %1.").arg(names.join(QStringLiteral(", ")));
+}
+
+void TellUser(const QString &text)
+{
+    if (HoldingNotices())
+        HeldNotices().append(text);
+    else
+        ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation);
+}
+
+void HoldStartNotices()
+{
+    HoldingNotices() = true;
+}
+
+QStringList TakeStartNotices()
+{
+    HoldingNotices() = false;
+    return std::exchange(HeldNotices(), QStringList());
 }
 
 QString InstanceLockPath()
@@ -128,7 +238,9 @@ InstanceLockOutcome AcquireInstanceLock(QString *why)
     }
     if (!held) {
         if (why)
-            *why = LockNotMadeReason(path);
+            *why = WhyNotMade(path, LockFileRoom,
+                              QStringLiteral("the file could not be written in the folder %1")
+                                  .arg(QDir::toNativeSeparators(runtime::FileReplacement(path).Folder())));
         return InstanceLockOutcome::NotMade;
     }
     InstanceLock() = std::move(lock);
@@ -140,28 +252,32 @@ void ReleaseInstanceLock()
     InstanceLock().reset();
 }
 
-void WriteDefaultSettings()
+bool WriteDefaultSettings()
 {
-    auto write = [](const QString &key, const QString &name, const QString &value) {
-        SetRegistryValue(HKEY_LOCAL_MACHINE, key, name, value);
+    const QList<registry::Value> defaults = {
+        {FORMDEF, QStringLiteral("APPRUN"), QStringLiteral("1")},
+        {FORMDEF, QStringLiteral("MENUDISPLAY"), QStringLiteral("0")},
+        {FORMDEF, QStringLiteral("IMPORT_FILE_PATH"), QString()},
+
+        {COMMSETUP, QStringLiteral("BAUDRATE"), QStringLiteral("19200")},
+        {COMMSETUP, QStringLiteral("COMPORT"), QStringLiteral("1")},
+        {COMMSETUP, QStringLiteral("LINKKIND"), QStringLiteral("0")},
+        {COMMSETUP, QStringLiteral("IP_ADDR"), QString()},
+
+        {OPTION, QStringLiteral("FIXEDBACK"), QString::number(ColorButtonFace)},
+        {OPTION, QStringLiteral("FIXEDFONT"), QString::number(ColorButtonText)},
+        {OPTION, QStringLiteral("FIELDBACK"), QString::number(ColorWindowBackground)},
+        {OPTION, QStringLiteral("FIELDFONT"), QString::number(ColorWindowText)},
+        {OPTION, QStringLiteral("ALTERCOLOR"), QString::number(ColorWindowBackground)},
+        {OPTION, QStringLiteral("ALTERNATE"), QStringLiteral("0")},
+
+        {COMMSETUP, QStringLiteral("SELECTMODEM"), DefaultModemModel},
     };
-    write(FORMDEF, QStringLiteral("APPRUN"), QStringLiteral("1"));
-    write(FORMDEF, QStringLiteral("MENUDISPLAY"), QStringLiteral("0"));
-    write(FORMDEF, QStringLiteral("IMPORT_FILE_PATH"), QString());
-
-    write(COMMSETUP, QStringLiteral("BAUDRATE"), QStringLiteral("19200"));
-    write(COMMSETUP, QStringLiteral("COMPORT"), QStringLiteral("1"));
-    write(COMMSETUP, QStringLiteral("LINKKIND"), QStringLiteral("0"));
-    write(COMMSETUP, QStringLiteral("IP_ADDR"), QString());
-
-    write(OPTION, QStringLiteral("FIXEDBACK"), QString::number(ColorButtonFace));
-    write(OPTION, QStringLiteral("FIXEDFONT"), QString::number(ColorButtonText));
-    write(OPTION, QStringLiteral("FIELDBACK"), QString::number(ColorWindowBackground));
-    write(OPTION, QStringLiteral("FIELDFONT"), QString::number(ColorWindowText));
-    write(OPTION, QStringLiteral("ALTERCOLOR"), QString::number(ColorWindowBackground));
-    write(OPTION, QStringLiteral("ALTERNATE"), QStringLiteral("0"));
-
-    write(COMMSETUP, QStringLiteral("SELECTMODEM"), DefaultModemModel);
+    if (!SetRegistryValues(HKEY_LOCAL_MACHINE, defaults))
+        return true;
+    for (const registry::Value &value : defaults)
+        DefaultsNotStored().insert(DefaultKey(value.keyPath, value.name), value.value);
+    return false;
 }
 
 void LoadDisplaySettings()

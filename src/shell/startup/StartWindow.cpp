@@ -10,10 +10,17 @@
 #include "platform/runtime/Ansi.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QDir>
 
 #include <cmath>
 
 namespace {
+
+// Less room than this holds no new file of link sites, with the journal the engine writes beside it
+// while it makes the file.
+constexpr qint64 SitesFileRoom = 64 * 1024;
 
 double NumberOf(const QString &text)
 {
@@ -91,16 +98,26 @@ void ConfirmStart(int selectedLevel)
     // 4. - 6. The reference databases.
     SheetInfoDb = dao::Database::Open(runtime::AppFile(QStringLiteral("\\DB_100\\SheetInfo.mdb")));
     LangTableDb = dao::Database::Open(runtime::AppFile(QStringLiteral("\\DB_100\\LangTable.mdb")));
-    OpenLinkInfoDatabase();
+    try {
+        OpenLinkInfoDatabase();
+    } catch (const runtime::RuntimeError &error) {
+        // The user's own file: the folder and why, where the folder is the reason.
+        const QString path = LinkInfoPath();
+        throw runtime::RuntimeError(
+            error.Number(), QStringLiteral("the file %1, which keeps the link sites, cannot be "
+                                           "opened or made: %2")
+                                .arg(QDir::toNativeSeparators(path), WhyNotMade(path, SitesFileRoom, error.Description())));
+    }
 
     // 7. The language texts, kept open while the program runs.
     LangTexts = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"), dao::Dynaset);
 
-    // 8., 9. The item and default tables of the language; the language is stored.
+    // 8., 9. The item and default tables of the language.
     SetLanguageTables(LangIndex);
-    SetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, QStringLiteral("USE_LANG"), QString::number(LangIndex));
 
-    // 10. The user level chosen in the window.
+    // 9., 10. The language and the user level chosen in the window are stored (together: a store that
+    // cannot take them is told, and the program goes on with them).
     UserMode = (selectedLevel == 1) ? quint8(1) : quint8(0);
-    SetRegistryValue(HKEY_LOCAL_MACHINE, FORMDEF, QStringLiteral("USER_MODE"), QString::number(UserMode));
+    SetRegistryValues(HKEY_LOCAL_MACHINE, {{FORMDEF, QStringLiteral("USE_LANG"), QString::number(LangIndex)},
+                                           {FORMDEF, QStringLiteral("USER_MODE"), QString::number(UserMode)}});
 }

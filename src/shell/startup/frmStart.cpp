@@ -7,6 +7,7 @@
 #include "shell/startup/StartWindow.h"
 
 #include "platform/clock/Timer.h"
+#include "platform/runtime/Convert.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Ui.h"
 
@@ -99,6 +100,12 @@ frmStart::frmStart(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::Customize
     Form_Load();
 }
 
+frmStart::~frmStart()
+{
+    if (!confirmed_)
+        TakeStartNotices();
+}
+
 void frmStart::Form_Load()
 {
     adjustSize();
@@ -131,6 +138,7 @@ void frmStart::cmdButtons_Click(int index)
     confirmed_ = true;
     tmrWait->SetEnabled(false);
     if (index != 0) {
+        TakeStartNotices();
         hide();
         deleteLater();
         EndProgram();
@@ -139,13 +147,17 @@ void frmStart::cmdButtons_Click(int index)
     try {
         ConfirmStart(cboUser->currentIndex());
     } catch (const runtime::RuntimeError &error) {
-        // A reference database that cannot be opened or created stops the program.
+        // A reference database that cannot be opened or created stops the program: that alone is
+        // told, not what the start would have said of a program that runs.
+        TakeStartNotices();
         hide();
-        ui::MsgBox(error.Description(), ui::vbOKOnly | ui::vbCritical);
+        ui::MsgBox(CannotStartText(error.Description()), ui::vbOKOnly | ui::vbCritical);
         deleteLater();
         EndProgram();
         return;
     }
+    if (const QStringList notices = TakeStartNotices(); !notices.isEmpty())
+        ui::MsgBox(notices.join(runtime::CrLf + runtime::CrLf), ui::vbOKOnly | ui::vbExclamation);
     // The start window goes away and the main window takes over; hidden first so that the program
     // does not count as having no window left.
     hide();

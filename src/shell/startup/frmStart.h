@@ -1,7 +1,8 @@
 #pragma once
 // The start window: the splash with the user level. It confirms itself one second after it loads;
 // its confirmation sets up the program's run (ConfirmStart, StartWindow.h) and shows the main
-// window; Cancel ends the program. Its captions are fixed English: the language texts are not yet
+// window, after one box with what the start held to tell (StartUp.h, TellUser); a confirmation that
+// fails says only why the program cannot start, and ends it. Cancel ends the program. Its captions are fixed English: the language texts are not yet
 // open when it loads.
 #include <QWidget>
 
@@ -17,6 +18,8 @@ class frmStart : public QWidget {
     Q_OBJECT
 public:
     explicit frmStart(QWidget *parent = nullptr);
+    // A start window that goes without its confirmation ends the start: what the start held is dropped.
+    ~frmStart() override;
 
     // Controls (object names as given).
     QWidget *Picture1 = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/PathKind.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/PathLabel.h"
 #include "platform/ui/TitleRoom.h"
 #include "platform/runtime/UserPath.h"
 #include "platform/ui/Ui.h"
@@ -37,6 +38,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -62,6 +64,23 @@ constexpr qint16 TextFileUnreadable = 9772;
 constexpr qint16 TextOnLineFirst = 9774;
 constexpr qint16 TextNotInProgramFolders = 2639; // names the user's folder and the program's
 constexpr qint16 TextTickToDelete = 2640;        // Delete with no file ticked: names the column to tick
+constexpr qint16 TextBeyondStorage = 2895;       // the file is larger than the system's whole storage
+
+// A number of bytes as the list shows it, its digits grouped ("16,777,216"), and back.
+QLocale ByteLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale;
+}
+QString BytesText(qint64 bytes)
+{
+    return ByteLocale().toString(bytes);
+}
+qint64 BytesOf(const QString &text)
+{
+    return ByteLocale().toLongLong(text.trimmed());
+}
 
 QString AskPasscode()
 {
@@ -152,7 +171,8 @@ frmFileUpload::frmFileUpload(QWidget *parent) : QDialog(parent)
         kinds->addWidget(lblFile[i]);
     }
     info->addLayout(kinds, 0, 0, 1, 2);
-    lblPath = Bordered(fraInfo);
+    lblPath = new ui::PathLabel(fraInfo);
+    lblPath->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblPath->setObjectName(QStringLiteral("lblPath"));
     info->addWidget(lblPath, 1, 0, 1, 2);
     const qint16 captionTags[3] = {271, 272, 273};
@@ -190,6 +210,10 @@ frmFileUpload::frmFileUpload(QWidget *parent) : QDialog(parent)
         QLabel *value = Bordered(fraList);
         (row == 0 ? lblTotal : lblUsed) = value;
         value->setObjectName(row == 0 ? QStringLiteral("lblTotal") : QStringLiteral("lblUsed"));
+        // Room for the largest size the list can hold.
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(BytesText(0xFFFFFFFFLL)) + 2 * value->frameWidth() +
+                               value->fontMetrics().averageCharWidth());
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         list->addWidget(caption, row, 0);
         list->addWidget(value, row, 1);
         list->addWidget(unit, row, 2);
@@ -260,24 +284,33 @@ void frmFileUpload::Form_Load()
 void frmFileUpload::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // First shown, the window stands in the middle of the screen at the size its layout gives it;
-    // shown again (after a reopening) it comes back whole on the screen, clear of its edges.
-    if (QScreen *screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        QRect frame = frameGeometry();
-        if (!placed_) {
-            placed_ = true;
-            frame.moveCenter(area.center());
-            move(frame.topLeft());
-            frame = frameGeometry();
-        }
-        if (!area.contains(frame)) {
-            frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
-            frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
+    // The first activation lays out the list, and the window takes its size; first shown, the window
+    // then stands in the middle of the screen; shown again (after a reopening) it comes back whole on
+    // the screen, clear of its edges.
+    Form_Activate();
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen *screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
             move(frame.topLeft());
         }
     }
-    Form_Activate();
+    KeepOnScreen();
+}
+
+void frmFileUpload::KeepOnScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    if (area.contains(frame))
+        return;
+    frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
+    move(frame.topLeft());
 }
 
 void frmFileUpload::FitListColumns()
@@ -299,6 +332,12 @@ void frmFileUpload::FitListColumns()
     }
     // The grid's own vertical scroll bar stands beside its view, which has its frame.
     grdList->setMinimumWidth(total + 2 * view->frameWidth() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // The window grows to what its controls now need (the list, the sizes), and stays on the screen.
+    if (layout())
+        layout()->activate();
+    resize(size().expandedTo(minimumSizeHint()));
+    if (isVisible())
+        KeepOnScreen();
 }
 
 void frmFileUpload::closeEvent(QCloseEvent *event)
@@ -434,8 +473,9 @@ void frmFileUpload::DispFileListIntoGrid()
         cmdDelete->setEnabled(false);
         return;
     }
-    lblTotal->setText(QString::number(list.totalSize));
-    lblUsed->setText(QString::number(list.usedSize));
+    StorageSize = list.totalSize;
+    lblTotal->setText(BytesText(list.totalSize));
+    lblUsed->setText(BytesText(list.usedSize));
     if (list.systemName == QLatin1String("VEMO100") || list.systemName == QLatin1String("VEMO500")) {
         UploadSystemType = list.systemName == QLatin1String("VEMO100") ? 2 : 1;
         lblFile[0]->setText(QStringLiteral("QVX"));
@@ -450,7 +490,7 @@ void frmFileUpload::DispFileListIntoGrid()
     grdList->SetRows(1 + n);
     for (int j = 0; j < n; ++j) {
         grdList->SetTextMatrix(1 + j, 1, list.entries[j].name);
-        grdList->SetTextMatrix(1 + j, 2, QString::number(list.entries[j].size));
+        grdList->SetTextMatrix(1 + j, 2, BytesText(list.entries[j].size));
         grdList->SetTextMatrix(1 + j, 3, list.entries[j].date);
     }
     if (n > 0) {
@@ -477,7 +517,7 @@ void frmFileUpload::FetchUploadFile(QString &name)
 {
     QByteArray header;
     qint64 length = 0;
-    QFile file(lblPath->text());
+    QFile file(lblPath->Path());
     if (InProgramFolder(file.fileName()) && file.open(QIODevice::ReadOnly)) {
         length = file.size();
         header = file.read(ProgramHeaderSize);
@@ -495,7 +535,7 @@ void frmFileUpload::FetchUploadFile(QString &name)
 
 void frmFileUpload::cmdOpen_Click()
 {
-    const QString remembered = lblPath->text();
+    const QString remembered = lblPath->Path();
     ui::FileDialogOptions options;
     options.flags = ui::cdlOFNHideReadOnly | ui::cdlOFNFileMustExist;
     options.filter = GetLangText(2151) + QStringLiteral(" (*.*)|*.*| ") + GetLangText(2152) + QStringLiteral("(*.pgm)|*.PGM|");
@@ -506,21 +546,21 @@ void frmFileUpload::cmdOpen_Click()
     options.initDir = ownEmpty && !QDir(ProgramFolder()).isEmpty(QDir::Files | QDir::NoDotAndDotDot) ? ProgramFolder() : own;
     const QString chosen = ui::Current().GetOpenFileName(options);
     if (chosen.isEmpty()) {
-        lblPath->setText(remembered);
+        lblPath->SetPath(remembered);
         return;
     }
     if (RefusedAsNotAFile(chosen)) {
-        lblPath->setText(remembered);
+        lblPath->SetPath(remembered);
         return;
     }
     if (!InProgramFolder(chosen)) {
         ui::MsgBox(
             GetLangText(TextNotInProgramFolders).arg(QDir::toNativeSeparators(own), QDir::toNativeSeparators(ProgramFolder())),
             ui::vbInformation);
-        lblPath->setText(remembered);
+        lblPath->SetPath(remembered);
         return;
     }
-    lblPath->setText(chosen);
+    lblPath->SetPath(chosen);
     QString name = QFileInfo(chosen).fileName().trimmed();
     FetchUploadFile(name);
     const QString fileName = QFileInfo(chosen).fileName().trimmed();
@@ -572,7 +612,7 @@ void frmFileUpload::mnuSelect1_Click(int index)
 
 bool frmFileUpload::ReadChosenFile(QByteArray &data)
 {
-    QFile file(lblPath->text());
+    QFile file(lblPath->Path());
     // A name that was a file when it was chosen may be something else by now.
     if (!InProgramFolder(file.fileName()) || runtime::KindOfPath(file.fileName()) != runtime::PathKind::File ||
         !file.open(QIODevice::ReadOnly))
@@ -601,8 +641,14 @@ void frmFileUpload::cmdUpload_Click()
             return;
         }
     }
+    // A file larger than the whole storage of the system is not sent: the system could not keep it.
+    if (StorageSize >= 0 && data.size() > StorageSize) {
+        ui::MsgBox(GetLangText(TextBeyondStorage).arg(BytesText(data.size()), BytesText(StorageSize)), ui::vbInformation,
+                   GetLangText(2156));
+        return;
+    }
     ProgramFileLength = double(data.size());
-    UploadRequest = pgm::UploadRequest(data.left(ProgramHeaderSize), QFileInfo(lblPath->text()).fileName(), quint32(data.size()),
+    UploadRequest = pgm::UploadRequest(data.left(ProgramHeaderSize), QFileInfo(lblPath->Path()).fileName(), quint32(data.size()),
                                        FileKind, UploadMode);
     hide();
     ShowWaitMessage(GetLangText(341), GetLangText(343));
@@ -824,9 +870,9 @@ bool frmFileUpload::DeleteStoredFile(const QString &name)
         if (grdList->RowHeight(r) == 0)
             continue;
         grdList->SetTextMatrix(r, 0, QString::number(++number));
-        used += grdList->TextMatrix(r, 2).toLongLong();
+        used += BytesOf(grdList->TextMatrix(r, 2));
     }
-    lblUsed->setText(QString::number(used));
+    lblUsed->setText(BytesText(used));
     return true;
 }
 

@@ -24,6 +24,9 @@ class QPushButton;
 namespace grid {
 class FlexGrid;
 }
+namespace ui {
+class PathLabel;
+}
 
 namespace pgm {
 
@@ -58,7 +61,7 @@ public:
     // Controls.
     QGroupBox *fraInfo = nullptr;
     std::array<QLabel *, 4> lblFile{};
-    QLabel *lblPath = nullptr;
+    ui::PathLabel *lblPath = nullptr; // the chosen file's path (Path), shown with its name whole
     QLabel *lblName = nullptr;
     QLabel *lblVersion = nullptr;
     QLabel *lblDate = nullptr;
@@ -82,6 +85,7 @@ public:
     quint8 UploadSystemType = 0;
     bool ModeMenuAllowed = false;
     double ProgramFileLength = 0;
+    qint64 StorageSize = -1; // the total size of the system's storage in the list; -1 without a list
     QByteArray UploadRequest;
     bool FirstActivation = true;
     std::array<QString, 9> WriteErrorTexts;
@@ -95,8 +99,11 @@ protected:
 private:
     void Form_Load();
     // The list's columns as wide as their texts, and the list as wide as its columns: the tick
-    // column lies inside its right edge.
+    // column lies inside its right edge. The window takes the size its controls then need, on the
+    // screen.
     void FitListColumns();
+    // The window whole on its screen, clear of its edges.
+    void KeepOnScreen();
     // The connect exchange and the passcode check (three tries; the typed passcode is kept for a
     // fresh connection); false when the user cancels, the system refuses or the passcode is wrong
     // (a message has been shown).

@@ -86,7 +86,10 @@ TEST_F(UnsavedEditsTest, EveryRoadThatClosesAnEditedSheetAsksAboutThatWindow)
         {"Window Close All", [](mdiOrvik &w, frmChild &) { w.Window_Menu_Click(7); }, {}},
         {"Communication Setup", [](mdiOrvik &w, frmChild &) { w.Link_Menu_Click(5); }, {}},
         {"Excel Import", [](mdiOrvik &w, frmChild &) { w.Opt_Menu_Click(0); }, {}},
-        {"language change", [](mdiOrvik &w, frmChild &) { w.mnuLang_Click(1); }, {GetLangText(9195)}},
+        // Korean, whose window texts are not installed: the question says that English will show.
+        {"language change",
+         [](mdiOrvik &w, frmChild &) { w.mnuLang_Click(1); },
+         {GetLangText(2636).arg(QStringLiteral("Korean")) + QStringLiteral("\r\n\r\n") + GetLangText(9195)}},
         {"Exit", [](mdiOrvik &w, frmChild &) { w.close(); }, {GetLangText(2275)}}, // last: ends the program
     };
     int n = 0;

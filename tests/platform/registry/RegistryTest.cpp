@@ -2,7 +2,14 @@
 
 #include "support/TestProgramFolder.h"
 
+#include "platform/runtime/FileReplacement.h"
+
+#include <QFileInfo>
 #include <QSettings>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -90,7 +97,93 @@ TEST_F(RegistryTest, OtherValueTypesAndBrokenStoresReadAsNothing)
     }
     EXPECT_FALSE(GetRegistryValue(HKEY_LOCAL_MACHINE, CommSetup, "COMPORT").has_value());
 
-    registry::SetRegistryFile("/proc/no-such-dir/settings.ini");  // cannot be created
-    SetRegistryValue(HKEY_LOCAL_MACHINE, FormDef, "APPRUN", "1"); // lost silently
+    registry::SetRegistryFile("/proc/no-such-dir/settings.ini"); // cannot be created
+    const auto failure = SetRegistryValue(HKEY_LOCAL_MACHINE, FormDef, "APPRUN", "1");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->file, QStringLiteral("/proc/no-such-dir/settings.ini"));
     EXPECT_FALSE(GetRegistryValue(HKEY_LOCAL_MACHINE, FormDef, "APPRUN").has_value());
+}
+
+// Files that make every write of this process that lengthens a file fail, as a full disk does.
+class NoFileGrows {
+public:
+    NoFileGrows()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit none = before_;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileGrows()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    struct rlimit before_ {};
+    void (*previous_)(int) = nullptr;
+};
+
+// A write of several values that the disk refuses stores none of them, and leaves nothing behind that
+// a later write would store or a read would show (a LAN link without its address); the failure names
+// the file and the values, and the notice is told once. Values already stored are not written again,
+// full disk or not.
+TEST_F(RegistryTest, AWriteStoresAllItsValuesOrNone)
+{
+    ASSERT_FALSE(registry::SetRegistryValues(HKEY_LOCAL_MACHINE, {{CommSetup, "LINKKIND", "0"}, {CommSetup, "IP_ADDR", ""}}));
+    const auto bytes = [&] {
+        QFile file(folder.SettingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QList<registry::WriteFailure> told;
+    registry::SetFailureNotice([&](const registry::WriteFailure &failure) { told.append(failure); });
+    const QList<registry::Value> lan{{CommSetup, "LINKKIND", "2"}, {CommSetup, "IP_Addr", "10.0.0.9"}};
+
+    const struct {
+        const char *name;
+        bool playedFull; // the disk shows no room (else: it has room, and every write fails)
+    } cases[] = {{"the disk shows no room", true}, {"the write itself fails", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        told.clear();
+        const QByteArray before = bytes();
+        std::optional<registry::WriteFailure> failure;
+        if (c.playedFull) {
+            runtime::SetFreeDiskSpace(0, QFileInfo(folder.SettingsFile()).absolutePath());
+            failure = registry::SetRegistryValues(HKEY_LOCAL_MACHINE, lan);
+            runtime::SetFreeDiskSpace(std::nullopt);
+        } else {
+            NoFileGrows full;
+            failure = registry::SetRegistryValues(HKEY_LOCAL_MACHINE, lan);
+        }
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->file, folder.SettingsFile());
+        EXPECT_EQ(failure->noRoom.needed > 0, c.playedFull);
+        ASSERT_EQ(failure->values.size(), 2);
+        EXPECT_EQ(failure->values[1].name, QStringLiteral("IP_Addr"));
+        EXPECT_EQ(told.size(), 1);
+        EXPECT_EQ(bytes(), before);
+        EXPECT_EQ(GetRegistryValue(HKEY_LOCAL_MACHINE, CommSetup, "LINKKIND"), QStringLiteral("0"));
+        EXPECT_EQ(GetRegistryValue(HKEY_LOCAL_MACHINE, CommSetup, "IP_ADDR"), QString());
+
+        // With room again another value is stored, and nothing of the refused write with it.
+        ASSERT_FALSE(SetRegistryValue(HKEY_LOCAL_MACHINE, CommSetup, "BAUDRATE", c.playedFull ? "9600" : "4800"));
+        QSettings ini(folder.SettingsFile(), QSettings::IniFormat);
+        ini.beginGroup("HKEY_LOCAL_MACHINE/SOFTWARE/Halvorn Electronics/Qam_100/COMMSETUP");
+        EXPECT_EQ(ini.value("LINKKIND").toString(), QStringLiteral("0"));
+        EXPECT_EQ(ini.value("IP_ADDR").toString(), QString());
+    }
+
+    // Already stored: nothing to write, so nothing fails, on a full disk too.
+    told.clear();
+    const QDateTime written = QFileInfo(folder.SettingsFile()).lastModified();
+    {
+        NoFileGrows full;
+        EXPECT_FALSE(registry::SetRegistryValues(HKEY_LOCAL_MACHINE, {{CommSetup, "ip_addr", ""}, {CommSetup, "LINKKIND", "0"}}));
+    }
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(QFileInfo(folder.SettingsFile()).lastModified(), written);
+    registry::SetFailureNotice({});
 }

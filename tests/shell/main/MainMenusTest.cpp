@@ -221,7 +221,8 @@ TEST_F(MainMenusTest, LanguageChangeAsksStoresAndEndsTheProgram)
 
 // The language list names languages, one for each language column of the language table; choosing
 // one whose texts are not installed says that the program will show English, choosing one whose texts
-// are installed says nothing of it.
+// are installed says nothing of it. A language is installed when it holds every window text: Korean,
+// which holds some messages of its own but no window text, is not.
 TEST_F(MainMenusTest, TheLanguageListNamesLanguagesAndSaysWhichShowEnglish)
 {
     QStringList known;
@@ -234,28 +235,40 @@ TEST_F(MainMenusTest, TheLanguageListNamesLanguagesAndSaysWhichShowEnglish)
             << name.toStdString() << " is no language";
     }
 
+    // Two languages given window texts of their own: every one, and every one but the menu item that
+    // holds the language list.
+    const auto column = [](int index) { return LangTexts.Fields(index + 1).Name(); };
+    LangTableDb.Execute(
+        QStringLiteral("UPDATE lang_table SET [%1] = english WHERE lang_id < %2").arg(column(5)).arg(WindowTextsEnd));
+    LangTableDb.Execute(QStringLiteral("UPDATE lang_table SET [%1] = english WHERE lang_id < %2 AND lang_id <> 53")
+                            .arg(column(6))
+                            .arg(WindowTextsEnd));
+    int messagesInKorean = 0;
+    dao::Recordset korean = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"), dao::Snapshot);
+    for (; !korean.EOF(); korean.MoveNext())
+        messagesInKorean += !korean.Value(column(1)).toString().trimmed().isEmpty();
+    korean.Close();
+    ASSERT_GT(messagesInKorean, 0) << "the shipped Korean texts";
+
+    const struct {
+        int index;
+        bool installed;
+    } languages[] = {{1, false}, {5, true}, {6, false}, {7, false}};
     LangIndex = 0;
-    for (int index = 1; index < window->mnuLang.size(); ++index) {
-        const QString name = window->mnuLang[index]->text();
+    for (const auto &language : languages) {
+        const QString name = window->mnuLang[language.index]->text();
         SCOPED_TRACE(name.toStdString());
-        // Installed: the language's column holds a text.
-        const QString column = LangTexts.Fields(index + 1).Name();
-        dao::Recordset rs = LangTableDb.OpenRecordset(QStringLiteral("SELECT * FROM lang_table"));
-        bool installed = false;
-        for (; !rs.EOF(); rs.MoveNext())
-            installed = installed || !rs.Value(column).toString().trimmed().isEmpty();
-        rs.Close();
+        EXPECT_EQ(LanguageHasTexts(quint8(language.index)), language.installed);
         scripted().Clear();
         scripted().AnswerMsgBox(ui::vbNo);
-        window->mnuLang_Click(index);
+        window->mnuLang_Click(language.index);
         ASSERT_EQ(scripted().MsgBoxTexts().size(), 1);
         const QString asked = scripted().MsgBoxTexts()[0];
         EXPECT_TRUE(asked.endsWith(GetLangText(9195)));
-        EXPECT_EQ(asked.startsWith(GetLangText(2636).arg(name)), !installed) << asked.toStdString();
-        EXPECT_EQ(asked.contains(QStringLiteral("English")), !installed) << asked.toStdString();
+        EXPECT_EQ(asked.startsWith(GetLangText(2636).arg(name)), !language.installed) << asked.toStdString();
+        EXPECT_EQ(asked.contains(QStringLiteral("English")), !language.installed) << asked.toStdString();
     }
-    EXPECT_TRUE(LanguageHasTexts(1)) << "Korean has its texts";
-    EXPECT_FALSE(LanguageHasTexts(5)) << "Danish has none";
+    EXPECT_TRUE(LanguageHasTexts(0));
 }
 
 // Each log is named for what it holds: the Help menu's item and the viewer of the upgrade log say

@@ -4,7 +4,9 @@
 #include "shell/main/MainHooks.h"
 #include "shell/main/mdiOrvik.h"
 #include "shell/startup/StartUp.h"
+#include "shell/startup/frmStart.h"
 
+#include "support/FullDisk.h"
 #include "support/QtApp.h"
 #include "support/ScratchFolders.h"
 #include "support/TestProgramFolder.h"
@@ -12,6 +14,9 @@
 
 #include "platform/registry/Registry.h"
 #include "platform/runtime/FileReplacement.h"
+#include "platform/runtime/UserPath.h"
+#include "shell/common/ShellProcedures.h"
+#include "shell/startup/LinkInfo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,6 +85,15 @@ protected:
     QString tmp;
 };
 
+// The start window Main showed, or null.
+frmStart *ShownStartWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *start = qobject_cast<frmStart *>(w); start && start->isVisible())
+            return start;
+    return nullptr;
+}
+
 TEST_F(SettingsTest, SecondInstanceIsRefusedWithoutTouchingSettings)
 {
     QLockFile other(InstanceLockPath());
@@ -98,8 +112,8 @@ TEST_F(SettingsTest, SecondInstanceIsRefusedWithoutTouchingSettings)
         EXPECT_NE(w->objectName(), QStringLiteral("frmStart"));
 }
 
-// The lock file cannot be made: the start names the folder and why, and the program starts. Only a
-// lock a running program holds refuses the start (above). The disk's refusal of the lock's bytes is
+// The lock file cannot be made: the program starts, and then names the folder and why. Only a lock a
+// running program holds refuses the start (above). The disk's refusal of the lock's bytes is
 // the process's limit on the size of a file, which fails a write as a full disk does; what the disk
 // shows free and which user the program is are played.
 TEST_F(SettingsTest, ALockThatCannotBeMadeIsNamedAndTheProgramStarts)
@@ -116,8 +130,10 @@ TEST_F(SettingsTest, ALockThatCannotBeMadeIsNamedAndTheProgramStarts)
         {"full disk, a killed program's lock", true, false, "the disk of the folder %1 is full (0 bytes free)"},
         {"folder not writable", false, true, "you may not write in the folder %1"},
     };
+    Set(FORMDEF, "APPRUN", QStringLiteral("1")); // not the first start
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        ResetGlobals();
         ReleaseInstanceLock();
         QFile::remove(lockPath);
         scripted().Clear();
@@ -159,11 +175,14 @@ TEST_F(SettingsTest, ALockThatCannotBeMadeIsNamedAndTheProgramStarts)
         runtime::SetFreeDiskSpace(std::nullopt);
         QFile::setPermissions(QFileInfo(lockPath).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_TRUE(started);
+        // The program starts, then says so, once.
+        frmStart *start = ShownStartWindow();
+        ASSERT_NE(start, nullptr);
+        EXPECT_TRUE(scripted().MsgBoxTexts().isEmpty());
+        start->cmdButtons_Click(0);
         EXPECT_EQ(scripted().MsgBoxTexts(), QStringList{LockNotMadeText(why)});
-        bool shown = false;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            shown = shown || w->objectName() == QStringLiteral("frmStart");
-        EXPECT_TRUE(shown);
+        EXPECT_TRUE(MainWindow());
+        delete MainWindow();
     }
     // With room, a killed program's lock is taken over without a word.
     ReleaseInstanceLock();
@@ -172,6 +191,43 @@ TEST_F(SettingsTest, ALockThatCannotBeMadeIsNamedAndTheProgramStarts)
     stale.write(QByteArray::number(GonePid()) + "\norvik\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     stale.close();
     EXPECT_EQ(AcquireInstanceLock(), InstanceLockOutcome::Held);
+}
+
+// The first start with the user's data folder on a full disk: the link sites cannot be made, so the
+// program cannot start. It says so once, naming the file, the folder and why; what the start would
+// have said of a program that runs (a lock not made) is not said.
+TEST(FirstStartTest, OnAFullDataFolderOneBoxSaysTheProgramCannotStartAndWhy)
+{
+    EnsureQApplication();
+    FullDisk disk; // before any file of the engine opens
+    TestProgramFolder folder{TestProgramFolder::Options{.separateUserFolder = true}};
+    ResetGlobals();
+    QuietWindowHooks();
+    bool ended = false;
+    const auto previousEnd = SetEndProgramHandler([&] { ended = true; });
+    // No lock can be made either: a file stands where its folder would be.
+    SetInstanceLockPath(folder.SettingsFile() + QStringLiteral("/orvik.lock"));
+    const QString sites = LinkInfoPath();
+    disk.Fill(0, runtime::UserPath());
+
+    ASSERT_TRUE(Main());
+    frmStart *start = ShownStartWindow();
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(folder.scripted().MsgBoxTexts().isEmpty());
+    start->cmdButtons_Click(0);
+
+    EXPECT_EQ(folder.scripted().MsgBoxTexts(),
+              QStringList{QStringLiteral("Orvik cannot start: the file %1, which keeps the link sites, cannot be opened or "
+                                         "made: the disk of the folder %2 is full (0 bytes free).")
+                              .arg(QDir::toNativeSeparators(sites), QDir::toNativeSeparators(QFileInfo(sites).absolutePath()))});
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(MainWindow());
+    EXPECT_FALSE(QFileInfo::exists(sites));
+    disk.MakeRoom();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetEndProgramHandler(previousEnd);
+    SetInstanceLockPath(QString());
+    ResetGlobals();
 }
 
 // Five programs killed on line left their scratch folders; the next start removes them all, and

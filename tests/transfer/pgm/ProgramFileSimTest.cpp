@@ -9,12 +9,14 @@
 #include "platform/comm/Transport.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/UserPath.h"
+#include "platform/ui/PathLabel.h"
 #include "platform/ui/ScriptedService.h"
 #include "shell/common/Globals.h"
 #include "shell/common/WaitWindow.h"
 #include "shell/common/LangText.h"
 #include "support/QtApp.h"
 #include "support/TestProgramFolder.h"
+#include "support/WholeWindow.h"
 
 #include "simulator/PbxSimulator.h"
 #include "simulator/SimFiles.h"
@@ -199,7 +201,7 @@ TEST_P(ProgramFileSimTest, LogInListDeleteAndUploadWithWriteReports)
     EXPECT_EQ(Commands(), Serial() ? QList<quint8>{18} : (QList<quint8>{254, 18}));
     EXPECT_EQ(GridNames(form),
               (QStringList{QStringLiteral("1:LAN1.PGM"), QStringLiteral("2:QVXA.PGM"), QStringLiteral("3:QVXB.PGM")}));
-    EXPECT_EQ(form->lblUsed->text(), QStringLiteral("5500"));
+    EXPECT_EQ(form->lblUsed->text().remove(QLocale().groupSeparator()), QStringLiteral("5500"));
     EXPECT_EQ(form->UploadSystemType, 1);
     EXPECT_TRUE(form->cmdDelete->isEnabled());
 
@@ -212,7 +214,7 @@ TEST_P(ProgramFileSimTest, LogInListDeleteAndUploadWithWriteReports)
     folder.scripted().AnswerMsgBox(ui::vbOK);
     form->cmdDelete_Click();
     EXPECT_EQ(GridNames(form), QStringList{QStringLiteral("1:QVXB.PGM")});
-    EXPECT_EQ(form->lblUsed->text(), QStringLiteral("3000"));
+    EXPECT_EQ(form->lblUsed->text().remove(QLocale().groupSeparator()), QStringLiteral("3000"));
     ASSERT_EQ(files->Files().size(), 1);
     EXPECT_EQ(files->Files().first().name, QStringLiteral("QVXB.PGM"));
     EXPECT_TRUE(Messages().last().startsWith(QStringLiteral("[QVXB.PGM] ")));
@@ -245,6 +247,79 @@ TEST_P(ProgramFileSimTest, LogInListDeleteAndUploadWithWriteReports)
     EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Elapsed time for file transmission  [ ")));
     EXPECT_FALSE(FileUploadForm(false)) << "the dialog is unloaded after the upload";
     EXPECT_EQ(files->Files().last().name, QStringLiteral("QVXNEW.PGM"));
+}
+
+// The window with a stored list as long and wide as the list's format allows (names of 12 characters,
+// dates of 20, sizes in the millions) shows it whole: the sizes, every column of the list within it,
+// and the chosen file's name however deep its folder lies.
+TEST_P(ProgramFileSimTest, TheWindowShowsAStoredListAndTheChosenFileWhole)
+{
+    files->Files().clear();
+    files->AddFile(QStringLiteral("QVX_V304.PGM"), 12582912, QStringLiteral("2026-12-13  10:00:59"));
+    files->AddFile(QStringLiteral("LAN_V210.PGM"), 3145728, QStringLiteral("2026-11-02  08:15:00"));
+    files->AddFile(QStringLiteral("JZW_V101.PGM"), 1048576, QStringLiteral("2025-01-30  23:59:59"));
+    // Opened as the menu item opens it: the window lays out its list as it is first shown.
+    FileListReceived = 1;
+    frmFileUpload *form = FileUploadForm();
+    ASSERT_EQ(form->RequestFileUploadConnect(), vbTrue) << Messages().join(QLatin1Char('|')).toStdString();
+    form->show();
+    osclock::DoEvents();
+    Cuts cuts;
+    ExpectWhole(*form, cuts);
+    EXPECT_TRUE(cuts.Empty()) << cuts.Text().toStdString();
+    // Every cell of the list within its column (the columns within the list are measured above).
+    grid::FlexGrid *list = form->grdList;
+    ASSERT_EQ(list->Rows(), 4);
+    const QFontMetrics metrics(list->View()->font());
+    for (int c = 0; c < list->Cols(); ++c) {
+        const int width = list->ColWidth(c) / grid::TwipsPerPixel;
+        for (int r = 0; r < list->Rows() && width > 0; ++r)
+            EXPECT_LE(metrics.horizontalAdvance(list->TextMatrix(r, c)) + 6, width) << list->TextMatrix(r, c).toStdString();
+    }
+    EXPECT_EQ(form->lblTotal->text().remove(QLocale().groupSeparator()), QStringLiteral("16777216"));
+    EXPECT_NE(form->lblTotal->text(), QStringLiteral("16777216")) << "its digits grouped";
+
+    // A file deep in the folder: its name shows whole, the folder cut in the middle.
+    QString deep = ProgramFolder();
+    for (const char *part : {"releases", "2026", "december", "site north building", "switch room cabinet 2"})
+        deep += QLatin1Char('/') + QLatin1String(part);
+    QDir().mkpath(deep);
+    const QString name = QStringLiteral("QVX_V304_RELEASE_CANDIDATE_2.PGM");
+    const QString path = MakeProgramFile(name, "Vemo 500-QVX", 600, deep);
+    Choose(form, path);
+    osclock::DoEvents();
+    EXPECT_EQ(form->lblPath->Path(), path);
+    EXPECT_EQ(form->lblPath->toolTip(), path);
+    EXPECT_TRUE(form->lblPath->text().endsWith(name)) << form->lblPath->text().toStdString();
+    EXPECT_TRUE(form->lblPath->text().startsWith(path.left(1))) << form->lblPath->text().toStdString();
+    Cuts chosen;
+    ExpectWhole(*form, chosen);
+    EXPECT_TRUE(chosen.Empty()) << chosen.Text().toStdString();
+    UnloadFileUpload();
+}
+
+// A file larger than the system's whole storage is not sent: the user is told its size and the
+// storage's, and nothing goes to the system. A file of the storage's size goes up.
+TEST_P(ProgramFileSimTest, AFileLargerThanTheStorageIsRefusedBeforeSending)
+{
+    files->Config().totalSize = 2000;
+    frmFileUpload *form = Open();
+    ASSERT_TRUE(form);
+    Choose(form, MakeProgramFile(QStringLiteral("QVXBIG.PGM"), "Vemo 500-QVX", 2001));
+    files->ClearLog();
+    folder.scripted().Clear();
+    form->cmdUpload_Click();
+    QLocale grouped;
+    grouped.setNumberOptions(grouped.numberOptions() & ~QLocale::OmitGroupSeparator);
+    EXPECT_EQ(Messages(), QStringList{GetLangText(2895).arg(grouped.toString(2001), grouped.toString(2000))});
+    EXPECT_TRUE(files->Received().isEmpty()) << "nothing was sent";
+    EXPECT_TRUE(files->Uploads().isEmpty());
+    EXPECT_TRUE(FileUploadForm(false)) << "the dialog stays";
+
+    Choose(form, MakeProgramFile(QStringLiteral("QVXFITS.PGM"), "Vemo 500-QVX", 2000));
+    form->cmdUpload_Click();
+    ASSERT_EQ(files->Uploads().size(), 1);
+    EXPECT_TRUE(files->Uploads().first().complete);
 }
 
 // Shown, the dialog stands in the middle of the screen at the size its layout gives it.
@@ -446,7 +521,7 @@ TEST_P(ProgramFileSimTest, UnreadableOrOutsideFilesAreRefusedBeforeSending)
         EXPECT_EQ(Messages(), QStringList{GetLangText(2639).arg(QDir::toNativeSeparators(UserProgramFolder()),
                                                                 QDir::toNativeSeparators(ProgramFolder()))})
             << chosen.toStdString();
-        EXPECT_EQ(form->lblPath->text(), path);
+        EXPECT_EQ(form->lblPath->Path(), path);
     }
 }
 
@@ -461,7 +536,7 @@ TEST_P(ProgramFileSimTest, AFileOfTheUsersOwnProgramFolderIsUploaded)
     const QString path = MakeProgramFile(QStringLiteral("QVXMINE.PGM"), "Vemo 500-QVX", 700, UserProgramFolder());
     folder.scripted().Clear();
     Choose(form, path);
-    EXPECT_EQ(form->lblPath->text(), path);
+    EXPECT_EQ(form->lblPath->Path(), path);
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join(QLatin1Char('|')).toStdString();
     form->cmdUpload_Click();
     ASSERT_EQ(files->Uploads().size(), 1);
